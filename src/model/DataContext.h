@@ -1,0 +1,46 @@
+#pragma once
+// The data objects of one program, created once at start. Forms and the data classes reach
+// each other through it; each class keeps one record buffer, as the files are walked.
+#include <filesystem>
+#include <memory>
+
+namespace kr::model {
+
+class ProgramClass;
+class CourseClass;
+class TournamentClass;
+class PlayerClass;
+class ESCClass;
+class TeamClass;
+
+class DataContext {
+ public:
+  // dataFolder is the main program's "krdata" folder (created when missing).
+  explicit DataContext(std::filesystem::path dataFolder);
+  ~DataContext();
+  DataContext(const DataContext&) = delete;
+  DataContext& operator=(const DataContext&) = delete;
+
+  const std::filesystem::path& dataFolder() const { return dataFolder_; }
+
+  ProgramClass& program() { return *program_; }
+  CourseClass& course() { return *course_; }
+  TournamentClass& tournament() { return *tournament_; }
+  PlayerClass& player() { return *player_; }
+  ESCClass& esc() { return *esc_; }
+  TeamClass& team() { return *team_; }
+  // The second team object, used to look up a player's team without disturbing the first.
+  TeamClass& team2() { return *team2_; }
+
+ private:
+  std::filesystem::path dataFolder_;
+  std::unique_ptr<ProgramClass> program_;
+  std::unique_ptr<CourseClass> course_;
+  std::unique_ptr<TournamentClass> tournament_;
+  std::unique_ptr<PlayerClass> player_;
+  std::unique_ptr<ESCClass> esc_;
+  std::unique_ptr<TeamClass> team_;
+  std::unique_ptr<TeamClass> team2_;
+};
+
+}  // namespace kr::model

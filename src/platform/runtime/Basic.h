@@ -1,0 +1,42 @@
+#pragma once
+// Numbers as the original Basic dialect treated them: the number at the start of a text,
+// whole-number conversion with halves to even, and 32-bit Single arithmetic.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kr::platform {
+
+using Single = float;
+
+// The number at the start of a text; 0 when there is none. Spaces and tabs inside the
+// number are skipped, "&H" and "&O" prefixes read hexadecimal and octal, an exponent
+// ("1E3", "1D3") is honoured, and reading stops at the first character that does not fit.
+double Val(std::string_view text);
+
+// Round to a whole number with halves going to the even neighbour (2.5 -> 2, 3.5 -> 4).
+double RoundHalfEven(double value);
+// Round to a number of decimals, halves to even (the dialect's Round()).
+double RoundHalfEven(double value, int decimals);
+
+// Whole-number conversions: halves to even, clamped to the type's range.
+std::int16_t CInt(double value);
+std::int32_t CLng(double value);
+// Largest whole number not above the value (Int) and the value cut toward zero (Fix).
+double Int(double value);
+double Fix(double value);
+
+// The value as a Single, as the dialect stores it in a Single variable.
+inline Single CSng(double value) { return static_cast<Single>(value); }
+
+// Text of a number as the dialect's Str/CStr give it: up to 15 significant digits for a
+// Double and 7 for a Single, no exponent for ordinary magnitudes, no trailing zeros,
+// "-" for negatives. CStr has no leading space; Str has a leading space for non-negatives.
+std::string CStr(double value);
+std::string CStr(Single value);
+std::string Str(double value);
+
+// True when the whole text (trimmed) reads as a number.
+bool IsNumeric(std::string_view text);
+
+}  // namespace kr::platform

@@ -1,0 +1,30 @@
+#pragma once
+// Date values as the dialect kept them: a double counting days since 1899-12-30,
+// the fraction being the time of day. Negative day numbers are dates before 1899-12-30
+// with a positive time fraction, as the dialect stored them.
+#include <optional>
+#include <string_view>
+
+namespace kr::platform {
+
+using Date = double;
+
+Date DateSerial(int year, int month, int day);   // months and days outside their range roll over
+Date TimeSerial(int hour, int minute, int second);
+Date Now();
+Date Today();
+int Year(Date date);
+int Month(Date date);
+int Day(Date date);
+int Hour(Date date);
+int Minute(Date date);
+int Second(Date date);
+int Weekday(Date date);  // 1 = Sunday
+// Reads "MM/DD/YYYY", "MM/DD/YY", "M-D-YYYY" (any of "/", "-", ".") with an optional time
+// "hh:mm[:ss] [AM|PM]"; years below 100 are 1930..2029. Empty when the text is not a date.
+std::optional<Date> ParseDate(std::string_view text);
+inline bool IsDate(std::string_view text) { return ParseDate(text).has_value(); }
+// Whole years between two dates, counting a year once its anniversary is reached.
+int YearsBetween(Date from, Date to);
+
+}  // namespace kr::platform

@@ -1,0 +1,27 @@
+#pragma once
+// Where the suite keeps its data, and how the Windows-style names of stored files and of
+// the original program map onto it.
+#include <filesystem>
+#include <string_view>
+
+namespace kr::platform {
+
+// $KESTRUN_HOME when set, else ~/.local/share/kestrun; created when missing.
+std::filesystem::path programFolder();
+// Overrides the program folder for this process (tests, and programs told where to work).
+void setProgramFolder(const std::filesystem::path& folder);
+
+// The entry of `folder` whose name equals `name` without regard to case; when there is
+// none, folder / name (so a file about to be created gets the name as given).
+std::filesystem::path resolveInFolder(const std::filesystem::path& folder, std::string_view name);
+
+// A relative Windows path such as "krdata\KRGOLFER.K9D" or "XML\working" under a base
+// folder: each step is resolved case-insensitively. Drive letters, absolute paths and ".."
+// steps are refused (empty result), so a stored name never reaches outside the base.
+std::filesystem::path mapWindowsPath(const std::filesystem::path& base, std::string_view windowsPath);
+
+// True when `name` can be used as a single file name: not empty, no "/" or "\", not "." or
+// "..", no control characters and none of  < > : " | ? *.
+bool isSafeFileName(std::string_view name);
+
+}  // namespace kr::platform

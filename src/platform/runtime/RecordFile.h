@@ -1,0 +1,45 @@
+#pragma once
+// A random-access file of fixed-length records, as the data files of the suite are kept:
+// 1-based record numbers, whole records read and written, shared (no locking), created
+// empty when missing. Reading past the end gives a record of zero bytes and false.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+
+namespace kr::platform {
+
+class RecordFile {
+ public:
+  RecordFile() = default;
+  ~RecordFile();
+  RecordFile(const RecordFile&) = delete;
+  RecordFile& operator=(const RecordFile&) = delete;
+  RecordFile(RecordFile&& other) noexcept;
+  RecordFile& operator=(RecordFile&& other) noexcept;
+
+  // Opens read-write, creating an empty file when none exists. False when it cannot be opened.
+  bool open(const std::filesystem::path& path, std::size_t recordLength);
+  void close();
+  bool isOpen() const { return fd_ >= 0; }
+  const std::filesystem::path& path() const { return path_; }
+  std::size_t recordLength() const { return recordLength_; }
+
+  // Number of whole records in the file (a trailing partial record does not count).
+  long recordCount() const;
+  // Reads record n (1-based) into the buffer, which must be recordLength() bytes.
+  // Past the end, or for n < 1, the buffer is zero-filled and the result is false.
+  bool read(long recordNumber, std::span<std::uint8_t> buffer) const;
+  // Writes record n (1-based); writing beyond the end extends the file with zero bytes.
+  bool write(long recordNumber, std::span<const std::uint8_t> buffer);
+  // Cuts the file to the given number of records.
+  bool truncate(long records);
+  bool flush();
+
+ private:
+  int fd_ = -1;
+  std::size_t recordLength_ = 0;
+  std::filesystem::path path_;
+};
+
+}  // namespace kr::platform
