@@ -1,0 +1,31 @@
+#pragma once
+// One running copy per window title: the first copy listens on a local socket named after
+// the title; a later copy finds it there and can ask it to come to the front.
+#include <QObject>
+#include <QString>
+
+class QLocalServer;
+class QWidget;
+
+namespace kr::platform {
+
+class SingleInstance : public QObject {
+  Q_OBJECT
+ public:
+  explicit SingleInstance(const QString& windowTitle, QObject* parent = nullptr);
+  ~SingleInstance() override;
+
+  // True when another live copy answers under this title.
+  bool otherCopyRunning() const;
+  // Asks the running copy to raise its window; false when it did not answer.
+  bool activateOtherCopy() const;
+  // Starts answering for this copy; `window` is raised when another copy asks.
+  bool listen(QWidget* window);
+
+ private:
+  QString serverName_;
+  QLocalServer* server_ = nullptr;
+  QWidget* window_ = nullptr;
+};
+
+}  // namespace kr::platform
