@@ -9,7 +9,7 @@ namespace kr::platform {
 
 using Single = float;
 
-// The number at the start of a text; 0 when there is none. Spaces and tabs inside the
+// The number at the start of a text; 0 when there is none. Spaces, tabs and line feeds in the
 // number are skipped, "&H" and "&O" prefixes read hexadecimal and octal, an exponent
 // ("1E3", "1D3") is honoured, and reading stops at the first character that does not fit.
 double Val(std::string_view text);

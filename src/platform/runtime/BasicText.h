@@ -1,6 +1,7 @@
 #pragma once
 // Text routines with the dialect's 1-based positions and its case-insensitive compares.
-// Texts are UTF-8; case folding covers ASCII and Latin-1 letters.
+// Texts are UTF-8; case folding covers ASCII and Latin-1 letters and the other letters of
+// Windows-1252 (Š, Œ, Ž, Ÿ). Positions and lengths count characters, not bytes.
 #include <string>
 #include <string_view>
 
