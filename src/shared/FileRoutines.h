@@ -1,0 +1,33 @@
+#pragma once
+// File handling that never fails towards the caller: failures give false, 0 or "".
+// GetFilePath, GetFileName and GetFileBaseName split Windows-style texts at "\".
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace kr::shared {
+
+// True for an existing regular file, or a "*"/"?" pattern in the file name that matches
+// one (case-insensitively). Otherwise false, after the "Important program file is missing!"
+// notice when showMessage is not 0.
+bool FileExists(const std::filesystem::path& path, int showMessage = 0);
+std::uintmax_t FileLength(const std::filesystem::path& path);
+bool RenameFile(const std::filesystem::path& oldPath, const std::filesystem::path& newPath);
+bool RemoveDirectory(const std::filesystem::path& path);
+// Copies, replacing an existing target.
+bool CopyFile(const std::filesystem::path& source, const std::filesystem::path& target);
+// Writes exactly the source's bytes to the target.
+bool CopyFileBinary(const std::filesystem::path& source, const std::filesystem::path& target);
+// Deletes the file, or every file a pattern in the file name matches; mode 1 first strips
+// "*" and "?" so that at most one file goes. Failures are ignored.
+void RemoveFile(const std::filesystem::path& path, int mode = 0);
+// True when another program holds an exclusive lock on the file. Creates an empty file
+// when none exists (the result is then false).
+bool FileIsLocked(const std::filesystem::path& path);
+
+std::string GetFilePath(std::string_view path);      // up to and including the last "\"
+std::string GetFileName(std::string_view path);      // after the last "\"
+std::string GetFileBaseName(std::string_view path);  // GetFileName without its extension
+
+}  // namespace kr::shared

@@ -1,0 +1,42 @@
+#pragma once
+// The three settings documents every program opens at start, and the helpers the form
+// bindings share. A program reads or writes a setting through the document, e.g.
+//   globalMachineConfig().data("*", "fontsheet")
+//   globalMachineConfig().Setdata("*", "fontsheet", 0, name)
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "shared/XMLClass.h"
+
+namespace kr::shared {
+
+inline constexpr std::string_view kDefaultFontName = "MS Sans Serif";
+
+// Opens "GlobalMachineConfig.xml" in the program folder and, for a non-empty product code,
+// <code>"MachineConfig.xml" in the program folder and <code>"DataConfig.xml" in dataFolder.
+// A missing or damaged file is rebuilt empty after a notice; a damaged one is first kept
+// aside as "<name>.damaged-<stamp>". All three are opened with FileSharing on.
+void OpenConfigFiles(std::string_view productCode, const std::filesystem::path& dataFolder);
+void SaveConfigFiles();
+// Saves pending changes and releases the documents.
+void CloseConfigFiles();
+
+// The three documents (unbound, empty documents until OpenConfigFiles).
+XMLClass& globalMachineConfig();
+XMLClass& machineConfig();
+XMLClass& dataConfig();
+
+// A configured font name ("fontsheet" or "fontlabel") of the global settings document;
+// "MS Sans Serif" when blank.
+std::string configuredFont(std::string_view element);
+
+// Check box state text: "y" ticked (1), "b" grayed (2), anything else clear (0).
+int TextToCheckBox(std::string_view text);
+std::string CheckBoxToText(int checkBoxValue);
+
+// Opens one document as OpenConfigFiles does (notice, kept-aside copy, empty rebuild with
+// the given root element); used for each of the three.
+void openSettingsDocument(XMLClass& document, const std::filesystem::path& path, std::string_view rootElement);
+
+}  // namespace kr::shared
