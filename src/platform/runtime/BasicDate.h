@@ -9,7 +9,9 @@ namespace kr::platform {
 
 using Date = double;
 
-Date DateSerial(int year, int month, int day);   // months and days outside their range roll over
+// Months and days outside their range roll over; years 0..29 are 2000..2029 and 30..99 are
+// 1930..1999, as in the dialect.
+Date DateSerial(int year, int month, int day);
 Date TimeSerial(int hour, int minute, int second);
 Date Now();
 Date Today();
@@ -20,6 +22,7 @@ int Hour(Date date);
 int Minute(Date date);
 int Second(Date date);
 int Weekday(Date date);  // 1 = Sunday
+// The parts above read the time rounded to the nearest second.
 // Reads "MM/DD/YYYY", "MM/DD/YY", "M-D-YYYY" (any of "/", "-", ".") with an optional time
 // "hh:mm[:ss] [AM|PM]"; years below 100 are 1930..2029. Empty when the text is not a date.
 std::optional<Date> ParseDate(std::string_view text);
