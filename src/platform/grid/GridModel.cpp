@@ -1,0 +1,516 @@
+#include "platform/grid/GridModel.h"
+
+#include <algorithm>
+#include <numeric>
+#include <unordered_map>
+
+#include "platform/grid/GridTextMeasure.h"
+#include "platform/runtime/Basic.h"
+#include "platform/runtime/BasicText.h"
+
+namespace kr::platform {
+
+namespace {
+const GridCell& emptyCell() {
+  static const GridCell cell{std::string(), std::make_shared<const CellStyle>(), nullptr};
+  return cell;
+}
+const CellNote& emptyNote() {
+  static const CellNote note;
+  return note;
+}
+
+// Restyles shared looks once per distinct look.
+class Restyler {
+ public:
+  explicit Restyler(const std::function<void(CellStyle&)>& change) : change_(change) {}
+  CellStylePtr operator()(const CellStylePtr& old) {
+    auto found = done_.find(old.get());
+    if (found != done_.end()) return found->second;
+    CellStyle changed = *old;
+    change_(changed);
+    CellStylePtr result = changed == *old ? old : std::make_shared<const CellStyle>(std::move(changed));
+    done_.emplace(old.get(), result);
+    return result;
+  }
+
+ private:
+  const std::function<void(CellStyle&)>& change_;
+  std::unordered_map<const CellStyle*, CellStylePtr> done_;
+};
+
+bool isBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+}  // namespace
+
+bool isNumericCellType(CellType type) {
+  return type == CellType::Float || type == CellType::Integer || type == CellType::CheckBox;
+}
+
+void CellStyle::setBorder(int sides, BorderStyle style, GridColour colour) {
+  const CellBorderLine line{style, colour};
+  if (sides & kBorderLeft) left = line;
+  if (sides & kBorderRight) right = line;
+  if (sides & kBorderTop) top = line;
+  if (sides & kBorderBottom) bottom = line;
+}
+
+GridModel::GridModel(long maxCols, long maxRows) : sheetStyle_(std::make_shared<const CellStyle>()) {
+  cols_.assign(1, Line{kDefaultColWidth, 0, false, false, sheetStyle_});
+  rows_.assign(1, std::vector<GridCell>{GridCell{{}, sheetStyle_, nullptr}});
+  rowLines_.assign(1, Line{kDefaultRowHeight, 0, false, false, nullptr});
+  SetMaxCols(maxCols);
+  SetMaxRows(maxRows);
+}
+
+void GridModel::setListener(Listener listener) { listener_ = std::move(listener); }
+
+void GridModel::notify(Change change) {
+  if (!reDraw_) {
+    pending_ = std::max(pending_, static_cast<int>(change == Change::Selection ? Change::Cells : change));
+    return;
+  }
+  if (listener_) listener_(change);
+}
+
+void GridModel::SetReDraw(bool on) {
+  reDraw_ = on;
+  if (on && pending_ >= 0) {
+    const auto change = static_cast<Change>(pending_);
+    pending_ = -1;
+    notify(change);
+  }
+}
+
+GridCell GridModel::newCell(long col) const { return GridCell{{}, cols_[col].style, nullptr}; }
+
+void GridModel::SetMaxRows(long count) {
+  count = std::max(0L, count);
+  const long old = MaxRows();
+  if (count == old) return;
+  if (count < old) {
+    rows_.resize(count + 1);
+    rowLines_.resize(count + 1);
+    std::erase_if(spans_, [&](const CellSpan& s) { return s.row > count; });
+  } else {
+    std::vector<GridCell> blank;
+    blank.reserve(cols_.size());
+    for (long c = 0; c <= MaxCols(); ++c) blank.push_back(newCell(c));
+    rows_.resize(count + 1, blank);
+    rowLines_.resize(count + 1, Line{kDefaultRowHeight, 0, false, false, nullptr});
+  }
+  clampView();
+  notify(Change::Structure);
+}
+
+void GridModel::SetMaxCols(long count) {
+  count = std::max(0L, count);
+  const long old = MaxCols();
+  if (count == old) return;
+  cols_.resize(count + 1, Line{kDefaultColWidth, 0, false, false, sheetStyle_});
+  for (auto& row : rows_) row.resize(count + 1, GridCell{{}, sheetStyle_, nullptr});
+  if (count < old) std::erase_if(spans_, [&](const CellSpan& s) { return s.col > count; });
+  clampView();
+  notify(Change::Structure);
+}
+
+void GridModel::clampView() {
+  rowsFrozen_ = std::min(rowsFrozen_, MaxRows());
+  colsFrozen_ = std::min(colsFrozen_, MaxCols());
+  activeRow_ = std::clamp(activeRow_, 0L, std::max(MaxRows(), 1L));
+  activeCol_ = std::clamp(activeCol_, 0L, std::max(MaxCols(), 1L));
+  topRow_ = std::clamp(topRow_, 1L, std::max(MaxRows(), 1L));
+  leftCol_ = std::clamp(leftCol_, 1L, std::max(MaxCols(), 1L));
+}
+
+#define KR_GRID_SETTER(Name, member, change)  \
+  void GridModel::Set##Name(decltype(member) value) { \
+    if (member == value) return;                \
+    member = value;                             \
+    notify(change);                             \
+  }
+KR_GRID_SETTER(DisplayRowHeaders, displayRowHeaders_, Change::Layout)
+KR_GRID_SETTER(DisplayColHeaders, displayColHeaders_, Change::Layout)
+KR_GRID_SETTER(GridShowHoriz, gridShowHoriz_, Change::Cells)
+KR_GRID_SETTER(GridShowVert, gridShowVert_, Change::Cells)
+KR_GRID_SETTER(GridColor, gridColor_, Change::Cells)
+KR_GRID_SETTER(GridSolid, gridSolid_, Change::Cells)
+#undef KR_GRID_SETTER
+
+void GridModel::SetRowsFrozen(long count) {
+  rowsFrozen_ = std::clamp(count, 0L, MaxRows());
+  notify(Change::Layout);
+}
+
+void GridModel::SetColsFrozen(long count) {
+  colsFrozen_ = std::clamp(count, 0L, MaxCols());
+  notify(Change::Layout);
+}
+
+// ---- Cells
+
+bool GridModel::contains(long col, long row) const { return col >= 0 && row >= 0 && col <= MaxCols() && row <= MaxRows(); }
+
+GridCell* GridModel::cellAt(long col, long row) { return contains(col, row) ? &rows_[row][col] : nullptr; }
+const GridCell* GridModel::cellAt(long col, long row) const { return contains(col, row) ? &rows_[row][col] : nullptr; }
+
+const std::string& GridModel::Text(long col, long row) const {
+  const GridCell* cell = cellAt(col, row);
+  return cell ? cell->text : emptyCell().text;
+}
+
+void GridModel::SetText(long col, long row, std::string text) {
+  GridCell* cell = cellAt(col, row);
+  if (!cell || cell->text == text) return;
+  cell->text = std::move(text);
+  notify(Change::Cells);
+}
+
+double GridModel::Value(long col, long row) const { return Val(Text(col, row)); }
+
+const CellStyle& GridModel::style(long col, long row) const {
+  const GridCell* cell = cellAt(col, row);
+  return cell ? *cell->style : *emptyCell().style;
+}
+
+template <class Fn>
+void GridModel::forEachCell(const GridRange& range, Fn fn) {
+  const long c1 = range.wholeRows() ? 0 : std::max(0L, range.col1);
+  const long c2 = range.wholeRows() ? MaxCols() : std::min(MaxCols(), range.col2);
+  const long r1 = range.wholeCols() ? 0 : std::max(0L, range.row1);
+  const long r2 = range.wholeCols() ? MaxRows() : std::min(MaxRows(), range.row2);
+  for (long r = r1; r <= r2; ++r)
+    for (long c = c1; c <= c2; ++c) fn(rows_[r][c], c, r);
+}
+
+void GridModel::applyStyle(const GridRange& range, const std::function<void(CellStyle&)>& change) {
+  Restyler restyle(change);
+  forEachCell(range, [&](GridCell& cell, long, long) { cell.style = restyle(cell.style); });
+  if (range.wholeCols()) {
+    const long c1 = range.wholeRows() ? 0 : std::max(0L, range.col1);
+    const long c2 = range.wholeRows() ? MaxCols() : std::min(MaxCols(), range.col2);
+    for (long c = c1; c <= c2; ++c) cols_[c].style = restyle(cols_[c].style);
+  }
+  if (range.wholeRows()) sheetStyle_ = restyle(sheetStyle_);
+  notify(Change::Cells);
+}
+
+void GridModel::setStyle(const GridRange& range, const CellStyle& style) {
+  applyStyle(range, [&](CellStyle& s) { s = style; });
+}
+
+const CellNote& GridModel::note(long col, long row) const {
+  const GridCell* cell = cellAt(col, row);
+  return cell && cell->note ? *cell->note : emptyNote();
+}
+
+void GridModel::setNote(long col, long row, CellNote note) {
+  GridCell* cell = cellAt(col, row);
+  if (!cell) return;
+  cell->note = note == CellNote{} ? nullptr : std::make_shared<const CellNote>(std::move(note));
+  notify(Change::Cells);
+}
+
+void GridModel::ClearRange(const GridRange& range, bool dataOnly) {
+  forEachCell(range, [&](GridCell& cell, long c, long) {
+    cell.text.clear();
+    if (!dataOnly) {
+      cell.style = cols_[c].style;
+      cell.note = nullptr;
+    }
+  });
+  if (!dataOnly) {
+    std::erase_if(spans_, [&](const CellSpan& s) {
+      return (range.wholeRows() || (s.col >= range.col1 && s.col <= range.col2)) &&
+             (range.wholeCols() || (s.row >= range.row1 && s.row <= range.row2));
+    });
+  }
+  notify(Change::Cells);
+}
+
+// ---- Columns and rows
+
+long GridModel::ColWidth(long col) const { return col >= 0 && col <= MaxCols() ? cols_[col].size : 0; }
+long GridModel::RowHeight(long row) const { return row >= 0 && row <= MaxRows() ? rowLines_[row].size : 0; }
+long GridModel::ColItemData(long col) const { return col >= 0 && col <= MaxCols() ? cols_[col].itemData : 0; }
+long GridModel::RowItemData(long row) const { return row >= 0 && row <= MaxRows() ? rowLines_[row].itemData : 0; }
+bool GridModel::ColHidden(long col) const { return col >= 0 && col <= MaxCols() && cols_[col].hidden; }
+bool GridModel::RowHidden(long row) const { return row >= 0 && row <= MaxRows() && rowLines_[row].hidden; }
+bool GridModel::RowPageBreak(long row) const { return row >= 0 && row <= MaxRows() && rowLines_[row].pageBreak; }
+const CellStyle& GridModel::columnStyle(long col) const {
+  return col >= 0 && col <= MaxCols() ? *cols_[col].style : *sheetStyle_;
+}
+
+void GridModel::SetColWidth(long col, long twips) {
+  if (col < 0 || col > MaxCols()) return;
+  cols_[col].size = std::max(0L, twips);
+  notify(Change::Layout);
+}
+void GridModel::SetRowHeight(long row, long twips) {
+  if (row < 0 || row > MaxRows()) return;
+  rowLines_[row].size = std::max(0L, twips);
+  notify(Change::Layout);
+}
+void GridModel::SetColItemData(long col, long value) {
+  if (col >= 0 && col <= MaxCols()) cols_[col].itemData = value;
+}
+void GridModel::SetRowItemData(long row, long value) {
+  if (row >= 0 && row <= MaxRows()) rowLines_[row].itemData = value;
+}
+void GridModel::SetColHidden(long col, bool hidden) {
+  if (col < 0 || col > MaxCols()) return;
+  cols_[col].hidden = hidden;
+  notify(Change::Layout);
+}
+void GridModel::SetRowHidden(long row, bool hidden) {
+  if (row < 0 || row > MaxRows()) return;
+  rowLines_[row].hidden = hidden;
+  notify(Change::Layout);
+}
+void GridModel::SetRowPageBreak(long row, bool on) {
+  if (row >= 0 && row <= MaxRows()) rowLines_[row].pageBreak = on;
+}
+
+void GridModel::InsertRows(long row, long count) {
+  if (count <= 0 || row < 1 || row > MaxRows() + 1) return;
+  std::vector<GridCell> blank;
+  for (long c = 0; c <= MaxCols(); ++c) blank.push_back(newCell(c));
+  rows_.insert(rows_.begin() + row, count, blank);
+  rowLines_.insert(rowLines_.begin() + row, count, Line{kDefaultRowHeight, 0, false, false, nullptr});
+  for (auto& s : spans_)
+    if (s.row >= row) s.row += count;
+  notify(Change::Structure);
+}
+
+void GridModel::DeleteRows(long row, long count) {
+  if (row < 1 || row > MaxRows()) return;
+  count = std::min(count, MaxRows() - row + 1);
+  if (count <= 0) return;
+  rows_.erase(rows_.begin() + row, rows_.begin() + row + count);
+  rowLines_.erase(rowLines_.begin() + row, rowLines_.begin() + row + count);
+  std::erase_if(spans_, [&](const CellSpan& s) { return s.row >= row && s.row < row + count; });
+  for (auto& s : spans_)
+    if (s.row >= row + count) s.row -= count;
+  clampView();
+  notify(Change::Structure);
+}
+
+void GridModel::InsertCols(long col, long count) {
+  if (count <= 0 || col < 1 || col > MaxCols() + 1) return;
+  cols_.insert(cols_.begin() + col, count, Line{kDefaultColWidth, 0, false, false, sheetStyle_});
+  for (auto& row : rows_) row.insert(row.begin() + col, count, GridCell{{}, sheetStyle_, nullptr});
+  for (auto& s : spans_)
+    if (s.col >= col) s.col += count;
+  notify(Change::Structure);
+}
+
+void GridModel::DeleteCols(long col, long count) {
+  if (col < 1 || col > MaxCols()) return;
+  count = std::min(count, MaxCols() - col + 1);
+  if (count <= 0) return;
+  cols_.erase(cols_.begin() + col, cols_.begin() + col + count);
+  for (auto& row : rows_) row.erase(row.begin() + col, row.begin() + col + count);
+  std::erase_if(spans_, [&](const CellSpan& s) { return s.col >= col && s.col < col + count; });
+  for (auto& s : spans_)
+    if (s.col >= col + count) s.col -= count;
+  clampView();
+  notify(Change::Structure);
+}
+
+long GridModel::dataRowCount() const {
+  for (long r = MaxRows(); r >= 1; --r)
+    for (long c = 1; c <= MaxCols(); ++c)
+      if (!rows_[r][c].text.empty()) return r;
+  return 0;
+}
+
+long GridModel::dataColCount() const {
+  long last = 0;
+  for (long r = 1; r <= MaxRows(); ++r)
+    for (long c = MaxCols(); c > last; --c)
+      if (!rows_[r][c].text.empty()) {
+        last = c;
+        break;
+      }
+  return last;
+}
+
+// ---- Joined cells
+
+bool GridModel::addSpan(const CellSpan& span) {
+  if (span.cols < 1 || span.rows < 1 || span.col < 1 || span.row < 1 || span.col + span.cols - 1 > MaxCols() ||
+      span.row + span.rows - 1 > MaxRows())
+    return false;
+  for (const auto& s : spans_)
+    if (s.col < span.col + span.cols && span.col < s.col + s.cols && s.row < span.row + span.rows &&
+        span.row < s.row + s.rows)
+      return false;
+  spans_.push_back(span);
+  notify(Change::Layout);
+  return true;
+}
+
+void GridModel::removeSpan(long col, long row) {
+  if (std::erase_if(spans_, [&](const CellSpan& s) { return s.col == col && s.row == row; })) notify(Change::Layout);
+}
+
+const CellSpan* GridModel::spanAt(long col, long row) const {
+  for (const auto& s : spans_)
+    if (s.contains(col, row)) return &s;
+  return nullptr;
+}
+
+// ---- Current cell and selection
+
+void GridModel::SetActiveCell(long col, long row) {
+  activeCol_ = col;
+  activeRow_ = row;
+  clampView();
+  notify(Change::Selection);
+}
+
+void GridModel::SetTopLeft(long col, long row) {
+  leftCol_ = col;
+  topRow_ = row;
+  clampView();
+  notify(Change::Selection);
+}
+
+void GridModel::selectBlock(const GridRange& range) {
+  selections_.assign(1, range);
+  notify(Change::Selection);
+}
+
+void GridModel::addSelection(const GridRange& range) {
+  selections_.push_back(range);
+  notify(Change::Selection);
+}
+
+void GridModel::clearSelection() {
+  selections_.clear();
+  notify(Change::Selection);
+}
+
+bool GridModel::isRowSelected(long row) const {
+  return std::any_of(selections_.begin(), selections_.end(),
+                     [&](const GridRange& s) { return s.wholeCols() || (row >= s.row1 && row <= s.row2); });
+}
+
+std::vector<long> GridModel::selectedRows() const {
+  std::vector<long> rows;
+  for (long r = 1; r <= MaxRows(); ++r)
+    if (isRowSelected(r)) rows.push_back(r);
+  return rows;
+}
+
+// ---- Measuring
+
+long GridModel::widestText(long col) const {
+  if (col < 0 || col > MaxCols()) return 0;
+  const GridTextMeasure& measure = GridTextMeasure::current();
+  long widest = 0;
+  for (long r = 0; r <= MaxRows(); ++r) {
+    const GridCell& cell = rows_[r][col];
+    if (!cell.text.empty()) widest = std::max(widest, measure.measure(cell.text, cell.style->font, 0).width);
+  }
+  return widest;
+}
+
+long GridModel::tallestText(long row) const {
+  if (row < 0 || row > MaxRows()) return 0;
+  const GridTextMeasure& measure = GridTextMeasure::current();
+  long tallest = 0;
+  for (long c = 0; c <= MaxCols(); ++c) {
+    const GridCell& cell = rows_[row][c];
+    const long wrap = cell.style->multiLine ? std::max(1L, cols_[c].size) : 0;
+    tallest = std::max(tallest, measure.measure(cell.text.empty() ? "X" : cell.text, cell.style->font, wrap).height);
+  }
+  return tallest;
+}
+
+// ---- Sorting
+
+namespace {
+struct SortValue {
+  bool blank = false;
+  bool numeric = false;
+  double number = 0;
+  std::string text;
+};
+
+SortValue sortValue(const GridCell& cell, SortKind kind) {
+  SortValue v;
+  const bool numeric = kind == SortKind::Number || kind == SortKind::PlusNumber ||
+                       (kind == SortKind::ByCellType && isNumericCellType(cell.style->type));
+  if (!numeric) {
+    v.text = UCase(cell.text);
+    return v;
+  }
+  v.numeric = true;
+  v.blank = isBlank(cell.text);
+  if (kind == SortKind::PlusNumber && cell.text.find('+') != std::string::npos) {
+    std::string digits = cell.text;
+    std::erase(digits, '+');
+    v.number = -Val(digits);
+  } else {
+    v.number = Val(cell.text);
+  }
+  return v;
+}
+
+// Negative when a sorts before b for an ascending key; blanks are placed by the caller.
+int compareValues(const SortValue& a, const SortValue& b) {
+  if (a.numeric || b.numeric) return a.number < b.number ? -1 : (b.number < a.number ? 1 : 0);
+  return a.text.compare(b.text);
+}
+}  // namespace
+
+void GridModel::sortRows(long row1, long row2, long col1, long col2, const std::array<GridSortKey, 3>& keys) {
+  row1 = std::max(1L, row1);
+  row2 = std::min(MaxRows(), row2);
+  col1 = std::max(0L, col1);
+  col2 = std::min(MaxCols(), col2);
+  if (row2 <= row1 || col2 < col1) return;
+
+  std::vector<GridSortKey> active;
+  for (const auto& key : keys)
+    if (key.order != SortOrder::None && key.col >= 0 && key.col <= MaxCols()) active.push_back(key);
+  if (active.empty()) return;
+
+  const std::size_t count = static_cast<std::size_t>(row2 - row1 + 1);
+  std::vector<std::vector<SortValue>> values(active.size(), std::vector<SortValue>(count));
+  for (std::size_t k = 0; k < active.size(); ++k)
+    for (std::size_t i = 0; i < count; ++i) values[k][i] = sortValue(rows_[row1 + i][active[k].col], active[k].kind);
+
+  std::vector<std::size_t> order(count);
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    for (std::size_t k = 0; k < active.size(); ++k) {
+      const SortValue& va = values[k][a];
+      const SortValue& vb = values[k][b];
+      if (va.blank != vb.blank) return vb.blank;
+      if (va.blank) continue;
+      int cmp = compareValues(va, vb);
+      if (active[k].order == SortOrder::Descending) cmp = -cmp;
+      if (cmp != 0) return cmp < 0;
+    }
+    return false;
+  });
+
+  if (col1 == 0 && col2 == MaxCols()) {
+    std::vector<std::vector<GridCell>> sorted;
+    sorted.reserve(count);
+    for (std::size_t i : order) sorted.push_back(std::move(rows_[row1 + i]));
+    std::move(sorted.begin(), sorted.end(), rows_.begin() + row1);
+  } else {
+    std::vector<std::vector<GridCell>> sorted(count);
+    for (std::size_t i = 0; i < count; ++i) {
+      auto& source = rows_[row1 + order[i]];
+      sorted[i].assign(std::make_move_iterator(source.begin() + col1), std::make_move_iterator(source.begin() + col2 + 1));
+    }
+    for (std::size_t i = 0; i < count; ++i)
+      std::move(sorted[i].begin(), sorted[i].end(), rows_[row1 + i].begin() + col1);
+  }
+  notify(Change::Cells);
+}
+
+}  // namespace kr::platform
