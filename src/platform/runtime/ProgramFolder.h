@@ -8,11 +8,13 @@ namespace kr::platform {
 
 // $KESTRUN_HOME when set, else ~/.local/share/kestrun; created when missing.
 std::filesystem::path programFolder();
-// Overrides the program folder for this process (tests, and programs told where to work).
+// Overrides the program folder for this process (tests, and programs told where to work);
+// an empty path returns to the default.
 void setProgramFolder(const std::filesystem::path& folder);
 
 // The entry of `folder` whose name equals `name` without regard to case; when there is
-// none, folder / name (so a file about to be created gets the name as given).
+// none, folder / name (so a file about to be created gets the name as given). `name` is a
+// single file name; stored paths with folders go through mapWindowsPath.
 std::filesystem::path resolveInFolder(const std::filesystem::path& folder, std::string_view name);
 
 // A relative Windows path such as "krdata\KRGOLFER.K9D" or "XML\working" under a base

@@ -1,0 +1,88 @@
+#include "platform/runtime/ProgramFolder.h"
+
+#include "platform/runtime/BasicText.h"
+
+#include <cstdlib>
+#include <mutex>
+#include <pwd.h>
+#include <string>
+#include <system_error>
+#include <unistd.h>
+
+namespace kr::platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::mutex folderMutex;
+fs::path folderOverride;
+
+fs::path homeFolder() {
+  if (const char* home = std::getenv("HOME"); home && *home) return home;
+  if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir) return entry->pw_dir;
+  return fs::temp_directory_path();
+}
+
+fs::path defaultFolder() {
+  if (const char* configured = std::getenv("KESTRUN_HOME"); configured && *configured) return configured;
+  return homeFolder() / ".local" / "share" / "kestrun";
+}
+
+}  // namespace
+
+fs::path programFolder() {
+  fs::path folder;
+  {
+    const std::lock_guard lock(folderMutex);
+    folder = folderOverride.empty() ? defaultFolder() : folderOverride;
+  }
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  return folder;
+}
+
+void setProgramFolder(const fs::path& folder) {
+  const std::lock_guard lock(folderMutex);
+  folderOverride = folder;
+}
+
+fs::path resolveInFolder(const fs::path& folder, std::string_view name) {
+  const fs::path asGiven = folder / fs::path(std::string(name));
+  std::error_code ec;
+  if (fs::exists(asGiven, ec)) return asGiven;
+  // Among several entries differing only in case, the first by name, so the choice is stable.
+  fs::path found;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const fs::path& entry = it->path();
+    if (EqualsText(entry.filename().string(), name) && (found.empty() || entry.filename() < found.filename()))
+      found = entry;
+  }
+  return found.empty() ? asGiven : found;
+}
+
+fs::path mapWindowsPath(const fs::path& base, std::string_view windowsPath) {
+  if (windowsPath.empty() || windowsPath.front() == '\\' || windowsPath.front() == '/') return {};
+  fs::path result = base;
+  std::size_t start = 0;
+  while (start <= windowsPath.size()) {
+    const std::size_t end = std::min(windowsPath.find_first_of("\\/", start), windowsPath.size());
+    const std::string_view step = windowsPath.substr(start, end - start);
+    start = end + 1;
+    if (step.empty() || step == ".") continue;
+    if (!isSafeFileName(step)) return {};
+    result = resolveInFolder(result, step);
+  }
+  return result;
+}
+
+bool isSafeFileName(std::string_view name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  for (char c : name) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
+    if (std::string_view("/\\<>:\"|?*").find(c) != std::string_view::npos) return false;
+  }
+  return true;
+}
+
+}  // namespace kr::platform
