@@ -1,0 +1,101 @@
+#include "shared/GlobalXMLFileRoutines.h"
+
+#include <memory>
+#include <system_error>
+
+#include "platform/prompt/Prompter.h"
+#include "platform/runtime/BasicText.h"
+#include "platform/runtime/ProgramFolder.h"
+#include "shared/DateStamps.h"
+#include "shared/FileRoutines.h"
+
+namespace kr::shared {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ConfigFiles {
+  std::unique_ptr<XMLClass> global = std::make_unique<XMLClass>();
+  std::unique_ptr<XMLClass> machine = std::make_unique<XMLClass>();
+  std::unique_ptr<XMLClass> data = std::make_unique<XMLClass>();
+};
+
+ConfigFiles& configFiles() {
+  static ConfigFiles files;
+  return files;
+}
+
+// Renames a damaged file to "<name>.damaged-<stamp>"; the new path, or empty when there was
+// nothing worth keeping (missing or empty) or the rename failed.
+fs::path keepDamagedAside(const fs::path& path) {
+  std::error_code error;
+  if (!fs::is_regular_file(path, error) || fs::file_size(path, error) == 0 || error) return {};
+  platform::Date now = platform::Now();
+  fs::path kept = path;
+  kept += ".damaged-" + DateToStamp(now);
+  for (int n = 2; fs::exists(kept, error); ++n) {
+    kept = path;
+    kept += ".damaged-" + DateToStamp(now) + "-" + std::to_string(n);
+  }
+  return RenameFile(path, kept) ? kept : fs::path();
+}
+
+}  // namespace
+
+void openSettingsDocument(XMLClass& document, const fs::path& path, std::string_view rootElement) {
+  if (!document.OpenFile(path)) {
+    const fs::path kept = keepDamagedAside(path);
+    std::string notice = "Important data file (" + path.string() +
+                         ") is missing or corrupt!  The software rebuilt an empty file to work with.";
+    if (!kept.empty()) notice += "  The damaged file was kept as " + kept.string() + ".";
+    platform::showMessage(notice, "Notice", platform::MessageButtons::Ok, platform::MessageIcon::Critical);
+    std::error_code error;
+    fs::create_directories(path.parent_path(), error);
+    document.NewFile(path, "<" + std::string(rootElement) + "/>");
+    document.SaveFile();
+  }
+  document.SetFileSharing(true);
+}
+
+void OpenConfigFiles(std::string_view productCode, const fs::path& dataFolder) {
+  ConfigFiles& files = configFiles();
+  const fs::path programFolder = platform::programFolder();
+  openSettingsDocument(*files.global, programFolder / "GlobalMachineConfig.xml", "globalmachineconfig");
+  if (productCode.empty()) return;
+  const std::string code(productCode);
+  openSettingsDocument(*files.machine, programFolder / (code + "MachineConfig.xml"), "memachineconfig");
+  openSettingsDocument(*files.data, dataFolder / (code + "DataConfig.xml"), "medataconfig");
+}
+
+void SaveConfigFiles() {
+  ConfigFiles& files = configFiles();
+  files.global->SaveFile();
+  files.machine->SaveFile();
+  files.data->SaveFile();
+}
+
+void CloseConfigFiles() { configFiles() = ConfigFiles(); }
+
+XMLClass& globalMachineConfig() { return *configFiles().global; }
+XMLClass& machineConfig() { return *configFiles().machine; }
+XMLClass& dataConfig() { return *configFiles().data; }
+
+std::string configuredFont(std::string_view element) {
+  const std::string name = platform::Trim(globalMachineConfig().data("*", element));
+  return name.empty() ? std::string(kDefaultFontName) : name;
+}
+
+int TextToCheckBox(std::string_view text) {
+  if (text == "y") return 1;
+  if (text == "b") return 2;
+  return 0;
+}
+
+std::string CheckBoxToText(int checkBoxValue) {
+  if (checkBoxValue == 1) return "y";
+  if (checkBoxValue == 2) return "b";
+  return "n";
+}
+
+}  // namespace kr::shared

@@ -1,0 +1,50 @@
+#include "shared/ui/ApplyFonts.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTextEdit>
+
+#include "shared/GlobalXMLFileRoutines.h"
+#include "shared/ui/FormControls.h"
+
+namespace kr::shared {
+
+namespace {
+
+void setFontName(QWidget* control, const QString& name) {
+  if (control->metaObject()->indexOfProperty("FontName") >= 0) {
+    control->setProperty("FontName", name);
+    return;
+  }
+  QFont font = control->font();
+  font.setFamily(name);
+  control->setFont(font);
+}
+
+}  // namespace
+
+void ApplyFonts(QWidget* form) {
+  const QString sheetFont = QString::fromStdString(configuredFont("fontsheet"));
+  const QString labelFont = QString::fromStdString(configuredFont("fontlabel"));
+  if (!form) return;
+  forEachControl(form, [&](QWidget* control) {
+    if (inputBoxKind(control)) {
+      setFontName(control, labelFont);
+    } else if (qobject_cast<QAbstractItemView*>(control) || qobject_cast<QComboBox*>(control)) {
+      setFontName(control, sheetFont);
+    } else if (qobject_cast<QLabel*>(control) || qobject_cast<QAbstractButton*>(control) ||
+               qobject_cast<QGroupBox*>(control) || qobject_cast<QLineEdit*>(control) ||
+               qobject_cast<QTextEdit*>(control) || qobject_cast<QPlainTextEdit*>(control) ||
+               qobject_cast<QTabWidget*>(control)) {
+      setFontName(control, labelFont);
+    }
+  });
+}
+
+}  // namespace kr::shared

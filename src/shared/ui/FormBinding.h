@@ -1,0 +1,27 @@
+#pragma once
+// Binding the controls of a form to elements of a settings document by the controls'
+// object names: "_" stands for "/", "ATTRIBUTE" for "@", "NODEID" for the node identifier
+// given; "READONLY" marks a control that is loaded but never saved. Without a document,
+// only names that start with "globalmachineconfig_" are bound, to the global settings.
+//
+// The validated input boxes are bound through their Qt properties: RatingBox "RatingValue",
+// SlopeBox "SlopeValue", IndexBox "IndexText", HcpBox "HcpText", CurrBox "CurrValue" (load)
+// and "CurrText" (save), DateBox4DigitYear "DateValue" (a day number, stored as a stamp).
+// An option button's value is its "Tag" property.
+#include <string>
+#include <string_view>
+
+class QCheckBox;
+class QWidget;
+
+namespace kr::shared {
+
+class XMLClass;
+
+void LoadFormFromXML(QWidget* form, XMLClass* document, std::string_view nodeIdentifier = {});
+void SaveFormToXML(QWidget* form, XMLClass* document, std::string_view nodeIdentifier = {});
+
+// "y" ticked, "b" grayed, "n" clear.
+std::string CheckBoxToText(const QCheckBox& checkBox);
+
+}  // namespace kr::shared
