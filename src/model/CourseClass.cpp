@@ -1,7 +1,335 @@
 #include "model/CourseClass.h"
 
+#include "model/DataContext.h"
+#include "model/records/CourseIndexRecord.h"
+#include "model/records/CourseRecord.h"
+#include "model/records/RecordIo.h"
+#include "platform/runtime/BasicText.h"
+#include "platform/runtime/Format.h"
+#include "platform/runtime/ProgramFolder.h"
+
+#include <algorithm>
+#include <cstdlib>
+
 namespace kr::model {
 
-CourseClass::CourseClass(DataContext& context) : context_(context) {}
+using platform::Format;
+using platform::Left;
+using platform::Space;
+using platform::Trim;
+using records::CourseIndexRecord;
+using records::CourseRecord;
+
+namespace {
+
+constexpr std::string_view kIndex18 = "18CRS";
+constexpr std::string_view kIndex9 = "9CRS";
+constexpr std::string_view kIndexAll = "ALLCRS";
+constexpr int kListedTees = 5;  // tee 6 is kept in the record but never listed
+constexpr int kEntryWidth = 80;
+constexpr std::uint8_t kTeeInUse = 255;
+constexpr int kBlankSlope = 113;
+
+std::string padTo(std::string_view text, long width) { return Left(std::string(text) + Space(width), width); }
+
+int validTeeOrFirst(int t) { return CourseRecord::validTee(t) ? t : 1; }
+
+}  // namespace
+
+CourseClass::CourseClass(DataContext& context)
+    : context_(context), course_(CourseRecord::layout()), index_(CourseIndexRecord::layout()) {}
+
+std::filesystem::path CourseClass::dataFile(std::string_view name) const {
+  return platform::resolveInFolder(context_.dataFolder(), name);
+}
+
+// ---- Files ----
+
+void CourseClass::OpenCourseFile() {
+  courseFile_.close();
+  courseFile_.open(dataFile(activeProgram_ + "crs.dat"), CourseRecord::kSize);
+  UpdateAllCourseLists();
+}
+
+void CourseClass::CloseCourseFile() {
+  courseFile_.close();
+  indexFile_.close();
+}
+
+void CourseClass::OpenCourseIndexFile(std::string_view indexName) {
+  indexFile_.close();
+  indexFile_.open(dataFile(std::string(indexName) + activeProgram_ + ".INX"), CourseIndexRecord::kSize);
+}
+
+long CourseClass::CourseFileLength() const { return courseFile_.recordCount(); }
+
+void CourseClass::CopyCourseRecord(long sourceRecord, const platform::RecordFile& sourceFile, long targetRecord,
+                                   platform::RecordFile& targetFile) {
+  records::readRecord(sourceFile, sourceRecord, course_);
+  records::writeRecord(targetFile, targetRecord, course_);
+}
+
+void CourseClass::BuildBlankRecord() {
+  course_.blank();
+  for (int t = 1; t <= CourseRecord::kTees; ++t) {
+    course_.setText(CourseRecord::TeeName, "NoName", t - 1);
+    for (int s = 0; s <= 1; ++s) course_.setInteger(CourseRecord::Slope, kBlankSlope, CourseRecord::teeSex(t, s));
+    for (int h = 1; h <= CourseRecord::kHoles; ++h)
+      course_.setInteger(CourseRecord::HoleNumber, static_cast<std::int16_t>(h), CourseRecord::teeHole(t, h));
+  }
+}
+
+void CourseClass::GetRecord(long n) {
+  currentRecord_ = n;
+  if (n >= 1 && n <= CourseFileLength()) {
+    records::readRecord(courseFile_, n, course_);
+  } else {
+    BuildBlankRecord();
+    const bool away = n == 0 || n == -1;
+    SetName(away ? "(Away course)" : "**Invalid Course**");
+    SetHoleNumFlag(n == -1 ? 9 : 18);
+    SetActiveTees(1, true);
+    SetTeeName(1, "R\\S");
+    SetTeeNameAbv(1, "\\");
+    currentRecord_ = 0;
+  }
+  buildTeeLists();
+}
+
+void CourseClass::SaveRecord(long n) {
+  if (n < 1 || n > CourseFileLength() + 1) return;
+  records::writeRecord(courseFile_, n, course_);
+  UpdateAllCourseLists();
+}
+
+void CourseClass::SaveIndexRecord(long n) { records::writeRecord(indexFile_, n, index_); }
+
+int CourseClass::Index() const { return index_.integer(CourseIndexRecord::Index); }
+void CourseClass::SetIndex(int value) { index_.setInteger(CourseIndexRecord::Index, static_cast<std::int16_t>(value)); }
+
+// ---- Course lists ----
+
+void CourseClass::UpdateAllCourseLists() {
+  courseAll_ = buildCourseList(kIndexAll, ".(Rating\\Slope)   Away course" + Space(45));
+  course18_ = buildCourseList(kIndex18, ".(Rating\\Slope)   18 Hole away course" + Space(38));
+  course9_ = buildCourseList(kIndex9, ".(Rating\\Slope)   9 Hole away course" + Space(38));
+}
+
+// The count in record 1 is trusted only as far as the index file has records, so a damaged
+// count never makes a list longer than its file.
+std::vector<std::string> CourseClass::buildCourseList(std::string_view indexName, std::string_view awayLabel) {
+  OpenCourseIndexFile(indexName);
+  records::readRecord(indexFile_, 1, index_);
+  const long count = std::clamp<long>(Index(), 0, std::max(0L, indexFile_.recordCount() - 1));
+  std::vector<std::string> list;
+  list.reserve(static_cast<std::size_t>(count) + 1);
+  list.push_back(padTo(std::string(awayLabel) + "00000", kEntryWidth));
+  for (long i = 1; i <= count; ++i) {
+    records::readRecord(indexFile_, i + 1, index_);
+    const int courseNumber = Index();
+    records::readRecord(courseFile_, courseNumber, course_);
+    list.push_back(padTo(course_.text(CourseRecord::Name), 75) + Format(courseNumber, "00000"));
+  }
+  return list;
+}
+
+std::string CourseClass::entry(const std::vector<std::string>& list, long i) {
+  return i >= 0 && i < static_cast<long>(list.size()) ? list[static_cast<std::size_t>(i)] : std::string();
+}
+
+void CourseClass::writeIndexFile(std::string_view indexName, const std::vector<long>& courses) {
+  OpenCourseIndexFile(indexName);
+  long k = 0;
+  for (long course : courses) {
+    SetIndex(static_cast<int>(course));
+    SaveIndexRecord(++k + 1);
+  }
+  SetIndex(static_cast<int>(k));
+  SaveIndexRecord(1);
+}
+
+void CourseClass::rebuildIndexFiles(const std::vector<long>& listedCourses) {
+  std::vector<long> nine, eighteen;
+  for (long course : listedCourses) {
+    GetRecord(course);
+    const int holes = HoleNumFlag();
+    if (std::abs(holes) == 9) nine.push_back(course);
+  }
+  for (long course : listedCourses) {
+    GetRecord(course);
+    if (HoleNumFlag() == 18) eighteen.push_back(course);
+  }
+  writeIndexFile(kIndex9, nine);
+  writeIndexFile(kIndex18, eighteen);
+  writeIndexFile(kIndexAll, listedCourses);
+  UpdateAllCourseLists();
+}
+
+// ---- Tee lists ----
+
+void CourseClass::buildTeeLists() {
+  teeMens_.clear();
+  teeLadies_.clear();
+  teeAll_.clear();
+  const auto ratingAndSlope = [this](int t, int s) {
+    return Format(course_.single(CourseRecord::Rating, CourseRecord::teeSex(t, s)), "00.0") + "/" +
+           Format(course_.integer(CourseRecord::Slope, CourseRecord::teeSex(t, s)), "000");
+  };
+  for (int t = 1; t <= kListedTees; ++t) {
+    if (!ActiveTees(t)) continue;
+    const std::string name = course_.text(CourseRecord::TeeName, t - 1);
+    const std::string tail = course_.text(CourseRecord::TeeNameAbv, t - 1) + std::to_string(t);
+    teeAll_.push_back(padTo(name, 78) + tail);
+    teeMens_.push_back(padTo(name, 9) + ratingAndSlope(t, 0) + Space(61) + tail);
+    teeLadies_.push_back(padTo(name, 9) + ratingAndSlope(t, 1) + Space(61) + tail);
+  }
+}
+
+// ---- Record fields ----
+
+int CourseClass::activeflag() const { return course_.integer(CourseRecord::activeflag); }
+void CourseClass::Setactiveflag(int value) { course_.setInteger(CourseRecord::activeflag, static_cast<std::int16_t>(value)); }
+int CourseClass::HoleNumFlag() const { return course_.integer(CourseRecord::HoleNumFlag); }
+void CourseClass::SetHoleNumFlag(int value) { course_.setInteger(CourseRecord::HoleNumFlag, static_cast<std::int16_t>(value)); }
+int CourseClass::ParsFlag() const { return course_.integer(CourseRecord::ParsFlag); }
+void CourseClass::SetParsFlag(int value) { course_.setInteger(CourseRecord::ParsFlag, static_cast<std::int16_t>(value)); }
+int CourseClass::HandicapFlag() const { return course_.integer(CourseRecord::HandicapFlag); }
+void CourseClass::SetHandicapFlag(int value) {
+  course_.setInteger(CourseRecord::HandicapFlag, static_cast<std::int16_t>(value));
+}
+int CourseClass::AVCourseNum() const { return course_.integer(CourseRecord::AVCourseNum); }
+void CourseClass::SetAVCourseNum(int value) { course_.setInteger(CourseRecord::AVCourseNum, static_cast<std::int16_t>(value)); }
+
+std::string CourseClass::Name() const { return Trim(course_.text(CourseRecord::Name)); }
+void CourseClass::SetName(std::string_view value) { course_.setText(CourseRecord::Name, value); }
+std::string CourseClass::Address1() const { return Trim(course_.text(CourseRecord::Address1)); }
+void CourseClass::SetAddress1(std::string_view value) { course_.setText(CourseRecord::Address1, Trim(value)); }
+std::string CourseClass::Address2() const { return Trim(course_.text(CourseRecord::Address2)); }
+void CourseClass::SetAddress2(std::string_view value) { course_.setText(CourseRecord::Address2, Trim(value)); }
+std::string CourseClass::City() const { return Trim(course_.text(CourseRecord::City)); }
+void CourseClass::SetCity(std::string_view value) { course_.setText(CourseRecord::City, Trim(value)); }
+std::string CourseClass::State() const { return Trim(course_.text(CourseRecord::State)); }
+void CourseClass::SetState(std::string_view value) { course_.setText(CourseRecord::State, Trim(value)); }
+std::string CourseClass::Zipcode() const { return Trim(course_.text(CourseRecord::Zipcode)); }
+void CourseClass::SetZipcode(std::string_view value) { course_.setText(CourseRecord::Zipcode, Trim(value)); }
+std::string CourseClass::GolfPro() const { return Trim(course_.text(CourseRecord::GolfPro)); }
+void CourseClass::SetGolfPro(std::string_view value) { course_.setText(CourseRecord::GolfPro, Trim(value)); }
+std::string CourseClass::Phone() const { return Trim(course_.text(CourseRecord::Phone)); }
+void CourseClass::SetPhone(std::string_view value) { course_.setText(CourseRecord::Phone, Trim(value)); }
+
+bool CourseClass::ActiveTees(int t) const { return course_.byte(CourseRecord::ActiveTees, t - 1) != 0; }
+void CourseClass::SetActiveTees(int t, bool value) {
+  course_.setByte(CourseRecord::ActiveTees, value ? kTeeInUse : 0, t - 1);
+}
+
+std::string CourseClass::TeeName(int& t) const {
+  t = validTeeOrFirst(t);
+  return Trim(course_.text(CourseRecord::TeeName, t - 1));
+}
+std::string CourseClass::TeeName(const int& t) const {
+  int tee = t;
+  return TeeName(tee);
+}
+void CourseClass::SetTeeName(int t, std::string_view value) { course_.setText(CourseRecord::TeeName, value, t - 1); }
+
+std::string CourseClass::TeeNameAbv(int& t) const {
+  t = validTeeOrFirst(t);
+  return course_.text(CourseRecord::TeeNameAbv, t - 1);
+}
+std::string CourseClass::TeeNameAbv(const int& t) const {
+  int tee = t;
+  return TeeNameAbv(tee);
+}
+void CourseClass::SetTeeNameAbv(int t, std::string_view value) {
+  course_.setText(CourseRecord::TeeNameAbv, platform::UCase(Left(value, 1)), t - 1);
+}
+
+std::string CourseClass::Rating(int t, int s) const {
+  return Format(course_.single(CourseRecord::Rating, CourseRecord::teeSex(t, s)), "0.0");
+}
+void CourseClass::SetRating(int t, int s, double value) {
+  course_.setSingle(CourseRecord::Rating, static_cast<float>(value), CourseRecord::teeSex(t, s));
+}
+std::string CourseClass::Slope(int t, int s) const {
+  return Format(course_.integer(CourseRecord::Slope, CourseRecord::teeSex(t, s)), "0");
+}
+void CourseClass::SetSlope(int t, int s, int value) {
+  course_.setInteger(CourseRecord::Slope, static_cast<std::int16_t>(value), CourseRecord::teeSex(t, s));
+}
+
+std::string CourseClass::HoleYard(int t, int h) const {
+  return Format(course_.integer(CourseRecord::HoleYard, CourseRecord::teeHole(t, h)), "0");
+}
+void CourseClass::SetHoleYard(int t, int h, int value) {
+  course_.setInteger(CourseRecord::HoleYard, static_cast<std::int16_t>(value), CourseRecord::teeHole(t, h));
+}
+std::string CourseClass::HolePar(int t, int h) const {
+  return Format(course_.integer(CourseRecord::HolePar, CourseRecord::teeHole(t, h)), "0");
+}
+void CourseClass::SetHolePar(int t, int h, int value) {
+  course_.setInteger(CourseRecord::HolePar, static_cast<std::int16_t>(value), CourseRecord::teeHole(t, h));
+}
+std::string CourseClass::HoleHandicap(int t, int h) const {
+  return Format(course_.integer(CourseRecord::HoleHandicap, CourseRecord::teeHole(t, h)), "0");
+}
+void CourseClass::SetHoleHandicap(int t, int h, int value) {
+  course_.setInteger(CourseRecord::HoleHandicap, static_cast<std::int16_t>(value), CourseRecord::teeHole(t, h));
+}
+
+int CourseClass::YardOut(int t) const { return course_.integer(CourseRecord::YardOut, t - 1); }
+void CourseClass::SetYardOut(int t, int value) { course_.setInteger(CourseRecord::YardOut, static_cast<std::int16_t>(value), t - 1); }
+int CourseClass::YardIn(int t) const { return course_.integer(CourseRecord::YardIn, t - 1); }
+void CourseClass::SetYardIn(int t, int value) { course_.setInteger(CourseRecord::YardIn, static_cast<std::int16_t>(value), t - 1); }
+int CourseClass::YardTotal(int t) const { return course_.integer(CourseRecord::YardTotal, t - 1); }
+void CourseClass::SetYardTotal(int t, int value) {
+  course_.setInteger(CourseRecord::YardTotal, static_cast<std::int16_t>(value), t - 1);
+}
+int CourseClass::ParOut(int t) const { return course_.integer(CourseRecord::ParOut, t - 1); }
+void CourseClass::SetParOut(int t, int value) { course_.setInteger(CourseRecord::ParOut, static_cast<std::int16_t>(value), t - 1); }
+int CourseClass::ParIn(int t) const { return course_.integer(CourseRecord::ParIn, t - 1); }
+void CourseClass::SetParIn(int t, int value) { course_.setInteger(CourseRecord::ParIn, static_cast<std::int16_t>(value), t - 1); }
+int CourseClass::ParTotal(int t) const { return course_.integer(CourseRecord::ParTotal, t - 1); }
+void CourseClass::SetParTotal(int t, int value) {
+  course_.setInteger(CourseRecord::ParTotal, static_cast<std::int16_t>(value), t - 1);
+}
+
+int CourseClass::StrkSqnc(int t, int h) const {
+  return std::clamp<int>(course_.integer(CourseRecord::StrkSqnc, CourseRecord::teeHole(t, h)), 1, CourseRecord::kHoles);
+}
+void CourseClass::SetStrkSqnc(int t, int h, int value) {
+  course_.setInteger(CourseRecord::StrkSqnc, static_cast<std::int16_t>(value), CourseRecord::teeHole(t, h));
+}
+
+// A nine may be numbered from any first hole 1..64, so positions 1 and 10 accept 1..64 and
+// the others 1..72.
+std::string CourseClass::HoleNumber(int t, int h) {
+  const int element = CourseRecord::teeHole(t, h);
+  int number = course_.integer(CourseRecord::HoleNumber, element);
+  const bool startOfNine = h == 1 || h == 10;
+  if (number <= 0 || number > (startOfNine ? 64 : 72)) {
+    number = h;
+    course_.setInteger(CourseRecord::HoleNumber, static_cast<std::int16_t>(number), element);
+  }
+  return platform::Right(" " + std::to_string(number), 2);
+}
+void CourseClass::SetHoleNumber(int t, int h, int value) {
+  course_.setInteger(CourseRecord::HoleNumber, static_cast<std::int16_t>(value), CourseRecord::teeHole(t, h));
+}
+
+std::string CourseClass::YardsOrMeters() const {
+  return course_.byte(CourseRecord::YardsOrMeters) == 1 ? "Meters" : "Yards";
+}
+void CourseClass::SetYardsOrMeters(std::string_view value) {
+  course_.setByte(CourseRecord::YardsOrMeters, platform::EqualsText(value, "Meters") ? 1 : 0);
+}
+
+bool CourseClass::GUIDAssigned() const {
+  return course_.integer(CourseRecord::GuidMarker) == CourseRecord::kGuidAssignedMarker;
+}
+void CourseClass::SetGUIDAssigned(bool value) {
+  if (value) course_.setInteger(CourseRecord::GuidMarker, CourseRecord::kGuidAssignedMarker);
+}
+std::string CourseClass::GUID() const { return course_.text(CourseRecord::Guid); }
+void CourseClass::SetGUID(std::string_view value) { course_.setText(CourseRecord::Guid, value); }
 
 }  // namespace kr::model

@@ -1,4 +1,15 @@
 #pragma once
+// The course library "<prefix>crs.dat" of the data folder with its three index files
+// ("18CRS", "9CRS", "ALLCRS" & prefix & ".INX"): one course record buffer, the course lists
+// built from the index files and the tee lists of the current course.
+#include "platform/runtime/RecordFile.h"
+#include "platform/runtime/RecordLayout.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace kr::model {
 
 class DataContext;
@@ -7,8 +18,150 @@ class CourseClass {
  public:
   explicit CourseClass(DataContext& context);
 
+  void OpenCourseFile();
+  void CloseCourseFile();
+  void OpenCourseIndexFile(std::string_view indexName);
+  long CourseFileLength() const;
+  platform::RecordFile& CourseFileNumber() { return courseFile_; }
+  void CopyCourseRecord(long sourceRecord, const platform::RecordFile& sourceFile, long targetRecord,
+                        platform::RecordFile& targetFile);
+  void BuildBlankRecord();
+  void GetRecord(long n);
+  void SaveRecord(long n);
+  void UpdateAllCourseLists();
+  void SaveIndexRecord(long n);
+  int Index() const;
+  void SetIndex(int value);
+  // Rewrites the three index files from the courses listed in the course library, in list
+  // order, then rebuilds the course lists.
+  void rebuildIndexFiles(const std::vector<long>& listedCourses);
+
+  const std::string& ActiveProgram() const { return activeProgram_; }
+  void SetActiveProgram(std::string_view value) { activeProgram_ = value; }
+  bool Allow18HoleCourses() const { return allow18HoleCourses_; }
+  void SetAllow18HoleCourses(bool value) { allow18HoleCourses_ = value; }
+  bool Allow9HoleCourses() const { return allow9HoleCourses_; }
+  void SetAllow9HoleCourses(bool value) { allow9HoleCourses_ = value; }
+  bool RequireHoleHandicaps() const { return requireHoleHandicaps_; }
+  void SetRequireHoleHandicaps(bool value) { requireHoleHandicaps_ = value; }
+  bool RequirePars() const { return requirePars_; }
+  void SetRequirePars(bool value) { requirePars_ = value; }
+  bool RequireRatingandSlope() const { return requireRatingandSlope_; }
+  void SetRequireRatingandSlope(bool value) { requireRatingandSlope_ = value; }
+
+  long Course9NumberofCourses() const { return listCount(course9_); }
+  long Course18NumberofCourses() const { return listCount(course18_); }
+  long CourseALLNumberofCourses() const { return listCount(courseAll_); }
+  std::string Course9Name(long i) const { return entry(course9_, i); }
+  std::string Course18Name(long i) const { return entry(course18_, i); }
+  std::string CourseALLName(long i) const { return entry(courseAll_, i); }
+
+  long TeeNumberofTees() const { return static_cast<long>(teeAll_.size()); }
+  std::string TeeMensTees(long i) const { return entry(teeMens_, i - 1); }
+  std::string TeeLadiesTees(long i) const { return entry(teeLadies_, i - 1); }
+  std::string TeeAllTees(long i) const { return entry(teeAll_, i - 1); }
+
+  int activeflag() const;
+  void Setactiveflag(int value);
+  int HoleNumFlag() const;
+  void SetHoleNumFlag(int value);
+  int ParsFlag() const;
+  void SetParsFlag(int value);
+  int HandicapFlag() const;
+  void SetHandicapFlag(int value);
+  int AVCourseNum() const;
+  void SetAVCourseNum(int value);
+
+  std::string Name() const;
+  void SetName(std::string_view value);
+  std::string Address1() const;
+  void SetAddress1(std::string_view value);
+  std::string Address2() const;
+  void SetAddress2(std::string_view value);
+  std::string City() const;
+  void SetCity(std::string_view value);
+  std::string State() const;
+  void SetState(std::string_view value);
+  std::string Zipcode() const;
+  void SetZipcode(std::string_view value);
+  std::string GolfPro() const;
+  void SetGolfPro(std::string_view value);
+  std::string Phone() const;
+  void SetPhone(std::string_view value);
+
+  bool ActiveTees(int t) const;
+  void SetActiveTees(int t, bool value);
+  // A tee number outside 1..6 reads tee 1; given a variable, the variable is set to 1 too.
+  std::string TeeName(int& t) const;
+  std::string TeeName(const int& t) const;
+  void SetTeeName(int t, std::string_view value);
+  std::string TeeNameAbv(int& t) const;
+  std::string TeeNameAbv(const int& t) const;
+  void SetTeeNameAbv(int t, std::string_view value);
+  std::string Rating(int t, int s) const;
+  void SetRating(int t, int s, double value);
+  std::string Slope(int t, int s) const;
+  void SetSlope(int t, int s, int value);
+  std::string HoleYard(int t, int h) const;
+  void SetHoleYard(int t, int h, int value);
+  std::string HolePar(int t, int h) const;
+  void SetHolePar(int t, int h, int value);
+  std::string HoleHandicap(int t, int h) const;
+  void SetHoleHandicap(int t, int h, int value);
+  int YardOut(int t) const;
+  void SetYardOut(int t, int value);
+  int YardIn(int t) const;
+  void SetYardIn(int t, int value);
+  int YardTotal(int t) const;
+  void SetYardTotal(int t, int value);
+  int ParOut(int t) const;
+  void SetParOut(int t, int value);
+  int ParIn(int t) const;
+  void SetParIn(int t, int value);
+  int ParTotal(int t) const;
+  void SetParTotal(int t, int value);
+  // The hole position (1..18) with the h-th lowest hole handicap; a stored value outside
+  // 1..18 reads as the nearest of them.
+  int StrkSqnc(int t, int h) const;
+  void SetStrkSqnc(int t, int h, int value);
+  // Two characters, the number right-aligned; an impossible stored number is repaired in
+  // the buffer first.
+  std::string HoleNumber(int t, int h);
+  void SetHoleNumber(int t, int h, int value);
+  std::string YardsOrMeters() const;
+  void SetYardsOrMeters(std::string_view value);
+  bool GUIDAssigned() const;
+  void SetGUIDAssigned(bool value);
+  std::string GUID() const;
+  void SetGUID(std::string_view value);
+
+  // Record number of the course in the buffer (0 for the away and invalid courses).
+  long currentRecord() const { return currentRecord_; }
+
  private:
+  static long listCount(const std::vector<std::string>& list) {
+    return list.empty() ? 0 : static_cast<long>(list.size()) - 1;
+  }
+  static std::string entry(const std::vector<std::string>& list, long i);
+  std::filesystem::path dataFile(std::string_view name) const;
+  std::vector<std::string> buildCourseList(std::string_view indexName, std::string_view awayLabel);
+  void writeIndexFile(std::string_view indexName, const std::vector<long>& courses);
+  void buildTeeLists();
+
   DataContext& context_;
+  std::string activeProgram_ = "KR";
+  platform::RecordFile courseFile_;
+  platform::RecordFile indexFile_;
+  platform::RecordBuffer course_;
+  platform::RecordBuffer index_;
+  long currentRecord_ = 0;
+  bool allow18HoleCourses_ = false;
+  bool allow9HoleCourses_ = false;
+  bool requireHoleHandicaps_ = false;
+  bool requirePars_ = false;
+  bool requireRatingandSlope_ = false;
+  std::vector<std::string> course18_, course9_, courseAll_;
+  std::vector<std::string> teeMens_, teeLadies_, teeAll_;
 };
 
 }  // namespace kr::model
