@@ -34,13 +34,20 @@ RecordBuffer::RecordBuffer(const RecordLayout& layout) : layout_(&layout), bytes
 
 void RecordBuffer::blank() { bytes_ = layout_->blankRecord(); }
 
+// A field of another layout may reach past this record; such an element is out of range too.
+bool RecordBuffer::holds(const FieldDef& f, int index) const {
+  if (index < 0 || index >= f.count || f.offset < 0 || f.width <= 0) return false;
+  return static_cast<std::size_t>(f.offset) + static_cast<std::size_t>(index + 1) * static_cast<std::size_t>(f.width) <=
+         bytes_.size();
+}
+
 std::uint8_t* RecordBuffer::at(const FieldDef& f, int index) {
-  if (index < 0 || index >= f.count) return nullptr;
+  if (!holds(f, index)) return nullptr;
   return bytes_.data() + f.offset + index * f.width;
 }
 
 const std::uint8_t* RecordBuffer::at(const FieldDef& f, int index) const {
-  if (index < 0 || index >= f.count) return nullptr;
+  if (!holds(f, index)) return nullptr;
   return bytes_.data() + f.offset + index * f.width;
 }
 

@@ -73,8 +73,8 @@ class RecordLayout {
 };
 
 // One record's bytes with typed access to its fields. Indexes are 0-based element numbers.
-// An index outside the field's array is never read or written: reads give the type's zero
-// value and writes are ignored.
+// An index outside the field's array (or an element beyond the record, for a field of another
+// layout) is never read or written: reads give the type's zero value and writes are ignored.
 class RecordBuffer {
  public:
   explicit RecordBuffer(const RecordLayout& layout);
@@ -105,6 +105,7 @@ class RecordBuffer {
   void setCurrency(const FieldDef& f, Currency value, int index = 0);
 
  private:
+  bool holds(const FieldDef& f, int index) const;
   std::uint8_t* at(const FieldDef& f, int index);
   const std::uint8_t* at(const FieldDef& f, int index) const;
 
