@@ -1,4 +1,22 @@
 #pragma once
+// One golfer record of "KRGOLFER.K9D" and one tournament-player record of the open
+// tournament's "X<nnnn>.K9G" at a time, their fields as properties that trim, repair and
+// format. Properties change the buffers only; SaveRecord writes them. Walks over a file
+// leave the buffers on the last record read.
+//
+// Rounds: a per-round member takes the round 1..7, a missing round meaning the tournament's
+// ActiveRound. A round outside 1..7 (a damaged active round, say) is skipped: getters give the
+// blank value without repairing anything and setters change nothing.
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/RoundArgument.h"
+#include "platform/runtime/BasicDate.h"
+#include "platform/runtime/RecordFile.h"
+#include "platform/runtime/RecordLayout.h"
+
 namespace kr::model {
 
 class DataContext;
@@ -7,8 +25,190 @@ class PlayerClass {
  public:
   explicit PlayerClass(DataContext& context);
 
+  // --- Files and records
+  void OpenRosterFile();
+  void CloseRosterFile();
+  long RosterFileLength() const;
+  void TourOpenTournamentFile(long tournamentNumber);
+  void TourCloseTournamentFile();
+  void TourDeleteTournamentFile(long tournamentNumber);
+  long TourFileLength() const;
+  bool GetRecord(long recordNumber, bool tournamentPlayer);
+  void SaveRecord(std::optional<long> recordNumber = std::nullopt, std::optional<bool> tournamentPlayer = std::nullopt);
+  void BlankPlayerRecord();
+  void TourBlankPlayerRecord();
+  // A start below 10 is raised to 10, in the caller's variable too.
+  long FindAvailableRecordInRosterFile(long& start);
+  long TourFindAvailableRecordInFile(long start);
+  long TourNumberofPlayersInTournament();
+  std::string RecordNumber() const;
+  bool PlayerExists() const;
+  bool TourPlayerExists() const;
+
+  // --- Golfer properties
+  std::string IDNum() const;
+  void SetIDNum(long value);
+  std::string NameFirst() const;
+  void SetNameFirst(std::string_view value);
+  std::string NameLast() const;
+  void SetNameLast(std::string_view value);
+  std::string PhoneHome() const;
+  void SetPhoneHome(std::string_view value);
+  std::string PhoneWork() const;
+  void SetPhoneWork(std::string_view value);
+  std::string PhoneFax() const;
+  void SetPhoneFax(std::string_view value);
+  std::string Email() const;
+  void SetEmail(std::string_view value);
+  std::string GroupText() const;
+  void SetGroupText(std::string_view value);
+  std::string ReportFlags() const;
+  void SetReportFlags(std::string_view value);
+  std::string DueComment() const;
+  void SetDueComment(std::string_view value);
+  std::string Comments() const;
+  void SetComments(std::string_view value);
+  std::string AddressHomeLine(int i) const;  // i 1..4
+  void SetAddressHomeLine(int i, std::string_view value);
+  std::string AddressWorkLine(int i) const;  // i 1..4
+  void SetAddressWorkLine(int i, std::string_view value);
+  std::string MiscText(int i) const;  // i 1..5
+  void SetMiscText(int i, std::string_view value);
+  std::string MiscInTourText(int i) const;  // i 1..5
+  void SetMiscInTourText(int i, std::string_view value);
+  std::string NameLF() const;
+  std::string NameFL() const;
+  std::string AddressHomeFull() const;
+  std::string AddressWorkFull() const;
+  int SexIndice();
+  std::string Sex();
+  void SetSex(std::string_view value);
+  std::string Flight();
+  void SetFlight(std::string_view value);
+  int GroupTee();
+  void SetGroupTee(int value);
+  std::string PreferredTime() const;
+  void SetPreferredTime(std::string_view value);
+  bool PrintPlayer() const;
+  void SetPrintPlayer(std::string_view value);
+  int Cart() const;
+  void SetCart(bool value);
+  std::string CartString() const;
+  int Rosters(int i) const;  // i 1..3
+  void SetRosters(int i, int rosterNumber);
+  std::string RosterNames(int i);  // i 0..3; reads roster records
+  std::string Index() const;
+  void SetIndex(double value);
+  std::string IndexValue() const;
+  std::string Handicap(int decimals) const;  // decimals non-zero: two decimals
+  void SetHandicap(double value);
+  std::string HandicapValue(int decimals) const;
+  platform::Date MiscDate(int i) const;  // i 1..2
+  void SetMiscDate(int i, platform::Date value);
+  std::string MiscDateString(int i) const;
+  platform::Date DueDate() const;
+  void SetDueDate(platform::Date value);
+  std::string DueDateString() const;
+  platform::Date Birthday() const;
+  void SetBirthday(platform::Date value);
+  std::string BirthdayString() const;
+  std::string MiscCurrency(int i) const;  // i 1..5
+  void SetMiscCurrency(int i, double value);
+  std::string DueAmount() const;
+  void SetDueAmount(double value);
+  int Age() const;
+  bool GUIDAssigned() const;
+  void SetGUIDAssigned(bool value);
+  std::string GUID() const;
+  void SetGUID(std::string_view value);
+
+  // --- Tournament-player properties
+  int TourRosterRecordPointer() const;
+  void SetTourRosterRecordPointer(int value);
+  int TourTeamOn(OptionalRound r = {}) const;
+  void SetTourTeamOn(int value, OptionalRound r = {});
+  int TourTeamPositionIn(OptionalRound r = {}) const;
+  void SetTourTeamPositionIn(int value, OptionalRound r = {});
+  int TourTeamOnInTrial(int trial) const;  // trial 1..24
+  void SetTourTeamOnInTrial(int trial, int value);
+  int TourLockFlag(OptionalRound r = {}) const;
+  void SetTourLockFlag(std::string_view value, OptionalRound r = {});
+  bool TourScoreTransferredtoAV(int r) const;
+  void SetTourScoreTransferredtoAV(int r, bool value);
+  std::string TourFlight(OptionalRound r = {});
+  void SetTourFlight(std::string_view value, OptionalRound r = {});
+  int TourGroupTee(OptionalRound r = {});
+  void SetTourGroupTee(int value, OptionalRound r = {});
+  std::string TourPreferredTime(OptionalRound r = {}) const;
+  void SetTourPreferredTime(std::string_view value, OptionalRound r = {});
+  int TourPreferredTimeNumber(OptionalRound r = {}) const;
+  int TourCart(OptionalRound r = {}) const;
+  void SetTourCart(int value, OptionalRound r = {});
+  std::string TourCartString(OptionalRound r = {}) const;
+  std::string TourReportFlags(OptionalRound r = {}) const;
+  void SetTourReportFlags(std::string_view value, OptionalRound r = {});
+  std::string TourGroupText(OptionalRound r = {}) const;
+  void SetTourGroupText(std::string_view value, OptionalRound r = {});
+  std::string TourMiscInTourText(int i) const;  // i 1..5
+  void SetTourMiscInTourText(int i, std::string_view value);
+  std::string TourIndex(OptionalRound r = {}) const;
+  void SetTourIndex(double value, OptionalRound r = {});
+  std::string TourIndexValue(OptionalRound r = {}) const;
+  // The typed course handicap and quota; their getters compute (round scoring below).
+  void SetTourGrossHandicap(double value, OptionalRound r = {});
+  void SetTourQuota(double value, OptionalRound r = {});
+  int TourPutts(OptionalRound r = {}) const;
+  void SetTourPutts(int value, OptionalRound r = {});
+  int TourFairways(OptionalRound r = {}) const;
+  void SetTourFairways(int value, OptionalRound r = {});
+  int TourGreens(OptionalRound r = {}) const;
+  void SetTourGreens(int value, OptionalRound r = {});
+  std::string TourEarnings(OptionalRound r = {}) const;
+  void SetTourEarnings(double value, OptionalRound r = {});
+  // Hole 1..18 stores the hole score, 21 the typed round total; other holes are ignored.
+  void SetTourScoreGross(int hole, double value, OptionalRound r = {});
+  // The typed adjusted score, at most 250.
+  void SetTourScoreAdjusted(double value, OptionalRound r = {});
+
+  // --- Course, tee and team of a round (these load the course and second team objects)
+  bool GetCourseForRound(OptionalRound r = {});
+  bool GetTeamForRound(OptionalRound r = {});
+  int TourCoursePlayedNumber(OptionalRound r = {});
+  std::string TourCoursePlayedName(OptionalRound r = {});
+  int TourCourseTeePlayedNumber(OptionalRound r = {});
+  std::string TourCourseTeePlayedAbrv(OptionalRound r = {});
+  std::string TourCourseTeePlayedName(OptionalRound r = {});
+  std::string TourCourseTeePlayedRating(OptionalRound r = {});
+  std::string TourCourseTeePlayedSlope(OptionalRound r = {});
+  std::string TourTeeTime(OptionalRound r = {});
+  std::string TourTeeStartHole(OptionalRound r = {});
+
+  // The class's two handicap formats: value + 0.00001 as "0.00;-0.00" / "0.00;+0.00" with
+  // decimals, else "0;-0" / "0;+0".
+  static std::string FormatSigned(double value, int decimals);
+  static std::string FormatPlusSigned(double value, int decimals);
+
+  // Round scoring and tie-break keys
+  // (members of round scoring, tie-break keys and the team index go in this section)
+
  private:
+  // 0-based element of round r (missing r: the active round); -1 when r is not 1..7.
+  int roundElement(OptionalRound r) const;
+  // 0-based element of hole 1..18 of round r in the hole scores; -1 when either is out of range.
+  int holeElement(int hole, OptionalRound r) const;
+  void markForRecalculation();
+
   DataContext& context_;
+  platform::RecordFile rosterFile_;
+  platform::RecordFile tourFile_;
+  platform::RecordBuffer golfer_;
+  platform::RecordBuffer tour_;
+  long golferRecordNumber_ = 0;
+  long tourRecordNumber_ = 0;
+  bool tournamentMode_ = false;  // mode of the last GetRecord/SaveRecord
+  // Round results of round r are stale when recalculate_[r - 1] is set.
+  std::array<bool, 7> recalculate_{true, true, true, true, true, true, true};
+  bool rebuildTeamIndex_ = true;
 };
 
 }  // namespace kr::model

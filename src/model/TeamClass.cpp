@@ -1,7 +1,188 @@
 #include "model/TeamClass.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "model/CourseClass.h"
+#include "model/DataContext.h"
+#include "model/TournamentClass.h"
+#include "model/TournamentFiles.h"
+#include "model/records/RecordIo.h"
+#include "model/records/TeamRecord.h"
+#include "platform/runtime/BasicText.h"
+#include "platform/runtime/Format.h"
+#include "shared/FileRoutines.h"
+
 namespace kr::model {
 
-TeamClass::TeamClass(DataContext& context) : context_(context) {}
+using platform::Trim;
+using records::readRecord;
+using records::writeRecord;
+using T = records::TeamRecord;
+
+namespace {
+
+constexpr float kDefaultTeeTime = 17.0f / 24.0f;
+
+// The time of day that a text such as "5:00 PM", "17:00" or "9:30:15 am" denotes, as a
+// fraction of a day; empty when the text denotes no time.
+std::optional<double> timeOfDay(std::string_view text) {
+  const std::string t = platform::UCase(Trim(text));
+  std::size_t pos = 0;
+  auto number = [&](int& out) {
+    const std::size_t start = pos;
+    out = 0;
+    while (pos < t.size() && std::isdigit(static_cast<unsigned char>(t[pos])) && pos - start < 2)
+      out = out * 10 + (t[pos++] - '0');
+    return pos > start;
+  };
+  int hour = 0, minute = 0, second = 0;
+  if (!number(hour) || pos >= t.size() || t[pos++] != ':' || !number(minute)) return std::nullopt;
+  if (pos < t.size() && t[pos] == ':' && (++pos, !number(second))) return std::nullopt;
+  const std::string suffix = Trim(t.substr(pos));
+  if (suffix == "AM" || suffix == "PM") {
+    if (hour < 1 || hour > 12) return std::nullopt;
+    hour = hour % 12 + (suffix == "PM" ? 12 : 0);
+  } else if (!suffix.empty()) {
+    return std::nullopt;
+  }
+  if (hour > 23 || minute > 59 || second > 59) return std::nullopt;
+  return (hour * 3600.0 + minute * 60.0 + second) / 86400.0;
+}
+
+}  // namespace
+
+TeamClass::TeamClass(DataContext& context) : context_(context), record_(T::layout()) {
+  // The unused halves of the start-hole pairs are zero bytes in a new object.
+  for (int e = 1; e < T::TeeStartHole.count; e += 2) {
+    auto first = record_.bytes().begin() + T::TeeStartHole.offset + e * T::TeeStartHole.width;
+    std::fill(first, first + T::TeeStartHole.width, std::uint8_t{0});
+  }
+}
+
+// --- File and record
+
+void TeamClass::OpenTeamFile(long tournamentNumber) {
+  file_.close();
+  file_.open(tournamentFilePath(context_.dataFolder(), tournamentNumber, "K9T"), T::kSize);
+}
+
+void TeamClass::CloseTeamFile() { file_.close(); }
+
+void TeamClass::DeleteTeamFile(long tournamentNumber) {
+  file_.close();
+  shared::RemoveFile(tournamentFilePath(context_.dataFolder(), tournamentNumber, "K9T"));
+}
+
+bool TeamClass::GetRecord(double n) {
+  if (!(n >= 1 && n <= T::kMaxTeams)) return false;
+  teamNumber_ = platform::CInt(n);
+  readRecord(file_, teamNumber_, record_);
+  markForRecalculation();
+  return true;
+}
+
+bool TeamClass::GetRecord(std::string_view n) { return GetRecord(platform::Val(n)); }
+
+void TeamClass::SaveRecord(std::optional<long> n) {
+  if (n) teamNumber_ = static_cast<int>(*n);
+  writeRecord(file_, teamNumber_, record_);
+  markForRecalculation();
+}
+
+void TeamClass::BlankTeamRecord() {
+  record_.setText(T::TeamName, "");
+  record_.setText(T::Sponsor, "");
+  for (int e = 0; e < T::kRounds; ++e) {
+    record_.setText(T::Flight, "A", e);
+    record_.setInteger(T::CourseNumberPlayed, 0, e);
+    record_.setSingle(T::TeeTimeValue, kDefaultTeeTime, 2 * e);
+    record_.setText(T::TeeStartHole, "1", 2 * e);
+    record_.setText(T::Cart1, "", e);
+    record_.setText(T::Cart2, "", e);
+  }
+  record_.setText(T::Spare, "");
+}
+
+int TeamClass::TeamNumber() const { return teamNumber_; }
+
+// --- Stored properties
+
+std::string TeamClass::TeamName() { return Trim(record_.text(T::TeamName)); }
+void TeamClass::SetTeamName(std::string_view value) { record_.setText(T::TeamName, Trim(value)); }
+
+std::string TeamClass::Sponsor() const { return Trim(record_.text(T::Sponsor)); }
+void TeamClass::SetSponsor(std::string_view value) { record_.setText(T::Sponsor, Trim(value)); }
+
+std::string TeamClass::Flight(OptionalRound r) {
+  const int e = roundElement(r);
+  if (e < 0) return {};
+  const std::string letter = record_.text(T::Flight, e);
+  if (letter.size() != 1 || letter[0] < 'A' || letter[0] > 'Z') record_.setText(T::Flight, "A", e);
+  return record_.text(T::Flight, e);
+}
+void TeamClass::SetFlight(std::string_view value, OptionalRound r) {
+  record_.setText(T::Flight, platform::UCase(platform::Left(value, 1)), roundElement(r));
+}
+
+platform::Single TeamClass::TeeTimeValue(OptionalRound r) const {
+  const int e = roundElement(r);
+  return e < 0 ? 0.0f : record_.single(T::TeeTimeValue, 2 * e);
+}
+
+void TeamClass::SetTeeTimeValue(std::string_view time, OptionalRound r) {
+  const int e = roundElement(r);
+  const std::optional<double> value = timeOfDay(time);
+  if (e < 0 || !value) return;
+  record_.setSingle(T::TeeTimeValue, platform::CSng(*value), 2 * e);
+}
+
+std::string TeamClass::TeeTimeHHMMAMPM(OptionalRound r) const {
+  return platform::FormatDate(TeeTimeValue(r), "hh:mm am/pm");
+}
+
+std::string TeamClass::TeeStartHole(OptionalRound r) {
+  const int e = roundElement(r);
+  if (e < 0) return {};
+  const std::string stored = platform::UCase(Trim(record_.text(T::TeeStartHole, 2 * e)));
+  const std::string_view hole = platform::Val(stored) < 1 ? std::string_view("1") : std::string_view(stored);
+  const std::string repaired =
+      platform::Val(hole) <= 9 && !hole.starts_with("0") ? "0" + std::string(hole) : std::string(hole);
+  record_.setText(T::TeeStartHole, repaired, 2 * e);
+  return repaired;
+}
+void TeamClass::SetTeeStartHole(std::string_view value, OptionalRound r) {
+  const int e = roundElement(r);
+  if (e >= 0) record_.setText(T::TeeStartHole, value, 2 * e);
+}
+
+std::string TeamClass::Cart1(OptionalRound r) const { return Trim(record_.text(T::Cart1, roundElement(r))); }
+void TeamClass::SetCart1(std::string_view value, OptionalRound r) { record_.setText(T::Cart1, value, roundElement(r)); }
+std::string TeamClass::Cart2(OptionalRound r) const { return Trim(record_.text(T::Cart2, roundElement(r))); }
+void TeamClass::SetCart2(std::string_view value, OptionalRound r) { record_.setText(T::Cart2, value, roundElement(r)); }
+
+std::string TeamClass::CourseNamePlayed(OptionalRound r) {
+  context_.course().GetRecord(CourseNumberPlayed(r));
+  return context_.course().Name();
+}
+int TeamClass::CourseNumberPlayed(OptionalRound r) const {
+  return record_.integer(T::CourseNumberPlayed, roundElement(r));
+}
+void TeamClass::SetCourseNumberPlayed(int value, OptionalRound r) {
+  record_.setInteger(T::CourseNumberPlayed, platform::CInt(value), roundElement(r));
+}
+
+// --- Helpers
+
+int TeamClass::roundElement(OptionalRound r) const {
+  const int round = r ? *r : activeRound(context_);
+  return round >= 1 && round <= T::kRounds ? round - 1 : -1;
+}
+
+void TeamClass::markForRecalculation() {
+  recalculateSums_.fill(true);
+  recalculateHoles_.fill(true);
+}
 
 }  // namespace kr::model
