@@ -1,0 +1,153 @@
+#include "reports/CommaFile.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/runtime/Basic.h"
+#include "platform/runtime/BasicText.h"
+#include "platform/runtime/Cp1252.h"
+#include "shared/AtomicFile.h"
+
+namespace kr::reports {
+
+// ---- writing ----------------------------------------------------------------------------
+
+void CommaFileWriter::separate() {
+  if (lineStarted_) contents_ += ',';
+  lineStarted_ = true;
+}
+
+void CommaFileWriter::Text(std::string_view text) {
+  separate();
+  contents_ += '"';
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '"') {
+      contents_ += "\"\"";
+    } else if (c == '\r' || c == '\n') {
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      contents_ += ' ';
+    } else {
+      contents_ += c;
+    }
+  }
+  contents_ += '"';
+}
+
+void CommaFileWriter::Integer(std::int64_t number) {
+  separate();
+  contents_ += std::to_string(number);
+}
+
+void CommaFileWriter::Boolean(bool flag) {
+  separate();
+  contents_ += flag ? "#TRUE#" : "#FALSE#";
+}
+
+void CommaFileWriter::Currency(platform::Currency amount) {
+  separate();
+  contents_ += amount.toText();
+}
+
+void CommaFileWriter::EndLine() {
+  contents_ += "\r\n";
+  lineStarted_ = false;
+}
+
+bool CommaFileWriter::Save(const std::filesystem::path& file) const {
+  return shared::writeFileAtomically(file, platform::Utf8ToCp1252(contents_));
+}
+
+// ---- reading ----------------------------------------------------------------------------
+
+CommaFileReader::CommaFileReader(std::string contents) : contents_(std::move(contents)) {}
+
+std::optional<CommaFileReader> CommaFileReader::Open(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return CommaFileReader(platform::Cp1252ToUtf8(bytes.str()));
+}
+
+void CommaFileReader::skipSpaces() {
+  while (pos_ < contents_.size() && (contents_[pos_] == ' ' || contents_[pos_] == '\t')) ++pos_;
+}
+
+bool CommaFileReader::AtEnd() const {
+  for (std::size_t i = pos_; i < contents_.size(); ++i) {
+    const char c = contents_[i];
+    if (c != ' ' && c != '\t' && c != '\r' && c != '\n') return false;
+  }
+  return true;
+}
+
+std::optional<CommaFileReader::Item> CommaFileReader::next() {
+  // Line ends between items are delimiters like commas; blank lines are passed over.
+  while (pos_ < contents_.size() &&
+         (contents_[pos_] == ' ' || contents_[pos_] == '\t' || contents_[pos_] == '\r' || contents_[pos_] == '\n')) {
+    ++pos_;
+  }
+  if (pos_ >= contents_.size()) return std::nullopt;
+
+  Item item;
+  if (contents_[pos_] == '"') {
+    item.quoted = true;
+    ++pos_;
+    while (pos_ < contents_.size()) {
+      const char c = contents_[pos_++];
+      if (c != '"') {
+        item.text += c;
+      } else if (pos_ < contents_.size() && contents_[pos_] == '"') {
+        item.text += '"';
+        ++pos_;
+      } else {
+        break;
+      }
+    }
+    // Anything between the closing quote and the delimiter is dropped.
+    while (pos_ < contents_.size() && contents_[pos_] != ',' && contents_[pos_] != '\r' && contents_[pos_] != '\n') {
+      ++pos_;
+    }
+  } else {
+    const std::size_t start = pos_;
+    while (pos_ < contents_.size() && contents_[pos_] != ',' && contents_[pos_] != '\r' && contents_[pos_] != '\n') {
+      ++pos_;
+    }
+    item.text = platform::Trim(std::string_view(contents_).substr(start, pos_ - start));
+  }
+  if (pos_ < contents_.size() && contents_[pos_] == ',') ++pos_;
+  return item;
+}
+
+std::optional<std::string> CommaFileReader::Text() {
+  auto item = next();
+  if (!item) return std::nullopt;
+  return std::move(item->text);
+}
+
+std::optional<std::int64_t> CommaFileReader::Integer() {
+  auto item = next();
+  if (!item || !platform::IsNumeric(item->text)) return std::nullopt;
+  return static_cast<std::int64_t>(platform::RoundHalfEven(platform::Val(item->text)));
+}
+
+std::optional<bool> CommaFileReader::Boolean() {
+  auto item = next();
+  if (!item) return std::nullopt;
+  if (platform::EqualsText(item->text, "#TRUE#")) return true;
+  if (platform::EqualsText(item->text, "#FALSE#")) return false;
+  if (platform::IsNumeric(item->text)) return platform::Val(item->text) != 0;
+  return std::nullopt;
+}
+
+std::optional<platform::Currency> CommaFileReader::Currency() {
+  auto item = next();
+  if (!item || !platform::IsNumeric(item->text)) return std::nullopt;
+  return platform::Currency::fromDouble(platform::Val(item->text));
+}
+
+bool CommaFileReader::Skip() { return next().has_value(); }
+
+}  // namespace kr::reports
