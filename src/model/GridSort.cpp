@@ -144,25 +144,25 @@ void GridSort::CalculatePositions(long startRow, long endRow, std::string_view s
 
   // The first key and, for styles 1 and 11, the second; each part compares without case.
   const long firstCol = columnSorted_[0];
-  const long secondCol = columnSorted_[1];
-  auto group = [&](long row) { return platform::UCase(grid_->Text(firstCol, row)); };
-  auto rest = [&](long row) { return twoKeys ? platform::UCase(grid_->Text(secondCol, row)) : std::string(); };
+  const long secondCol = twoKeys ? columnSorted_[1] : -1;
+  auto same = [](std::string_view a, std::string_view b) { return a == b || platform::EqualsText(a, b); };
 
-  std::string previousGroup = group(startRow);
-  std::string previousRest = rest(startRow);
+  std::string_view previousGroup = grid_->Text(firstCol, startRow);
+  std::string_view previousRest = grid_->Text(secondCol, startRow);
   long rowCount = 0, dense = 1, competition = 1;
   for (std::size_t i = 0; i < count; ++i) {
     const long row = startRow + static_cast<long>(i);
     ++rowCount;
-    std::string thisGroup = group(row);
-    std::string thisRest = rest(row);
-    if (thisGroup != previousGroup || thisRest != previousRest) {
-      if (byFlight && thisGroup != previousGroup) {
+    const std::string_view group = grid_->Text(firstCol, row);
+    const std::string_view rest = grid_->Text(secondCol, row);
+    const bool sameGroup = same(group, previousGroup);
+    if (!sameGroup || !same(rest, previousRest)) {
+      if (byFlight && !sameGroup) {
         rowCount = 1;
         dense = 0;
       }
-      previousGroup = std::move(thisGroup);
-      previousRest = std::move(thisRest);
+      previousGroup = group;
+      previousRest = rest;
       competition = rowCount;
       ++dense;
     }

@@ -477,19 +477,22 @@ void GridModel::sortRows(long row1, long row2, long col1, long col2, const std::
   if (active.empty()) return;
 
   const std::size_t count = static_cast<std::size_t>(row2 - row1 + 1);
-  std::vector<std::vector<SortValue>> values(active.size(), std::vector<SortValue>(count));
-  for (std::size_t k = 0; k < active.size(); ++k)
-    for (std::size_t i = 0; i < count; ++i) values[k][i] = sortValue(rows_[row1 + i][active[k].col], active[k].kind);
+  const std::size_t keyCount = active.size();
+  std::vector<SortValue> values(count * keyCount);  // row by row, the keys of a row side by side
+  for (std::size_t i = 0; i < count; ++i) {
+    const auto& cells = rows_[row1 + i];
+    for (std::size_t k = 0; k < keyCount; ++k) values[i * keyCount + k] = sortValue(cells[active[k].col], active[k].kind);
+  }
 
   std::vector<std::size_t> order(count);
   std::iota(order.begin(), order.end(), 0);
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    for (std::size_t k = 0; k < active.size(); ++k) {
-      const SortValue& va = values[k][a];
-      const SortValue& vb = values[k][b];
-      if (va.blank != vb.blank) return vb.blank;
-      if (va.blank) continue;
-      int cmp = compareValues(va, vb);
+    const SortValue* va = &values[a * keyCount];
+    const SortValue* vb = &values[b * keyCount];
+    for (std::size_t k = 0; k < keyCount; ++k) {
+      if (va[k].blank != vb[k].blank) return vb[k].blank;
+      if (va[k].blank) continue;
+      int cmp = compareValues(va[k], vb[k]);
       if (active[k].order == SortOrder::Descending) cmp = -cmp;
       if (cmp != 0) return cmp < 0;
     }
