@@ -204,7 +204,9 @@ std::string formatSection(double magnitude, const std::vector<Token>& tokens) {
   return out;
 }
 
+// True for a pattern without digit places that holds date letters.
 bool hasDateToken(std::string_view pattern) {
+  bool dateLetter = false;
   for (std::size_t i = 0; i < pattern.size();) {
     if (const std::size_t n = literalLength(pattern, i)) {
       i += n;
@@ -212,9 +214,9 @@ bool hasDateToken(std::string_view pattern) {
     }
     const char c = pattern[i++];
     if (c == '0' || c == '#') return false;
-    if (std::string_view("dmyhnswq").find(lower(c)) != std::string_view::npos) return true;
+    if (std::string_view("dmyhnswq").find(lower(c)) != std::string_view::npos) dateLetter = true;
   }
-  return false;
+  return dateLetter;
 }
 
 // ---- dates ---------------------------------------------------------------------------
