@@ -427,6 +427,38 @@ long GridModel::tallestText(long row) const {
   return tallest;
 }
 
+// ---- Shared looks
+
+const CellStylePtr& GridModel::cellStylePtr(long col, long row) const {
+  const GridCell* cell = cellAt(col, row);
+  return cell ? cell->style : emptyCell().style;
+}
+
+void GridModel::setCellStylePtr(long col, long row, CellStylePtr style) {
+  if (GridCell* cell = cellAt(col, row)) cell->style = style ? std::move(style) : emptyCell().style;
+  notify(Change::Cells);
+}
+
+const CellStylePtr& GridModel::columnStylePtr(long col) const {
+  return col >= 0 && col <= MaxCols() ? cols_[col].style : sheetStyle_;
+}
+
+void GridModel::setColumnStylePtr(long col, CellStylePtr style) {
+  if (col >= 0 && col <= MaxCols()) cols_[col].style = style ? std::move(style) : emptyCell().style;
+}
+
+void GridModel::setSheetStylePtr(CellStylePtr style) { sheetStyle_ = style ? std::move(style) : emptyCell().style; }
+
+void GridModel::assignContents(GridModel&& other) {
+  Listener listener = std::move(listener_);
+  const bool reDraw = reDraw_;
+  *this = std::move(other);
+  listener_ = std::move(listener);
+  reDraw_ = reDraw;
+  pending_ = -1;
+  notify(Change::Structure);
+}
+
 // ---- Sorting
 
 namespace {

@@ -157,6 +157,16 @@ class GridModel {
   GridPrintSettings& printSettings() { return print_; }
   const GridPrintSettings& printSettings() const { return print_; }
 
+  // ---- Shared looks, for the file reader and writer (a null look means the default)
+  const CellStylePtr& cellStylePtr(long col, long row) const;
+  void setCellStylePtr(long col, long row, CellStylePtr style);
+  const CellStylePtr& columnStylePtr(long col) const;
+  void setColumnStylePtr(long col, CellStylePtr style);
+  const CellStylePtr& sheetStylePtr() const { return sheetStyle_; }
+  void setSheetStylePtr(CellStylePtr style);
+  // Takes over everything of another grid but keeps this grid's listener.
+  void assignContents(GridModel&& other);
+
   // ---- Sorting
   // Sorts rows row1..row2 by up to three keys, moving the cells of columns col1..col2.
   // Row sizes, item data and the other row properties stay where they are.

@@ -1,0 +1,241 @@
+#include "platform/grid/GridExport.h"
+
+#include <xlsxwriter.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/runtime/Basic.h"
+
+namespace kr::platform {
+
+namespace {
+// The rows and columns an export writes, in order.
+struct ExportArea {
+  std::vector<long> rows, cols;
+};
+
+ExportArea exportArea(const GridModel& grid) {
+  ExportArea area;
+  if (grid.DisplayColHeaders()) area.rows.push_back(0);
+  for (long r = 1; r <= grid.MaxRows(); ++r)
+    if (!grid.RowHidden(r)) area.rows.push_back(r);
+  if (grid.DisplayRowHeaders()) area.cols.push_back(0);
+  for (long c = 1; c <= grid.MaxCols(); ++c)
+    if (!grid.ColHidden(c)) area.cols.push_back(c);
+  return area;
+}
+
+GridFileResult writeFile(const std::filesystem::path& file, const std::string& text) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << text;
+  out.close();
+  if (!out) return {false, "The file " + file.string() + " could not be written."};
+  return {true, {}};
+}
+
+std::string htmlColour(GridColour colour) {
+  char text[8];
+  std::snprintf(text, sizeof text, "#%02X%02X%02X", colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+  return text;
+}
+
+std::string htmlEscape(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    switch (text[i]) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      case '\r':
+        if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        out += "<br>";
+        break;
+      case '\n': out += "<br>"; break;
+      default: out += text[i];
+    }
+  }
+  return out;
+}
+
+std::string htmlBorder(const char* side, const CellBorderLine& line) {
+  if (line.style == BorderStyle::None) return {};
+  const char* kind = line.style == BorderStyle::Dash ? "dashed" : line.style == BorderStyle::Dot ? "dotted" : "solid";
+  return std::string("border-") + side + ":1px " + kind + " " + htmlColour(line.colour) + ";";
+}
+
+std::string htmlCellStyle(const CellStyle& s) {
+  std::string css = "font-family:'" + htmlEscape(s.font.name) + "';";
+  char size[32];
+  std::snprintf(size, sizeof size, "font-size:%gpt;", s.font.size);
+  css += size;
+  if (s.font.bold) css += "font-weight:bold;";
+  if (s.font.italic) css += "font-style:italic;";
+  if (s.font.underline || s.font.strikeout)
+    css += std::string("text-decoration:") + (s.font.underline ? "underline " : "") + (s.font.strikeout ? "line-through" : "") + ";";
+  css += "color:" + htmlColour(s.foreColour) + ";background-color:" + htmlColour(s.backColour) + ";";
+  css += s.hAlign == HAlign::Right ? "text-align:right;" : s.hAlign == HAlign::Centre ? "text-align:center;" : "text-align:left;";
+  css += s.vAlign == VAlign::Bottom ? "vertical-align:bottom;" : s.vAlign == VAlign::Centre ? "vertical-align:middle;" : "vertical-align:top;";
+  css += htmlBorder("left", s.left) + htmlBorder("right", s.right) + htmlBorder("top", s.top) + htmlBorder("bottom", s.bottom);
+  return css;
+}
+
+// How many of the exported rows (or columns) from index i on a span of n grid lines covers.
+long coveredCount(const std::vector<long>& lines, std::size_t i, long last) {
+  long count = 0;
+  for (std::size_t j = i; j < lines.size() && lines[j] <= last; ++j) ++count;
+  return count;
+}
+
+double xlsxColumnWidth(long twips) {
+  const double pixels = twips / 15.0;
+  return pixels <= 12 ? pixels / 12 : (pixels - 5) / 7;
+}
+
+uint8_t xlsxBorder(BorderStyle style) {
+  switch (style) {
+    case BorderStyle::Solid: return LXW_BORDER_THIN;
+    case BorderStyle::Dash: return LXW_BORDER_DASHED;
+    case BorderStyle::Dot: return LXW_BORDER_DOTTED;
+    default: return LXW_BORDER_NONE;
+  }
+}
+
+lxw_color_t xlsxColour(GridColour colour) {
+  return ((colour & 0xFF) << 16) | (colour & 0xFF00) | ((colour >> 16) & 0xFF);
+}
+
+lxw_format* xlsxFormat(lxw_workbook* book, const CellStyle& s) {
+  lxw_format* f = workbook_add_format(book);
+  format_set_font_name(f, s.font.name.c_str());
+  format_set_font_size(f, s.font.size);
+  if (s.font.bold) format_set_bold(f);
+  if (s.font.italic) format_set_italic(f);
+  if (s.font.underline) format_set_underline(f, LXW_UNDERLINE_SINGLE);
+  if (s.font.strikeout) format_set_font_strikeout(f);
+  format_set_font_color(f, xlsxColour(s.foreColour));
+  if (s.backColour != kGridWhite) {
+    format_set_pattern(f, LXW_PATTERN_SOLID);
+    format_set_bg_color(f, xlsxColour(s.backColour));
+  }
+  format_set_align(f, s.hAlign == HAlign::Right ? LXW_ALIGN_RIGHT : s.hAlign == HAlign::Centre ? LXW_ALIGN_CENTER : LXW_ALIGN_LEFT);
+  format_set_align(f, s.vAlign == VAlign::Bottom ? LXW_ALIGN_VERTICAL_BOTTOM
+                      : s.vAlign == VAlign::Centre ? LXW_ALIGN_VERTICAL_CENTER
+                                                   : LXW_ALIGN_VERTICAL_TOP);
+  if (s.multiLine) format_set_text_wrap(f);
+  const std::pair<void (*)(lxw_format*, uint8_t), const CellBorderLine*> sides[] = {
+      {format_set_left, &s.left}, {format_set_right, &s.right}, {format_set_top, &s.top}, {format_set_bottom, &s.bottom}};
+  const std::pair<void (*)(lxw_format*, lxw_color_t), const CellBorderLine*> colours[] = {
+      {format_set_left_color, &s.left}, {format_set_right_color, &s.right},
+      {format_set_top_color, &s.top}, {format_set_bottom_color, &s.bottom}};
+  for (const auto& [set, line] : sides) set(f, xlsxBorder(line->style));
+  for (const auto& [set, line] : colours)
+    if (line->style != BorderStyle::None) set(f, xlsxColour(line->colour));
+  return f;
+}
+}  // namespace
+
+GridFileResult exportTabText(const GridModel& grid, const std::filesystem::path& file) {
+  const ExportArea area = exportArea(grid);
+  std::string out;
+  for (long r : area.rows) {
+    bool first = true;
+    for (long c : area.cols) {
+      if (!first) out += '\t';
+      first = false;
+      std::string text = grid.Text(c, r);
+      std::replace_if(text.begin(), text.end(), [](char ch) { return ch == '\t' || ch == '\r' || ch == '\n'; }, ' ');
+      out += text;
+    }
+    out += "\r\n";
+  }
+  return writeFile(file, out);
+}
+
+GridFileResult exportHtml(const GridModel& grid, const std::filesystem::path& file) {
+  const ExportArea area = exportArea(grid);
+  std::string out =
+      "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n</head>\n<body>\n"
+      "<table style=\"border-collapse:collapse\"";
+  out += grid.GridShowHoriz() || grid.GridShowVert() ? " border=\"1\">\n" : ">\n";
+  for (std::size_t ri = 0; ri < area.rows.size(); ++ri) {
+    const long r = area.rows[ri];
+    out += "<tr>";
+    for (std::size_t ci = 0; ci < area.cols.size(); ++ci) {
+      const long c = area.cols[ci];
+      const CellSpan* span = grid.spanAt(c, r);
+      if (span && (span->col != c || span->row != r)) continue;  // covered by a joined cell
+      out += "<td style=\"" + htmlCellStyle(grid.style(c, r)) + "\"";
+      if (span) {
+        const long cols = coveredCount(area.cols, ci, span->col + span->cols - 1);
+        const long rows = coveredCount(area.rows, ri, span->row + span->rows - 1);
+        if (cols > 1) out += " colspan=\"" + std::to_string(cols) + "\"";
+        if (rows > 1) out += " rowspan=\"" + std::to_string(rows) + "\"";
+      }
+      out += ">" + htmlEscape(grid.Text(c, r)) + "</td>";
+    }
+    out += "</tr>\n";
+  }
+  out += "</table>\n</body>\n</html>\n";
+  return writeFile(file, out);
+}
+
+GridFileResult exportXlsx(const GridModel& grid, const std::filesystem::path& file) {
+  const std::string name = file.string();
+  lxw_workbook* book = workbook_new(name.c_str());
+  if (!book) return {false, "The file " + name + " could not be written."};
+  lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
+  const ExportArea area = exportArea(grid);
+  std::unordered_map<const CellStyle*, lxw_format*> formats;
+  auto format = [&](long c, long r) {
+    const CellStylePtr& style = grid.cellStylePtr(c, r);
+    auto found = formats.find(style.get());
+    if (found != formats.end()) return found->second;
+    return formats[style.get()] = xlsxFormat(book, *style);
+  };
+
+  for (std::size_t ci = 0; ci < area.cols.size(); ++ci) {
+    const auto col = static_cast<lxw_col_t>(ci);
+    worksheet_set_column(sheet, col, col, xlsxColumnWidth(grid.ColWidth(area.cols[ci])), nullptr);
+  }
+  for (std::size_t ri = 0; ri < area.rows.size(); ++ri) {
+    const long r = area.rows[ri];
+    const auto row = static_cast<lxw_row_t>(ri);
+    worksheet_set_row(sheet, row, grid.RowHeight(r) / 20.0, nullptr);
+    for (std::size_t ci = 0; ci < area.cols.size(); ++ci) {
+      const long c = area.cols[ci];
+      const auto col = static_cast<lxw_col_t>(ci);
+      const CellSpan* span = grid.spanAt(c, r);
+      if (span && (span->col != c || span->row != r)) continue;
+      const std::string& text = grid.Text(c, r);
+      lxw_format* f = format(c, r);
+      if (span) {
+        const long cols = coveredCount(area.cols, ci, span->col + span->cols - 1);
+        const long rows = coveredCount(area.rows, ri, span->row + span->rows - 1);
+        if (cols > 1 || rows > 1) {
+          worksheet_merge_range(sheet, row, col, static_cast<lxw_row_t>(ri + rows - 1),
+                                static_cast<lxw_col_t>(ci + cols - 1), text.c_str(), f);
+          continue;
+        }
+      }
+      const CellType type = grid.cellType(c, r);
+      if (type == CellType::CheckBox)
+        worksheet_write_boolean(sheet, row, col, Val(text) != 0, f);
+      else if ((type == CellType::Float || type == CellType::Integer) && IsNumeric(text))
+        worksheet_write_number(sheet, row, col, Val(text), f);
+      else if (!text.empty())
+        worksheet_write_string(sheet, row, col, text.c_str(), f);
+      else
+        worksheet_write_blank(sheet, row, col, f);
+    }
+  }
+  const lxw_error error = workbook_close(book);
+  if (error != LXW_NO_ERROR) return {false, "The file " + name + " could not be written (" + lxw_strerror(error) + ")."};
+  return {true, {}};
+}
+
+}  // namespace kr::platform

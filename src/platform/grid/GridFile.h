@@ -1,0 +1,26 @@
+#pragma once
+// The grid's own file: everything a grid holds (cells with their texts, looks, tags and
+// formulas, rows and columns, spans, sheet and print settings), so that a saved grid loads
+// back as it was. The layout of the file is described in GridFile.cpp.
+#include <filesystem>
+#include <string>
+
+#include "platform/grid/GridModel.h"
+
+namespace kr::platform {
+
+struct GridFileResult {
+  bool ok = false;
+  std::string message;  // what went wrong, for the user
+};
+
+// Writes the grid (through a temporary file, so a failed save leaves the old file).
+GridFileResult saveGridFile(const GridModel& grid, const std::filesystem::path& file);
+// Reads a grid file into the grid; on any failure the grid stays as it was.
+GridFileResult loadGridFile(GridModel& grid, const std::filesystem::path& file);
+
+// The same as text, for tests and for grids kept inside other files.
+std::string gridToText(const GridModel& grid);
+GridFileResult gridFromText(GridModel& grid, const std::string& text);
+
+}  // namespace kr::platform
