@@ -152,11 +152,7 @@ void CourseClass::rebuildIndexFiles(const std::vector<long>& listedCourses) {
   std::vector<long> nine, eighteen;
   for (long course : listedCourses) {
     GetRecord(course);
-    const int holes = HoleNumFlag();
-    if (std::abs(holes) == 9) nine.push_back(course);
-  }
-  for (long course : listedCourses) {
-    GetRecord(course);
+    if (std::abs(HoleNumFlag()) == 9) nine.push_back(course);
     if (HoleNumFlag() == 18) eighteen.push_back(course);
   }
   writeIndexFile(kIndex9, nine);
