@@ -136,7 +136,7 @@ void PlayerClass::SaveRecord(std::optional<long> recordNumber, std::optional<boo
   if (recordNumber) tourRecordNumber_ = *recordNumber;
   writeRecord(tourFile_, tourRecordNumber_, tour_);
   markForRecalculation();
-  rebuildTeamIndex_ = true;
+  teamIndexRecordSaved();
 }
 
 void PlayerClass::BlankPlayerRecord() {

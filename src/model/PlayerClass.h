@@ -13,6 +13,8 @@
 #include <string_view>
 
 #include "model/RoundArgument.h"
+#include "model/scoring/PlayerRoundScoring.h"
+#include "model/scoring/TeamIndex.h"
 #include "platform/runtime/BasicDate.h"
 #include "platform/runtime/RecordFile.h"
 #include "platform/runtime/RecordLayout.h"
@@ -189,7 +191,78 @@ class PlayerClass {
   static std::string FormatPlusSigned(double value, int decimals);
 
   // Round scoring and tie-break keys
-  // (members of round scoring, tie-break keys and the team index go in this section)
+  // Results are computed once per round (CalculateRound) and kept until the tournament-player
+  // record is read or saved again or CalculateSetToRecalculate is called. h is a hole 1..18,
+  // 19 the front nine, 20 the back nine, 21 the round. "decimals" non-zero means two decimals.
+  void CalculateRound(OptionalRound r = {});
+  void CalculateSetToRecalculate();
+  std::string TourGrossHandicap(int decimals, OptionalRound r = {});
+  std::string TourGrossHandicapValue(int decimals, OptionalRound r = {});
+  std::string TourHandicap(OptionalRound r = {});
+  std::string TourHandicapValue(OptionalRound r = {});
+  std::string TourHandicapWholeNumber(OptionalRound r = {});
+  int TourHoleStrokes(int h, OptionalRound r = {});
+  int TourHolePar(int h, OptionalRound r = {});
+  // Runs the shared stroke control on the round's card and gives hole h's adjusted score.
+  int TourHoleAdjusted(double h, OptionalRound r = {});
+  std::string TourScoreGross(int h, OptionalRound r = {});
+  int TourScoreGrossValue(int h, OptionalRound r = {});
+  std::string TourScoreNet(int h, OptionalRound r = {});
+  std::string TourScoreAdjusted(OptionalRound r = {});
+  std::string TourPointsGross(int h, OptionalRound r = {});
+  std::string TourPointsNet(int h, OptionalRound r = {});
+  std::string TourPBEStatsGross(int d, int h, OptionalRound r = {});  // d = -5..5 strokes from par
+  std::string TourPBEStatsNet(int d, int h, OptionalRound r = {});
+  std::string TourQuota(int decimals, OptionalRound r = {});
+  std::string TourPointsQuotaResults(int i, OptionalRound r = {});  // 1 front, 2 back, 3 round
+  // Totals over rounds from..to; a missing `to` means rounds 1..ActiveRound.
+  std::string TourTotalGross(std::optional<int> from = {}, std::optional<int> to = {});
+  std::string TourTotalNet(std::optional<int> from = {}, std::optional<int> to = {});
+  std::string TourTotalGrossPoints(std::optional<int> from = {}, std::optional<int> to = {});
+  std::string TourTotalNetPoints(std::optional<int> from = {}, std::optional<int> to = {});
+  std::string TourTotalQuotaResults(std::optional<int> from = {}, std::optional<int> to = {});
+  std::string TourTotalPutts(std::optional<int> from = {}, std::optional<int> to = {});
+  std::string TourTotalFairways(std::optional<int> from = {}, std::optional<int> to = {});
+  std::string TourTotalGreens(std::optional<int> from = {}, std::optional<int> to = {});
+  std::string TourTotalEarnings(std::optional<int> from = {}, std::optional<int> to = {});
+  // The numbers team scoring adds up: the net of h (0 without a gross; the decimal round net
+  // when two decimals are shown), and the round's results (blank for a round outside 1..7).
+  double tourScoreNetNumber(int h, OptionalRound r = {});
+  const scoring::RoundResults& tourRoundResults(OptionalRound r = {});
+
+  std::string TourGrossTotalTiebreakUSGA(OptionalRound r = {});
+  std::string TourNetTotalTiebreakUSGA(OptionalRound r = {});
+  std::string TourGrossTotalTiebreakHandicapHole(OptionalRound r = {});
+  std::string TourNetTotalTiebreakHandicapHole(OptionalRound r = {});
+  std::string TourGrossTotalTiebreak1to18(OptionalRound r = {});
+  std::string TourNetTotalTiebreak1to18(OptionalRound r = {});
+  std::string TourGrossTotalTiebreak18to1(OptionalRound r = {});
+  std::string TourNetTotalTiebreak18to1(OptionalRound r = {});
+
+  // Team index: the players by team and position, per round. A walk leaves the player
+  // buffers on the last record it read.
+  void IndexPlayersByTeam();
+  long TourIndexNumberofPlayersInIndex();
+  long TourIndexPlayerbyTeam(long j, OptionalRound r = {}) const;
+  long TourIndex1stPlayerOnTeam(int t, int r);
+
+ private:
+  struct TournamentTotals;
+  scoring::RoundSettings roundSettings();
+  scoring::PlayerRound storedRound(int round);
+  scoring::TeePlayed teePlayed(int round);
+  HoleArray storedHoleScores(int round) const;
+  HoleArray roundHoleValues(int round, bool net);
+  TournamentTotals calculateTournamentTotals(std::optional<int> from, std::optional<int> to);
+  bool twoDecimals();
+  // Keeps the index in step with the record just saved (or asks for a rebuild).
+  void teamIndexRecordSaved();
+  bool teamIndexIsCurrent();
+
+  std::array<scoring::RoundResults, 7> results_{};
+  scoring::TeamIndex teamIndex_;
+  long teamIndexRosterLength_ = 0;
+  bool indexingTeams_ = false;
 
  private:
   // 0-based element of round r (missing r: the active round); -1 when r is not 1..7.

@@ -1,0 +1,390 @@
+// PlayerClass: round scoring, totals over rounds and tie-break keys.
+#include "model/PlayerClass.h"
+
+#include "model/CourseClass.h"
+#include "model/DataContext.h"
+#include "model/ESCClass.h"
+#include "model/TournamentClass.h"
+#include "model/records/TournamentPlayerRecord.h"
+#include "model/scoring/TieBreakKeys.h"
+#include "platform/runtime/Basic.h"
+#include "platform/runtime/Currency.h"
+#include "platform/runtime/Format.h"
+
+#include <string>
+
+namespace kr::model {
+
+using platform::CLng;
+using platform::Format;
+using platform::Single;
+using platform::Val;
+using T = records::TournamentPlayerRecord;
+
+namespace {
+
+// The text of a whole number formatted "0".
+std::string wholeText(std::int64_t value) { return std::to_string(value); }
+
+const scoring::RoundResults kNoResults{};
+
+bool isHoleIndex(int h) { return h >= 1 && h <= 21; }
+
+}  // namespace
+
+struct PlayerClass::TournamentTotals {
+  std::int64_t gross = 0;
+  double net = 0;
+  std::int64_t grossPoints = 0;
+  std::int64_t netPoints = 0;
+  double quotaResults = 0;
+  std::int64_t putts = 0;
+  std::int64_t fairways = 0;
+  std::int64_t greens = 0;
+  platform::Currency earnings{};
+};
+
+bool PlayerClass::twoDecimals() { return context_.tournament().HandicapDecimalPlaces() != 0; }
+
+scoring::RoundSettings PlayerClass::roundSettings() {
+  TournamentClass& t = context_.tournament();
+  scoring::RoundSettings s;
+  s.indexToHandicap = t.IndextoHandicap() != 0;
+  s.carryDecimals = t.HandicapCarryDecimals();
+  s.twoDecimals = t.HandicapDecimalPlaces() != 0;
+  s.totalEntry = t.ScoreEntryTotal() != 0;
+  s.rcgaEsc = t.RCGAESC() != 0;
+  s.roundType = t.RoundType();
+  s.pointQuotaOption = t.PointQuotaOption();
+  s.pointQuotaFromHandicap = Val(t.PointQuotaFromHandicap());
+  for (int d = -5; d <= 5; ++d) s.pointsGiven[d + 5] = CLng(Val(t.PointsGiven(d)));
+  return s;
+}
+
+HoleArray PlayerClass::storedHoleScores(int round) const {
+  HoleArray scores{};
+  for (int h = 1; h <= T::kHoles; ++h) scores[h - 1] = tour_.integer(T::HoleScores, (round - 1) * T::kHoles + h - 1);
+  return scores;
+}
+
+scoring::PlayerRound PlayerClass::storedRound(int round) {
+  const int e = round - 1;
+  const int sex = SexIndice();
+  const int group = TourGroupTee(round);
+  TournamentClass& t = context_.tournament();
+  scoring::PlayerRound p;
+  p.index = tour_.single(T::Index, e);
+  p.typedCourseHandicap = tour_.single(T::GrossHandicap, e);
+  p.typedQuota = tour_.single(T::Quota, e);
+  p.holeScores = storedHoleScores(round);
+  p.typedTotal = tour_.integer(T::TypedTotal, e);
+  p.typedAdjusted = tour_.integer(T::TypedAdjusted, e);
+  p.allowancePercent = t.TeeHandicapPercent(sex, group, round);
+  p.allowanceAdjustment = t.TeeHandicapAdjustment(sex, group, round);
+  p.handicapMax = platform::CSng(Val(t.HandicapMax(sex)));
+  return p;
+}
+
+// Loads the round's course into the course object and reads the tee played.
+scoring::TeePlayed PlayerClass::teePlayed(int round) {
+  GetCourseForRound(round);
+  const int tee = TourCourseTeePlayedNumber(round);
+  CourseClass& course = context_.course();
+  scoring::TeePlayed played;
+  played.slope = CLng(Val(course.Slope(tee, SexIndice())));
+  for (int h = 1; h <= 18; ++h) {
+    played.pars[h - 1] = CLng(Val(course.HolePar(tee, h)));
+    played.strokeIndexes[h - 1] = CLng(Val(course.HoleHandicap(tee, h)));
+  }
+  return played;
+}
+
+void PlayerClass::CalculateRound(OptionalRound r) {
+  const int e = roundElement(r);
+  if (e < 0 || !recalculate_[e]) return;
+  recalculate_[e] = false;
+  const int round = e + 1;
+  const scoring::TeePlayed tee = teePlayed(round);
+  results_[e] = scoring::calculateRound(roundSettings(), storedRound(round), tee, context_.esc());
+}
+
+void PlayerClass::CalculateSetToRecalculate() { markForRecalculation(); }
+
+const scoring::RoundResults& PlayerClass::tourRoundResults(OptionalRound r) {
+  const int e = roundElement(r);
+  if (e < 0) return kNoResults;
+  CalculateRound(e + 1);
+  return results_[e];
+}
+
+std::string PlayerClass::TourGrossHandicap(int decimals, OptionalRound r) {
+  if (roundElement(r) < 0) return {};
+  return FormatPlusSigned(tourRoundResults(r).courseHandicap, decimals);
+}
+
+std::string PlayerClass::TourGrossHandicapValue(int decimals, OptionalRound r) {
+  if (roundElement(r) < 0) return {};
+  return FormatSigned(tourRoundResults(r).courseHandicap, decimals);
+}
+
+std::string PlayerClass::TourHandicap(OptionalRound r) {
+  if (roundElement(r) < 0) return {};
+  return FormatPlusSigned(tourRoundResults(r).playingHandicap, twoDecimals());
+}
+
+std::string PlayerClass::TourHandicapValue(OptionalRound r) {
+  if (roundElement(r) < 0) return {};
+  return FormatSigned(tourRoundResults(r).playingHandicap, twoDecimals());
+}
+
+std::string PlayerClass::TourHandicapWholeNumber(OptionalRound r) {
+  if (roundElement(r) < 0) return {};
+  return Format(tourRoundResults(r).playingHandicap, "0;+0");
+}
+
+int PlayerClass::TourHoleStrokes(int h, OptionalRound r) {
+  const auto& results = tourRoundResults(r);
+  return h >= 1 && h <= 18 ? results.strokes[h - 1] : 0;
+}
+
+int PlayerClass::TourHolePar(int h, OptionalRound r) {
+  const auto& results = tourRoundResults(r);
+  return h >= 1 && h <= 18 ? results.pars[h - 1] : 0;
+}
+
+int PlayerClass::TourHoleAdjusted(double h, OptionalRound r) {
+  const int e = roundElement(r);
+  if (e < 0) return 0;
+  const int round = e + 1;
+  const Single courseHandicap = tourRoundResults(round).courseHandicap;
+  const scoring::TeePlayed tee = teePlayed(round);
+  ESCClass& esc = context_.esc();
+  scoring::runStrokeControl(esc, roundSettings(), courseHandicap, tee.pars, storedHoleScores(round));
+  return esc.HoleAdjScore(CLng(h));
+}
+
+int PlayerClass::TourScoreGrossValue(int h, OptionalRound r) {
+  const int e = roundElement(r);
+  if (e < 0 || !isHoleIndex(h)) return 0;
+  if (h <= 18) {
+    if (context_.tournament().ScoreEntryTotal() != 0) return 0;
+    return tour_.integer(T::HoleScores, e * T::kHoles + h - 1);
+  }
+  return tourRoundResults(r).gross[h - 1];
+}
+
+std::string PlayerClass::TourScoreGross(int h, OptionalRound r) {
+  if (roundElement(r) < 0 || !isHoleIndex(h)) return {};
+  if (h <= 18 && context_.tournament().ScoreEntryTotal() != 0) return "0";
+  const int value = TourScoreGrossValue(h, r);
+  if (h > 18) return wholeText(value);
+  if (value >= 99) return "F";
+  return value > 0 ? wholeText(value) : " ";  // "#0; ; ": no score (or a negative one) is a blank
+}
+
+std::string PlayerClass::TourScoreNet(int h, OptionalRound r) {
+  if (roundElement(r) < 0 || !isHoleIndex(h)) return {};
+  const auto& results = tourRoundResults(r);
+  if (h == 21 && twoDecimals()) return FormatPlusSigned(results.decimalNet, 2);
+  return TourScoreGrossValue(h, r) > 0 ? wholeText(results.net[h - 1]) : std::string();
+}
+
+double PlayerClass::tourScoreNetNumber(int h, OptionalRound r) {
+  if (roundElement(r) < 0 || !isHoleIndex(h)) return 0;
+  const auto& results = tourRoundResults(r);
+  // The signed value: a plus sign on the shown net never turns a negative net positive.
+  if (h == 21 && twoDecimals()) return Val(FormatSigned(results.decimalNet, 2));
+  return TourScoreGrossValue(h, r) > 0 ? results.net[h - 1] : 0;
+}
+
+std::string PlayerClass::TourScoreAdjusted(OptionalRound r) {
+  if (roundElement(r) < 0) return {};
+  return wholeText(tourRoundResults(r).adjustedGross);
+}
+
+std::string PlayerClass::TourPointsGross(int h, OptionalRound r) {
+  if (roundElement(r) < 0 || !isHoleIndex(h)) return {};
+  return wholeText(tourRoundResults(r).pointsGross[h - 1]);
+}
+
+std::string PlayerClass::TourPointsNet(int h, OptionalRound r) {
+  if (roundElement(r) < 0 || !isHoleIndex(h)) return {};
+  return wholeText(tourRoundResults(r).pointsNet[h - 1]);
+}
+
+std::string PlayerClass::TourPBEStatsGross(int d, int h, OptionalRound r) {
+  if (roundElement(r) < 0 || !isHoleIndex(h) || d < -5 || d > 5) return {};
+  return wholeText(tourRoundResults(r).pbeGross[h - 1][d + 5]);
+}
+
+std::string PlayerClass::TourPBEStatsNet(int d, int h, OptionalRound r) {
+  if (roundElement(r) < 0 || !isHoleIndex(h) || d < -5 || d > 5) return {};
+  return wholeText(tourRoundResults(r).pbeNet[h - 1][d + 5]);
+}
+
+std::string PlayerClass::TourQuota(int decimals, OptionalRound r) {
+  const int e = roundElement(r);
+  if (e < 0) return {};
+  const Single playing = tourRoundResults(r).playingHandicap;
+  scoring::PlayerRound stored;
+  stored.typedQuota = tour_.single(T::Quota, e);
+  return FormatSigned(scoring::pointQuota(roundSettings(), stored, playing), decimals);
+}
+
+std::string PlayerClass::TourPointsQuotaResults(int i, OptionalRound r) {
+  if (roundElement(r) < 0 || i < 1 || i > 3) return {};
+  return FormatSigned(tourRoundResults(r).quotaResults[i - 1], twoDecimals());
+}
+
+PlayerClass::TournamentTotals PlayerClass::calculateTournamentTotals(std::optional<int> from,
+                                                                     std::optional<int> to) {
+  int first = from.value_or(1);
+  int last = 0;
+  if (to) {
+    last = *to;
+  } else {
+    first = 1;
+    last = context_.tournament().ActiveRound();
+  }
+  TournamentTotals totals;
+  const bool decimals = twoDecimals();
+  for (int i = std::max(first, 1); i <= std::min(last, T::kRounds); ++i) {
+    const auto& results = tourRoundResults(i);
+    const int e = i - 1;
+    totals.gross += results.gross[20];
+    totals.net += decimals ? static_cast<double>(results.decimalNet) : results.net[20];
+    totals.putts += tour_.integer(T::Putts, e);
+    totals.fairways += tour_.integer(T::Fairways, e);
+    totals.greens += tour_.integer(T::Greens, e);
+    totals.grossPoints += results.pointsGross[20];
+    totals.netPoints += results.pointsNet[20];
+    totals.quotaResults += results.quotaResults[2];
+    totals.earnings = totals.earnings + tour_.currency(T::Earnings, e);
+  }
+  return totals;
+}
+
+std::string PlayerClass::TourTotalGross(std::optional<int> from, std::optional<int> to) {
+  return wholeText(calculateTournamentTotals(from, to).gross);
+}
+
+std::string PlayerClass::TourTotalNet(std::optional<int> from, std::optional<int> to) {
+  return Format(calculateTournamentTotals(from, to).net, "0");
+}
+
+std::string PlayerClass::TourTotalGrossPoints(std::optional<int> from, std::optional<int> to) {
+  return wholeText(calculateTournamentTotals(from, to).grossPoints);
+}
+
+std::string PlayerClass::TourTotalNetPoints(std::optional<int> from, std::optional<int> to) {
+  return wholeText(calculateTournamentTotals(from, to).netPoints);
+}
+
+std::string PlayerClass::TourTotalQuotaResults(std::optional<int> from, std::optional<int> to) {
+  return FormatSigned(calculateTournamentTotals(from, to).quotaResults, twoDecimals());
+}
+
+std::string PlayerClass::TourTotalPutts(std::optional<int> from, std::optional<int> to) {
+  return wholeText(calculateTournamentTotals(from, to).putts);
+}
+
+std::string PlayerClass::TourTotalFairways(std::optional<int> from, std::optional<int> to) {
+  return wholeText(calculateTournamentTotals(from, to).fairways);
+}
+
+std::string PlayerClass::TourTotalGreens(std::optional<int> from, std::optional<int> to) {
+  return wholeText(calculateTournamentTotals(from, to).greens);
+}
+
+std::string PlayerClass::TourTotalEarnings(std::optional<int> from, std::optional<int> to) {
+  return Format(calculateTournamentTotals(from, to).earnings.toDouble(), "0.00");
+}
+
+// ---- Tie-break keys
+
+HoleArray PlayerClass::roundHoleValues(int round, bool net) {
+  HoleArray values{};
+  const auto& results = tourRoundResults(round);
+  for (int h = 1; h <= 18; ++h) values[h - 1] = net ? results.net[h - 1] : TourScoreGrossValue(h, round);
+  return values;
+}
+
+std::string PlayerClass::TourGrossTotalTiebreakUSGA(OptionalRound r) {
+  const int e = roundElement(r);
+  if (e < 0) return {};
+  const auto& results = tourRoundResults(r);
+  return scoring::lastHolesKey(results.gross[20], results.gross[19], roundHoleValues(e + 1, false),
+                               context_.tournament().RoundType());
+}
+
+std::string PlayerClass::TourNetTotalTiebreakUSGA(OptionalRound r) {
+  const int e = roundElement(r);
+  if (e < 0) return {};
+  const auto& results = tourRoundResults(r);
+  return scoring::netLastHolesKey(results.net[20], results.gross[19], roundHoleValues(e + 1, false),
+                                  results.playingHandicap, context_.tournament().RoundType());
+}
+
+namespace {
+
+std::array<int, 18> strokeOrder(CourseClass& course, int tee) {
+  std::array<int, 18> order{};
+  for (int i = 1; i <= 18; ++i) order[i - 1] = course.StrkSqnc(tee, i);
+  return order;
+}
+
+}  // namespace
+
+std::string PlayerClass::TourGrossTotalTiebreakHandicapHole(OptionalRound r) {
+  const int e = roundElement(r);
+  if (e < 0) return {};
+  const int round = e + 1;
+  const auto& results = tourRoundResults(round);
+  GetCourseForRound(round);
+  const auto order = strokeOrder(context_.course(), TourCourseTeePlayedNumber(round));
+  const int holes = context_.tournament().RoundType() == 9 ? 9 : 18;
+  return scoring::holeSequenceKey(results.gross[20], roundHoleValues(round, false),
+                                  std::span<const int>(order).first(holes));
+}
+
+std::string PlayerClass::TourNetTotalTiebreakHandicapHole(OptionalRound r) {
+  const int e = roundElement(r);
+  if (e < 0) return {};
+  const int round = e + 1;
+  const auto& results = tourRoundResults(round);
+  GetCourseForRound(round);
+  const auto order = strokeOrder(context_.course(), TourCourseTeePlayedNumber(round));
+  const int holes = context_.tournament().RoundType() == 9 ? 9 : 18;
+  return scoring::holeSequenceKey(results.net[20], roundHoleValues(round, true),
+                                  std::span<const int>(order).first(holes));
+}
+
+std::string PlayerClass::TourGrossTotalTiebreak1to18(OptionalRound r) {
+  const int e = roundElement(r);
+  if (e < 0) return {};
+  return scoring::holeSequenceKey(tourRoundResults(r).gross[20], roundHoleValues(e + 1, false),
+                                  scoring::holesForward(context_.tournament().RoundType()));
+}
+
+std::string PlayerClass::TourNetTotalTiebreak1to18(OptionalRound r) {
+  const int e = roundElement(r);
+  if (e < 0) return {};
+  return scoring::holeSequenceKey(tourRoundResults(r).net[20], roundHoleValues(e + 1, true),
+                                  scoring::holesForward(context_.tournament().RoundType()));
+}
+
+std::string PlayerClass::TourGrossTotalTiebreak18to1(OptionalRound r) {
+  const int e = roundElement(r);
+  if (e < 0) return {};
+  return scoring::holeSequenceKey(tourRoundResults(r).gross[20], roundHoleValues(e + 1, false),
+                                  scoring::holesBackward(context_.tournament().RoundType()));
+}
+
+std::string PlayerClass::TourNetTotalTiebreak18to1(OptionalRound r) {
+  const int e = roundElement(r);
+  if (e < 0) return {};
+  return scoring::holeSequenceKey(tourRoundResults(r).net[20], roundHoleValues(e + 1, true),
+                                  scoring::holesBackward(context_.tournament().RoundType()));
+}
+
+}  // namespace kr::model

@@ -1,0 +1,93 @@
+#include "model/scoring/TeamIndex.h"
+
+#include "shared/Values.h"
+
+#include <algorithm>
+
+namespace kr::model::scoring {
+
+void TeamIndex::reset(int rounds, int numTeams) {
+  rounds_ = std::clamp(rounds, 0, kRounds);
+  numTeams_ = numTeams;
+  for (Round& r : round_) {
+    r.keys.clear();
+    r.records.clear();
+    r.keyOfRecord.clear();
+  }
+}
+
+// A team outside 0..numTeams counts as no team; a position outside 0..999 is held at the
+// nearest end, so one team's players never sort in among another team's.
+float TeamIndex::keyFor(int team, int position) const {
+  const int t = team >= 0 && team <= numTeams_ ? team : 0;
+  return static_cast<float>(t * kPositionsPerTeam + std::clamp(position, 0, kPositionsPerTeam - 1));
+}
+
+void TeamIndex::add(int round, std::int32_t record, int team, int position) {
+  if (!indexed(round) || record < 1) return;
+  Round& r = round_[round - 1];
+  const float key = keyFor(team, position);
+  r.keys.push_back(key);
+  r.records.push_back(record);
+  if (r.keyOfRecord.size() <= static_cast<std::size_t>(record)) r.keyOfRecord.resize(record + 1, kAbsent);
+  r.keyOfRecord[record] = key;
+}
+
+void TeamIndex::sortAll() {
+  for (int i = 1; i <= rounds_; ++i) {
+    Round& r = round_[i - 1];
+    const long n = static_cast<long>(r.keys.size());
+    if (n > 0) shared::SortWithIndex(r.keys, r.records, n, 0);
+  }
+}
+
+void TeamIndex::remove(Round& r, std::int32_t record) {
+  if (static_cast<std::size_t>(record) >= r.keyOfRecord.size() || r.keyOfRecord[record] == kAbsent) return;
+  const float key = r.keyOfRecord[record];
+  auto first = std::lower_bound(r.keys.begin(), r.keys.end(), key);
+  for (auto it = first; it != r.keys.end() && *it == key; ++it) {
+    const auto at = it - r.keys.begin();
+    if (r.records[at] != record) continue;
+    r.keys.erase(it);
+    r.records.erase(r.records.begin() + at);
+    break;
+  }
+  r.keyOfRecord[record] = kAbsent;
+}
+
+void TeamIndex::update(std::int32_t record, bool exists, const std::array<int, kRounds>& teams,
+                       const std::array<int, kRounds>& positions) {
+  if (record < 1) return;
+  for (int i = 1; i <= rounds_; ++i) {
+    Round& r = round_[i - 1];
+    remove(r, record);
+    if (!exists) continue;
+    const float key = keyFor(teams[i - 1], positions[i - 1]);
+    const auto at = std::upper_bound(r.keys.begin(), r.keys.end(), key) - r.keys.begin();
+    r.keys.insert(r.keys.begin() + at, key);
+    r.records.insert(r.records.begin() + at, record);
+    if (r.keyOfRecord.size() <= static_cast<std::size_t>(record)) r.keyOfRecord.resize(record + 1, kAbsent);
+    r.keyOfRecord[record] = key;
+  }
+}
+
+std::int32_t TeamIndex::count() const {
+  return rounds_ > 0 ? static_cast<std::int32_t>(round_[rounds_ - 1].records.size()) : 0;
+}
+
+std::int32_t TeamIndex::recordAt(int round, std::int32_t j) const {
+  if (!indexed(round)) return 0;
+  const Round& r = round_[round - 1];
+  return j >= 1 && static_cast<std::size_t>(j) <= r.records.size() ? r.records[j - 1] : 0;
+}
+
+std::int32_t TeamIndex::firstPosition(int round, int team) const {
+  if (!indexed(round) || team < 0 || team > numTeams_) return 0;
+  const Round& r = round_[round - 1];
+  const float low = static_cast<float>(team * kPositionsPerTeam);
+  const auto it = std::lower_bound(r.keys.begin(), r.keys.end(), low);
+  if (it == r.keys.end() || *it >= low + kPositionsPerTeam) return 0;
+  return static_cast<std::int32_t>(it - r.keys.begin()) + 1;
+}
+
+}  // namespace kr::model::scoring

@@ -1,0 +1,235 @@
+#include "model/ScoringFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace kr::model {
+namespace {
+
+using testing::ScoringFixture;
+
+int totalStrokes(PlayerClass& p, int round = 1) {
+  int sum = 0;
+  for (int h = 1; h <= 18; ++h) sum += p.TourHoleStrokes(h, round);
+  return sum;
+}
+
+TEST(PlayerClassScoringTest, CourseHandicapFromTheIndex) {
+  ScoringFixture f(120);
+  f.tournament().SetIndextoHandicap(1);
+  const long j = f.addPlayer("Able", [](PlayerClass& p) { p.SetTourIndex(12.6, 1); });
+  PlayerClass& p = f.read(j);
+  EXPECT_EQ(p.TourGrossHandicap(0, 1), "13");
+  EXPECT_EQ(p.TourGrossHandicapValue(0, 1), "13");
+  f.tournament().SetHandicapCarryDecimals(1234);
+  p.CalculateSetToRecalculate();
+  EXPECT_EQ(p.TourGrossHandicap(2, 1), "13.38");
+}
+
+TEST(PlayerClassScoringTest, PlayingHandicapStrokesAndMaximum) {
+  struct Case {
+    double courseHandicap;
+    double percent;
+    int decimals;
+    double maximum;
+    const char* shown;
+    int strokes;
+  };
+  const Case cases[] = {
+      {13, 80, 0, 99, "10", 10},       {13, 80, 1, 99, "10.40", 10},  {10.5, 100, 0, 99, "11", 11},
+      {10.5, 100, 1, 99, "10.50", 10}, {24, 90, 0, 18, "18", 18},     {24, 90, 1, 18, "18.00", 18},
+  };
+  for (const auto& c : cases) {
+    ScoringFixture f;
+    f.tournament().SetHandicapDecimalPlaces(c.decimals);
+    f.tournament().SetTeeHandicapPercent(0, 1, 1, c.percent);
+    f.tournament().SetHandicapMax(0, c.maximum);
+    const long j = f.addPlayer("Baker", [&](PlayerClass& p) { p.SetTourGrossHandicap(c.courseHandicap, 1); });
+    PlayerClass& p = f.read(j);
+    EXPECT_EQ(p.TourHandicap(1), c.shown);
+    EXPECT_EQ(totalStrokes(p), c.strokes) << c.shown;
+    EXPECT_EQ(p.TourHoleStrokes(c.strokes, 1), 1);
+  }
+}
+
+TEST(PlayerClassScoringTest, PlusHandicapShowsPlusAndRaisesTheEasiestHoles) {
+  ScoringFixture f;
+  const long j = f.addPlayer("Carter", [](PlayerClass& p) {
+    p.SetTourGrossHandicap(-2, 1);
+    ScoringFixture::card(p, 1, 4);
+  });
+  PlayerClass& p = f.read(j);
+  EXPECT_EQ(p.TourGrossHandicap(0, 1), "+2");
+  EXPECT_EQ(p.TourGrossHandicapValue(0, 1), "-2");
+  EXPECT_EQ(p.TourHandicap(1), "+2");
+  EXPECT_EQ(p.TourHandicapWholeNumber(1), "+2");
+  EXPECT_EQ(p.TourHoleStrokes(17, 1), -1);
+  EXPECT_EQ(p.TourHoleStrokes(18, 1), -1);
+  EXPECT_EQ(p.TourScoreNet(18, 1), "5");
+  EXPECT_EQ(p.TourScoreNet(1, 1), "4");
+  EXPECT_EQ(p.TourScoreNet(21, 1), "74");
+}
+
+TEST(PlayerClassScoringTest, HoleResultsPointsAndCounts) {
+  ScoringFixture f;
+  f.editCourse([](CourseClass& c) { c.SetHolePar(1, 2, 3); });
+  const long j = f.addPlayer("Dunn", [](PlayerClass& p) {
+    p.SetTourGrossHandicap(1, 1);
+    ScoringFixture::card(p, 1, 4, {{1, 5}, {2, 10}, {3, 0}, {4, 99}});
+  });
+  PlayerClass& p = f.read(j);
+  EXPECT_EQ(p.TourScoreNet(1, 1), "4");
+  EXPECT_EQ(p.TourPointsGross(1, 1), "1");
+  EXPECT_EQ(p.TourPointsNet(1, 1), "2");
+  EXPECT_EQ(p.TourPBEStatsGross(5, 2, 1), "1");   // 10 on a par 3: +7 counts as +5
+  EXPECT_EQ(p.TourPBEStatsGross(5, 21, 1), "2");  // with the forfeited hole
+  EXPECT_EQ(p.TourPBEStatsGross(0, 21, 1), "14");
+  EXPECT_EQ(p.TourScoreGross(3, 1), " ");
+  EXPECT_EQ(p.TourScoreNet(3, 1), "");
+  EXPECT_EQ(p.TourScoreGross(4, 1), "F");
+  EXPECT_EQ(p.TourScoreGrossValue(4, 1), 99);
+  EXPECT_EQ(p.TourScoreGross(21, 1), std::to_string(5 + 10 + 99 + 14 * 4));
+  EXPECT_EQ(p.TourHolePar(2, 1), 3);
+  // Course handicap 1: at most double bogey on every hole.
+  EXPECT_EQ(p.TourHoleAdjusted(2, 1), 5);
+  EXPECT_EQ(p.TourHoleAdjusted(4, 1), 6);
+  EXPECT_EQ(p.TourScoreAdjusted(1), std::to_string(5 + 5 + 6 + 14 * 4));
+}
+
+TEST(PlayerClassScoringTest, TotalEntryRounds) {
+  ScoringFixture f;
+  f.tournament().SetScoreEntryTotal(1);
+  const long j = f.addPlayer("Evans", [](PlayerClass& p) {
+    p.SetTourGrossHandicap(12.4, 1);
+    p.SetTourScoreGross(21, 85, 1);
+    p.SetTourScoreAdjusted(84, 1);
+    ScoringFixture::card(p, 1, 4);  // hole scores are ignored
+  });
+  PlayerClass& p = f.read(j);
+  EXPECT_EQ(p.TourScoreNet(21, 1), "73");
+  EXPECT_EQ(p.TourScoreGross(21, 1), "85");
+  EXPECT_EQ(p.TourScoreGross(19, 1), "0");
+  EXPECT_EQ(p.TourScoreGross(20, 1), "0");
+  EXPECT_EQ(p.TourScoreNet(19, 1), "");
+  EXPECT_EQ(p.TourScoreNet(20, 1), "");
+  EXPECT_EQ(p.TourScoreGross(5, 1), "0");
+  EXPECT_EQ(p.TourScoreGrossValue(5, 1), 0);
+  EXPECT_EQ(p.TourScoreAdjusted(1), "84");
+  EXPECT_EQ(p.TourPointsGross(21, 1), "0");
+  EXPECT_EQ(p.TourPBEStatsGross(0, 21, 1), "0");
+  EXPECT_EQ(p.TourGrossTotalTiebreak1to18(1), "085,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00");
+  EXPECT_EQ(p.TourNetTotalTiebreak18to1(1), "073,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00");
+
+  f.tournament().SetHandicapDecimalPlaces(1);
+  p.CalculateSetToRecalculate();
+  EXPECT_EQ(p.TourScoreNet(21, 1), "72.60");
+  EXPECT_EQ(p.TourTotalNet(1, 1), "73");
+}
+
+TEST(PlayerClassScoringTest, RoundWithoutScores) {
+  ScoringFixture f;
+  const long j = f.addPlayer("Ford", [](PlayerClass& p) { p.SetTourGrossHandicap(10, 1); });
+  PlayerClass& p = f.read(j);
+  EXPECT_EQ(p.TourScoreNet(21, 1), "");
+  EXPECT_EQ(p.TourScoreGross(5, 1), " ");
+  f.tournament().SetHandicapDecimalPlaces(1);
+  p.CalculateSetToRecalculate();
+  EXPECT_EQ(p.TourScoreNet(21, 1), "0.00");
+}
+
+TEST(PlayerClassScoringTest, QuotaOfARoundUsesThatRoundsHandicap) {
+  ScoringFixture f;
+  f.tournament().SetActiveRound(1);
+  const long j = f.addPlayer("Gray", [](PlayerClass& p) {
+    p.SetTourGrossHandicap(12, 1);
+    p.SetTourGrossHandicap(14, 2);
+    ScoringFixture::card(p, 1, 4, {{10, 5}});
+  });
+  PlayerClass& p = f.read(j);
+  EXPECT_EQ(p.TourQuota(0, 1), "24");
+  EXPECT_EQ(p.TourQuota(0, 2), "22");
+  EXPECT_EQ(p.TourQuota(0), "24");
+  // 18 points on the front, 17 on the back against 24: 6.0001 and 4.9999
+  EXPECT_EQ(p.TourPointsQuotaResults(1, 1), "6");
+  EXPECT_EQ(p.TourPointsQuotaResults(2, 1), "5");
+  EXPECT_EQ(p.TourPointsQuotaResults(3, 1), "11");
+}
+
+TEST(PlayerClassScoringTest, TotalsOverRoundRanges) {
+  ScoringFixture f;
+  const long j = f.addPlayer("Hill", [](PlayerClass& p) {
+    for (int r = 1; r <= 3; ++r) {
+      p.SetTourGrossHandicap(10, r);
+      ScoringFixture::card(p, r, 3 + r);
+      p.SetTourPutts(30 + r, r);
+      p.SetTourEarnings(12.5 * r, r);
+    }
+  });
+  f.tournament().SetActiveRound(2);
+  PlayerClass& p = f.read(j);
+  EXPECT_EQ(p.TourTotalGross(), std::to_string(72 + 90));
+  EXPECT_EQ(p.TourTotalGross(2), std::to_string(72 + 90));  // without `to`, rounds 1..active
+  EXPECT_EQ(p.TourTotalGross(2, 3), std::to_string(90 + 108));
+  EXPECT_EQ(p.TourTotalNet(1, 3), std::to_string(62 + 80 + 98));
+  EXPECT_EQ(p.TourTotalPutts(1, 3), "96");
+  EXPECT_EQ(p.TourTotalEarnings(1, 3), "75.00");
+  EXPECT_EQ(p.TourTotalGrossPoints(1, 1), "36");
+  EXPECT_EQ(p.TourTotalNetPoints(1, 1), std::to_string(10 * 4 + 8 * 2));
+}
+
+TEST(PlayerClassScoringTest, ResultsStayUntilTheRoundIsMarked) {
+  ScoringFixture f;
+  const long j = f.addPlayer("Irwin", [](PlayerClass& p) { ScoringFixture::card(p, 1, 4); });
+  PlayerClass& p = f.read(j);
+  EXPECT_EQ(p.TourScoreGross(21, 1), "72");
+  p.SetTourScoreGross(1, 9, 1);
+  EXPECT_EQ(p.TourScoreGross(21, 1), "72");
+  EXPECT_EQ(p.TourScoreGross(1, 1), "9");  // a hole reads the stored score
+  p.CalculateSetToRecalculate();
+  EXPECT_EQ(p.TourScoreGross(21, 1), "77");
+  p.SetTourScoreGross(2, 9, 1);
+  p.SaveRecord();
+  EXPECT_EQ(p.TourScoreGross(21, 1), "82");
+}
+
+TEST(PlayerClassScoringTest, TieBreakKeys) {
+  ScoringFixture f;
+  const long j = f.addPlayer("Jones", [](PlayerClass& p) {
+    p.SetTourGrossHandicap(9, 1);
+    // front 40, back 38: holes 13-18 = 25, 16-18 = 12, hole 18 = 4
+    ScoringFixture::card(p, 1, 4, {{1, 8}, {10, 5}, {11, 3}, {12, 5}, {13, 5}, {14, 4}, {15, 4},
+                                  {16, 5}, {17, 3}, {18, 4}});
+  });
+  PlayerClass& p = f.read(j);
+  EXPECT_EQ(p.TourGrossTotalTiebreakUSGA(1), "078,038,025,12,04");
+  // net 69; 38 - 4.5001 -> 33; 25 - 3.0001 -> 22; 12 - 1.50004 -> 10; 4 - 0.50005 -> 3
+  EXPECT_EQ(p.TourNetTotalTiebreakUSGA(1), "069,033,022,10,03");
+  EXPECT_EQ(p.TourGrossTotalTiebreak1to18(1), "078,08,04,04,04,04,04,04,04,04,05,03,05,05,04,04,05,03,04");
+  EXPECT_EQ(p.TourGrossTotalTiebreak18to1(1), "078,04,03,05,04,04,05,05,03,05,04,04,04,04,04,04,04,04,08");
+  // strokes on holes 1..9 (stroke index = hole)
+  EXPECT_EQ(p.TourNetTotalTiebreak1to18(1), "069,07,03,03,03,03,03,03,03,03,05,03,05,05,04,04,05,03,04");
+  f.editCourse([](CourseClass& c) {
+    for (int i = 1; i <= 18; ++i) c.SetStrkSqnc(1, i, 19 - i);  // stroke index 1 is hole 18
+  });
+  p.CalculateSetToRecalculate();
+  EXPECT_EQ(p.TourGrossTotalTiebreakHandicapHole(1), "078,04,03,05,04,04,05,05,03,05,04,04,04,04,04,04,04,04,08");
+
+  p.SetTourScoreGross(18, 100, 1);
+  p.SaveRecord();
+  // a hole of 100 is wider than its two digits and still sorts after any hole of 99
+  EXPECT_EQ(p.TourGrossTotalTiebreak18to1(1).substr(0, 9), "174,:100,");
+}
+
+TEST(PlayerClassScoringTest, NineHoleKeys) {
+  ScoringFixture f;
+  f.tournament().SetRoundType(9);
+  const long j = f.addPlayer("King", [](PlayerClass& p) {
+    ScoringFixture::card(p, 1, 0, {{1, 5}, {2, 5}, {3, 4}, {4, 4}, {5, 5}, {6, 4}, {7, 4}, {8, 5}, {9, 5}});
+  });
+  PlayerClass& p = f.read(j);
+  EXPECT_EQ(p.TourGrossTotalTiebreakUSGA(1), "041,027,14,05");
+  EXPECT_EQ(p.TourGrossTotalTiebreak1to18(1), "041,05,05,04,04,05,04,04,05,05");
+  EXPECT_EQ(p.TourGrossTotalTiebreakHandicapHole(1), "041,05,05,04,04,05,04,04,05,05");
+}
+
+}  // namespace
+}  // namespace kr::model
