@@ -147,9 +147,12 @@ GridFileResult exportTabText(const GridModel& grid, const std::filesystem::path&
     for (long c : area.cols) {
       if (!first) out += '\t';
       first = false;
-      std::string text = grid.Text(c, r);
-      std::replace_if(text.begin(), text.end(), [](char ch) { return ch == '\t' || ch == '\r' || ch == '\n'; }, ' ');
-      out += text;
+      const std::string& text = grid.Text(c, r);
+      for (std::size_t i = 0; i < text.size(); ++i) {
+        const char ch = text[i];
+        if (ch == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        out += ch == '\t' || ch == '\r' || ch == '\n' ? ' ' : ch;
+      }
     }
     out += "\r\n";
   }
@@ -211,7 +214,8 @@ GridFileResult exportXlsx(const GridModel& grid, const std::filesystem::path& fi
       const auto col = static_cast<lxw_col_t>(ci);
       const CellSpan* span = grid.spanAt(c, r);
       if (span && (span->col != c || span->row != r)) continue;
-      const std::string& text = grid.Text(c, r);
+      std::string text = grid.Text(c, r);
+      for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) text.erase(at, 1);
       lxw_format* f = format(c, r);
       if (span) {
         const long cols = coveredCount(area.cols, ci, span->col + span->cols - 1);
@@ -222,7 +226,8 @@ GridFileResult exportXlsx(const GridModel& grid, const std::filesystem::path& fi
           continue;
         }
       }
-      const CellType type = grid.cellType(c, r);
+      // Header cells are always text.
+      const CellType type = r == 0 || c == 0 ? CellType::Edit : grid.cellType(c, r);
       if (type == CellType::CheckBox)
         worksheet_write_boolean(sheet, row, col, Val(text) != 0, f);
       else if ((type == CellType::Float || type == CellType::Integer) && IsNumeric(text))
