@@ -6,6 +6,7 @@
 
 #include "model/CourseClass.h"
 #include "model/DataContext.h"
+#include "model/PlayerClass.h"
 #include "model/TournamentClass.h"
 #include "model/TournamentFiles.h"
 #include "model/records/RecordIo.h"
@@ -16,6 +17,7 @@
 
 namespace kr::model {
 
+using platform::EqualsText;
 using platform::Trim;
 using records::readRecord;
 using records::writeRecord;
@@ -24,6 +26,7 @@ using T = records::TeamRecord;
 namespace {
 
 constexpr float kDefaultTeeTime = 17.0f / 24.0f;
+constexpr std::string_view kPlayersLastNames = "[Player's Last Names]";
 
 // The time of day that a text such as "5:00 PM", "17:00" or "9:30:15 am" denotes, as a
 // fraction of a day; empty when the text denotes no time.
@@ -109,7 +112,28 @@ int TeamClass::TeamNumber() const { return teamNumber_; }
 
 // --- Stored properties
 
-std::string TeamClass::TeamName() { return Trim(record_.text(T::TeamName)); }
+void TeamClass::forEachPlayerOnTeam(int round, const std::function<void(PlayerClass&)>& visit) {
+  if (teamNumber_ < 1 || teamNumber_ > T::kMaxTeams || round < 1 || round > T::kRounds) return;
+  PlayerClass& player = context_.player();
+  const long players = player.TourIndexNumberofPlayersInIndex();
+  for (long j = player.TourIndex1stPlayerOnTeam(teamNumber_, round); j >= 1 && j <= players; ++j) {
+    player.GetRecord(player.TourIndexPlayerbyTeam(j, round), true);
+    if (player.TourTeamOn(round) != teamNumber_) break;
+    visit(player);
+  }
+}
+
+std::string TeamClass::TeamName() {
+  if (EqualsText(context_.tournament().TeamNamesMat(), kPlayersLastNames)) {
+    std::string names;
+    forEachPlayerOnTeam(activeRound(context_), [&names](PlayerClass& player) {
+      if (!names.empty()) names += ", ";
+      names += player.NameLast();
+    });
+    if (!names.empty()) return names;
+  }
+  return Trim(record_.text(T::TeamName));
+}
 void TeamClass::SetTeamName(std::string_view value) { record_.setText(T::TeamName, Trim(value)); }
 
 std::string TeamClass::Sponsor() const { return Trim(record_.text(T::Sponsor)); }

@@ -7,6 +7,7 @@
 // ActiveRound. A round outside 1..7 is skipped: getters give the blank value without
 // repairing anything and setters change nothing.
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,7 @@
 namespace kr::model {
 
 class DataContext;
+class PlayerClass;
 
 class TeamClass {
  public:
@@ -35,7 +37,14 @@ class TeamClass {
   void BlankTeamRecord();
   int TeamNumber() const;
 
+  // Walks the players of the current team in round r through the team index, in team order,
+  // loading each into the player object (whose buffers end on the last record read). No team
+  // read yet (team 0) or a round outside 1..7 has no players.
+  void forEachPlayerOnTeam(int round, const std::function<void(PlayerClass&)>& visit);
+
   // --- Stored properties
+  // With the team names pattern "[Player's Last Names]" the players' last names joined by
+  // ", "; otherwise, or when the team has no players, the stored name.
   std::string TeamName();
   void SetTeamName(std::string_view value);
   std::string Sponsor() const;

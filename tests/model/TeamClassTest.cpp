@@ -2,6 +2,7 @@
 
 #include "RawRecord.h"
 #include "model/DataContext.h"
+#include "model/PlayerClass.h"
 #include "model/TeamClass.h"
 #include "model/TournamentClass.h"
 
@@ -194,6 +195,40 @@ TEST_F(TeamClassTest, MissingRoundMeansTheActiveRound) {
   context.tournament().SetActiveRound(3);
   EXPECT_EQ(team.Flight(), "D");
   EXPECT_EQ(team.CourseNumberPlayed(), 3);
+}
+
+TEST_F(TeamClassTest, TeamNameCanBeThePlayersLastNames) {
+  std::vector<std::uint8_t> golfers;
+  for (const char* last : {"Smith", "Jones", "Brown"}) {
+    RawRecord g(1867);
+    g.i32(4, 100).text(27, 16, last);
+    golfers.insert(golfers.end(), g.bytes.begin(), g.bytes.end());
+  }
+  writeFile(folder / "KRGOLFER.K9D", golfers);
+  std::vector<std::uint8_t> players;
+  for (auto [golfer, team, position] : {std::array<int, 3>{1, 2, 2}, {2, 2, 1}, {3, 3, 1}}) {
+    RawRecord p(3052, 0);
+    p.i16(0, static_cast<std::int16_t>(golfer)).i16(2, static_cast<std::int16_t>(team));
+    p.i16(16, static_cast<std::int16_t>(position));
+    players.insert(players.end(), p.bytes.begin(), p.bytes.end());
+  }
+  writeFile(folder / "X0007.K9G", players);
+  PlayerClass& player = context.player();
+  player.OpenRosterFile();
+  player.TourOpenTournamentFile(7);
+  TournamentClass& tournament = context.tournament();
+  tournament.SetNumRounds(1);
+  tournament.SetNumTeams(10);
+  writeTeams(4, sampleTeam());
+
+  team.GetRecord(2);
+  EXPECT_EQ(team.TeamName(), "Eagles");
+  tournament.SetTeamNamesMat("[player's last names]");
+  EXPECT_EQ(team.TeamName(), "Jones, Smith");
+  team.GetRecord(3);
+  EXPECT_EQ(team.TeamName(), "Brown");
+  team.GetRecord(4);  // nobody on the team
+  EXPECT_EQ(team.TeamName(), "Eagles");
 }
 
 TEST_F(TeamClassTest, DeleteTeamFileClosesAndRemovesIt) {
