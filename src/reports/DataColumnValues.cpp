@@ -1,0 +1,254 @@
+#include "reports/DataColumnValues.h"
+
+#include <optional>
+#include <vector>
+
+#include "model/DataContext.h"
+#include "model/GridSort.h"
+#include "model/PlayerClass.h"
+#include "model/ProgramClass.h"
+#include "model/TeamClass.h"
+#include "model/TournamentClass.h"
+#include "platform/runtime/Basic.h"
+#include "platform/runtime/BasicText.h"
+
+namespace kr::reports {
+namespace {
+
+using model::DataContext;
+using model::OptionalRound;
+using Lookup = DataColumnValues::Lookup;
+using Reader = std::function<ColumnValue(DataContext&, const Lookup&, int)>;
+using Table = std::unordered_map<std::string, Reader>;  // upper-case key -> reader
+
+// The round argument of a data-class member: none for the active round.
+OptionalRound roundOf(const Lookup& l) { return l.round == 0 ? OptionalRound{} : OptionalRound{l.round}; }
+
+// Readers of the player object and the first team object.
+template <typename Fn>
+Reader player(Fn fn) {
+  return [fn](DataContext& c, const Lookup& l, int) { return ColumnValue(fn(c.player(), l)); };
+}
+template <typename Fn>
+Reader team(Fn fn) {
+  return [fn](DataContext& c, const Lookup& l, int) { return ColumnValue(fn(c.team(), l)); };
+}
+
+using P = model::PlayerClass;
+using T = model::TeamClass;
+
+void addPlayerFields(Table& t) {
+  t["PRINTFLAG"] = player([](P& p, const Lookup&) { return p.PrintPlayer(); });
+  t["INROSTERS"] = player([](P& p, const Lookup&) { return p.RosterNames(0); });
+  t["IDNUM"] = player([](P& p, const Lookup&) { return p.IDNum(); });
+  t["LFNAME"] = player([](P& p, const Lookup&) { return p.NameLF(); });
+  t["FIRSTNAME"] = player([](P& p, const Lookup&) { return p.NameFirst(); });
+  t["LASTNAME"] = player([](P& p, const Lookup&) { return p.NameLast(); });
+  t["FLNAME"] = player([](P& p, const Lookup&) { return p.NameFL(); });
+  t["SEX"] = player([](P& p, const Lookup&) { return p.Sex(); });
+  t["EMAIL"] = player([](P& p, const Lookup&) { return p.Email(); });
+  t["HOMEPHONE"] = player([](P& p, const Lookup&) { return p.PhoneHome(); });
+  t["WORKPHONE"] = player([](P& p, const Lookup&) { return p.PhoneWork(); });
+  t["FAX"] = player([](P& p, const Lookup&) { return p.PhoneFax(); });
+  t["HOMEADDRESS"] = player([](P& p, const Lookup&) { return p.AddressHomeFull(); });
+  t["WORKADDRESS"] = player([](P& p, const Lookup&) { return p.AddressWorkFull(); });
+  for (int i = 1; i <= 3; ++i) {
+    t["HOMEADDRESS" + std::to_string(i)] = player([i](P& p, const Lookup&) { return p.AddressHomeLine(i); });
+    t["WORKADDRESS" + std::to_string(i)] = player([i](P& p, const Lookup&) { return p.AddressWorkLine(i); });
+  }
+  t["DUEAMOUNT"] = player([](P& p, const Lookup&) { return p.DueAmount(); });
+  t["DUEDATE"] = player([](P& p, const Lookup&) { return p.DueDateString(); });
+  t["DUENOTES"] = player([](P& p, const Lookup&) { return p.DueComment(); });
+  t["RGROUPTEXT"] = player([](P& p, const Lookup&) { return p.GroupText(); });
+  t["RINDEX"] = player([](P& p, const Lookup&) { return p.Index(); });
+  t["RHANDICAP"] = player([](P& p, const Lookup&) { return p.Handicap(2); });
+  t["RGROUPTEE"] = player([](P& p, const Lookup&) { return p.GroupTee(); });
+  t["RFLIGHT"] = player([](P& p, const Lookup&) { return p.Flight(); });
+  t["RCART"] = player([](P& p, const Lookup&) { return p.CartString(); });
+  t["RREPORTFLAGS"] = player([](P& p, const Lookup&) { return p.ReportFlags(); });
+  t["RPREFERREDTIME"] = player([](P& p, const Lookup&) { return p.PreferredTime(); });
+  for (int i = 1; i <= 2; ++i) {
+    t["MISCD" + std::to_string(i) + "X"] = player([i](P& p, const Lookup&) { return p.MiscDateString(i); });
+  }
+  t["BIRTHDAY"] = player([](P& p, const Lookup&) { return p.BirthdayString(); });
+  t["AGE"] = player([](P& p, const Lookup&) { return p.Age(); });
+  for (int i = 1; i <= 5; ++i) {
+    const std::string n = std::to_string(i);
+    t["MISCT" + n + "X"] = player([i](P& p, const Lookup&) { return p.MiscText(i); });
+    t["MISCC" + n + "X"] = player([i](P& p, const Lookup&) { return p.MiscCurrency(i); });
+    t["RMISCT" + n + "X"] = player([i](P& p, const Lookup&) { return p.MiscInTourText(i); });
+    t["TMISCT" + n] = player([i](P& p, const Lookup&) { return p.TourMiscInTourText(i); });
+  }
+  t["COMMENTS"] = player([](P& p, const Lookup&) { return p.Comments(); });
+}
+
+void addTournamentPlayerFields(Table& t) {
+  t["TLOCKFLAG"] = player([](P& p, const Lookup& l) { return p.TourLockFlag(roundOf(l)); });
+  t["TTEAMNUMBER"] = player([](P& p, const Lookup& l) { return p.TourTeamOn(roundOf(l)); });
+  t["TINDEX"] = player([](P& p, const Lookup& l) { return p.TourIndex(roundOf(l)); });
+  t["TGROSSHANDICAP"] = player([](P& p, const Lookup& l) { return p.TourGrossHandicap(2, roundOf(l)); });
+  t["TTOURHANDICAP"] = player([](P& p, const Lookup& l) { return p.TourHandicap(roundOf(l)); });
+  t["TQUOTA"] = [](DataContext& c, const Lookup& l, int) {
+    return ColumnValue(c.player().TourQuota(c.tournament().HandicapDecimalPlaces(), roundOf(l)));
+  };
+  t["TFLIGHT"] = player([](P& p, const Lookup& l) { return p.TourFlight(roundOf(l)); });
+  t["TGROUPNUMBER"] = player([](P& p, const Lookup& l) { return p.TourGroupTee(roundOf(l)); });
+  t["TGROUPTEXT"] = player([](P& p, const Lookup& l) { return p.TourGroupText(roundOf(l)); });
+  t["TREPORTFLAGS"] = player([](P& p, const Lookup& l) { return p.TourReportFlags(roundOf(l)); });
+  t["TCART"] = player([](P& p, const Lookup& l) { return p.TourCartString(roundOf(l)); });
+  t["TPREFERREDTIME"] = player([](P& p, const Lookup& l) { return p.TourPreferredTime(roundOf(l)); });
+  t["TTEETIME"] = player([](P& p, const Lookup& l) { return p.TourTeeTime(roundOf(l)); });
+  t["TSTARTHOLE"] = player([](P& p, const Lookup& l) { return p.TourTeeStartHole(roundOf(l)); });
+  t["TCOURSE"] = player([](P& p, const Lookup& l) { return p.TourCoursePlayedName(roundOf(l)); });
+  t["TTEE"] = player([](P& p, const Lookup& l) { return p.TourCourseTeePlayedName(roundOf(l)); });
+  t["TRATING"] = player([](P& p, const Lookup& l) { return p.TourCourseTeePlayedRating(roundOf(l)); });
+  t["TSLOPE"] = player([](P& p, const Lookup& l) { return p.TourCourseTeePlayedSlope(roundOf(l)); });
+
+  const std::pair<const char*, int> nines[] = {{"FRONT", 19}, {"BACK", 20}, {"", 21}};
+  for (const auto& [part, h] : nines) {
+    const std::string p(part);
+    t["TGROSS" + p + "TOTAL"] =
+        player([h](P& pl, const Lookup& l) { return pl.TourScoreGross(h, roundOf(l)); });
+    t["TNET" + p + "TOTAL"] = player([h](P& pl, const Lookup& l) { return pl.TourScoreNet(h, roundOf(l)); });
+    t["TPOINTS" + (p.empty() ? std::string("TOTAL") : p)] =
+        player([h](P& pl, const Lookup& l) { return pl.TourPointsGross(h, roundOf(l)); });
+    t["TPOINTS" + (p.empty() ? std::string("TOTAL") : p) + "NET"] =
+        player([h](P& pl, const Lookup& l) { return pl.TourPointsNet(h, roundOf(l)); });
+    const int i = h - 18;
+    t["TQUOTARESULTS" + p] = player([i](P& pl, const Lookup& l) { return pl.TourPointsQuotaResults(i, roundOf(l)); });
+  }
+  t["TADJGROSSTOTAL"] = player([](P& p, const Lookup& l) { return p.TourScoreAdjusted(roundOf(l)); });
+  t["TPUTTS"] = player([](P& p, const Lookup& l) { return p.TourPutts(roundOf(l)); });
+  t["TFAIRWAYS"] = player([](P& p, const Lookup& l) { return p.TourFairways(roundOf(l)); });
+  t["TGREENS"] = player([](P& p, const Lookup& l) { return p.TourGreens(roundOf(l)); });
+  t["TEARNINGS"] = player([](P& p, const Lookup& l) { return p.TourEarnings(roundOf(l)); });
+
+  // Tie-break keys of the active round.
+  t["TIEBREAKUSGAGROSS"] = player([](P& p, const Lookup&) { return p.TourGrossTotalTiebreakUSGA(); });
+  t["TIEBREAKHANDICAPHOLEGROSS"] = player([](P& p, const Lookup&) { return p.TourGrossTotalTiebreakHandicapHole(); });
+  t["TIEBREAK1TO18GROSS"] = player([](P& p, const Lookup&) { return p.TourGrossTotalTiebreak1to18(); });
+  t["TIEBREAK18TO1GROSS"] = player([](P& p, const Lookup&) { return p.TourGrossTotalTiebreak18to1(); });
+  t["TIEBREAKUSGANET"] = player([](P& p, const Lookup&) { return p.TourNetTotalTiebreakUSGA(); });
+  t["TIEBREAKHANDICAPHOLENET"] = player([](P& p, const Lookup&) { return p.TourNetTotalTiebreakHandicapHole(); });
+  t["TIEBREAK1TO18NET"] = player([](P& p, const Lookup&) { return p.TourNetTotalTiebreak1to18(); });
+  t["TIEBREAK18TO1NET"] = player([](P& p, const Lookup&) { return p.TourNetTotalTiebreak18to1(); });
+
+  // Totals over rounds 1 to the active round.
+  t["XTOTALGROSS"] = player([](P& p, const Lookup&) { return p.TourTotalGross(); });
+  t["XTOTALNET"] = player([](P& p, const Lookup&) { return p.TourTotalNet(); });
+  t["XTOTALGROSSPOINTS"] = player([](P& p, const Lookup&) { return p.TourTotalGrossPoints(); });
+  t["XTOTALNETPOINTS"] = player([](P& p, const Lookup&) { return p.TourTotalNetPoints(); });
+  t["XTOTALQUOTARESULTS"] = player([](P& p, const Lookup&) { return p.TourTotalQuotaResults(); });
+  t["XTOTALPUTTS"] = player([](P& p, const Lookup&) { return p.TourTotalPutts(); });
+  t["XTOTALFAIRWAYS"] = player([](P& p, const Lookup&) { return p.TourTotalFairways(); });
+  t["XTOTALGREENS"] = player([](P& p, const Lookup&) { return p.TourTotalGreens(); });
+  t["XTOTALEARNINGS"] = player([](P& p, const Lookup&) { return p.TourTotalEarnings(); });
+}
+
+void addTeamFields(Table& t) {
+  t["TEAM"] = team([](T& tm, const Lookup&) { return tm.TeamNumber(); });
+  t["TEAMNAM"] = team([](T& tm, const Lookup&) { return tm.TeamName(); });
+  t["TEAMSPONSO"] = team([](T& tm, const Lookup&) { return tm.Sponsor(); });
+  t["TEAMFLIGHT"] = team([](T& tm, const Lookup& l) { return tm.Flight(roundOf(l)); });
+  t["TEAMTEETIME"] = team([](T& tm, const Lookup& l) { return tm.TeeTimeHHMMAMPM(roundOf(l)); });
+  t["TEAMSTARTHOLE"] = team([](T& tm, const Lookup& l) { return tm.TeeStartHole(roundOf(l)); });
+}
+
+const Table& fieldTable() {
+  static const Table table = [] {
+    Table t;
+    addPlayerFields(t);
+    addTournamentPlayerFields(t);
+    addTeamFields(t);
+    return t;
+  }();
+  return table;
+}
+
+// The hole and score-type families, by the first 11 characters of the key.
+const Table& familyTable() {
+  static const Table table = {
+      {"THOLEGROSSS", player([](P& p, const Lookup& l) { return p.TourScoreGross(l.number, roundOf(l)); })},
+      {"THOLENETSCO", player([](P& p, const Lookup& l) { return p.TourScoreNet(l.number, roundOf(l)); })},
+      {"THOLEGROSSP", player([](P& p, const Lookup& l) { return p.TourPointsGross(l.number, roundOf(l)); })},
+      {"THOLENETPOI", player([](P& p, const Lookup& l) { return p.TourPointsNet(l.number, roundOf(l)); })},
+      {"TPBESTATSGR", player([](P& p, const Lookup& l) { return p.TourPBEStatsGross(l.number, 21, roundOf(l)); })},
+      {"TPBESTATSNE", player([](P& p, const Lookup& l) { return p.TourPBEStatsNet(l.number, 21, roundOf(l)); })},
+  };
+  return table;
+}
+
+// The tournament's own facts, by the first 8 characters of the key.
+const Table& tournamentTable() {
+  static const Table table = {
+      {"RTOURID", [](DataContext& c, const Lookup&, int) { return ColumnValue(c.tournament().IDNum()); }},
+      {"RTOURNAM", [](DataContext& c, const Lookup&, int) { return ColumnValue(c.tournament().Name()); }},
+      {"RTOURDAT",
+       [](DataContext& c, const Lookup&, int) {
+         auto& tournament = c.tournament();
+         return ColumnValue(tournament.DateofRound(tournament.ActiveRound()));
+       }},
+      {"TCOURSEI",
+       [](DataContext& c, const Lookup&, int) {
+         auto& tournament = c.tournament();
+         return ColumnValue(tournament.CourseNumberPlayed(tournament.ActiveRound()));
+       }},
+      {"ROUNDID", [](DataContext& c, const Lookup&, int) { return ColumnValue(c.tournament().ActiveRound()); }},
+  };
+  return table;
+}
+
+const Reader* find(const Table& table, const std::string& upperKey) {
+  auto it = table.find(upperKey);
+  return it == table.end() ? nullptr : &it->second;
+}
+
+}  // namespace
+
+DataColumnValues::DataColumnValues(model::DataContext& context, const model::GridSort* positions)
+    : context_(context), positions_(positions) {}
+
+CustomFieldCaptions DataColumnValues::Captions() const {
+  return CustomFieldCaptions::fromProgram(context_.program());
+}
+
+ColumnValue DataColumnValues::position(int rownumber) const {
+  if (positions_ == nullptr) return {};
+  return static_cast<short>(positions_->position(rownumber, context_.tournament().PositionOption()));
+}
+
+// Works out once per key what it reads: a "T" key's last character is its round digit and
+// is dropped; the rest is a field, else a hole or score-type family by its first 11
+// characters (the number being the last two characters), else a tournament fact by its
+// first 8 characters.
+const DataColumnValues::Lookup& DataColumnValues::lookupOf(std::string_view key) const {
+  const std::string given(key);
+  if (auto it = resolved_.find(given); it != resolved_.end()) return it->second;
+
+  Lookup lookup;
+  std::string upper = platform::UCase(key);
+  if (!upper.empty() && upper.front() == 'T') {
+    const char digit = upper.back();
+    lookup.round = (digit >= '0' && digit <= '9') ? digit - '0' : 0;
+    upper.pop_back();
+  }
+  if (upper == "POSITION") {
+    lookup.read = [this](DataContext&, const Lookup&, int rownumber) { return position(rownumber); };
+  } else if (const Reader* field = find(fieldTable(), upper)) {
+    lookup.read = *field;
+  } else if (const Reader* family = find(familyTable(), platform::Left(upper, 11))) {
+    lookup.read = *family;
+    lookup.number = static_cast<int>(platform::Val(platform::Right(upper, 2)));
+  } else if (const Reader* fact = find(tournamentTable(), platform::Left(upper, 8))) {
+    lookup.read = *fact;
+  }
+  return resolved_.emplace(given, std::move(lookup)).first->second;
+}
+
+ColumnValue DataColumnValues::Value(std::string_view key, int rownumber) const {
+  const Lookup& lookup = lookupOf(key);
+  if (!lookup.read) return {};
+  return lookup.read(context_, lookup, rownumber);
+}
+
+}  // namespace kr::reports

@@ -1,0 +1,49 @@
+#pragma once
+// The values of catalogue columns read from the program's data objects: the golfer and
+// tournament-player records loaded in the player object, the team record loaded in the
+// first team object, the tournament's own facts and the standings positions of the grid
+// sort. It reads only, and a key it does not know gives empty text.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "reports/ColumnValueSource.h"
+
+namespace kr::model {
+class DataContext;
+class GridSort;
+}  // namespace kr::model
+
+namespace kr::reports {
+
+class DataColumnValues : public ColumnValueSource {
+ public:
+  explicit DataColumnValues(model::DataContext& context, const model::GridSort* positions = nullptr);
+  DataColumnValues(const DataColumnValues&) = delete;
+  DataColumnValues& operator=(const DataColumnValues&) = delete;
+
+  // The grid sort whose last positions the Position column shows.
+  void SetPositions(const model::GridSort* positions) { positions_ = positions; }
+
+  ColumnValue Value(std::string_view key, int rownumber) const override;
+  CustomFieldCaptions Captions() const override;
+
+  // What a key reads: round is the round digit of a "T" key (0 = the active round), number
+  // the hole or score type of the hole families.
+  struct Lookup {
+    std::function<ColumnValue(model::DataContext&, const Lookup&, int rownumber)> read;
+    int round = 0;
+    int number = 0;
+  };
+
+ private:
+  const Lookup& lookupOf(std::string_view key) const;
+  ColumnValue position(int rownumber) const;
+
+  model::DataContext& context_;
+  const model::GridSort* positions_;
+  mutable std::unordered_map<std::string, Lookup> resolved_;  // by the key as given
+};
+
+}  // namespace kr::reports
