@@ -158,6 +158,29 @@ void TournamentClass::CreateBlankTournament(long n) {
 
 long TournamentClass::NumPlayersInTournament() { return context_.player().TourNumberofPlayersInTournament(); }
 
+void TournamentClass::CalculateTotals() {
+  using Counts = TournamentStatistics::FromParCounts;
+  PlayerClass& player = context_.player();
+  statistics_.clear();
+  const long players = player.TourFileLength();
+  for (long n = 1; n <= players; ++n) {
+    player.GetRecord(n, true);
+    if (!player.TourPlayerExists()) continue;
+    for (int h = 1; h <= 18; ++h) {
+      const long gross = player.TourScoreGrossValue(h);
+      if (gross <= 0) continue;
+      Counts grossCounts{}, netCounts{};
+      for (int d = TournamentStatistics::kMinFromPar; d <= TournamentStatistics::kMaxFromPar; ++d) {
+        const auto i = static_cast<std::size_t>(d - TournamentStatistics::kMinFromPar);
+        grossCounts[i] = static_cast<long>(platform::Val(player.TourPBEStatsGross(d, h)));
+        netCounts[i] = static_cast<long>(platform::Val(player.TourPBEStatsNet(d, h)));
+      }
+      statistics_.addHole(h, gross, static_cast<long>(platform::Val(player.TourScoreNet(h))), grossCounts, netCounts);
+    }
+  }
+  statistics_.finish();
+}
+
 // ---- Getter repairs ----
 
 int TournamentClass::repairedInteger(const platform::FieldDef& field, int low, int high, int repair) {
@@ -273,6 +296,7 @@ void TournamentClass::SetPositionOption(int value) {
 }
 
 std::string TournamentClass::DateofRound(int r) const {
+  if (!T::validRound(r)) return {};
   const platform::Date date = record_.date(T::DateofRound, roundElement(r));
   // Day numbers of the years 100..9999, the range a date can be shown in.
   if (!std::isfinite(date) || date < -657434.0 || date >= 2958466.0) return {};

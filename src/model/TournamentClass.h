@@ -3,6 +3,7 @@
 // "Default.K9C", tournament number -1) with the tournament's settings; creating, cloning
 // and deleting tournaments.
 #include "model/RoundArgument.h"
+#include "model/TournamentStatistics.h"
 #include "platform/runtime/BasicDate.h"
 #include "platform/runtime/RecordFile.h"
 #include "platform/runtime/RecordLayout.h"
@@ -30,6 +31,9 @@ class TournamentClass {
   void CreateBlankTournament(long n);
   long IDNum() const { return idNum_; }
   long NumPlayersInTournament();
+  // Hole statistics of the active round over all tournament players; the player object's
+  // buffers end on the last record read.
+  void CalculateTotals();
 
   std::string Name() const;
   void SetName(std::string_view value);
@@ -126,6 +130,20 @@ class TournamentClass {
   std::string GUID() const;
   void SetGUID(std::string_view value);
 
+  // Statistics of the last CalculateTotals (h 1..21); the round argument is accepted and
+  // ignored: the figures are those of the round that was active then.
+  long ScoreTotalGross(int h, OptionalRound = {}) const { return statistics_.totalGross(h); }
+  long ScoreTotalNet(int h, OptionalRound = {}) const { return statistics_.totalNet(h); }
+  std::string ScoreAverageGross(int h, OptionalRound = {}) const { return statistics_.averageGross(h); }
+  std::string ScoreAverageNet(int h, OptionalRound = {}) const { return statistics_.averageNet(h); }
+  std::string ScoreHighGross(int h, OptionalRound = {}) const { return statistics_.highGross(h); }
+  std::string ScoreHighNet(int h, OptionalRound = {}) const { return statistics_.highNet(h); }
+  std::string ScoreLowGross(int h, OptionalRound = {}) const { return statistics_.lowGross(h); }
+  std::string ScoreLowNet(int h, OptionalRound = {}) const { return statistics_.lowNet(h); }
+  std::string ScorePlayersThatPlayed(int h, OptionalRound = {}) const { return statistics_.playersThatPlayed(h); }
+  long ScorePBEStatsGross(int pbe, int h, OptionalRound = {}) const { return statistics_.fromParGross(pbe, h); }
+  long ScorePBEStatsNet(int pbe, int h, OptionalRound = {}) const { return statistics_.fromParNet(pbe, h); }
+
  private:
   std::filesystem::path controlFilePath(long n) const;
   int repairedInteger(const platform::FieldDef& field, int low, int high, int repair);
@@ -137,6 +155,7 @@ class TournamentClass {
   platform::RecordFile file_;
   platform::RecordBuffer record_;
   long idNum_ = 0;
+  TournamentStatistics statistics_;
 };
 
 }  // namespace kr::model

@@ -4,6 +4,7 @@
 #include "model/DataContext.h"
 #include "model/PlayerClass.h"
 #include "model/RawRecord.h"
+#include "model/ScoringFixture.h"
 #include "model/TeamClass.h"
 #include "platform/runtime/BasicDate.h"
 
@@ -139,7 +140,8 @@ TEST_F(TournamentClassTest, DateOfRoundUsesTheShortTwoDigitYearPattern) {
   EXPECT_EQ(date.substr(6, 2), "24");
   EXPECT_EQ(tournament.DateofRound(3), "");
   EXPECT_EQ(tournament.DateofRound(4), "");
-  EXPECT_EQ(tournament.DateofRound(8), tournament.DateofRound(0));
+  EXPECT_EQ(tournament.DateofRound(8), "");
+  EXPECT_EQ(tournament.DateofRound(0), "");
 }
 
 TEST_F(TournamentClassTest, RecordWithoutVersionStampIsUpgradedWhenRead) {
@@ -434,6 +436,45 @@ TEST_F(TournamentClassTest, CountsThePlayersWhoseGolferExists) {
   context.player().OpenRosterFile();
   context.player().TourOpenTournamentFile(4);
   EXPECT_EQ(tournament.NumPlayersInTournament(), 2);
+}
+
+TEST(TournamentClassTotalsTest, HoleStatisticsOfTheActiveRound) {
+  testing::ScoringFixture fixture;  // par 4 on every hole, no handicaps: net equals gross
+  fixture.addPlayer("Ace", [](PlayerClass& p) { testing::ScoringFixture::card(p, 1, 5, {{1, 3}}); });
+  fixture.addPlayer("Bogey", [](PlayerClass& p) { testing::ScoringFixture::card(p, 1, 4, {{10, 6}}); });
+  fixture.addPlayer("Late", [](PlayerClass& p) { testing::ScoringFixture::card(p, 2, 4); });
+  TournamentClass& tournament = fixture.tournament();
+  tournament.CalculateTotals();
+
+  EXPECT_EQ(tournament.ScorePlayersThatPlayed(1), "2");
+  EXPECT_EQ(tournament.ScoreTotalGross(1), 7);
+  EXPECT_EQ(tournament.ScoreTotalNet(1), 7);
+  EXPECT_EQ(tournament.ScoreAverageGross(1), "3.50");
+  EXPECT_EQ(tournament.ScoreHighGross(1), "4");
+  EXPECT_EQ(tournament.ScoreLowNet(1), "3");
+  EXPECT_EQ(tournament.ScorePBEStatsGross(-1, 1), 1);
+  EXPECT_EQ(tournament.ScorePBEStatsGross(0, 1), 1);
+  EXPECT_EQ(tournament.ScorePBEStatsNet(2, 10), 1);
+  EXPECT_EQ(tournament.ScoreTotalGross(19), 79);
+  EXPECT_EQ(tournament.ScoreTotalGross(20), 83);
+  EXPECT_EQ(tournament.ScoreTotalGross(21, 3), 162);
+  EXPECT_EQ(tournament.ScoreAverageGross(19), "39.50");
+  EXPECT_EQ(tournament.ScoreAverageNet(20), "41.50");
+  EXPECT_EQ(tournament.ScoreAverageGross(21), "81.00");
+  EXPECT_EQ(tournament.ScoreHighGross(21), "");
+  // The walk leaves the player object on the last record.
+  EXPECT_EQ(fixture.player().NameLast(), "Late");
+}
+
+TEST(TournamentClassTotalsTest, TotalEntryTournamentKeepsTheStartValues) {
+  testing::ScoringFixture fixture;
+  fixture.tournament().SetScoreEntryTotal(1);
+  fixture.addPlayer("Ace", [](PlayerClass& p) { testing::ScoringFixture::card(p, 1, 5); });
+  fixture.tournament().CalculateTotals();
+  EXPECT_EQ(fixture.tournament().ScoreHighGross(1), "0");
+  EXPECT_EQ(fixture.tournament().ScoreLowGross(1), "0");
+  EXPECT_EQ(fixture.tournament().ScoreAverageGross(21), "0.00");
+  EXPECT_EQ(fixture.tournament().ScorePlayersThatPlayed(5), "0");
 }
 
 }  // namespace
