@@ -206,7 +206,7 @@ bool PlayerClass::TourPlayerExists() const {
 // --- Golfer properties
 
 std::string PlayerClass::IDNum() const { return Format(golfer_.longValue(G::IDNum), "0;;"); }
-void PlayerClass::SetIDNum(long value) { golfer_.setLong(G::IDNum, static_cast<std::int32_t>(value)); }
+void PlayerClass::SetIDNum(long value) { golfer_.setLong(G::IDNum, platform::CLng(static_cast<double>(value))); }
 
 std::string PlayerClass::NameFirst() const { return Trim(golfer_.text(G::NameFirst)); }
 void PlayerClass::SetNameFirst(std::string_view value) { golfer_.setText(G::NameFirst, Trim(value)); }
