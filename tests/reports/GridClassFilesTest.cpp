@@ -87,6 +87,22 @@ TEST_F(GridClassFiles, ViewRoundTripWithFirstColumnTwo) {
   EXPECT_EQ(loaded.GridColProp().GridColumns.Find("TGrossTotal0")->ColumnHeaderName, "He said \"go\" now");
 }
 
+TEST_F(GridClassFiles, LoadingAViewWithAGridFormatsItAndCountsAUse) {
+  GridClass saved = tournamentView(2);
+  ASSERT_TRUE(saved.SaveGridList("Sheet", ".lt", nullptr, 2));
+  GridClass loaded(folder);
+  platform::GridModel grid(9, 30);
+  ASSERT_EQ(loaded.LoadGridList("Sheet", ".lt", &grid, 2), 4);
+  EXPECT_EQ(grid.MaxCols(), 4);
+  EXPECT_EQ(grid.MaxRows(), 0);
+  EXPECT_EQ(grid.ColsFrozen(), 1);
+  EXPECT_EQ(grid.Text(2, 0), "Name");
+  EXPECT_EQ(grid.Text(3, 0), "Gross Score");
+  EXPECT_EQ(grid.ColWidth(2), 2400);
+  EXPECT_EQ(grid.ColItemData(3), 2);
+  EXPECT_EQ(loaded.NumTimesListLoaded(), 4);
+}
+
 TEST_F(GridClassFiles, ViewWidthsFromTheGrid) {
   GridClass view = tournamentView(1);
   platform::GridModel grid(3, 0);
