@@ -8,6 +8,7 @@
 #include "model/TeamClass.h"
 #include "model/TournamentClass.h"
 #include "model/TournamentFiles.h"
+#include "model/scoring/HandicapFormat.h"
 #include "model/records/GolferRecord.h"
 #include "model/records/RecordIo.h"
 #include "model/records/TournamentPlayerRecord.h"
@@ -624,11 +625,11 @@ std::string PlayerClass::TourTeeStartHole(OptionalRound r) {
 // --- Formats
 
 std::string PlayerClass::FormatSigned(double value, int decimals) {
-  return Format(value + 0.00001, decimals != 0 ? "0.00;-0.00" : "0;-0");
+  return scoring::formatHandicap(value, decimals != 0, false);
 }
 
 std::string PlayerClass::FormatPlusSigned(double value, int decimals) {
-  return Format(value + 0.00001, decimals != 0 ? "0.00;+0.00" : "0;+0");
+  return scoring::formatHandicap(value, decimals != 0, true);
 }
 
 // --- Helpers

@@ -1,7 +1,7 @@
 #include "model/scoring/PlayerRoundScoring.h"
 
 #include "model/ESCClass.h"
-#include "model/PlayerClass.h"
+#include "model/scoring/HandicapFormat.h"
 
 #include <algorithm>
 
@@ -23,7 +23,7 @@ Single playingHandicap(Single courseHandicap, const PlayerRound& round) {
 }
 
 double shownHandicap(double value, bool twoDecimals) {
-  return platform::Val(PlayerClass::FormatSigned(value, twoDecimals));
+  return handicapNumber(value, twoDecimals);
 }
 
 double pointQuota(const RoundSettings& settings, const PlayerRound& round, Single playingHandicap) {
@@ -104,8 +104,7 @@ RoundResults calculateRound(const RoundSettings& settings, const PlayerRound& ro
     countHole(r.pointsNet, r.pbeNet, settings, i, fromPar(net, r.pars[i - 1]));
   }
 
-  const double quota = platform::Val(PlayerClass::FormatSigned(
-      pointQuota(settings, round, r.playingHandicap), settings.twoDecimals));
+  const double quota = handicapNumber(pointQuota(settings, round, r.playingHandicap), settings.twoDecimals);
   r.quotaResults[0] = CSng(r.pointsGross[18] - quota / 2 + 0.0001);
   r.quotaResults[1] = CSng(r.pointsGross[19] - quota / 2 - 0.0001);
   r.quotaResults[2] = CSng(r.pointsGross[20] - quota);
