@@ -1,0 +1,382 @@
+#include "platform/ui/GridView.h"
+
+#include <QAbstractTableModel>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QToolTip>
+
+#include "platform/ui/OleColor.h"
+#include "platform/ui/QtGridTextMeasure.h"
+#include "platform/ui/Twips.h"
+
+namespace kr::platform {
+
+namespace {
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+QString columnLetters(long col) {
+  QString letters;
+  for (long n = col; n > 0; n = (n - 1) / 26) letters.prepend(QChar('A' + static_cast<int>((n - 1) % 26)));
+  return letters;
+}
+
+int shiftOf(Qt::KeyboardModifiers modifiers) {
+  return (modifiers & Qt::ShiftModifier ? GridView::kShift : 0) | (modifiers & Qt::ControlModifier ? GridView::kCtrl : 0) |
+         (modifiers & Qt::AltModifier ? GridView::kAlt : 0);
+}
+
+bool editableType(CellType type) {
+  return type != CellType::Static && type != CellType::Button && type != CellType::Picture && type != CellType::CheckBox;
+}
+}  // namespace
+
+// The grid's data rows and columns 1.. as the table's rows and columns 0..; row 0 and
+// column 0 of the grid are the table's headers.
+class GridItemModel : public QAbstractTableModel {
+ public:
+  explicit GridItemModel(GridModel& grid, QObject* parent) : QAbstractTableModel(parent), grid_(grid) {}
+
+  int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : static_cast<int>(grid_.MaxRows()); }
+  int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : static_cast<int>(grid_.MaxCols()); }
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    const long col = index.column() + 1, row = index.row() + 1;
+    const CellStyle& s = grid_.style(col, row);
+    const std::string& text = grid_.Text(col, row);
+    switch (role) {
+      case Qt::DisplayRole:
+        if (s.type == CellType::CheckBox || s.type == CellType::Picture) return {};
+        return qs(s.type == CellType::Button && text.empty() ? s.buttonText : text);
+      case Qt::EditRole: return qs(text);
+      case Qt::CheckStateRole:
+        if (s.type != CellType::CheckBox) return {};
+        return grid_.Value(col, row) != 0 ? Qt::Checked : Qt::Unchecked;
+      case Qt::DecorationRole:
+        if (s.picture.empty() || (s.type != CellType::Picture && s.type != CellType::Button)) return {};
+        return QPixmap(qs(s.picture));
+      case Qt::FontRole: return font(s);
+      case Qt::ForegroundRole: return fromOleColor(s.foreColour);
+      case Qt::BackgroundRole: return fromOleColor(s.backColour);
+      case Qt::TextAlignmentRole: return static_cast<int>(alignment(s));
+      default: return {};
+    }
+  }
+
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    const long col = orientation == Qt::Horizontal ? section + 1 : 0;
+    const long row = orientation == Qt::Horizontal ? 0 : section + 1;
+    if (role == Qt::DisplayRole) {
+      const std::string& text = grid_.Text(col, row);
+      if (!text.empty()) return qs(text);
+      return orientation == Qt::Horizontal ? columnLetters(col) : QString::number(row);
+    }
+    if (role == Qt::FontRole) return font(grid_.style(col, row));
+    return {};
+  }
+
+  Qt::ItemFlags flags(const QModelIndex& index) const override {
+    const long col = index.column() + 1, row = index.row() + 1;
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (grid_.isLocked(col, row)) return flags;
+    const CellType type = grid_.cellType(col, row);
+    if (type == CellType::CheckBox) flags |= Qt::ItemIsUserCheckable;
+    if (editableType(type)) flags |= Qt::ItemIsEditable;
+    return flags;
+  }
+
+  bool setData(const QModelIndex& index, const QVariant& value, int role) override {
+    const long col = index.column() + 1, row = index.row() + 1;
+    if (grid_.isLocked(col, row)) return false;
+    std::string text;
+    if (role == Qt::CheckStateRole)
+      text = value.toInt() == Qt::Checked ? "1" : "0";
+    else if (role == Qt::EditRole) {
+      const QByteArray utf8 = value.toString().toUtf8();
+      text.assign(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    }
+    else
+      return false;
+    grid_.SetText(col, row, std::move(text));
+    emit dataChanged(index, index);
+    edited(col, row);
+    return true;
+  }
+
+  void reset() {
+    beginResetModel();
+    endResetModel();
+  }
+  void refresh() {
+    if (rowCount() > 0 && columnCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    emit headerDataChanged(Qt::Horizontal, 0, std::max(0, columnCount() - 1));
+    emit headerDataChanged(Qt::Vertical, 0, std::max(0, rowCount() - 1));
+  }
+
+  std::function<void(long, long)> edited = [](long, long) {};
+
+ private:
+  static QFont font(const CellStyle& s) {
+    QFont f(qs(s.font.name));
+    f.setPointSizeF(s.font.size > 0 ? s.font.size : 8);
+    f.setBold(s.font.bold);
+    f.setItalic(s.font.italic);
+    f.setUnderline(s.font.underline);
+    f.setStrikeOut(s.font.strikeout);
+    return f;
+  }
+  static Qt::Alignment alignment(const CellStyle& s) {
+    const Qt::Alignment h = s.hAlign == HAlign::Right ? Qt::AlignRight : s.hAlign == HAlign::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
+    const Qt::Alignment v = s.vAlign == VAlign::Bottom ? Qt::AlignBottom : s.vAlign == VAlign::Centre ? Qt::AlignVCenter : Qt::AlignTop;
+    return h | v;
+  }
+
+  GridModel& grid_;
+};
+
+namespace {
+// Editors by cell type: a combo box with the cell's list, a line of at most the cell's
+// length (multi-line cells keep their line breaks through the model's text).
+class GridCellDelegate : public QStyledItemDelegate {
+ public:
+  GridCellDelegate(GridModel& grid, QObject* parent) : QStyledItemDelegate(parent), grid_(grid) {}
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
+    const CellStyle& s = grid_.style(index.column() + 1, index.row() + 1);
+    if (s.type == CellType::ComboBox) {
+      auto* box = new QComboBox(parent);
+      for (const auto& entry : s.comboList) box->addItem(qs(entry));
+      box->setEditable(false);
+      return box;
+    }
+    auto* line = new QLineEdit(parent);
+    line->setMaxLength(static_cast<int>(std::clamp(s.maxEditLen, 1L, 32767L)));
+    if (s.type == CellType::Integer) line->setValidator(new QIntValidator(line));
+    if (s.type == CellType::Float) line->setValidator(new QDoubleValidator(line));
+    return line;
+  }
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+    const QString text = index.data(Qt::EditRole).toString();
+    if (auto* box = qobject_cast<QComboBox*>(editor))
+      box->setCurrentIndex(box->findText(text));
+    else if (auto* line = qobject_cast<QLineEdit*>(editor))
+      line->setText(text);
+  }
+  void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+    if (auto* box = qobject_cast<QComboBox*>(editor))
+      model->setData(index, box->currentText(), Qt::EditRole);
+    else if (auto* line = qobject_cast<QLineEdit*>(editor))
+      model->setData(index, line->text(), Qt::EditRole);
+  }
+
+ private:
+  GridModel& grid_;
+};
+}  // namespace
+
+GridView::GridView(GridModel& grid, QWidget* parent) : QTableView(parent), grid_(grid), items_(new GridItemModel(grid, this)) {
+  static const bool measuring = (QtGridTextMeasure::installForAllGrids(), true);
+  (void)measuring;
+  setModel(items_);
+  setItemDelegate(new GridCellDelegate(grid, this));
+  setMouseTracking(true);
+  setSelectionMode(QAbstractItemView::ExtendedSelection);
+  setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+  items_->edited = [this](long col, long row) { emit EditChange(col, row); };
+
+  connect(this, &QTableView::clicked, this, [this](const QModelIndex& i) {
+    const long col = i.column() + 1, row = i.row() + 1;
+    emit Click(col, row);
+    if (grid_.cellType(col, row) == CellType::Button) emit ButtonClicked(col, row);
+  });
+  connect(this, &QTableView::doubleClicked, this, [this](const QModelIndex& i) { emit DblClick(i.column() + 1, i.row() + 1); });
+  connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) { emit Click(section + 1, 0); });
+  connect(verticalHeader(), &QHeaderView::sectionClicked, this, [this](int section) { emit Click(0, section + 1); });
+  connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
+    if (syncing_) return;
+    grid_.SetColWidth(section + 1, static_cast<long>(pixelsToTwips(size)));
+    emit ColWidthChange(section + 1);
+  });
+  connect(verticalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
+    if (syncing_) return;
+    grid_.SetRowHeight(section + 1, static_cast<long>(pixelsToTwips(size)));
+    emit RowHeightChange(section + 1);
+  });
+
+  grid_.setListener([this](GridModel::Change change) { onGridChanged(change); });
+  applyLayout();
+  applySelection();
+}
+
+GridView::~GridView() { grid_.setListener(nullptr); }
+
+void GridView::setTextTipProvider(std::function<std::string(long, long)> provider) { tipProvider_ = std::move(provider); }
+
+std::pair<long, long> GridView::cellAt(const QPoint& point) const {
+  const QModelIndex index = indexAt(point);
+  if (!index.isValid()) return {-1, -1};
+  return {index.column() + 1, index.row() + 1};
+}
+
+void GridView::onGridChanged(GridModel::Change change) {
+  switch (change) {
+    case GridModel::Change::Structure:
+      syncing_ = true;
+      items_->reset();
+      syncing_ = false;
+      applyLayout();
+      applySelection();
+      break;
+    case GridModel::Change::Layout:
+      applyLayout();
+      items_->refresh();
+      break;
+    case GridModel::Change::Cells:
+      items_->refresh();
+      viewport()->update();
+      break;
+    case GridModel::Change::Selection:
+      applySelection();
+      break;
+  }
+}
+
+void GridView::applyLayout() {
+  syncing_ = true;
+  horizontalHeader()->setVisible(grid_.DisplayColHeaders());
+  verticalHeader()->setVisible(grid_.DisplayRowHeaders());
+  verticalHeader()->setFixedWidth(grid_.DisplayRowHeaders() ? std::max(1, twipsToPixels(grid_.ColWidth(0))) : 0);
+  horizontalHeader()->setFixedHeight(grid_.DisplayColHeaders() ? std::max(1, twipsToPixels(grid_.RowHeight(0))) : 0);
+  setShowGrid(grid_.GridShowHoriz() || grid_.GridShowVert());
+  setGridStyle(grid_.GridSolid() ? Qt::SolidLine : Qt::DotLine);
+  for (long c = 1; c <= grid_.MaxCols(); ++c) {
+    setColumnHidden(static_cast<int>(c - 1), grid_.ColHidden(c));
+    setColumnWidth(static_cast<int>(c - 1), twipsToPixels(grid_.ColWidth(c)));
+  }
+  for (long r = 1; r <= grid_.MaxRows(); ++r) {
+    setRowHidden(static_cast<int>(r - 1), grid_.RowHidden(r));
+    setRowHeight(static_cast<int>(r - 1), twipsToPixels(grid_.RowHeight(r)));
+  }
+  clearSpans();
+  for (const auto& s : grid_.spans())
+    setSpan(static_cast<int>(s.row - 1), static_cast<int>(s.col - 1), static_cast<int>(s.rows), static_cast<int>(s.cols));
+  syncing_ = false;
+}
+
+void GridView::applySelection() {
+  if (syncing_) return;
+  syncing_ = true;
+  const QModelIndex current = items_->index(static_cast<int>(grid_.ActiveRow() - 1), static_cast<int>(grid_.ActiveCol() - 1));
+  QItemSelection selection;
+  for (const auto& range : grid_.selections()) {
+    const int r1 = range.wholeCols() ? 0 : static_cast<int>(range.row1 - 1);
+    const int r2 = range.wholeCols() ? items_->rowCount() - 1 : static_cast<int>(range.row2 - 1);
+    const int c1 = range.wholeRows() ? 0 : static_cast<int>(range.col1 - 1);
+    const int c2 = range.wholeRows() ? items_->columnCount() - 1 : static_cast<int>(range.col2 - 1);
+    if (r1 <= r2 && c1 <= c2 && r1 >= 0 && c1 >= 0) selection.select(items_->index(r1, c1), items_->index(r2, c2));
+  }
+  if (current.isValid()) selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
+  selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+  syncing_ = false;
+}
+
+void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+  QTableView::currentChanged(current, previous);
+  if (syncing_ || !current.isValid()) return;
+  syncing_ = true;
+  grid_.SetActiveCell(current.column() + 1, current.row() + 1);
+  syncing_ = false;
+}
+
+void GridView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+  QTableView::selectionChanged(selected, deselected);
+  if (syncing_) return;
+  syncing_ = true;
+  grid_.clearSelection();
+  const long lastCol = grid_.MaxCols(), lastRow = grid_.MaxRows();
+  for (const QItemSelectionRange& range : selectionModel()->selection()) {
+    const bool wholeRows = range.left() == 0 && range.right() + 1 == lastCol;
+    const bool wholeCols = range.top() == 0 && range.bottom() + 1 == lastRow;
+    grid_.addSelection({wholeRows ? -1 : range.left() + 1, wholeCols && !wholeRows ? -1 : range.top() + 1,
+                        wholeRows ? -1 : range.right() + 1, wholeCols && !wholeRows ? -1 : range.bottom() + 1});
+  }
+  syncing_ = false;
+}
+
+bool GridView::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    auto* help = static_cast<QHelpEvent*>(event);
+    const auto [col, row] = cellAt(help->pos());
+    const std::string tip = tipProvider_ && col > 0 ? tipProvider_(col, row) : std::string();
+    if (tip.empty())
+      QToolTip::hideText();
+    else
+      QToolTip::showText(help->globalPos(), qs(tip), viewport());
+    return true;
+  }
+  if (event->type() == QEvent::ContextMenu) {
+    auto* menu = static_cast<QContextMenuEvent*>(event);
+    const auto [col, row] = cellAt(menu->pos());
+    emit RightClick(col, row);
+    return true;
+  }
+  return QTableView::viewportEvent(event);
+}
+
+void GridView::keyPressEvent(QKeyEvent* event) {
+  bool swallow = false;
+  emit KeyDown(event->key(), shiftOf(event->modifiers()), &swallow);
+  if (!swallow && !event->text().isEmpty() && event->text().at(0).isPrint())
+    emit KeyPress(event->text().at(0).unicode(), &swallow);
+  if (!swallow && event->key() == Qt::Key_Space) {
+    const QModelIndex current = currentIndex();
+    const long col = current.column() + 1, row = current.row() + 1;
+    if (current.isValid() && grid_.cellType(col, row) == CellType::CheckBox && !grid_.isLocked(col, row)) {
+      items_->setData(current, grid_.Value(col, row) != 0 ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+      swallow = true;
+    }
+  }
+  if (swallow)
+    event->accept();
+  else
+    QTableView::keyPressEvent(event);
+}
+
+void GridView::keyReleaseEvent(QKeyEvent* event) {
+  emit KeyUp(event->key(), shiftOf(event->modifiers()));
+  QTableView::keyReleaseEvent(event);
+}
+
+void GridView::mouseMoveEvent(QMouseEvent* event) {
+  const auto [col, row] = cellAt(event->position().toPoint());
+  const Qt::MouseButtons b = event->buttons();
+  const int buttons = (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
+  emit MouseMove(buttons, shiftOf(event->modifiers()), col, row);
+  QTableView::mouseMoveEvent(event);
+}
+
+void GridView::scrollContentsBy(int dx, int dy) {
+  QTableView::scrollContentsBy(dx, dy);
+  reportTopLeft();
+}
+
+void GridView::reportTopLeft() {
+  const long left = std::max(0, columnAt(0)) + 1;
+  const long top = std::max(0, rowAt(0)) + 1;
+  if (left == shownLeft_ && top == shownTop_) return;
+  const long oldLeft = shownLeft_, oldTop = shownTop_;
+  shownLeft_ = left;
+  shownTop_ = top;
+  syncing_ = true;
+  grid_.SetTopLeft(left, top);
+  syncing_ = false;
+  emit TopLeftChange(oldLeft, oldTop, left, top);
+}
+
+}  // namespace kr::platform

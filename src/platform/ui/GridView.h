@@ -1,0 +1,72 @@
+#pragma once
+// The grid on screen: a table view over a GridModel. It shows the model's texts, looks,
+// sizes, hidden rows and columns, spans and headers, edits cells by their type, writes
+// what the user changes back into the model and raises the grid's events. The model must
+// outlive the view.
+#include <QTableView>
+#include <functional>
+#include <string>
+
+#include "platform/grid/GridModel.h"
+
+namespace kr::platform {
+
+class GridItemModel;
+
+class GridView : public QTableView {
+  Q_OBJECT
+
+ public:
+  // Shift state of the key and mouse events: 1 Shift, 2 Ctrl, 4 Alt.
+  static constexpr int kShift = 1, kCtrl = 2, kAlt = 4;
+
+  explicit GridView(GridModel& grid, QWidget* parent = nullptr);
+  ~GridView() override;
+
+  GridModel& grid() { return grid_; }
+  // The tip shown when the mouse rests on a cell; an empty text shows none.
+  void setTextTipProvider(std::function<std::string(long col, long row)> provider);
+  // The cell at a point of the viewport: col and row, or -1 when there is none.
+  std::pair<long, long> cellAt(const QPoint& point) const;
+
+ signals:
+  void Click(long col, long row);
+  void DblClick(long col, long row);
+  void RightClick(long col, long row);
+  void ButtonClicked(long col, long row);
+  // A key went down; setting *swallow keeps it from the grid.
+  void KeyDown(int key, int shift, bool* swallow);
+  // A character was typed; setting *swallow keeps it from the grid.
+  void KeyPress(int keyAscii, bool* swallow);
+  void KeyUp(int key, int shift);
+  // buttons: 1 left, 2 right, 4 middle.
+  void MouseMove(int buttons, int shift, long col, long row);
+  void ColWidthChange(long col);
+  void RowHeightChange(long row);
+  void TopLeftChange(long oldLeft, long oldTop, long newLeft, long newTop);
+  // The user changed a cell's text (typing, a check box, a combo box choice).
+  void EditChange(long col, long row);
+
+ protected:
+  bool viewportEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void scrollContentsBy(int dx, int dy) override;
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+
+ private:
+  void onGridChanged(GridModel::Change change);
+  void applyLayout();
+  void applySelection();
+  void reportTopLeft();
+
+  GridModel& grid_;
+  GridItemModel* items_;
+  std::function<std::string(long, long)> tipProvider_;
+  bool syncing_ = false;
+  long shownLeft_ = 1, shownTop_ = 1;
+};
+
+}  // namespace kr::platform

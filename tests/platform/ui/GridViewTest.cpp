@@ -1,0 +1,201 @@
+#include "platform/ui/GridView.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+#include <tuple>
+#include <vector>
+
+using namespace kr::platform;
+
+namespace {
+// Columns: 1 name, 2 paid (check box), 3 tee (combo box), 4 locked.
+struct GridViewFixture : testing::Test {
+  GridModel grid{4, 30};
+  std::unique_ptr<GridView> view;
+
+  void SetUp() override {
+    grid.SetText(1, 0, "Name");
+    grid.applyStyle(GridRange::cols(2, 2), [](CellStyle& s) { s.type = CellType::CheckBox; });
+    grid.applyStyle(GridRange::cols(3, 3), [](CellStyle& s) {
+      s.type = CellType::ComboBox;
+      s.comboList = {"Blue", "White", "Red"};
+    });
+    grid.applyStyle(GridRange::cols(4, 4), [](CellStyle& s) { s.locked = true; });
+    grid.applyStyle(GridRange::cols(1, 1), [](CellStyle& s) { s.maxEditLen = 5; });
+    for (long r = 1; r <= grid.MaxRows(); ++r) grid.SetText(1, r, "Player " + std::to_string(r));
+    view = std::make_unique<GridView>(grid);
+    view->resize(500, 200);
+    view->show();
+    QApplication::processEvents();
+  }
+
+  QPoint centreOf(long col, long row) {
+    return view->visualRect(view->model()->index(static_cast<int>(row - 1), static_cast<int>(col - 1))).center();
+  }
+  void mouse(QEvent::Type type, long col, long row, Qt::MouseButton button, Qt::MouseButtons buttons) {
+    const QPoint at = centreOf(col, row);
+    QMouseEvent event(type, at, view->viewport()->mapToGlobal(at), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &event);
+  }
+  void key(QEvent::Type type, int code, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent event(type, code, modifiers, text);
+    QApplication::sendEvent(view.get(), &event);
+  }
+};
+}  // namespace
+
+TEST_F(GridViewFixture, ShowsTheModelAndFollowsItsChanges) {
+  QAbstractItemModel* items = view->model();
+  EXPECT_EQ(items->rowCount(), 30);
+  EXPECT_EQ(items->columnCount(), 4);
+  EXPECT_EQ(items->headerData(0, Qt::Horizontal).toString(), "Name");
+  EXPECT_EQ(items->headerData(1, Qt::Horizontal).toString(), "B");  // no text of its own
+  EXPECT_EQ(items->index(2, 0).data().toString(), "Player 3");
+  grid.SetText(1, 3, "Changed");
+  EXPECT_EQ(items->index(2, 0).data().toString(), "Changed");
+  grid.SetColHidden(3, true);
+  EXPECT_TRUE(view->isColumnHidden(2));
+  grid.SetColWidth(1, 3000);
+  EXPECT_EQ(view->columnWidth(0), 200);
+  grid.SetMaxRows(40);
+  EXPECT_EQ(items->rowCount(), 40);
+  ASSERT_TRUE(grid.addSpan({1, 5, 2, 1}));
+  EXPECT_EQ(view->columnSpan(4, 0), 2);
+  int repaints = 0;
+  QObject::connect(items, &QAbstractItemModel::dataChanged, [&] { ++repaints; });
+  grid.SetReDraw(false);
+  grid.SetText(1, 1, "Later");
+  grid.SetText(1, 2, "Later too");
+  EXPECT_EQ(repaints, 0);
+  grid.SetReDraw(true);
+  EXPECT_EQ(repaints, 1);
+  EXPECT_EQ(items->index(0, 0).data().toString(), "Later");
+}
+
+TEST_F(GridViewFixture, RaisesClickDoubleClickRightClickAndButtonEvents) {
+  grid.applyStyle(GridRange::cell(3, 2), [](CellStyle& s) {
+    s.type = CellType::Button;
+    s.buttonText = "...";
+  });
+  std::vector<std::tuple<std::string, long, long>> seen;
+  QObject::connect(view.get(), &GridView::Click, [&](long c, long r) { seen.emplace_back("click", c, r); });
+  QObject::connect(view.get(), &GridView::DblClick, [&](long c, long r) { seen.emplace_back("dblclick", c, r); });
+  QObject::connect(view.get(), &GridView::RightClick, [&](long c, long r) { seen.emplace_back("right", c, r); });
+  QObject::connect(view.get(), &GridView::ButtonClicked, [&](long c, long r) { seen.emplace_back("button", c, r); });
+  mouse(QEvent::MouseButtonPress, 1, 3, Qt::LeftButton, Qt::LeftButton);
+  mouse(QEvent::MouseButtonRelease, 1, 3, Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(grid.ActiveRow(), 3);
+  EXPECT_EQ(grid.selectedRows(), std::vector<long>{3});
+  mouse(QEvent::MouseButtonPress, 1, 4, Qt::LeftButton, Qt::LeftButton);
+  mouse(QEvent::MouseButtonRelease, 1, 4, Qt::LeftButton, Qt::NoButton);
+  mouse(QEvent::MouseButtonDblClick, 1, 4, Qt::LeftButton, Qt::LeftButton);
+  mouse(QEvent::MouseButtonRelease, 1, 4, Qt::LeftButton, Qt::NoButton);
+  const QPoint at = centreOf(1, 2);
+  QContextMenuEvent menu(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
+  QApplication::sendEvent(view->viewport(), &menu);
+  mouse(QEvent::MouseButtonPress, 3, 2, Qt::LeftButton, Qt::LeftButton);
+  mouse(QEvent::MouseButtonRelease, 3, 2, Qt::LeftButton, Qt::NoButton);
+  QApplication::processEvents();
+  using Seen = std::tuple<std::string, long, long>;
+  EXPECT_EQ(seen, (std::vector<Seen>{{"click", 1, 3}, {"click", 1, 4}, {"dblclick", 1, 4}, {"right", 1, 2}, {"click", 3, 2}, {"button", 3, 2}}));
+  EXPECT_EQ(view->model()->index(1, 2).data().toString(), "...");
+}
+
+TEST_F(GridViewFixture, RaisesKeyEventsAndLetsKeyDownSwallowKeys) {
+  grid.SetActiveCell(2, 5);
+  std::vector<std::string> seen;
+  bool swallowSpace = true;
+  QObject::connect(view.get(), &GridView::KeyDown, [&](int key, int shift, bool* swallow) {
+    seen.push_back("down " + std::to_string(key) + " " + std::to_string(shift));
+    if (key == Qt::Key_Space) *swallow = swallowSpace;
+  });
+  QObject::connect(view.get(), &GridView::KeyPress, [&](int ascii, bool*) { seen.push_back("press " + std::to_string(ascii)); });
+  QObject::connect(view.get(), &GridView::KeyUp, [&](int key, int) { seen.push_back("up " + std::to_string(key)); });
+  QObject::connect(view.get(), &GridView::EditChange, [&](long c, long r) {
+    seen.push_back("edit " + std::to_string(c) + "," + std::to_string(r));
+  });
+  key(QEvent::KeyPress, Qt::Key_Space, " ");
+  EXPECT_EQ(grid.Text(2, 5), "");  // swallowed: the check box stays
+  swallowSpace = false;
+  key(QEvent::KeyPress, Qt::Key_Space, " ");
+  key(QEvent::KeyRelease, Qt::Key_Space, " ");
+  EXPECT_EQ(grid.Text(2, 5), "1");
+  key(QEvent::KeyPress, Qt::Key_Down, "", Qt::ShiftModifier);
+  EXPECT_EQ(seen, (std::vector<std::string>{"down 32 0", "down 32 0", "press 32", "edit 2,5", "up 32",
+                                            "down " + std::to_string(Qt::Key_Down) + " 1"}));
+  EXPECT_EQ(grid.ActiveRow(), 6);
+}
+
+TEST_F(GridViewFixture, EditsCellsByTheirTypeAndRefusesLockedOnes) {
+  QAbstractItemModel* items = view->model();
+  EXPECT_TRUE(items->flags(items->index(0, 0)) & Qt::ItemIsEditable);
+  EXPECT_TRUE(items->flags(items->index(0, 1)) & Qt::ItemIsUserCheckable);
+  EXPECT_FALSE(items->flags(items->index(0, 1)) & Qt::ItemIsEditable);
+  EXPECT_FALSE(items->flags(items->index(0, 3)) & Qt::ItemIsEditable);
+  EXPECT_FALSE(items->setData(items->index(0, 3), "x", Qt::EditRole));
+  grid.SetProtect(false);
+  EXPECT_TRUE(items->setData(items->index(0, 3), "x", Qt::EditRole));
+  EXPECT_EQ(grid.Text(4, 1), "x");
+
+  const QModelIndex combo = items->index(1, 2);
+  QWidget* editor = view->itemDelegate()->createEditor(view->viewport(), QStyleOptionViewItem(), combo);
+  auto* box = qobject_cast<QComboBox*>(editor);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->count(), 3);
+  box->setCurrentIndex(2);
+  view->itemDelegate()->setModelData(box, items, combo);
+  EXPECT_EQ(grid.Text(3, 2), "Red");
+  delete editor;
+
+  editor = view->itemDelegate()->createEditor(view->viewport(), QStyleOptionViewItem(), items->index(0, 0));
+  auto* line = qobject_cast<QLineEdit*>(editor);
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->maxLength(), 5);
+  delete editor;
+}
+
+TEST_F(GridViewFixture, ReportsWidthChangesScrollingMouseMovesAndTextTips) {
+  std::vector<long> widths;
+  std::vector<std::tuple<long, long, long, long>> scrolls;
+  std::vector<std::tuple<int, long, long>> moves;
+  QObject::connect(view.get(), &GridView::ColWidthChange, [&](long c) { widths.push_back(c); });
+  QObject::connect(view.get(), &GridView::TopLeftChange,
+                   [&](long ol, long ot, long nl, long nt) { scrolls.emplace_back(ol, ot, nl, nt); });
+  QObject::connect(view.get(), &GridView::MouseMove, [&](int b, int, long c, long r) { moves.emplace_back(b, c, r); });
+
+  view->horizontalHeader()->resizeSection(1, 100);
+  EXPECT_EQ(widths, std::vector<long>{2});
+  EXPECT_EQ(grid.ColWidth(2), 1500);
+
+  view->verticalScrollBar()->setValue(10);
+  QApplication::processEvents();
+  ASSERT_FALSE(scrolls.empty());
+  EXPECT_EQ(std::get<1>(scrolls.back()), 1);
+  EXPECT_GT(std::get<3>(scrolls.back()), 1);
+  EXPECT_EQ(grid.TopRow(), std::get<3>(scrolls.back()));
+
+  const long row = grid.TopRow();
+  mouse(QEvent::MouseMove, 1, row, Qt::NoButton, Qt::LeftButton);
+  ASSERT_FALSE(moves.empty());
+  EXPECT_EQ(moves.back(), std::make_tuple(1, 1L, row));
+
+  std::vector<std::pair<long, long>> asked;
+  view->setTextTipProvider([&](long c, long r) {
+    asked.emplace_back(c, r);
+    return std::string("Drag and drop icon to signup player");
+  });
+  const QPoint at = centreOf(1, row);
+  QHelpEvent help(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
+  QApplication::sendEvent(view->viewport(), &help);
+  EXPECT_EQ(asked, (std::vector<std::pair<long, long>>{{1, row}}));
+}
