@@ -273,8 +273,12 @@ bool usesTwelveHourClock(std::string_view pattern) {
 
 std::string Format(double value, std::string_view pattern) {
   if (pattern.empty() || !std::isfinite(value)) return FormatGeneral(value);
-  for (const NamedForm& form : kNamedNumberForms)
-    if (EqualsText(pattern, form.name)) return form.pattern.empty() ? FormatGeneral(value) : Format(value, form.pattern);
+  // A whole number in the plain "0" pattern, the commonest case, needs no pattern work.
+  if (pattern == "0" && std::fabs(value) < 1e15 && value == std::trunc(value))
+    return std::to_string(static_cast<long long>(value));
+  if (std::isalpha(static_cast<unsigned char>(pattern.front())))  // only named forms start with a letter
+    for (const NamedForm& form : kNamedNumberForms)
+      if (EqualsText(pattern, form.name)) return form.pattern.empty() ? FormatGeneral(value) : Format(value, form.pattern);
   if (hasDateToken(pattern)) return FormatDate(value, pattern);
   const std::vector<std::string_view> sections = splitSections(pattern);
   if (value < 0 && sections.size() >= 2 && !sections[1].empty()) return formatSection(-value, tokenize(sections[1]));
