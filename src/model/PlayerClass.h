@@ -229,6 +229,8 @@ class PlayerClass {
   // when two decimals are shown), and the round's results (blank for a round outside 1..7).
   double tourScoreNetNumber(int h, OptionalRound r = {});
   const scoring::RoundResults& tourRoundResults(OptionalRound r = {});
+  // Record number of the tournament-player record in the buffer.
+  long tourRecordNumber() const { return tourRecordNumber_; }
 
   std::string TourGrossTotalTiebreakUSGA(OptionalRound r = {});
   std::string TourNetTotalTiebreakUSGA(OptionalRound r = {});

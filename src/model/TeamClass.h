@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "model/RoundArgument.h"
+#include "model/scoring/TeamRoundScoring.h"
 #include "platform/runtime/Basic.h"
 #include "platform/runtime/RecordFile.h"
 #include "platform/runtime/RecordLayout.h"
@@ -67,7 +68,67 @@ class TeamClass {
   void SetCourseNumberPlayed(int value, OptionalRound r = {});
 
   // Team round scoring
-  // (members of team round scoring and the x-ball engine go in this section)
+  // Results of the current team (TeamNumber) gathered from its players, computed once per
+  // round and kept until GetRecord or SaveRecord. h is a hole 1..18, 19 the front nine, 20 the
+  // back nine, 21 the round. Sums use the players of the active round; the best-ball values
+  // use the players of round r. Computing loads player and course records.
+  std::string Handicap(OptionalRound r = {});
+  long ScoreGross(int h, OptionalRound r = {});
+  double ScoreNet(int h, OptionalRound r = {});
+  long PointsGross(int h, OptionalRound r = {});
+  long PointsNet(int h, OptionalRound r = {});
+  long Putts(OptionalRound r = {});
+  long Greens(OptionalRound r = {});
+  long Fairways(OptionalRound r = {});
+  platform::Currency Earnings(OptionalRound r = {});
+  std::string BestBallGross(int x, int h, OptionalRound r = {});
+  std::string BestBallNet(int x, int h, OptionalRound r = {});
+  std::string BestBallGrossNet(int h, OptionalRound r = {});
+  std::string BestBallPointsGross(int x, int h, OptionalRound r = {});
+  std::string BestBallPointsNet(int x, int h, OptionalRound r = {});
+  std::string BestTotalXofYGross(int x, int h, OptionalRound r = {});
+  std::string BestTotalXofYNet(int x, int h, OptionalRound r = {});
+  std::string GrossTotalTiebreakUSGA(OptionalRound r = {});
+  std::string GrossTotalTiebreakHandicapHole(OptionalRound r = {});
+  std::string GrossTotalTiebreak1to18(OptionalRound r = {});
+  std::string GrossTotalTiebreak18to1(OptionalRound r = {});
+  std::string NetTotalTiebreakUSGA(OptionalRound r = {});
+  std::string NetTotalTiebreakHandicapHole(OptionalRound r = {});
+  std::string NetTotalTiebreak1to18(OptionalRound r = {});
+  std::string NetTotalTiebreak18to1(OptionalRound r = {});
+  std::string ScrambleGross(int h, OptionalRound r = {});
+  // No value while the team has no player with a gross round.
+  std::optional<long> ScrambleNet(int h, OptionalRound r = {});
+  std::string GrossScrambleTiebreakUSGA(OptionalRound r = {});
+  std::string GrossScrambleTiebreak1to18(OptionalRound r = {});
+  std::string GrossScrambleTiebreak18to1(OptionalRound r = {});
+  std::string NetScrambleTiebreakUSGA(OptionalRound r = {});
+  std::string NetScrambleTiebreakHandicapHole(OptionalRound r = {});
+  std::string NetScrambleTiebreak1to18(OptionalRound r = {});
+  std::string NetScrambleTiebreak18to1(OptionalRound r = {});
+  std::string Quota(OptionalRound r = {});
+  std::string QuotaResults(int h, OptionalRound r = {});  // 1 front, 2 back, 3 round
+  std::string TotalGross();
+  std::string TotalNet();
+  std::string TotalNetScramble();
+  std::string NameofPlayersOnTeam(int i, OptionalRound r = {});
+
+ private:
+  // The round's sums (computed when marked); blank for a round outside 1..7.
+  const scoring::TeamRoundSums& teamRound(OptionalRound r);
+  const scoring::TeamHoleValues& teamHoleValues(OptionalRound r);
+  // Scramble nets of the round, none without a scoring player.
+  const std::optional<scoring::HoleTotals>& scrambleNets(OptionalRound r);
+  void CalculateTeamRound(int round);
+  void LoadTeamHoleValues(int round);
+  bool twoDecimals();
+  std::array<int, 18> handicapHoleOrder(int round);
+  std::string formattedTeamValue(double value);
+
+  std::array<scoring::TeamRoundSums, 7> sums_{};
+  std::array<scoring::TeamHoleValues, 7> holeValues_{};
+  std::array<std::optional<scoring::HoleTotals>, 7> scramble_{};
+  std::array<bool, 7> scrambleKnown_{};
 
  private:
   // 0-based element of round r (missing r: the active round); -1 when r is not 1..7.
