@@ -18,7 +18,8 @@ namespace {
 using model::DataContext;
 using model::OptionalRound;
 using Lookup = DataColumnValues::Lookup;
-using Reader = std::function<ColumnValue(DataContext&, const Lookup&, int)>;
+using Reading = DataColumnValues::Reading;
+using Reader = std::function<ColumnValue(const Reading&)>;
 using Table = std::unordered_map<std::string, Reader>;  // upper-case key -> reader
 
 // The round argument of a data-class member: none for the active round.
@@ -27,11 +28,16 @@ OptionalRound roundOf(const Lookup& l) { return l.round == 0 ? OptionalRound{} :
 // Readers of the player object and the first team object.
 template <typename Fn>
 Reader player(Fn fn) {
-  return [fn](DataContext& c, const Lookup& l, int) { return ColumnValue(fn(c.player(), l)); };
+  return [fn](const Reading& r) { return ColumnValue(fn(r.context.player(), r.lookup)); };
 }
 template <typename Fn>
 Reader team(Fn fn) {
-  return [fn](DataContext& c, const Lookup& l, int) { return ColumnValue(fn(c.team(), l)); };
+  return [fn](const Reading& r) { return ColumnValue(fn(r.context.team(), r.lookup)); };
+}
+// Team values that depend on the report options' best-ball and best-total choices.
+template <typename Fn>
+Reader teamChoice(Fn fn) {
+  return [fn](const Reading& r) { return ColumnValue(fn(r.context.team(), r)); };
 }
 
 using P = model::PlayerClass;
@@ -88,8 +94,9 @@ void addTournamentPlayerFields(Table& t) {
   t["TINDEX"] = player([](P& p, const Lookup& l) { return p.TourIndex(roundOf(l)); });
   t["TGROSSHANDICAP"] = player([](P& p, const Lookup& l) { return p.TourGrossHandicap(2, roundOf(l)); });
   t["TTOURHANDICAP"] = player([](P& p, const Lookup& l) { return p.TourHandicap(roundOf(l)); });
-  t["TQUOTA"] = [](DataContext& c, const Lookup& l, int) {
-    return ColumnValue(c.player().TourQuota(c.tournament().HandicapDecimalPlaces(), roundOf(l)));
+  t["TQUOTA"] = [](const Reading& r) {
+    return ColumnValue(
+        r.context.player().TourQuota(r.context.tournament().HandicapDecimalPlaces(), roundOf(r.lookup)));
   };
   t["TFLIGHT"] = player([](P& p, const Lookup& l) { return p.TourFlight(roundOf(l)); });
   t["TGROUPNUMBER"] = player([](P& p, const Lookup& l) { return p.TourGroupTee(roundOf(l)); });
@@ -145,6 +152,12 @@ void addTournamentPlayerFields(Table& t) {
   t["XTOTALEARNINGS"] = player([](P& p, const Lookup&) { return p.TourTotalEarnings(); });
 }
 
+// A scramble net, empty while the team has no player with a gross round.
+ColumnValue scrambleNet(T& tm, int h, OptionalRound r) {
+  const std::optional<long> net = tm.ScrambleNet(h, r);
+  return net ? ColumnValue(*net) : ColumnValue();
+}
+
 void addTeamFields(Table& t) {
   t["TEAM"] = team([](T& tm, const Lookup&) { return tm.TeamNumber(); });
   t["TEAMNAM"] = team([](T& tm, const Lookup&) { return tm.TeamName(); });
@@ -152,6 +165,78 @@ void addTeamFields(Table& t) {
   t["TEAMFLIGHT"] = team([](T& tm, const Lookup& l) { return tm.Flight(roundOf(l)); });
   t["TEAMTEETIME"] = team([](T& tm, const Lookup& l) { return tm.TeeTimeHHMMAMPM(roundOf(l)); });
   t["TEAMSTARTHOLE"] = team([](T& tm, const Lookup& l) { return tm.TeeStartHole(roundOf(l)); });
+  t["TEAMPLAYER"] = team([](T& tm, const Lookup&) { return tm.NameofPlayersOnTeam(0); });
+  for (int i = 1; i <= 8; ++i) {
+    t["TEAMPLAYER" + std::to_string(i)] = team([i](T& tm, const Lookup&) { return tm.NameofPlayersOnTeam(i); });
+  }
+  t["TEAMHANDICAP"] = team([](T& tm, const Lookup& l) { return tm.Handicap(roundOf(l)); });
+
+  const std::pair<const char*, int> nines[] = {{"FRONT", 19}, {"BACK", 20}, {"", 21}};
+  for (const auto& [part, h] : nines) {
+    const std::string p(part);
+    t["TGROSSTEAM" + p + "TOTAL"] = team([h](T& tm, const Lookup& l) { return tm.ScoreGross(h, roundOf(l)); });
+    t["TNETTEAM" + p + "TOTAL"] = team([h](T& tm, const Lookup& l) { return tm.ScoreNet(h, roundOf(l)); });
+    // The hidden team columns of the active round.
+    t["TGROSSPOINTSTEAM" + p + "TOTAL"] = team([h](T& tm, const Lookup&) { return tm.PointsGross(h); });
+    t["TNETPOINTSTEAM" + p + "TOTAL"] = team([h](T& tm, const Lookup&) { return tm.PointsNet(h); });
+    const int i = h - 18;
+    t["TQUOTA" + p + "RESULTSTEAM"] = team([i](T& tm, const Lookup&) { return tm.QuotaResults(i); });
+    t["TGROSSNETBESTBALLTEAM" + p + "TOTAL"] = team([h](T& tm, const Lookup&) { return tm.BestBallGrossNet(h); });
+    t["TGROSSBESTBALLTEAM" + p + "TOTAL"] =
+        teamChoice([h](T& tm, const Reading& r) { return tm.BestBallGross(r.bestBall, h); });
+    t["TNETBESTBALLTEAM" + p + "TOTAL"] =
+        teamChoice([h](T& tm, const Reading& r) { return tm.BestBallNet(r.bestBall, h); });
+    t["TGROSSBESTBALLPOINTSTEAM" + p + "TOTAL"] =
+        teamChoice([h](T& tm, const Reading& r) { return tm.BestBallPointsGross(r.bestBall, h); });
+    t["TNETBESTBALLPOINTSTEAM" + p + "TOTAL"] =
+        teamChoice([h](T& tm, const Reading& r) { return tm.BestBallPointsNet(r.bestBall, h); });
+    t["TGROSSBESTXOFYTEAM" + p + "TOTAL"] =
+        teamChoice([h](T& tm, const Reading& r) { return tm.BestTotalXofYGross(r.bestTotal, h); });
+    t["TNETBESTXOFYTEAM" + p + "TOTAL"] =
+        teamChoice([h](T& tm, const Reading& r) { return tm.BestTotalXofYNet(r.bestTotal, h); });
+  }
+
+  t["TTIEBREAKUSGAGROSS"] = team([](T& tm, const Lookup& l) { return tm.GrossTotalTiebreakUSGA(roundOf(l)); });
+  t["TTIEBREAKHANDICAPHOLEGROSS"] = team([](T& tm, const Lookup&) { return tm.GrossTotalTiebreakHandicapHole(); });
+  t["TTIEBREAK1TO18GROSS"] = team([](T& tm, const Lookup& l) { return tm.GrossTotalTiebreak1to18(roundOf(l)); });
+  t["TTIEBREAK18TO1GROSS"] = team([](T& tm, const Lookup& l) { return tm.GrossTotalTiebreak18to1(roundOf(l)); });
+  t["TTIEBREAKUSGANET"] = team([](T& tm, const Lookup& l) { return tm.NetTotalTiebreakUSGA(roundOf(l)); });
+  t["TTIEBREAKHANDICAPHOLENET"] = team([](T& tm, const Lookup&) { return tm.NetTotalTiebreakHandicapHole(); });
+  t["TTIEBREAK1TO18NET"] = team([](T& tm, const Lookup& l) { return tm.NetTotalTiebreak1to18(roundOf(l)); });
+  t["TTIEBREAK18TO1NET"] = team([](T& tm, const Lookup& l) { return tm.NetTotalTiebreak18to1(roundOf(l)); });
+  t["TTIEBREAKUSGAGROSSSCRAMBLE"] =
+      team([](T& tm, const Lookup& l) { return tm.GrossScrambleTiebreakUSGA(roundOf(l)); });
+  // The gross scramble has no handicap-hole key of its own.
+  t["TTIEBREAKHANDICAPHOLEGROSSSCRAMBLE"] =
+      team([](T& tm, const Lookup&) { return tm.GrossTotalTiebreakHandicapHole(); });
+  t["TTIEBREAK1TO18GROSSSCRAMBLE"] =
+      team([](T& tm, const Lookup& l) { return tm.GrossScrambleTiebreak1to18(roundOf(l)); });
+  t["TTIEBREAK18TO1GROSSSCRAMBLE"] =
+      team([](T& tm, const Lookup& l) { return tm.GrossScrambleTiebreak18to1(roundOf(l)); });
+  t["TTIEBREAKUSGANETSCRAMBLE"] = team([](T& tm, const Lookup& l) { return tm.NetScrambleTiebreakUSGA(roundOf(l)); });
+  t["TTIEBREAKHANDICAPHOLENETSCRAMBLE"] =
+      team([](T& tm, const Lookup&) { return tm.NetScrambleTiebreakHandicapHole(); });
+  t["TTIEBREAK1TO18NETSCRAMBLE"] =
+      team([](T& tm, const Lookup& l) { return tm.NetScrambleTiebreak1to18(roundOf(l)); });
+  t["TTIEBREAK18TO1NETSCRAMBLE"] =
+      team([](T& tm, const Lookup& l) { return tm.NetScrambleTiebreak18to1(roundOf(l)); });
+
+  t["TNETTEAMFRONTSCRAMBLE"] = team([](T& tm, const Lookup& l) { return scrambleNet(tm, 19, roundOf(l)); });
+  t["TNETTEAMBACKSCRAMBLE"] = team([](T& tm, const Lookup& l) { return scrambleNet(tm, 20, roundOf(l)); });
+  // With handicaps shown to two decimals the round's scramble net is the gross total less
+  // the team handicap as a plain number ("+" handicaps count as the positive number).
+  t["TNETTEAMTOTALSCRAMBLE"] = [](const Reading& r) {
+    T& tm = r.context.team();
+    const OptionalRound round = roundOf(r.lookup);
+    if (r.context.tournament().HandicapDecimalPlaces() == 2) {
+      return ColumnValue(platform::Val(tm.ScrambleGross(21, round)) - platform::Val(tm.Handicap(round)));
+    }
+    return scrambleNet(tm, 21, round);
+  };
+
+  t["XTEAMTOTALGROSS"] = team([](T& tm, const Lookup&) { return tm.TotalGross(); });
+  t["XTEAMTOTALNETSCRAMBLE"] = team([](T& tm, const Lookup&) { return tm.TotalNetScramble(); });
+  t["XTEAMTOTALNET"] = team([](T& tm, const Lookup&) { return tm.TotalNet(); });
 }
 
 const Table& fieldTable() {
@@ -181,19 +266,19 @@ const Table& familyTable() {
 // The tournament's own facts, by the first 8 characters of the key.
 const Table& tournamentTable() {
   static const Table table = {
-      {"RTOURID", [](DataContext& c, const Lookup&, int) { return ColumnValue(c.tournament().IDNum()); }},
-      {"RTOURNAM", [](DataContext& c, const Lookup&, int) { return ColumnValue(c.tournament().Name()); }},
+      {"RTOURID", [](const Reading& r) { return ColumnValue(r.context.tournament().IDNum()); }},
+      {"RTOURNAM", [](const Reading& r) { return ColumnValue(r.context.tournament().Name()); }},
       {"RTOURDAT",
-       [](DataContext& c, const Lookup&, int) {
-         auto& tournament = c.tournament();
+       [](const Reading& r) {
+         auto& tournament = r.context.tournament();
          return ColumnValue(tournament.DateofRound(tournament.ActiveRound()));
        }},
       {"TCOURSEI",
-       [](DataContext& c, const Lookup&, int) {
-         auto& tournament = c.tournament();
+       [](const Reading& r) {
+         auto& tournament = r.context.tournament();
          return ColumnValue(tournament.CourseNumberPlayed(tournament.ActiveRound()));
        }},
-      {"ROUNDID", [](DataContext& c, const Lookup&, int) { return ColumnValue(c.tournament().ActiveRound()); }},
+      {"ROUNDID", [](const Reading& r) { return ColumnValue(r.context.tournament().ActiveRound()); }},
   };
   return table;
 }
@@ -233,7 +318,7 @@ const DataColumnValues::Lookup& DataColumnValues::lookupOf(std::string_view key)
     upper.pop_back();
   }
   if (upper == "POSITION") {
-    lookup.read = [this](DataContext&, const Lookup&, int rownumber) { return position(rownumber); };
+    lookup.read = [this](const Reading& r) { return position(r.rownumber); };
   } else if (const Reader* field = find(fieldTable(), upper)) {
     lookup.read = *field;
   } else if (const Reader* family = find(familyTable(), platform::Left(upper, 11))) {
@@ -248,7 +333,7 @@ const DataColumnValues::Lookup& DataColumnValues::lookupOf(std::string_view key)
 ColumnValue DataColumnValues::Value(std::string_view key, int rownumber) const {
   const Lookup& lookup = lookupOf(key);
   if (!lookup.read) return {};
-  return lookup.read(context_, lookup, rownumber);
+  return lookup.read(Reading{context_, lookup, rownumber, bestBall_, bestTotal_});
 }
 
 }  // namespace kr::reports

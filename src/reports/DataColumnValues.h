@@ -25,16 +25,30 @@ class DataColumnValues : public ColumnValueSource {
 
   // The grid sort whose last positions the Position column shows.
   void SetPositions(const model::GridSort* positions) { positions_ = positions; }
+  // The report options' choices for team best-ball columns ("1 best ball" .. "5 best ball"
+  // gives 1..5) and best-total columns ("Best 1 total score" .. "Best 8 total score" gives
+  // 1..8); 0 while nothing is chosen. The report options keep them current.
+  void SetBestBallChoice(int x) { bestBall_ = x; }
+  void SetBestTotalChoice(int y) { bestTotal_ = y; }
 
   ColumnValue Value(std::string_view key, int rownumber) const override;
   CustomFieldCaptions Captions() const override;
 
   // What a key reads: round is the round digit of a "T" key (0 = the active round), number
   // the hole or score type of the hole families.
+  struct Reading;
   struct Lookup {
-    std::function<ColumnValue(model::DataContext&, const Lookup&, int rownumber)> read;
+    std::function<ColumnValue(const Reading&)> read;
     int round = 0;
     int number = 0;
+  };
+  // One read of a key for a row.
+  struct Reading {
+    model::DataContext& context;
+    const Lookup& lookup;
+    int rownumber;
+    int bestBall;
+    int bestTotal;
   };
 
  private:
@@ -43,6 +57,8 @@ class DataColumnValues : public ColumnValueSource {
 
   model::DataContext& context_;
   const model::GridSort* positions_;
+  int bestBall_ = 0;
+  int bestTotal_ = 0;
   mutable std::unordered_map<std::string, Lookup> resolved_;  // by the key as given
 };
 

@@ -171,6 +171,48 @@ TEST_F(DataColumnValuesTest, TeamFields) {
   EXPECT_EQ(value("TeamTeeTime1"), f.context.team().TeeTimeHHMMAMPM(1));
 }
 
+TEST_F(DataColumnValuesTest, TeamScoringColumns) {
+  auto& team = f.context.team();
+  f.addPlayer("Clark", [](PlayerClass& p) {
+    p.SetTourTeamOn(3, 2);
+    ScoringFixture::card(p, 2, 4, {{7, 3}});
+  });
+  team.GetRecord(3.0);
+  EXPECT_EQ(value("TGrossTeamTotal0"), std::to_string(team.ScoreGross(21)));
+  EXPECT_EQ(value("TGrossTeamFrontTotal2"), std::to_string(team.ScoreGross(19, 2)));
+  EXPECT_EQ(value("TNetTeamBackTotal0"), ColumnValue(team.ScoreNet(20)).text());
+  EXPECT_EQ(value("TeamHandicap2"), team.Handicap(2));
+  EXPECT_EQ(value("TGrossPointsTeamTotal0"), std::to_string(team.PointsGross(21)));
+  EXPECT_EQ(value("TNetPointsTeamFrontTotal0"), std::to_string(team.PointsNet(19)));
+  EXPECT_EQ(value("TQuotaBackResultsTeam0"), team.QuotaResults(2));
+  EXPECT_EQ(value("TGrossNetBestballTeamTotal0"), team.BestBallGrossNet(21));
+  EXPECT_EQ(value("TTieBreakUSGAGross2"), team.GrossTotalTiebreakUSGA(2));
+  EXPECT_EQ(value("TTieBreakHandicapHoleGrossScramble4"), team.GrossTotalTiebreakHandicapHole());
+  EXPECT_EQ(value("TTieBreak18to1NetScramble2"), team.NetScrambleTiebreak18to1(2));
+  EXPECT_EQ(value("XTeamTotalGross"), team.TotalGross());
+  EXPECT_EQ(value("XTeamTotalNet"), team.TotalNet());
+  EXPECT_EQ(value("XTeamTotalNetScramble"), team.TotalNetScramble());
+  EXPECT_EQ(value("TeamPlayers"), team.NameofPlayersOnTeam(0));
+  EXPECT_EQ(value("TeamPlayer2x"), team.NameofPlayersOnTeam(2));
+  EXPECT_FALSE(value("TeamPlayer1x").empty());
+
+  // Best-ball and best-total columns follow the report options' choices.
+  values.SetBestBallChoice(2);
+  values.SetBestTotalChoice(1);
+  EXPECT_EQ(value("TGrossBestballTeamTotal0"), team.BestBallGross(2, 21));
+  EXPECT_EQ(value("TNetBestballPointsTeamFrontTotal0"), team.BestBallPointsNet(2, 19));
+  EXPECT_EQ(value("TGrossBestXofYTeamTotal0"), team.BestTotalXofYGross(1, 21));
+  values.SetBestBallChoice(1);
+  EXPECT_EQ(value("TGrossBestballTeamTotal0"), team.BestBallGross(1, 21));
+
+  // The scramble net total: with two decimals, gross total less the team handicap.
+  const auto net = team.ScrambleNet(21, 2);
+  EXPECT_EQ(value("TNetTeamTotalScramble2"), net ? std::to_string(*net) : std::string());
+  f.tournament().SetHandicapDecimalPlaces(2);
+  EXPECT_EQ(value("TNetTeamTotalScramble2"),
+            ColumnValue(platform::Val(team.ScrambleGross(21, 2)) - platform::Val(team.Handicap(2))).text());
+}
+
 TEST_F(DataColumnValuesTest, KeysWithoutAValueGiveEmptyText) {
   for (const char* key : {"Verticallines3", "BlankColumn1", "THoleTeamGrossScore010", "NoSuchKey", "", "T"}) {
     EXPECT_EQ(values.Value(key, 1), ColumnValue()) << key;
