@@ -2,6 +2,7 @@
 // The one seam through which every message box, input box and common dialog of the suite
 // is asked. Windows use the Qt implementation; tests install a ScriptedPrompter.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -20,6 +21,10 @@ struct MessageRequest {
 };
 
 // The suite's own notice and question box (see shared/TipBox.h for its types).
+struct TipAnswer {
+  std::string result = "OK";  // "OK", "YES" or "NO"
+  bool checked = false;       // the "don't show again" box
+};
 struct TipRequest {
   int type = 0;
   std::string caption;   // "Notice" or "Question"
@@ -28,10 +33,11 @@ struct TipRequest {
   std::string checkBoxText;  // empty: no check box
   bool question = false;     // Yes/No instead of OK
   bool modal = true;
-};
-struct TipAnswer {
-  std::string result = "OK";  // "OK", "YES" or "NO"
-  bool checked = false;       // the "don't show again" box
+  bool noButtons = false;    // a box the caller places and hides itself
+  bool onTop = true;         // kept above all windows
+  int widthTwips = 5535;
+  // A modeless box returns at once; its answer, when the user gives one, arrives here.
+  std::function<void(const TipAnswer&)> onAnswer;
 };
 
 struct InputRequest {

@@ -28,7 +28,10 @@ MessageResult ScriptedPrompter::message(const MessageRequest& request) {
 
 TipAnswer ScriptedPrompter::tip(const TipRequest& request) {
   tips.push_back(request);
-  return takeOr(tipAnswers, TipAnswer{request.question ? "NO" : "OK", false});
+  TipAnswer answer = takeOr(tipAnswers, TipAnswer{request.question ? "NO" : "OK", false});
+  // A scripted user answers a modeless box at once.
+  if (!request.modal && !request.noButtons && request.onAnswer) request.onAnswer(answer);
+  return answer;
 }
 
 std::optional<std::string> ScriptedPrompter::input(const InputRequest& request) {

@@ -1,0 +1,160 @@
+#include "platform/ui/QtPrompter.h"
+
+#include "platform/ui/OleColor.h"
+#include "platform/ui/TipWindow.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRegularExpression>
+
+namespace kr::platform {
+
+namespace {
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+QMessageBox::StandardButtons standardButtons(MessageButtons buttons) {
+  switch (buttons) {
+    case MessageButtons::Ok: return QMessageBox::Ok;
+    case MessageButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case MessageButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case MessageButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MessageButtons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
+    case MessageButtons::AbortRetryIgnore: return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+  }
+  return QMessageBox::Ok;
+}
+
+QMessageBox::Icon standardIcon(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::None: return QMessageBox::NoIcon;
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::Warning: return QMessageBox::Warning;
+    case MessageIcon::Critical: return QMessageBox::Critical;
+    case MessageIcon::Question: return QMessageBox::Question;
+  }
+  return QMessageBox::NoIcon;
+}
+
+MessageResult resultOf(int button, MessageButtons buttons) {
+  switch (button) {
+    case QMessageBox::Ok: return MessageResult::Ok;
+    case QMessageBox::Cancel: return MessageResult::Cancel;
+    case QMessageBox::Abort: return MessageResult::Abort;
+    case QMessageBox::Retry: return MessageResult::Retry;
+    case QMessageBox::Ignore: return MessageResult::Ignore;
+    case QMessageBox::Yes: return MessageResult::Yes;
+    case QMessageBox::No: return MessageResult::No;
+  }
+  // Closed without a button: the box's escape answer.
+  switch (buttons) {
+    case MessageButtons::Ok: return MessageResult::Ok;
+    case MessageButtons::YesNo: return MessageResult::No;
+    case MessageButtons::AbortRetryIgnore: return MessageResult::Abort;
+    default: return MessageResult::Cancel;
+  }
+}
+}  // namespace
+
+QtPrompter::QtPrompter() = default;
+QtPrompter::~QtPrompter() = default;
+
+MessageResult QtPrompter::message(const MessageRequest& request) {
+  QMessageBox box(standardIcon(request.icon), qs(request.title), qs(request.text),
+                  standardButtons(request.buttons), QApplication::activeWindow());
+  return resultOf(box.exec(), request.buttons);
+}
+
+TipAnswer QtPrompter::tip(const TipRequest& request) {
+  if (!request.modal) {
+    TipWindow& window = modelessTipWindow();
+    QObject::disconnect(&window, &TipWindow::answered, nullptr, nullptr);
+    if (request.onAnswer) {
+      QObject::connect(&window, &TipWindow::answered, &window, request.onAnswer);
+    }
+    window.setRequest(request);
+    window.show();
+    window.raise();
+    return TipAnswer{};
+  }
+  TipWindow window(QApplication::activeWindow());
+  window.setRequest(request);
+  window.exec();
+  return window.answer();
+}
+
+TipWindow& QtPrompter::modelessTipWindow() {
+  if (!modelessTip_) modelessTip_ = std::make_unique<TipWindow>();
+  return *modelessTip_;
+}
+
+std::optional<std::string> QtPrompter::input(const InputRequest& request) {
+  bool ok = false;
+  const QString text = QInputDialog::getText(QApplication::activeWindow(), qs(request.title), qs(request.prompt),
+                                             QLineEdit::Normal, qs(request.defaultText), &ok);
+  if (!ok) return std::nullopt;
+  return text.toStdString();
+}
+
+QString QtPrompter::toQtFilter(const std::string& filter) {
+  const QStringList parts = qs(filter).split('|');
+  static const QRegularExpression trailingPatterns(R"(\s*\([^()]*\)\s*$)");
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString description = parts[i];
+    description.remove(trailingPatterns);
+    QStringList patterns = parts[i + 1].split(';', Qt::SkipEmptyParts);
+    for (QString& pattern : patterns) pattern = pattern.trimmed();
+    // The Windows dialog's "*.*" meant every file, also those without a dot.
+    patterns.replaceInStrings(QRegularExpression(R"(^\*\.\*$)"), "*");
+    filters << QString("%1 (%2)").arg(description.trimmed(), patterns.join(' '));
+  }
+  return filters.join(";;");
+}
+
+std::optional<std::string> QtPrompter::chooseFile(const FileDialogRequest& request) {
+  QString start = qs(request.folder);
+  if (!request.fileName.empty()) start = start.isEmpty() ? qs(request.fileName) : QDir(start).filePath(qs(request.fileName));
+  const QString filter = toQtFilter(request.filter);
+  QWidget* owner = QApplication::activeWindow();
+  const QString chosen = request.mode == FileDialogRequest::Mode::Save
+                             ? QFileDialog::getSaveFileName(owner, qs(request.title), start, filter)
+                             : QFileDialog::getOpenFileName(owner, qs(request.title), start, filter);
+  if (chosen.isEmpty()) return std::nullopt;
+  return chosen.toStdString();
+}
+
+std::optional<FontChoice> QtPrompter::chooseFont(const FontChoice& start) {
+  QFont initial(qs(start.name));
+  initial.setPointSizeF(start.size > 0 ? start.size : 8);
+  initial.setBold(start.bold);
+  initial.setItalic(start.italic);
+  bool ok = false;
+  const QFont font = QFontDialog::getFont(&ok, initial, QApplication::activeWindow());
+  if (!ok) return std::nullopt;
+  return FontChoice{font.family().toStdString(), font.pointSizeF(), font.bold(), font.italic()};
+}
+
+std::optional<std::uint32_t> QtPrompter::chooseColor(std::uint32_t start) {
+  const QColor color = QColorDialog::getColor(fromOleColor(start), QApplication::activeWindow());
+  if (!color.isValid()) return std::nullopt;
+  return toOleColor(color);
+}
+
+QPrinter& QtPrompter::printer() {
+  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  return *printer_;
+}
+
+bool QtPrompter::choosePrinter() {
+  QPrintDialog dialog(&printer(), QApplication::activeWindow());
+  return dialog.exec() == QDialog::Accepted;
+}
+
+}  // namespace kr::platform
