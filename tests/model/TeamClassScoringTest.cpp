@@ -1,0 +1,162 @@
+#include "model/ScoringFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace kr::model {
+namespace {
+
+using testing::ScoringFixture;
+
+// A player on `team` at `position` in rounds 1..2 with a course handicap and a card of
+// `score` on every hole of round 1.
+std::function<void(PlayerClass&)> teamPlayer(int team, int position, double handicap, int score) {
+  return [=](PlayerClass& p) {
+    for (int r = 1; r <= 2; ++r) {
+      p.SetTourTeamOn(team, r);
+      p.SetTourTeamPositionIn(position, r);
+      p.SetTourGrossHandicap(handicap, r);
+    }
+    if (score > 0) ScoringFixture::card(p, 1, score);
+  };
+}
+
+TEST(TeamClassScoringTest, SumsHandicapQuotaAndNames) {
+  ScoringFixture f;
+  f.addPlayer("Adams", teamPlayer(1, 1, 10, 4));
+  f.addPlayer("Brown", teamPlayer(1, 2, 12, 5));
+  f.addPlayer("Clark", teamPlayer(1, 3, 14, 0));
+  f.addPlayer("Other", teamPlayer(2, 1, 8, 4));
+  TeamClass& team = f.context.team();
+  ASSERT_TRUE(team.GetRecord(1));
+  EXPECT_EQ(team.ScoreGross(21, 1), 72 + 90);
+  EXPECT_EQ(team.ScoreGross(1, 1), 9);
+  EXPECT_EQ(team.ScoreNet(21, 1), 62 + 78);
+  EXPECT_EQ(team.ScoreNet(1, 1), 3 + 4);
+  EXPECT_EQ(team.PointsGross(21, 1), 36 + 18);
+  EXPECT_EQ(team.Handicap(1), "12");
+  EXPECT_EQ(team.Quota(1), std::to_string(26 + 24 + 22));
+  EXPECT_EQ(team.NameofPlayersOnTeam(0, 1), "Adams, Brown, Clark");
+  EXPECT_EQ(team.NameofPlayersOnTeam(2, 1), "Brown, Pat");
+  EXPECT_EQ(team.NameofPlayersOnTeam(4, 1), "");
+  EXPECT_EQ(team.BestBallGross(1, 21, 1), "72");
+  EXPECT_EQ(team.BestBallGross(2, 1, 1), "9");
+  // Best net per hole: 3 on holes 1-10 (Adams), 4 on 11-18.
+  EXPECT_EQ(team.BestBallNet(1, 21, 1), "62");
+  EXPECT_EQ(team.BestBallGrossNet(1, 1), "8");
+  EXPECT_EQ(team.BestTotalXofYGross(2, 21, 1), "162");
+  EXPECT_EQ(team.BestTotalXofYNet(1, 21, 1), "62");
+  EXPECT_EQ(team.BestBallPointsGross(1, 21, 1), "36");
+  EXPECT_EQ(team.ScrambleGross(21, 1), "162");
+}
+
+TEST(TeamClassScoringTest, TeamWithoutPlayers) {
+  ScoringFixture f;
+  f.addPlayer("Adams", teamPlayer(1, 1, 10, 4));
+  TeamClass& team = f.context.team();
+  ASSERT_TRUE(team.GetRecord(3));
+  EXPECT_EQ(team.ScoreGross(21, 1), 0);
+  EXPECT_EQ(team.Handicap(1), "0");
+  EXPECT_FALSE(team.ScrambleNet(21, 1).has_value());
+  EXPECT_EQ(team.NameofPlayersOnTeam(0, 1), "");
+  EXPECT_EQ(team.BestBallGross(2, 21, 1), "0");
+  EXPECT_EQ(team.TotalNetScramble(), "0");
+  EXPECT_EQ(team.NetScrambleTiebreak1to18(1), "000,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00,00");
+}
+
+TEST(TeamClassScoringTest, ScrambleStrokesFollowTheHandicapAsShown) {
+  struct Case {
+    int decimals;
+    const char* shown;
+    int strokes;
+  };
+  for (const Case& c : {Case{0, "13", 13}, Case{1, "12.50", 12}}) {
+    ScoringFixture f;
+    f.tournament().SetHandicapDecimalPlaces(c.decimals);
+    f.addPlayer("Adams", teamPlayer(1, 1, 12, 4));
+    f.addPlayer("Brown", teamPlayer(1, 2, 13, 0));
+    TeamClass& team = f.context.team();
+    team.GetRecord(1);
+    EXPECT_EQ(team.Handicap(1), c.shown);
+    ASSERT_TRUE(team.ScrambleNet(21, 1).has_value());
+    EXPECT_EQ(*team.ScrambleNet(21, 1), 72 - c.strokes);
+    EXPECT_EQ(*team.ScrambleNet(c.strokes, 1), 3);
+    EXPECT_EQ(*team.ScrambleNet(c.strokes + 1, 1), 4);
+  }
+}
+
+TEST(TeamClassScoringTest, PlusTeamHandicapAddsScrambleStrokes) {
+  ScoringFixture f;
+  f.addPlayer("Adams", teamPlayer(1, 1, -2, 4));
+  TeamClass& team = f.context.team();
+  team.GetRecord(1);
+  EXPECT_EQ(team.Handicap(1), "+2");
+  EXPECT_EQ(*team.ScrambleNet(18, 1), 5);
+  EXPECT_EQ(*team.ScrambleNet(21, 1), 74);
+}
+
+TEST(TeamClassScoringTest, KeysFromTeamSums) {
+  ScoringFixture f;
+  f.addPlayer("Adams", teamPlayer(1, 1, 0, 4));
+  f.addPlayer("Brown", [](PlayerClass& p) {
+    teamPlayer(1, 2, 0, 5)(p);
+    p.SetTourScoreGross(18, 3, 1);
+  });
+  TeamClass& team = f.context.team();
+  team.GetRecord(1);
+  // 72 + 88 = 160; back nine 36 + 43 = 79; holes 13-18: 24 + 28 = 52; 16-18: 12 + 13; hole 18: 7
+  EXPECT_EQ(team.GrossTotalTiebreakUSGA(1), "160,079,052,25,07");
+  EXPECT_EQ(team.GrossScrambleTiebreakUSGA(1), team.GrossTotalTiebreakUSGA(1));
+  EXPECT_EQ(team.NetTotalTiebreakUSGA(1), "160,079,052,25,07");
+  EXPECT_EQ(team.GrossTotalTiebreak18to1(1).substr(0, 10), "160,07,09,");
+  EXPECT_EQ(team.GrossTotalTiebreakHandicapHole(1), team.GrossTotalTiebreak1to18(1));
+}
+
+TEST(TeamClassScoringTest, NineHoleRoundKeys) {
+  ScoringFixture f;
+  f.tournament().SetRoundType(9);
+  f.addPlayer("Adams", teamPlayer(1, 1, 0, 4));
+  TeamClass& team = f.context.team();
+  team.GetRecord(1);
+  EXPECT_EQ(team.GrossTotalTiebreakUSGA(1), "072,024,12,04");
+  EXPECT_EQ(team.GrossTotalTiebreak1to18(1), "072,04,04,04,04,04,04,04,04,04");
+  EXPECT_EQ(team.GrossTotalTiebreakHandicapHole(1), "072,04,04,04,04,04,04,04,04,04,04,04,04,04,04,04,04,04,04");
+}
+
+TEST(TeamClassScoringTest, SumsUseTheActiveRoundsPlayersAndBestBallsThatRounds) {
+  ScoringFixture f;
+  f.tournament().SetActiveRound(2);
+  f.addPlayer("Adams", teamPlayer(1, 1, 0, 4));
+  f.addPlayer("Brown", [](PlayerClass& p) {
+    teamPlayer(1, 2, 0, 5)(p);
+    p.SetTourTeamOn(2, 2);  // moved to team 2 for round 2
+  });
+  TeamClass& team = f.context.team();
+  team.GetRecord(1);
+  EXPECT_EQ(team.ScoreGross(21, 1), 72);          // only Adams is on team 1 in the active round
+  EXPECT_EQ(team.BestTotalXofYGross(2, 21, 1), "162");  // both played round 1 for team 1
+}
+
+TEST(TeamClassScoringTest, ResultsFollowTheCurrentTeamAndTotalsOverRounds) {
+  ScoringFixture f;
+  f.tournament().SetActiveRound(2);
+  f.addPlayer("Adams", [](PlayerClass& p) {
+    teamPlayer(1, 1, 9, 4)(p);
+    ScoringFixture::card(p, 2, 5);
+  });
+  f.addPlayer("Brown", teamPlayer(2, 1, 0, 6));
+  TeamClass& team = f.context.team();
+  team.GetRecord(1);
+  const std::string key = team.NetScrambleTiebreakUSGA(1);
+  EXPECT_EQ(team.TotalGross(), std::to_string(72 + 90));
+  EXPECT_EQ(team.TotalNet(), std::to_string(63 + 81));
+  EXPECT_EQ(team.TotalNetScramble(), std::to_string(63 + 81));
+  team.GetRecord(2);
+  EXPECT_EQ(team.TotalGross(), "108");
+  team.GetRecord(1);
+  team.ScoreGross(21, 1);
+  EXPECT_EQ(team.NetScrambleTiebreakUSGA(1), key);
+  EXPECT_EQ(key, "063,031,021,10,03");  // 36 - 4.5001, 24 - 3.0001, 12 - 1.50004, 4 - 0.50005
+}
+
+}  // namespace
+}  // namespace kr::model
