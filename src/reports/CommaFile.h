@@ -1,73 +1,9 @@
 #pragma once
-// The suite's small settings and layout files: lines of comma-separated items, a text in
-// double quotes, a whole number in plain decimals, a Currency with up to four decimals and
-// a Boolean as #TRUE# or #FALSE#, lines ending in CR LF, Windows-1252 on disk. Readers take
-// the items in the order they were written, regardless of line ends.
-//
-// Texts: older writers put a text between quotes without escaping, so a quote or a line
-// break typed into a title broke the file. This writer doubles a quote ("" inside the quotes
-// reads back as one ") and turns each line break (CR LF, CR or LF) into one space, so a
-// line always holds its items and every file it writes reads back; files of the older
-// writers hold no quote inside a text and read as before.
-#include <cstdint>
-#include <filesystem>
-#include <optional>
-#include <string>
-#include <string_view>
-
-#include "platform/runtime/Currency.h"
+// The comma-separated file reader and writer live in the shared library, where the data
+// model's layout files use them too.
+#include "shared/CommaFile.h"
 
 namespace kr::reports {
-
-class CommaFileWriter {
- public:
-  void Text(std::string_view text);
-  void Integer(std::int64_t number);
-  void Boolean(bool flag);
-  void Currency(platform::Currency amount);
-  void EndLine();
-
-  // The lines written so far, as UTF-8.
-  const std::string& Contents() const { return contents_; }
-  // Writes the file in Windows-1252 through a temporary file and a rename; False on failure
-  // (an existing file is then left as it was).
-  bool Save(const std::filesystem::path& file) const;
-
- private:
-  void separate();
-
-  std::string contents_;
-  bool lineStarted_ = false;
-};
-
-class CommaFileReader {
- public:
-  // Contents as UTF-8.
-  explicit CommaFileReader(std::string contents);
-  // Reads a file written in Windows-1252; empty when it cannot be read.
-  static std::optional<CommaFileReader> Open(const std::filesystem::path& file);
-
-  // The next item; empty when the file ends or the item does not read as that type.
-  std::optional<std::string> Text();
-  std::optional<std::int64_t> Integer();
-  std::optional<bool> Boolean();
-  std::optional<platform::Currency> Currency();
-  // Reads and drops the next item; false at the end of the file.
-  bool Skip();
-
-  bool AtEnd() const;
-
- private:
-  // The next raw item: its text and whether it stood in quotes.
-  struct Item {
-    std::string text;
-    bool quoted = false;
-  };
-  std::optional<Item> next();
-  void skipSpaces();
-
-  std::string contents_;
-  std::size_t pos_ = 0;
-};
-
+using shared::CommaFileReader;
+using shared::CommaFileWriter;
 }  // namespace kr::reports

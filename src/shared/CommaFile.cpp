@@ -1,4 +1,4 @@
-#include "reports/CommaFile.h"
+#include "shared/CommaFile.h"
 
 #include <fstream>
 #include <sstream>
@@ -8,7 +8,7 @@
 #include "platform/runtime/Cp1252.h"
 #include "shared/AtomicFile.h"
 
-namespace kr::reports {
+namespace kr::shared {
 
 // ---- writing ----------------------------------------------------------------------------
 
@@ -55,7 +55,7 @@ void CommaFileWriter::EndLine() {
 }
 
 bool CommaFileWriter::Save(const std::filesystem::path& file) const {
-  return shared::writeFileAtomically(file, platform::Utf8ToCp1252(contents_));
+  return writeFileAtomically(file, platform::Utf8ToCp1252(contents_));
 }
 
 // ---- reading ----------------------------------------------------------------------------
@@ -150,4 +150,4 @@ std::optional<platform::Currency> CommaFileReader::Currency() {
 
 bool CommaFileReader::Skip() { return next().has_value(); }
 
-}  // namespace kr::reports
+}  // namespace kr::shared
