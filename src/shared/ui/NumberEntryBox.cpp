@@ -1,0 +1,129 @@
+#include "shared/ui/NumberEntryBox.h"
+
+#include "platform/prompt/Prompter.h"
+#include "platform/runtime/Basic.h"
+#include "platform/runtime/Format.h"
+#include "platform/ui/OleColor.h"
+#include "platform/ui/Twips.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace kr::shared {
+
+namespace {
+constexpr double kTextBoxMarginTwips = 50;
+
+bool systemDecimalIsComma() { return platform::Format(0, "0.0").find(',') != std::string::npos; }
+
+// Keys that only move or confirm (no character, Enter, Escape, Tab) are never filtered.
+bool isNavigation(const QKeyEvent& event) {
+  const QString text = event.text();
+  if (text.isEmpty()) return true;
+  const QChar c = text.front();
+  return c == '\r' || c == '\n' || c == '\t' || c == QChar(0x1b);
+}
+}  // namespace
+
+NumberEntryBox::NumberEntryBox(int maxLength, int selectOnFocus, QWidget* parent)
+    : QWidget(parent), text1_(new QLineEdit(this)), selectOnFocus_(selectOnFocus) {
+  text1_->setObjectName("Text1");
+  text1_->setMaxLength(maxLength);
+  text1_->installEventFilter(this);
+  setFocusProxy(text1_);
+  connect(text1_, &QLineEdit::textEdited, this, [this] { afterChange(); });
+  resize(platform::twipsToPixels(1200), text1_->sizeHint().height());
+}
+
+void NumberEntryBox::SetEnabled(bool enabled) { text1_->setEnabled(enabled); }
+
+void NumberEntryBox::SetFontName(const std::string& name) {
+  QFont font = text1_->font();
+  font.setFamily(QString::fromStdString(name));
+  text1_->setFont(font);
+}
+
+void NumberEntryBox::SetBackColor(std::uint32_t oleColor) {
+  QPalette palette = text1_->palette();
+  palette.setColor(QPalette::Base, platform::fromOleColor(oleColor));
+  text1_->setPalette(palette);
+}
+
+double NumberEntryBox::typedNumber(const QString& text) {
+  std::string typed = text.toStdString();
+  if (systemDecimalIsComma()) {
+    for (char& c : typed) {
+      if (c == ',') c = '.';
+    }
+  }
+  return platform::RoundHalfEven(platform::Val(typed), 4);
+}
+
+QString NumberEntryBox::text() const { return text1_->text(); }
+void NumberEntryBox::setText(const QString& text) { text1_->setText(text); }
+void NumberEntryBox::setMaxLength(int length) { text1_->setMaxLength(length); }
+
+bool NumberEntryBox::refuse(const std::string& message, const std::string& title) {
+  QApplication::beep();
+  platform::showMessage(message, title, platform::MessageButtons::Ok, platform::MessageIcon::Information);
+  if (isVisible()) text1_->setFocus();
+  return false;
+}
+
+bool NumberEntryBox::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != text1_) return QWidget::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::KeyPress:
+      return handleKey(static_cast<QKeyEvent*>(event));
+    case QEvent::FocusIn:
+      sendUnfiltered(event);
+      text1_->setSelection(0, selectOnFocus_);
+      afterChange();
+      return true;
+    case QEvent::FocusOut:
+      leaveStep();
+      return false;
+    default:
+      return false;
+  }
+}
+
+bool NumberEntryBox::handleKey(QKeyEvent* event) {
+  if (isNavigation(*event)) return false;
+  const QString typed = event->text();
+  const bool ctrl = event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
+  const KeyOutcome outcome = typed.size() == 1 && !ctrl ? filterKey(typed.front(), text1_->text()) : drop();
+  switch (outcome.kind) {
+    case KeyOutcome::Drop:
+      return true;
+    case KeyOutcome::Pass:
+      if (outcome.key == typed.front()) return false;
+      {
+        QKeyEvent changed(QEvent::KeyPress, event->key(), event->modifiers(), QString(outcome.key));
+        sendUnfiltered(&changed);
+      }
+      return true;
+    case KeyOutcome::ReplaceText:
+      text1_->setText(outcome.text);
+      text1_->end(false);
+      afterChange();
+      return true;
+  }
+  return true;
+}
+
+void NumberEntryBox::sendUnfiltered(QEvent* event) {
+  text1_->removeEventFilter(this);
+  QCoreApplication::sendEvent(text1_, event);
+  text1_->installEventFilter(this);
+}
+
+void NumberEntryBox::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  const int margin = platform::twipsToPixels(kTextBoxMarginTwips);
+  text1_->setGeometry(0, 0, std::max(0, width() - margin), height());
+}
+
+}  // namespace kr::shared

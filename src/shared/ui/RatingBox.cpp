@@ -1,0 +1,53 @@
+#include "shared/ui/RatingBox.h"
+
+#include "platform/runtime/Format.h"
+#include "shared/ui/KeyRules.h"
+
+#include <algorithm>
+
+namespace kr::shared {
+
+namespace {
+constexpr platform::Single kMaxRating = 99.9f;
+}
+
+RatingBox::RatingBox(QWidget* parent) : NumberEntryBox(5, 5, parent) { showValue(0); }
+
+platform::Single RatingBox::RatingValue() {
+  leaveStep();
+  return value_;
+}
+
+void RatingBox::SetRatingValue(platform::Single value) { showValue(std::clamp(value, 0.0f, kMaxRating)); }
+
+void RatingBox::SetDecimalPlaces(int places) {
+  if (places == 1) format_ = "0.0";
+  if (places == 2) format_ = "0.00";
+}
+
+void RatingBox::showValue(platform::Single value) {
+  const std::string shown = platform::Format(value, format_);
+  setText(QString::fromStdString(shown));
+  value_ = platform::CSng(platform::Val(shown));
+}
+
+NumberEntryBox::KeyOutcome RatingBox::filterKey(QChar key, const QString& text) {
+  if (keys::isBasic(key) || keys::isFirstDecimalPoint(key, text)) return pass(key);
+  return drop();
+}
+
+void RatingBox::leaveStep() { showValue(std::clamp(platform::CSng(typedNumber(text())), 0.0f, kMaxRating)); }
+
+bool RatingBox::RatingValid(int rangetype, int sex) {
+  std::string message;
+  if (rangetype == 18 && (value_ < 45 || value_ > 90)) message = "18 hole Rating is usually between 45 and 90";
+  else if (rangetype == 9 && (value_ < 25 || value_ > 45)) message = "9 hole Rating is usually between 25 and 45";
+  else return true;
+  message += "\n";
+  if (sex == 0) message += "If men do not have a rating for this tee, enter the ladies' rating.\n\n";
+  if (sex == 1) message += "If ladies do not have a rating for this tee, enter the men's rating.\n\n";
+  message += "If your course is not rated enter par.";
+  return refuse(message, "Need a correct rating");
+}
+
+}  // namespace kr::shared
