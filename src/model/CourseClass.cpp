@@ -37,7 +37,10 @@ int validTeeOrFirst(int t) { return CourseRecord::validTee(t) ? t : 1; }
 }  // namespace
 
 CourseClass::CourseClass(DataContext& context)
-    : context_(context), course_(CourseRecord::layout()), index_(CourseIndexRecord::layout()) {}
+    : context_(context),
+      course_(CourseRecord::layout()),
+      index_(CourseIndexRecord::layout()),
+      teeListSource_(CourseRecord::layout()) {}
 
 std::filesystem::path CourseClass::dataFile(std::string_view name) const {
   return platform::resolveInFolder(context_.dataFolder(), name);
@@ -93,7 +96,8 @@ void CourseClass::GetRecord(long n) {
     SetTeeNameAbv(1, "\\");
     currentRecord_ = 0;
   }
-  buildTeeLists();
+  teeListSource_ = course_;
+  teeLists_.reset();
 }
 
 void CourseClass::SaveRecord(long n) {
@@ -163,22 +167,23 @@ void CourseClass::rebuildIndexFiles(const std::vector<long>& listedCourses) {
 
 // ---- Tee lists ----
 
-void CourseClass::buildTeeLists() {
-  teeMens_.clear();
-  teeLadies_.clear();
-  teeAll_.clear();
-  const auto ratingAndSlope = [this](int t, int s) {
-    return Format(course_.single(CourseRecord::Rating, CourseRecord::teeSex(t, s)), "00.0") + "/" +
-           Format(course_.integer(CourseRecord::Slope, CourseRecord::teeSex(t, s)), "000");
+const CourseClass::TeeLists& CourseClass::teeLists() const {
+  if (teeLists_) return *teeLists_;
+  const platform::RecordBuffer& source = teeListSource_;
+  TeeLists& lists = teeLists_.emplace();
+  const auto ratingAndSlope = [&source](int t, int s) {
+    return Format(source.single(CourseRecord::Rating, CourseRecord::teeSex(t, s)), "00.0") + "/" +
+           Format(source.integer(CourseRecord::Slope, CourseRecord::teeSex(t, s)), "000");
   };
   for (int t = 1; t <= kListedTees; ++t) {
-    if (!ActiveTees(t)) continue;
-    const std::string name = course_.text(CourseRecord::TeeName, t - 1);
-    const std::string tail = course_.text(CourseRecord::TeeNameAbv, t - 1) + std::to_string(t);
-    teeAll_.push_back(padTo(name, 78) + tail);
-    teeMens_.push_back(padTo(name, 9) + ratingAndSlope(t, 0) + Space(61) + tail);
-    teeLadies_.push_back(padTo(name, 9) + ratingAndSlope(t, 1) + Space(61) + tail);
+    if (source.byte(CourseRecord::ActiveTees, t - 1) == 0) continue;
+    const std::string name = source.text(CourseRecord::TeeName, t - 1);
+    const std::string tail = source.text(CourseRecord::TeeNameAbv, t - 1) + std::to_string(t);
+    lists.all.push_back(padTo(name, 78) + tail);
+    lists.mens.push_back(padTo(name, 9) + ratingAndSlope(t, 0) + Space(61) + tail);
+    lists.ladies.push_back(padTo(name, 9) + ratingAndSlope(t, 1) + Space(61) + tail);
   }
+  return lists;
 }
 
 // ---- Record fields ----

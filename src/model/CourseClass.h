@@ -6,6 +6,7 @@
 #include "platform/runtime/RecordLayout.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,8 @@ class CourseClass {
                         platform::RecordFile& targetFile);
   void BuildBlankRecord();
   void GetRecord(long n);
+  // The record as stored, for the scoring, which reads numbers rather than their texts.
+  const platform::RecordBuffer& record() const { return course_; }
   void SaveRecord(long n);
   void UpdateAllCourseLists();
   void SaveIndexRecord(long n);
@@ -56,10 +59,11 @@ class CourseClass {
   std::string Course18Name(long i) const { return entry(course18_, i); }
   std::string CourseALLName(long i) const { return entry(courseAll_, i); }
 
-  long TeeNumberofTees() const { return static_cast<long>(teeAll_.size()); }
-  std::string TeeMensTees(long i) const { return entry(teeMens_, i - 1); }
-  std::string TeeLadiesTees(long i) const { return entry(teeLadies_, i - 1); }
-  std::string TeeAllTees(long i) const { return entry(teeAll_, i - 1); }
+  // The tee lists are those of the record as GetRecord read it; they are built on first use.
+  long TeeNumberofTees() const { return static_cast<long>(teeLists().all.size()); }
+  std::string TeeMensTees(long i) const { return entry(teeLists().mens, i - 1); }
+  std::string TeeLadiesTees(long i) const { return entry(teeLists().ladies, i - 1); }
+  std::string TeeAllTees(long i) const { return entry(teeLists().all, i - 1); }
 
   int activeflag() const;
   void Setactiveflag(int value);
@@ -146,7 +150,10 @@ class CourseClass {
   std::filesystem::path dataFile(std::string_view name) const;
   std::vector<std::string> buildCourseList(std::string_view indexName, std::string_view awayLabel);
   void writeIndexFile(std::string_view indexName, const std::vector<long>& courses);
-  void buildTeeLists();
+  struct TeeLists {
+    std::vector<std::string> mens, ladies, all;
+  };
+  const TeeLists& teeLists() const;
 
   DataContext& context_;
   std::string activeProgram_ = "KR";
@@ -161,7 +168,8 @@ class CourseClass {
   bool requirePars_ = false;
   bool requireRatingandSlope_ = false;
   std::vector<std::string> course18_, course9_, courseAll_;
-  std::vector<std::string> teeMens_, teeLadies_, teeAll_;
+  platform::RecordBuffer teeListSource_;  // the record as GetRecord read it
+  mutable std::optional<TeeLists> teeLists_;
 };
 
 }  // namespace kr::model

@@ -257,11 +257,14 @@ class PlayerClass {
   HoleArray roundHoleValues(int round, bool net);
   TournamentTotals calculateTournamentTotals(std::optional<int> from, std::optional<int> to);
   bool twoDecimals();
+  platform::Single handicapMaximum(int sex);
   // Keeps the index in step with the record just saved (or asks for a rebuild).
   void teamIndexRecordSaved();
   bool teamIndexIsCurrent();
 
   std::array<scoring::RoundResults, 7> results_{};
+  // HandicapMax of men and ladies as last read: the stored Single and the number shown.
+  std::array<std::pair<std::optional<float>, platform::Single>, 2> handicapMaximum_{};
   scoring::TeamIndex teamIndex_;
   long teamIndexRosterLength_ = 0;
   bool indexingTeams_ = false;

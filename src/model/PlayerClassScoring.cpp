@@ -5,12 +5,16 @@
 #include "model/DataContext.h"
 #include "model/ESCClass.h"
 #include "model/TournamentClass.h"
+#include "model/records/CourseRecord.h"
 #include "model/records/TournamentPlayerRecord.h"
+#include "model/records/TournamentRecord.h"
+#include "model/scoring/HandicapFormat.h"
 #include "model/scoring/TieBreakKeys.h"
 #include "platform/runtime/Basic.h"
 #include "platform/runtime/Currency.h"
 #include "platform/runtime/Format.h"
 
+#include <algorithm>
 #include <string>
 
 namespace kr::model {
@@ -56,9 +60,22 @@ scoring::RoundSettings PlayerClass::roundSettings() {
   s.rcgaEsc = t.RCGAESC() != 0;
   s.roundType = t.RoundType();
   s.pointQuotaOption = t.PointQuotaOption();
-  s.pointQuotaFromHandicap = Val(t.PointQuotaFromHandicap());
-  for (int d = -5; d <= 5; ++d) s.pointsGiven[d + 5] = CLng(Val(t.PointsGiven(d)));
+  // The stored numbers that PointQuotaFromHandicap and PointsGiven show formatted "0".
+  const platform::RecordBuffer& stored = t.record();
+  s.pointQuotaFromHandicap = stored.integer(records::TournamentRecord::PointQuotaFromHandicap);
+  for (int i = 0; i < 11; ++i) s.pointsGiven[i] = stored.integer(records::TournamentRecord::PointsGiven, i);
   return s;
+}
+
+// HandicapMax(sex) as a number; the text is read again only when the stored value changed.
+Single PlayerClass::handicapMaximum(int sex) {
+  const float stored = context_.tournament().record().single(records::TournamentRecord::HandicapMax, sex);
+  auto& [known, value] = handicapMaximum_[sex == 1 ? 1 : 0];
+  if (!known || *known != stored) {
+    known = stored;
+    value = platform::CSng(Val(context_.tournament().HandicapMax(sex)));
+  }
+  return value;
 }
 
 HoleArray PlayerClass::storedHoleScores(int round) const {
@@ -81,7 +98,7 @@ scoring::PlayerRound PlayerClass::storedRound(int round) {
   p.typedAdjusted = tour_.integer(T::TypedAdjusted, e);
   p.allowancePercent = t.TeeHandicapPercent(sex, group, round);
   p.allowanceAdjustment = t.TeeHandicapAdjustment(sex, group, round);
-  p.handicapMax = platform::CSng(Val(t.HandicapMax(sex)));
+  p.handicapMax = handicapMaximum(sex);
   return p;
 }
 
@@ -90,11 +107,15 @@ scoring::TeePlayed PlayerClass::teePlayed(int round) {
   GetCourseForRound(round);
   const int tee = TourCourseTeePlayedNumber(round);
   CourseClass& course = context_.course();
+  // The stored numbers that Slope, HolePar and HoleHandicap show formatted "0".
+  using C = records::CourseRecord;
+  const platform::RecordBuffer& stored = course.record();
   scoring::TeePlayed played;
-  played.slope = CLng(Val(course.Slope(tee, SexIndice())));
+  played.slope = stored.integer(C::Slope, C::teeSex(tee, SexIndice()));
   for (int h = 1; h <= 18; ++h) {
-    played.pars[h - 1] = CLng(Val(course.HolePar(tee, h)));
-    played.strokeIndexes[h - 1] = CLng(Val(course.HoleHandicap(tee, h)));
+    played.pars[h - 1] = stored.integer(C::HolePar, C::teeHole(tee, h));
+    played.strokeIndexes[h - 1] = stored.integer(C::HoleHandicap, C::teeHole(tee, h));
+    played.strokeOrder[h - 1] = course.StrkSqnc(tee, h);
   }
   return played;
 }
@@ -193,7 +214,7 @@ double PlayerClass::tourScoreNetNumber(int h, OptionalRound r) {
   if (roundElement(r) < 0 || !isHoleIndex(h)) return 0;
   const auto& results = tourRoundResults(r);
   // The signed value: a plus sign on the shown net never turns a negative net positive.
-  if (h == 21 && twoDecimals()) return Val(FormatSigned(results.decimalNet, 2));
+  if (h == 21 && twoDecimals()) return scoring::handicapNumber(results.decimalNet, true);
   return TourScoreGrossValue(h, r) > 0 ? results.net[h - 1] : 0;
 }
 
@@ -302,11 +323,16 @@ std::string PlayerClass::TourTotalEarnings(std::optional<int> from, std::optiona
 
 // ---- Tie-break keys
 
+// Hole nets, or hole gross scores as TourScoreGrossValue gives them (0 in a total-entry
+// tournament).
 HoleArray PlayerClass::roundHoleValues(int round, bool net) {
-  HoleArray values{};
   const auto& results = tourRoundResults(round);
-  for (int h = 1; h <= 18; ++h) values[h - 1] = net ? results.net[h - 1] : TourScoreGrossValue(h, round);
-  return values;
+  if (net) {
+    HoleArray values{};
+    std::copy_n(results.net.begin(), values.size(), values.begin());
+    return values;
+  }
+  return context_.tournament().ScoreEntryTotal() != 0 ? HoleArray{} : storedHoleScores(round);
 }
 
 std::string PlayerClass::TourGrossTotalTiebreakUSGA(OptionalRound r) {
@@ -325,38 +351,24 @@ std::string PlayerClass::TourNetTotalTiebreakUSGA(OptionalRound r) {
                                   results.playingHandicap, context_.tournament().RoundType());
 }
 
-namespace {
-
-std::array<int, 18> strokeOrder(CourseClass& course, int tee) {
-  std::array<int, 18> order{};
-  for (int i = 1; i <= 18; ++i) order[i - 1] = course.StrkSqnc(tee, i);
-  return order;
-}
-
-}  // namespace
-
+// The handicap-hole keys take the stroke sequence of the tee played, read with the course
+// when the round was computed.
 std::string PlayerClass::TourGrossTotalTiebreakHandicapHole(OptionalRound r) {
   const int e = roundElement(r);
   if (e < 0) return {};
-  const int round = e + 1;
-  const auto& results = tourRoundResults(round);
-  GetCourseForRound(round);
-  const auto order = strokeOrder(context_.course(), TourCourseTeePlayedNumber(round));
+  const auto& results = tourRoundResults(r);
   const int holes = context_.tournament().RoundType() == 9 ? 9 : 18;
-  return scoring::holeSequenceKey(results.gross[20], roundHoleValues(round, false),
-                                  std::span<const int>(order).first(holes));
+  return scoring::holeSequenceKey(results.gross[20], roundHoleValues(e + 1, false),
+                                  std::span<const int>(results.strokeOrder).first(holes));
 }
 
 std::string PlayerClass::TourNetTotalTiebreakHandicapHole(OptionalRound r) {
   const int e = roundElement(r);
   if (e < 0) return {};
-  const int round = e + 1;
-  const auto& results = tourRoundResults(round);
-  GetCourseForRound(round);
-  const auto order = strokeOrder(context_.course(), TourCourseTeePlayedNumber(round));
+  const auto& results = tourRoundResults(r);
   const int holes = context_.tournament().RoundType() == 9 ? 9 : 18;
-  return scoring::holeSequenceKey(results.net[20], roundHoleValues(round, true),
-                                  std::span<const int>(order).first(holes));
+  return scoring::holeSequenceKey(results.net[20], roundHoleValues(e + 1, true),
+                                  std::span<const int>(results.strokeOrder).first(holes));
 }
 
 std::string PlayerClass::TourGrossTotalTiebreak1to18(OptionalRound r) {

@@ -184,7 +184,7 @@ const std::optional<scoring::HoleTotals>& TeamClass::scrambleNets(OptionalRound 
   player.GetRecord(sums.firstScoringPlayer, true);
   const int tee = tournament.TeeNumberPlayed(player.SexIndice(), player.TourGroupTee(round), round);
   HoleArray strokeIndexes{};
-  for (int h = 1; h <= 18; ++h) strokeIndexes[h - 1] = CLng(Val(course.HoleHandicap(tee, h)));
+  for (int h = 1; h <= 18; ++h) strokeIndexes[h - 1] = CLng(scoring::numberOf(course.HoleHandicap(tee, h)));
   // The team handicap as shown, keeping its sign: a plus handicap adds strokes.
   const long teamStrokes = CLng(scoring::handicapNumber(sums.handicap, twoDecimals()));
   scramble_[e] = scoring::scrambleNet(sums.gross, strokeIndexes, tournament.RoundType(), teamStrokes);

@@ -25,6 +25,8 @@ class TournamentClass {
   void OpenTournamentControlFile(long n);
   void CloseTournamentControlFile();
   void GetRecord();
+  // The record as stored, for the scoring, which reads numbers rather than their texts.
+  const platform::RecordBuffer& record() const { return record_; }
   void SaveRecord();
   void DeleteTournamentControlFile(long n);
   bool CloneTournament(long source, long clone);

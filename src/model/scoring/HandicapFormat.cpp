@@ -3,6 +3,7 @@
 #include "platform/runtime/Basic.h"
 #include "platform/runtime/Format.h"
 
+#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -54,6 +55,13 @@ double handicapNumber(double value, bool twoDecimals) {
   if (!scaled) return platform::Val(platform::Format(nudged, pattern(twoDecimals, false)));
   const double magnitude = static_cast<double>(*scaled) / (twoDecimals ? 100 : 1);
   return nudged < 0 ? -magnitude : magnitude;
+}
+
+double numberOf(std::string_view text) {
+  long long value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error == std::errc() && end == text.data() + text.size() && !text.empty()) return static_cast<double>(value);
+  return platform::Val(text);
 }
 
 }  // namespace kr::model::scoring

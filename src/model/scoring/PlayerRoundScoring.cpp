@@ -64,6 +64,7 @@ RoundResults calculateRound(const RoundSettings& settings, const PlayerRound& ro
                             const TeePlayed& tee, ESCClass& esc) {
   RoundResults r;
   r.courseHandicap = courseHandicap(settings, round, tee.slope);
+  r.strokeOrder = tee.strokeOrder;
   r.playingHandicap = playingHandicap(r.courseHandicap, round);
 
   if (settings.totalEntry) {

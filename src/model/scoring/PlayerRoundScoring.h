@@ -37,6 +37,7 @@ struct TeePlayed {
   int slope = 0;
   HoleArray pars{};
   HoleArray strokeIndexes{};
+  HoleArray strokeOrder{};  // the hole of stroke index i at element i - 1
 };
 
 // One player's stored round and the allowance of the player's tee group.
@@ -57,6 +58,7 @@ struct RoundResults {
   Single playingHandicap = 0;
   HoleArray strokes{};
   HoleArray pars{};
+  HoleArray strokeOrder{};  // of the tee played, as the course held it when computed
   std::int32_t adjustedGross = 0;
   HoleTotals gross{};  // 19..21 only; a hole's gross is its stored score
   HoleTotals net{};

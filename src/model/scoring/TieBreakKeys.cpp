@@ -26,6 +26,12 @@ std::int64_t lessShare(std::int64_t gross, double handicap, double share) {
 
 void appendKeyPart(std::string& key, std::int64_t value, int width) {
   if (!key.empty()) key += ',';
+  if (value >= 0 && value < 100 && width >= 2) {  // the common case, written directly
+    key.append(static_cast<std::size_t>(width - 2), '0');
+    key += static_cast<char>('0' + value / 10);
+    key += static_cast<char>('0' + value % 10);
+    return;
+  }
   const bool negative = value < 0;
   std::string digits = std::to_string(negative ? -value : value);
   if (negative) {
