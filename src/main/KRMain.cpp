@@ -1,0 +1,738 @@
+#include "main/KRMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QTabBar>
+#include <QUrl>
+#include <functional>
+
+#include "main/Kestrun.h"
+#include "main/StatusLevelText.h"
+#include "main/ToolBar.h"
+#include "model/CourseClass.h"
+#include "model/PlayerClass.h"
+#include "model/ProgramClass.h"
+#include "model/TeamClass.h"
+#include "model/TournamentClass.h"
+#include "platform/prompt/Prompter.h"
+#include "platform/ui/GridView.h"
+#include "platform/ui/HelpTopic.h"
+#include "platform/ui/QtPrompter.h"
+#include "platform/ui/TipWindow.h"
+#include "platform/ui/Twips.h"
+#include "shared/GlobalXMLFileRoutines.h"
+#include "shared/RepairFiles.h"
+#include "shared/TipBox.h"
+#include "shared/ui/ApplyFonts.h"
+#include "shared/ui/FormRoutines.h"
+
+namespace kr::main {
+
+using platform::twipsToPixels;
+
+namespace {
+
+constexpr unsigned tabs(std::initializer_list<int> list) {
+  unsigned mask = 0;
+  for (int t : list) mask |= 1u << t;
+  return mask;
+}
+constexpr unsigned kAllTabs = 0;          // not switched by tab
+constexpr unsigned kNeverShown = 1u << 8;  // on no tab
+
+// Help topics of the work tabs.
+constexpr int kTabHelpTopics[] = {1004, 1000, 1000, 1013, 1016};
+constexpr int kManualTopic = 1000;
+constexpr int kVideosTopic = 1053;
+
+// The maker's site; the knowledge base and forum are pages of it.
+constexpr const char* kMakerSite = "https://www.kestrun.example";
+constexpr const char* kKnowledgeBasePath = "/knowledgemanager/categories.php?categoryid=2";
+constexpr const char* kForumPath = "/forum/login.asp";
+
+// Layout of the window in twips.
+constexpr int kMinInnerWidth = 6000;
+constexpr int kMinInnerHeight = 3000;
+constexpr int kToolBarHeight = 480;
+constexpr int kTabTop = 480;
+constexpr int kTabHeight = 360;
+constexpr int kListTop = 840;
+constexpr int kListHeight = 300;
+constexpr int kGridTop = 1140;
+constexpr int kBottomBarHeight = 720;
+constexpr int kSignUpFrameWidth = 900;
+constexpr int kDividerMin = 2000;
+constexpr int kDividerRightMargin = 3000;
+
+void place(QWidget* widget, double left, double top, double width, double height) {
+  widget->setGeometry(twipsToPixels(left), twipsToPixels(top), std::max(0, twipsToPixels(width)),
+                      std::max(0, twipsToPixels(height)));
+}
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+struct KRMain::MenuItemSpec {
+  const char* name;
+  const char* caption;
+  const char* key = "";
+  unsigned tabs = kAllTabs;
+  std::function<void()> action = {};  // none: built with a later window, disabled until then
+};
+
+KRMain::KRMain(ProgramValues& program, QWidget* parent)
+    : QMainWindow(parent), program_(program), values_(*program.data, &program.gridSort) {
+  setObjectName("KRMain");
+  createControls();
+  createMenus();
+  LoadTimer.setSingleShot(true);
+  connect(&LoadTimer, &QTimer::timeout, this, &KRMain::deferredLoad);
+  UnloadTimer.setSingleShot(true);
+  connect(&UnloadTimer, &QTimer::timeout, this, &QWidget::close);
+  ResizeTimer.setSingleShot(true);
+  connect(&ResizeTimer, &QTimer::timeout, this, [this] {
+    const double gridHeight = platform::pixelsToTwips(BottomBar->y()) - 1175;
+    for (QWidget* grid : {static_cast<QWidget*>(MGrid), static_cast<QWidget*>(tgrid)})
+      grid->resize(grid->width(), std::max(0, twipsToPixels(gridHeight)));
+    SignUpFrame->resize(SignUpFrame->width(), std::max(0, twipsToPixels(gridHeight)));
+  });
+  SearchKeyTimer.setSingleShot(true);
+  SearchKeyTimer.setInterval(3000);
+  connect(&SearchKeyTimer, &QTimer::timeout, this, [this] {
+    searchText_.clear();
+    MSearchText->clear();
+    TSearchText->clear();
+  });
+  Form_Load();
+}
+
+KRMain::~KRMain() = default;
+
+void KRMain::createControls() {
+  auto* central = new QWidget(this);
+  central->setObjectName("KRMainClient");
+  setCentralWidget(central);
+
+  MenuIconBar = new ToolBar(central);
+  MenuIconBar->setObjectName("MenuIconBar");
+  connect(MenuIconBar, &ToolBar::ToolBarButtonClick, this, &KRMain::MenuIconBar_ToolBarButtonClick);
+
+  ComboTournaments = new QComboBox(central);
+  ComboTournaments->setObjectName("ComboTournaments");
+  ComboTournaments->setStyleSheet("QComboBox { background: green; color: white; font-weight: bold; }");
+  ComboTournaments->setEnabled(false);  // its click opens the tournament list, a later window
+
+  TabforActiveSheet = new QTabBar(central);
+  TabforActiveSheet->setObjectName("TabforActiveSheet");
+  for (const char* caption : {"Membership Roster", "Change Active Tournament", "Tournament Parameters",
+                              "Sign Up Players", "Tournament Sheet"})
+    TabforActiveSheet->addTab(caption);
+  // The tournament list and the parameters dialog come with their own windows.
+  TabforActiveSheet->setTabEnabled(kChangeTournamentTab, false);
+  TabforActiveSheet->setTabEnabled(kParametersTab, false);
+  connect(TabforActiveSheet, &QTabBar::currentChanged, this, [this](int) {
+    if (switchingTab_) return;
+    TabforActiveSheet_Click(currentTab_);
+  });
+
+  ComboRosters = new QComboBox(central);
+  ComboRosters->setObjectName("ComboRosters");
+  ComboRosters->setEnabled(false);  // its click runs the roster list dialog, a later window
+  ComboViews = new QComboBox(central);
+  ComboViews->setObjectName("ComboViews");
+  ComboViews->setEnabled(false);  // its click opens the view list, a later window
+  ComboSex = new QComboBox(central);
+  ComboSex->setObjectName("ComboSex");
+  ComboSex->addItems({"Both", "Men only", "Ladies only"});
+  ComboSex->setCurrentIndex(-1);
+  connect(ComboSex, &QComboBox::currentIndexChanged, this, [this](int) {
+    if (!isLoading()) LoadMembershipRoster();
+  });
+
+  MGrid = new platform::GridView(mGrid_, central);
+  MGrid->setObjectName("MGrid");
+  MGrid->setTextTipProvider([](long col, long row) {
+    return col == 1 && row >= 1 ? std::string("Drag and drop icon to signup player") : std::string();
+  });
+  connect(MGrid, &platform::GridView::KeyPress, this, &KRMain::MGrid_KeyPress);
+  connect(MGrid, &platform::GridView::KeyDown, this, &KRMain::MGrid_KeyDown);
+  connect(MGrid, &platform::GridView::KeyUp, this, [this](int, int) {
+    mGrid_.SetActiveCell(0, mGrid_.ActiveRow());
+  });
+  connect(MGrid, &platform::GridView::RightClick, this, &KRMain::MGrid_RightClick);
+  connect(MGrid, &platform::GridView::Click, this, [this](long col, long row) {
+    if (currentTab_ == kMembershipTab && printCol_ > 0 && col == printCol_ && row >= 1) togglePrintMark();
+  });
+  connect(MGrid, &platform::GridView::TopLeftChange, this, [this](long, long, long, long) { placeSearchBox(); });
+  connect(MGrid, &platform::GridView::ColWidthChange, this, [this](long col) {
+    if (rosterView_) rosterView_->SetRowHeight(mGrid_, 0);
+    if (col <= nameCol_) placeSearchBox();
+  });
+
+  tgrid = new platform::GridView(tGrid_, central);
+  tgrid->setObjectName("tgrid");
+
+  MSearchText = new QLineEdit(central);
+  MSearchText->setObjectName("MSearchText");
+  MSearchText->installEventFilter(this);
+  TSearchText = new QLineEdit(central);
+  TSearchText->setObjectName("TSearchText");
+
+  RoundTab = new QTabBar(central);
+  RoundTab->setObjectName("RoundTab");
+  RoundTab->setToolTip("Click the event number to move to.");
+
+  SignUpFrame = new QFrame(central);
+  SignUpFrame->setObjectName("SignUpFrame");
+  SignUpFrame->setFrameShape(QFrame::StyledPanel);
+  auto* signUpLabel = new QLabel("Sign Up", SignUpFrame);
+  auto* signUpButton = new QPushButton("--->>", SignUpFrame);
+  signUpButton->setObjectName("SignUpButton");
+  auto* spaceLabel = new QLabel("Spacebar", SignUpFrame);
+  auto* removeLabel = new QLabel("Remove", SignUpFrame);
+  auto* unSignUpButton = new QPushButton("<<---", SignUpFrame);
+  unSignUpButton->setObjectName("UNSignUpButton");
+  signUpButton->setEnabled(false);  // signing up belongs to the tournament sheet
+  unSignUpButton->setEnabled(false);
+  place(signUpLabel, 60, 600, 780, 240);
+  place(signUpButton, 60, 840, 780, 360);
+  place(spaceLabel, 60, 1200, 780, 240);
+  place(removeLabel, 60, 1800, 780, 240);
+  place(unSignUpButton, 60, 2040, 780, 360);
+
+  BottomBar = new QFrame(central);
+  BottomBar->setObjectName("BottomBar");
+  auto button = [this](const char* name, const char* caption) {
+    auto* b = new QPushButton(caption, BottomBar);
+    b->setObjectName(name);
+    b->setEnabled(false);  // the roster-member and tournament editors are later windows
+    return b;
+  };
+  AddPlayer = button("AddPlayer", "&New");
+  EditPlayer = button("EditPlayer", "Ed&it");
+  DeletePlayer = button("DeletePlayer", "Delete");
+  ScoreCardButton = button("ScoreCardButton", "Score Card");
+  EditTPlayer = button("EditTPlayer", "Edit Player");
+  EditTeamButton = button("EditTeamButton", "Edit Team");
+  SelectTrialButton = button("SelectTrialButton", "&Select Trial");
+  AllTrialsButton = button("AllTrialsButton", "&View All Trials");
+  ShowTeams = new QCheckBox("Show Teams", BottomBar);
+  ShowTeams->setObjectName("ShowTeams");
+  ShowTeams->setChecked(true);
+  ShowTeams->setEnabled(false);  // teams on the sheet come with the sheet
+  StatusFrame = new QFrame(BottomBar);
+  StatusFrame->setObjectName("StatusFrame");
+  StatusBar = new QLabel(BottomBar);
+  StatusBar->setObjectName("StatusBar");
+
+  // The roster keys; Alt+N and Alt+I are the buttons' own access keys.
+  const auto rosterKey = [this](QKeySequence key, QPushButton* target) {
+    auto* shortcut = new QShortcut(key, this);
+    connect(shortcut, &QShortcut::activated, this, [this, target] {
+      if (MGrid->isEnabled() && MGrid->isVisible()) target->click();
+    });
+  };
+  rosterKey(Qt::Key_F10, EditPlayer);
+  rosterKey(Qt::Key_Insert, AddPlayer);
+  rosterKey(Qt::Key_Delete, DeletePlayer);
+
+  MenuMPopup = new QMenu(this);
+  MenuMPopup->setObjectName("MenuMPopup");
+  for (const char* caption : {"Sign Up", "Edit", "Delete"}) MenuMPopup->addAction(caption)->setEnabled(false);
+
+  for (QWidget* w : std::initializer_list<QWidget*>{MGrid, tgrid, MSearchText, TSearchText, RoundTab, SignUpFrame,
+                                                    AddPlayer, EditPlayer, DeletePlayer, ScoreCardButton, EditTPlayer,
+                                                    EditTeamButton, SelectTrialButton, AllTrialsButton, ComboRosters,
+                                                    ComboViews, ComboSex, ShowTeams})
+    w->hide();
+}
+
+QAction* KRMain::addMenuItem(QMenu* menu, const MenuItemSpec& spec) {
+  QAction* item = menu->addAction(spec.caption);
+  item->setObjectName(spec.name);
+  if (*spec.key) item->setShortcut(QKeySequence(spec.key));
+  if (spec.action) {
+    connect(item, &QAction::triggered, this, spec.action);
+  } else {
+    item->setEnabled(false);
+  }
+  if (spec.tabs != kAllTabs) tabSwitchedItems_.emplace_back(item, spec.tabs);
+  menuItems_[spec.name] = item;
+  return item;
+}
+
+void KRMain::createMenus() {
+  QMenuBar* bar = menuBar();
+  auto submenu = [this](QMenu* parent, const char* caption, unsigned shownOn) {
+    QMenu* menu = parent->addMenu(caption);
+    tabSwitchedItems_.emplace_back(menu->menuAction(), shownOn);
+    return menu;
+  };
+  auto separator = [this](QMenu* menu, unsigned shownOn = kAllTabs) {
+    QAction* line = menu->addSeparator();
+    if (shownOn != kAllTabs) tabSwitchedItems_.emplace_back(line, shownOn);
+    return line;
+  };
+  const unsigned roster = tabs({0, 3}), sheet = tabs({3, 4}), sheetOnly = tabs({4});
+
+  QMenu* rosterMenu = bar->addMenu("&Roster ");
+  addMenuItem(rosterMenu, {"MCreateNewRoster", "Create &New Roster...", "", roster});
+  addMenuItem(rosterMenu, {"MOpenExistingRoster", "&Open Existing Roster...", "Ctrl+O", roster});
+  addMenuItem(rosterMenu, {"MDeleteRoster", "&Delete Roster", "", roster});
+  separator(rosterMenu);
+  addMenuItem(rosterMenu, {"MPrintorExportView", "Print or Export View...", "Ctrl+P", tabs({0, 4})});
+  separator(rosterMenu);
+  addMenuItem(rosterMenu, {"MImportData", "&Import Data to Roster..."});
+  addMenuItem(rosterMenu, {"MImportDataToTournament", "&Import Data to Tournament...", "", sheet});
+  addMenuItem(rosterMenu, {"BackupData", "&Backup / Restore Data..."});
+  separator(rosterMenu);
+  addMenuItem(rosterMenu, {"MExitProgram", "&Exit", "Ctrl+E", kAllTabs, [this] { close(); }});
+
+  QMenu* editMenu = bar->addMenu("&Edit ");
+  editMenu->setObjectName("MenuEdit");
+  connect(editMenu, &QMenu::aboutToShow, this, &KRMain::MenuEdit_Click);
+  addMenuItem(editMenu, {"MAddPlayer", "Add a new player...", "", roster});
+  addMenuItem(editMenu, {"MEditPlayer", "Edit player>"});
+  addMenuItem(editMenu, {"MDeletePlayer", "Delete player>", "", roster});
+  addMenuItem(editMenu, {"MSelectAll", "Select &All", "Ctrl+A", kAllTabs, [this] { MSelectAll_Click(); }});
+
+  QMenu* viewMenu = bar->addMenu("&View ");
+  addMenuItem(viewMenu, {"MCustomViews", "Custom Views (&Membership Roster)", "", roster});
+  addMenuItem(viewMenu, {"TCustomViews", "Custom Views (&Tournament Sheet)", "", sheet});
+  addMenuItem(viewMenu, {"MDefaultViews", "&Default View", "", kNeverShown});
+  separator(viewMenu);
+  addMenuItem(viewMenu, {"MSortRoster", "&Sort Membership Roster", "F3", roster});
+  addMenuItem(viewMenu, {"TSortSheet", "&Sort Tournament Sheet", "", sheet});
+  addMenuItem(viewMenu, {"MShowTeams", "Show &Teams", "", sheet})->setCheckable(true);
+  separator(viewMenu);
+  addMenuItem(viewMenu, {"MRefresh", "&Refresh", "F5", kAllTabs, [this] { MRefresh_Click(); }});
+  addMenuItem(viewMenu, {"ResetColumnWidths", "Reset Column &Widths", "", kAllTabs,
+                         [this] { ResetColumnWidths_Click(); }});
+  addMenuItem(viewMenu, {"MNavigator", "Navigator"});
+
+  QAction* reports = bar->addAction("Re&ports ");
+  reports->setObjectName("MenuReports");
+  reports->setEnabled(false);  // the report viewer is a later window
+  tabSwitchedItems_.emplace_back(reports, tabs({0, 4}));
+  menuItems_["MenuReports"] = reports;
+
+  QMenu* toolsMenu = bar->addMenu("&Tools ");
+  QMenu* flight = submenu(toolsMenu, "Automatically flight", sheetOnly);
+  addMenuItem(flight, {"MFlightPlayers", "Players...", "Ctrl+F"});
+  addMenuItem(flight, {"MFlightTeams", "Teams..."});
+  addMenuItem(toolsMenu, {"MSetTeetimesHoleCourse", "Set teetimes...", "Ctrl+H", sheetOnly});
+  QMenu* build = submenu(toolsMenu, "Automatically build teams", sheetOnly);
+  addMenuItem(build, {"MEqualXsomes", "Equal..."});
+  addMenuItem(build, {"MBalancedXsomes", "Balanced..."});
+  addMenuItem(build, {"MFlightedXsomes", "Flighted..."});
+  addMenuItem(build, {"MLowtoHighHandicap", "Low to High Handicap..."});
+  addMenuItem(build, {"MHightoLowHandicap", "High to Low Handicap..."});
+  addMenuItem(build, {"MPlayWithAll", "Play with All"});
+  QMenu* gross = build->addMenu("Total Gross Score");
+  addMenuItem(gross, {"MHighGrosstoLowGross", "High Gross to Low Gross"});
+  addMenuItem(gross, {"MLowGrosstoHighGross", "Low Gross to High Gross"});
+  QMenu* net = build->addMenu("Total Net Score");
+  addMenuItem(net, {"MHighNettoLowNet", "High Net to Low Net"});
+  addMenuItem(net, {"MLowNettoHighNet", "Low Net to High Net"});
+  QMenu* handicap = submenu(toolsMenu, "Automatically handicap players", sheetOnly);
+  addMenuItem(handicap, {"MHandicapScheid", "Scheid System (Callaway Style)"});
+  addMenuItem(handicap, {"MHandicapPeroria", "Modified Peoria System"});
+  addMenuItem(handicap, {"MSystem36", "System 36 (Calculate handicap from points)"});
+  separator(toolsMenu, sheetOnly);
+  addMenuItem(toolsMenu, {"MSwapTeams", "Swap &teams", "Ctrl+T", sheetOnly});
+  addMenuItem(toolsMenu, {"MRemoveVacantTeams", "&Remove all vacant teams...", "", sheetOnly});
+  separator(toolsMenu, sheetOnly);
+  addMenuItem(toolsMenu, {"MUpdateHandicapFromMembershipRoster", "Update handicaps from roster", "", sheet});
+  addMenuItem(toolsMenu, {"MTransfertoothermodules", "Transfer to\\from other modules..."});
+
+  QMenu* internetMenu = bar->addMenu("&Internet ");
+  addMenuItem(internetMenu, {"MSaveViewToWebsite", "&Save current 'view' for display on website..."});
+  addMenuItem(internetMenu, {"MTarvish", "&Tarvish (Build your website)", "Ctrl+W"});
+  QAction* w2 = separator(internetMenu);
+  w2->setObjectName("w2");
+  w2->setVisible(false);
+  menuItems_["w2"] = w2;
+  addMenuItem(internetMenu, {"MEnlistra", "&Enlistra (Administer online signup sheets)"})->setVisible(false);
+  addMenuItem(internetMenu, {"MImportSignups", "&Import Signups"})->setVisible(false);
+  addMenuItem(internetMenu, {"MEmailPlayers", "&Email Players"});
+  addMenuItem(internetMenu, {"MVantor", "Vantor (Obsolete)"});
+
+  QMenu* editorMenu = bar->addMenu("E&ditor ");
+  addMenuItem(editorMenu, {"mSendtoEditor", "Send current 'view' to Editor..."});
+  addMenuItem(editorMenu, {"mEditor", "Run Editor - (Edit reports, views, && sheets previously saved)"});
+
+  QMenu* setupMenu = bar->addMenu("&Setup ");
+  addMenuItem(setupMenu, {"MiMatchIndividals", "m-Match (Individuals)", "", sheet});
+  addMenuItem(setupMenu, {"MiMatchTeams", "m-Match (Teams)", "", sheet});
+  separator(setupMenu, sheet);
+  addMenuItem(setupMenu, {"MOptions", "Options..."});
+  addMenuItem(setupMenu, {"MCourseLibrary", "&Course Library...", "F2"});
+  addMenuItem(setupMenu, {"MFontSetup", "Fonts..."});
+
+  QMenu* helpMenu = bar->addMenu("&Help");
+  addMenuItem(helpMenu, {"MHelpTopics", "&Help Manual - View manual", "F1", kAllTabs,
+                         [] { platform::showHelpTopic(kManualTopic); }});
+  addMenuItem(helpMenu, {"HelpVideos", "Help &Videos - Best way to see how to do something", "", kAllTabs,
+                         [] { platform::showHelpTopic(kVideosTopic); }});
+  addMenuItem(helpMenu, {"KnowledgeBase", "&Knowledge Base - Answers to most frequent questions", "", kAllTabs,
+                         [this] { openWebPage(kKnowledgeBasePath); }});
+  addMenuItem(helpMenu, {"HelpForum", "Help &Forum - Ask/answer a question in the forum", "", kAllTabs,
+                         [this] { openWebPage(kForumPath); }});
+  separator(helpMenu);
+  addMenuItem(helpMenu, {"Quorrel", "Quorrel (get latest version of Kestrun)..."});
+  const std::string goTo = std::string("Go to ").append(kMakerSite);
+  addMenuItem(helpMenu, {"WebSite", goTo.c_str(), "", kAllTabs, [this] { openWebPage(""); }});
+  addMenuItem(helpMenu, {"MAboutKestrun", "&About Kestrun", "", kAllTabs, [this] { MAboutKestrun_Click(); }});
+}
+
+QAction* KRMain::menuItem(const QString& name) const {
+  const auto it = menuItems_.find(name);
+  return it == menuItems_.end() ? nullptr : it->second;
+}
+
+// ---- Load, deferred load and close ------------------------------------------------------------
+
+void KRMain::Form_Load() {
+  closed_ = false;
+  shared::ApplyFonts(this);
+  setWindowTitle(kCaption);
+  for (QComboBox* list : {ComboRosters, ComboViews, ComboTournaments}) {
+    list->clear();
+    list->addItem(QString());
+    list->setCurrentIndex(0);
+  }
+  for (const char* name : {"w2", "MEnlistra", "MImportSignups"}) menuItem(name)->setVisible(true);
+  LoadTimer.start(1);
+}
+
+void KRMain::deferredLoad() {
+  OpenDataFiles(false);
+  if (ComboSex->currentIndex() < 0) {
+    const QSignalBlocker quiet(ComboSex);
+    ComboSex->setCurrentIndex(0);
+  }
+  rosterView_ = std::make_unique<reports::GridClass>(program_.dataFolder, &values_);
+  sheetView_ = std::make_unique<reports::GridClass>(program_.dataFolder, &values_);
+  LoadMembershipRoster();
+  LoadTimer.stop();
+  QApplication::restoreOverrideCursor();
+}
+
+void KRMain::OpenDataFiles(bool generalFilesOpen) {
+  model::DataContext& data = *program_.data;
+  if (!generalFilesOpen) {
+    data.program().OpenMasterFile();
+    data.program().GetMasterRecord();
+    data.program().OpenRosterListFile();
+    data.player().OpenRosterFile();
+    data.course().OpenCourseFile();
+  }
+  signUpMarks_.assign(static_cast<std::size_t>(data.player().RosterFileLength()) + 1, 0);
+  const long tournament = data.program().ActiveTournament();
+  if (tournament > 0) {
+    data.tournament().OpenTournamentControlFile(tournament);
+    data.tournament().GetRecord();
+    data.player().TourOpenTournamentFile(tournament);
+    data.team().OpenTeamFile(tournament);
+    data.team2().OpenTeamFile(tournament);
+    for (int tab : {kParametersTab, kSignUpTab, kSheetTab}) TabforActiveSheet->setTabVisible(tab, true);
+    selectTab(kSheetTab);
+  } else {
+    for (int tab : {kParametersTab, kSignUpTab, kSheetTab}) TabforActiveSheet->setTabVisible(tab, false);
+    selectTab(kMembershipTab);
+    currentTab_ = kChangeTournamentTab;  // set the membership state up even when tab 0 was selected
+    TabforActiveSheet_Click(kChangeTournamentTab);
+  }
+}
+
+void KRMain::closeTournamentFiles() {
+  model::DataContext& data = *program_.data;
+  data.tournament().CloseTournamentControlFile();
+  data.player().TourCloseTournamentFile();
+  data.team().CloseTeamFile();
+  data.team2().CloseTeamFile();
+}
+
+void KRMain::CloseAllFilesReadyToExit() {
+  model::DataContext& data = *program_.data;
+  SaveGridViews(false);
+  shared::RepairFiles::RepairNOTNeeded(program_.programCode, program_.dataFolder);
+  shared::RepairFiles::RepairNOTNeeded(program_.programCode, program_.programFolder);
+  data.program().SaveMasterRecord();
+  data.program().CloseMasterFile();
+  data.program().CloseRosterListFile();
+  data.player().CloseRosterFile();
+  data.course().CloseCourseFile();
+  closeTournamentFiles();
+  shared::CloseConfigFiles();
+}
+
+void KRMain::closeEvent(QCloseEvent* event) {
+  event->accept();
+  if (closed_) return;
+  closed_ = true;
+  LoadTimer.stop();
+  hideTip();
+  CloseAllFilesReadyToExit();
+  QMetaObject::invokeMethod(qApp, &shared::EndProgram, Qt::QueuedConnection);
+}
+
+// ---- Tabs ---------------------------------------------------------------------------------------
+
+void KRMain::selectTab(int tab) {
+  switchingTab_ = true;
+  TabforActiveSheet->setCurrentIndex(tab);
+  switchingTab_ = false;
+  if (tab != currentTab_) TabforActiveSheet_Click(currentTab_);
+}
+
+void KRMain::TabforActiveSheet_Click(int previousTab) {
+  const int tab = TabforActiveSheet->currentIndex();
+  if (tab == previousTab) return;
+  currentTab_ = tab;
+  if (tab != kMembershipTab && tab != kSignUpTab && tab != kSheetTab) return;
+  applyTabVisibility();
+  const auto setShown = [](std::initializer_list<QWidget*> widgets, bool shown) {
+    for (QWidget* w : widgets) w->setVisible(shown);
+  };
+  setShown({MGrid, tgrid, MSearchText, TSearchText, RoundTab, AddPlayer, EditPlayer, DeletePlayer, ScoreCardButton,
+            EditTPlayer, EditTeamButton, SelectTrialButton, AllTrialsButton, SignUpFrame, ComboRosters, ComboViews,
+            ComboSex, ShowTeams},
+           false);
+  model::DataContext& data = *program_.data;
+  const auto viewItem = [this](const std::string& view) { ComboViews->setItemText(0, qs("View - " + view)); };
+  if (tab == kMembershipTab) {
+    setShown({MGrid, MSearchText, AddPlayer, EditPlayer, DeletePlayer, ComboRosters, ComboViews, ComboSex}, true);
+    viewItem(data.program().LastRosterViewLoaded());
+    layOut();
+    if (!isLoading()) FillMembershipGrid();
+  } else if (tab == kSignUpTab) {
+    setShown({MGrid, MSearchText, tgrid, SignUpFrame, AddPlayer, EditPlayer, DeletePlayer, ScoreCardButton,
+              EditTPlayer, EditTeamButton, ComboRosters, ComboSex, ShowTeams},
+             true);
+    RoundTab->setVisible(data.tournament().NumRounds() > 1);
+    layOut();
+    if (!isLoading()) FillMembershipGrid();
+    if (data.tournament().ActiveRound() > 1)
+      platform::showMessage(
+          "It is recommended that you view Round #1 when signing up players.  Click the Round #1 Tab to move to "
+          "round #1.",
+          "Notice", platform::MessageButtons::Ok, platform::MessageIcon::Information);
+  } else {
+    setShown({tgrid, RoundTab, ScoreCardButton, EditTPlayer, EditTeamButton, AllTrialsButton, ComboViews, ShowTeams},
+             true);
+    SelectTrialButton->setVisible(data.tournament().NumTrials() > 1);
+    viewItem(data.program().LastTournamentViewLoaded());
+    layOut();
+    tgrid->setFocus();
+  }
+  RefreshStatusLine();
+}
+
+void KRMain::applyTabVisibility() {
+  const unsigned bit = 1u << currentTab_;
+  for (const auto& [item, shownOn] : tabSwitchedItems_) item->setVisible((shownOn & bit) != 0);
+}
+
+void KRMain::RefreshStatusLine() {
+  model::DataContext& data = *program_.data;
+  model::TournamentClass& tournament = data.tournament();
+  std::string line = "Active Tournament: NONE";
+  if (data.program().ActiveTournament() > 0) {
+    line = "Active Tournament: " + tournament.Name();
+    const int round = tournament.ActiveRound();
+    if (tournament.NumRounds() > 1) line += " - Round #" + std::to_string(round);
+    line += " - " + tournament.DateofRound(round);
+  }
+  ComboTournaments->setItemText(0, qs(line));
+  hideTip();
+
+  if (currentTab_ == kMembershipTab) {
+    StatusLevelText(0, "");
+    StatusBar->setText(qs(StatusLevelText(2, std::to_string(mGrid_.MaxRows()) + " players")));
+  } else if (currentTab_ == kSignUpTab || currentTab_ == kSheetTab) {
+    StatusLevelText(2, std::to_string(tournament.NumPlayersInTournament()) + " players in tournament");
+    StatusLevelText(3, "Build " + std::to_string(tournament.NumTeams()) + " " +
+                           std::to_string(tournament.NumPlayersPerTeam()) + "-somes");
+    StatusLevelText(4, std::to_string(tournament.NumFlights()) + " flights");
+    StatusLevelText(5, std::to_string(tournament.NumTeeGroups()) + " tee groups");
+    StatusLevelText(6, std::to_string(tournament.RoundType()) + " holes");
+    StatusBar->setText(qs(StatusLevelText(7, "Viewing trial " + std::to_string(tournament.ActiveTrial()) + " of  " +
+                                                 std::to_string(tournament.NumTrials()))));
+  }
+
+  if (MGrid->isVisibleTo(this)) {
+    const bool anyRows = mGrid_.MaxRows() >= 1;
+    EditPlayer->setVisible(anyRows);
+    DeletePlayer->setVisible(anyRows);
+    menuItem("MEditPlayer")->setVisible(true);
+    menuItem("MDeletePlayer")->setVisible(anyRows);
+    if (!anyRows) showEmptyRosterTip();
+  }
+}
+
+void KRMain::showEmptyRosterTip() {
+  shared::TipBox& tip = shared::TipBox::instance();
+  tip.SetMessageType(-1);
+  tip.SetMessageTitle("No players are in roster- " + ComboRosters->itemText(0).toStdString());
+  tip.SetMessageText(
+      "1. To add a new player click the 'New' button.\n\n"
+      "2. To see another roster, pull down the ROSTER menu and select 'Open Existing Roster'\n\n"
+      "3. To see all rosters, pull down the ROSTER menu, select 'Open Existing Roster', and load '(Show All "
+      "Rosters)'");
+  if (auto* qt = dynamic_cast<platform::QtPrompter*>(&platform::prompter())) {
+    platform::TipWindow& window = qt->modelessTipWindow();
+    const QRect screen = (this->screen() ? this->screen() : QApplication::primaryScreen())->availableGeometry();
+    window.move(screen.right() - window.frameGeometry().width(), screen.top());
+  }
+}
+
+void KRMain::hideTip() {
+  if (auto* qt = dynamic_cast<platform::QtPrompter*>(&platform::prompter())) qt->modelessTipWindow().hide();
+}
+
+// ---- Layout -------------------------------------------------------------------------------------
+
+void KRMain::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  if (!isMinimized()) layOut();
+}
+
+void KRMain::layOut() {
+  QWidget* client = centralWidget();
+  const double width = std::max<double>(kMinInnerWidth, platform::pixelsToTwips(client->width()));
+  const double height = std::max<double>(kMinInnerHeight, platform::pixelsToTwips(client->height()));
+  place(MenuIconBar, 0, 0, width, kToolBarHeight);
+  place(ComboTournaments, 4100, 75, width - 4100, kListHeight);
+  place(TabforActiveSheet, 0, kTabTop, width, kTabHeight);
+  place(ComboRosters, 25, kListTop, 3500, kListHeight);
+  place(ComboViews, 3600, kListTop, 3500, kListHeight);
+  place(ComboSex, 7200, kListTop, 1500, kListHeight);
+
+  const double barTop = height - kBottomBarHeight;
+  place(BottomBar, 0, barTop, width, kBottomBarHeight);
+  place(StatusFrame, width - 2000, 390, 2000, 300);
+  place(StatusBar, 0, 420, width - 2000 - 50, 270);
+  place(AddPlayer, 80, 30, 1100, 360);
+  place(EditPlayer, 1230, 30, 1100, 360);
+  place(DeletePlayer, 2380, 30, 1100, 360);
+
+  const double gridHeight = barTop - 1175;
+  double sheetLeft = 0;
+  if (currentTab_ == kMembershipTab) {
+    place(MGrid, 25, kGridTop, width - 25, gridHeight);
+  } else if (currentTab_ == kSignUpTab) {
+    signUpDividerLeft_ = static_cast<long>(
+        std::clamp<double>(signUpDividerLeft_, kDividerMin, std::max<double>(kDividerMin, width - kDividerRightMargin)));
+    place(MGrid, 0, kGridTop, signUpDividerLeft_, gridHeight);
+    place(SignUpFrame, signUpDividerLeft_, kGridTop, kSignUpFrameWidth, gridHeight);
+    sheetLeft = signUpDividerLeft_ + kSignUpFrameWidth - 5;
+  } else if (currentTab_ == kSheetTab) {
+    place(SelectTrialButton, width - 2750, 30, 1050, 360);
+    place(AllTrialsButton, width - 1650, 30, 1600, 360);
+  }
+  if (currentTab_ == kSignUpTab || currentTab_ == kSheetTab) {
+    place(tgrid, sheetLeft, kGridTop, width - sheetLeft, gridHeight);
+    place(RoundTab, sheetLeft + 100, kListTop, std::min(4000.0, width - sheetLeft - 100), kListHeight);
+    place(ScoreCardButton, sheetLeft + 80, 30, 1500, 360);
+    place(EditTPlayer, sheetLeft + 80 + 1650, 30, 1450, 360);
+    place(EditTeamButton, sheetLeft + 80 + 1650 + 1550, 30, 1500, 360);
+    place(ShowTeams, sheetLeft + 80 + 1650 + 1550 + 1600, 60, 1400, 300);
+  }
+  placeSearchBox();
+  ResizeTimer.start(1);
+}
+
+// ---- Tool bar, keys, menu commands --------------------------------------------------------------
+
+void KRMain::focusVisibleGrid() {
+  if (MGrid->isVisible()) {
+    MGrid->setFocus();
+  } else if (tgrid->isVisible()) {
+    tgrid->setFocus();
+  }
+}
+
+void KRMain::showHelpForCurrentTab() {
+  platform::showHelpTopic(kTabHelpTopics[std::clamp(currentTab_, 0, 4)]);
+}
+
+void KRMain::MenuIconBar_ToolBarButtonClick(int index) {
+  if (index != 4) focusVisibleGrid();
+  if (index == 10) showHelpForCurrentTab();
+}
+
+void KRMain::MenuEdit_Click() {
+  QAction* edit = menuItem("MEditPlayer");
+  QAction* remove = menuItem("MDeletePlayer");
+  edit->setText("Edit> No selection");
+  if (!AddPlayer->isVisible() || !EditPlayer->isVisible()) return;
+  const std::vector<long> selected = mGrid_.selectedRows();
+  if (selected.size() >= 2) {
+    const std::string count = " " + std::to_string(selected.size()) + " selected players";
+    edit->setText(qs("Edit>" + count));
+    remove->setText(qs("Delete>" + count));
+    return;
+  }
+  const long record = static_cast<long>(mGrid_.Value(0, mGrid_.ActiveRow()));
+  model::PlayerClass& player = program_.data->player();
+  if (record > 0 && player.GetRecord(record, false)) {
+    edit->setText(qs("Edit> " + player.NameFL()));
+    remove->setText(qs("Delete> " + player.NameFL()));
+  }
+}
+
+void KRMain::MSelectAll_Click() {
+  platform::GridModel& grid = currentTab_ == kSheetTab ? tGrid_ : mGrid_;
+  if (grid.MaxRows() < 1) return;
+  grid.selectBlock(platform::GridRange::rows(1, grid.MaxRows()));
+}
+
+void KRMain::MRefresh_Click() {
+  SaveGridViews(false);
+  LoadMembershipRoster();
+}
+
+void KRMain::ResetColumnWidths_Click() {
+  if (platform::showMessage("Reset column widths for your list?", "Reset column widths?",
+                            platform::MessageButtons::YesNo,
+                            platform::MessageIcon::Question) != platform::MessageResult::Yes)
+    return;
+  if (MGrid->isVisible() && rosterView_) {
+    const bool redraw = mGrid_.ReDraw();
+    mGrid_.SetReDraw(false);
+    for (long col = 1; col <= mGrid_.MaxCols(); ++col) {
+      rosterView_->SetColWidth(mGrid_, col);
+      rosterView_->SetRowHeight(mGrid_, 0);
+    }
+    mGrid_.SetReDraw(redraw);
+    placeSearchBox();
+  }
+  MRefresh_Click();
+}
+
+void KRMain::MAboutKestrun_Click() {
+  std::string text = kCaption;
+  text.append("\nVersion ").append(Kestrun::kVersion);
+  platform::showMessage(text, "About Kestrun");
+}
+
+void KRMain::openWebPage(const std::string& path) {
+  QDesktopServices::openUrl(QUrl(qs(std::string(kMakerSite) + path)));
+}
+
+}  // namespace kr::main

@@ -1,0 +1,160 @@
+#pragma once
+// The main window "Kestrun 2012": the five work tabs, the tool bar, the menu tree, the keys,
+// the layout on resize, the status line, the roster grid MGrid and the tournament sheet
+// tgrid, the deferred opening of the data files and the orderly close.
+#include <QMainWindow>
+#include <QTimer>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/grid/GridModel.h"
+#include "reports/DataColumnValues.h"
+#include "reports/GridClass.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTabBar;
+
+namespace kr::platform {
+class GridView;
+}
+
+namespace kr::main {
+
+struct ProgramValues;
+class ToolBar;
+
+class KRMain : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  enum Tab { kMembershipTab = 0, kChangeTournamentTab = 1, kParametersTab = 2, kSignUpTab = 3, kSheetTab = 4 };
+  static constexpr const char* kCaption = "Kestrun 2012";
+  static constexpr const char* kDefaultView = "..Default View..";
+
+  explicit KRMain(ProgramValues& program, QWidget* parent = nullptr);
+  ~KRMain() override;
+
+  void Form_Load();
+  // Closes everything the program holds open and clears both unclean-exit markers.
+  void CloseAllFilesReadyToExit();
+  void OpenDataFiles(bool generalFilesOpen);
+  void RefreshStatusLine();
+  void SaveGridViews(bool reload);
+  void LoadDefaultRosterView(bool saveFirst);
+  void LoadMembershipRoster();
+  void FillMembershipGrid();
+
+  bool isLoading() const { return LoadTimer.isActive(); }
+  int currentTab() const { return currentTab_; }
+  platform::GridModel& rosterGrid() { return mGrid_; }
+  platform::GridView& rosterGridView() { return *MGrid; }
+  QAction* menuItem(const QString& name) const;
+  // The first golfer record from which a free record is sought.
+  long recordSearchHint() const { return recordSearchHint_; }
+  // Roster grid columns found at the last fill (0 when the view has none).
+  long nameColumn() const { return nameCol_; }
+  long idColumn() const { return idCol_; }
+  long printColumn() const { return printCol_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  struct MenuItemSpec;
+
+  // ---- frame
+  void createControls();
+  void createMenus();
+  QAction* addMenuItem(QMenu* menu, const MenuItemSpec& spec);
+  void deferredLoad();
+  void selectTab(int tab);
+  void TabforActiveSheet_Click(int previousTab);
+  void applyTabVisibility();
+  void layOut();
+  void MenuIconBar_ToolBarButtonClick(int index);
+  void MenuEdit_Click();
+  void focusVisibleGrid();
+  void showHelpForCurrentTab();
+  void closeTournamentFiles();
+  void showEmptyRosterTip();
+  void hideTip();
+  // ---- menu commands
+  void MRefresh_Click();
+  void ResetColumnWidths_Click();
+  void MSelectAll_Click();
+  void MAboutKestrun_Click();
+  void openWebPage(const std::string& path);
+  // ---- roster grid
+  void findRosterColumns(int lastColumn);
+  bool passesRosterFilter();
+  void sortRoster();
+  void placeSearchBox();
+  void MGrid_KeyPress(int keyAscii, bool* swallow);
+  void MGrid_KeyDown(int key, int shift, bool* swallow);
+  void MGrid_RightClick(long col, long row);
+  void togglePrintMark();
+  void searchRoster(int keyAscii);
+
+  ProgramValues& program_;
+  platform::GridModel mGrid_;
+  platform::GridModel tGrid_;
+  reports::DataColumnValues values_;
+  std::unique_ptr<reports::GridClass> rosterView_;
+  std::unique_ptr<reports::GridClass> sheetView_;
+
+  // Controls, named as the window's design names them.
+  ToolBar* MenuIconBar = nullptr;
+  QComboBox* ComboTournaments = nullptr;
+  QTabBar* TabforActiveSheet = nullptr;
+  QComboBox* ComboRosters = nullptr;
+  QComboBox* ComboSex = nullptr;
+  QComboBox* ComboViews = nullptr;
+  platform::GridView* MGrid = nullptr;
+  platform::GridView* tgrid = nullptr;
+  QLineEdit* MSearchText = nullptr;
+  QLineEdit* TSearchText = nullptr;
+  QTabBar* RoundTab = nullptr;
+  QFrame* SignUpFrame = nullptr;
+  QFrame* BottomBar = nullptr;
+  QPushButton* AddPlayer = nullptr;
+  QPushButton* EditPlayer = nullptr;
+  QPushButton* DeletePlayer = nullptr;
+  QPushButton* ScoreCardButton = nullptr;
+  QPushButton* EditTPlayer = nullptr;
+  QPushButton* EditTeamButton = nullptr;
+  QCheckBox* ShowTeams = nullptr;
+  QPushButton* SelectTrialButton = nullptr;
+  QPushButton* AllTrialsButton = nullptr;
+  QFrame* StatusFrame = nullptr;
+  QLabel* StatusBar = nullptr;
+  QMenu* MenuMPopup = nullptr;
+  QTimer LoadTimer;
+  QTimer UnloadTimer;
+  QTimer ResizeTimer;
+  QTimer SearchKeyTimer;
+
+  std::map<QString, QAction*> menuItems_;
+  std::vector<std::pair<QAction*, unsigned>> tabSwitchedItems_;  // item, mask of its tabs
+  int currentTab_ = kMembershipTab;
+  bool switchingTab_ = false;
+  bool closed_ = false;
+  std::vector<std::uint8_t> signUpMarks_;  // [1..RosterFileLength]
+  long recordSearchHint_ = 1;
+  long nameCol_ = 0, idCol_ = 0, printCol_ = 0;
+  std::string searchText_;
+  long signUpDividerLeft_ = 5000;  // twips
+};
+
+}  // namespace kr::main

@@ -1,0 +1,107 @@
+#include "main/Kestrun.h"
+
+#include <QApplication>
+#include <QCursor>
+
+#include "main/KRMain.h"
+#include "model/CourseClass.h"
+#include "model/ProgramClass.h"
+#include "platform/prompt/Prompter.h"
+#include "platform/runtime/ProgramFolder.h"
+#include "platform/ui/ProgramStarter.h"
+#include "platform/ui/SingleInstance.h"
+#include "shared/DateStamps.h"
+#include "shared/GlobalXMLFileRoutines.h"
+#include "shared/RepairFiles.h"
+#include "shared/ui/FormRoutines.h"
+
+namespace kr::main {
+
+namespace fs = std::filesystem;
+
+Kestrun::Kestrun() = default;
+Kestrun::~Kestrun() = default;
+
+bool Kestrun::Main(const std::string& commandLine) {
+  program_.programCode = "KR";
+  instance_ = std::make_unique<platform::SingleInstance>(kInstanceTitle);
+  if (instance_->otherCopyRunning() &&
+      platform::showMessage("You are already running the Kestrun. Do you want to use the loaded program?", "Notice",
+                            platform::MessageButtons::YesNo) == platform::MessageResult::Yes) {
+    instance_->activateOtherCopy();
+    return false;
+  }
+  program_.helpFile = "kr.chm";
+  program_.programFolder = platform::programFolder();
+  program_.dataFolder = program_.programFolder / "krdata";
+  program_.data = std::make_unique<model::DataContext>(program_.dataFolder);
+
+  shared::RepairFiles::RepairCheckToSeeIfNeeded(program_.programCode, program_.dataFolder);
+  if (shared::RepairFiles::RepairCheckToSeeIfNeeded(program_.programCode, program_.programFolder))
+    clearActiveTournamentAfterUncleanExit();
+  shared::UnloadOtherForms();
+
+  if (fs::exists(platform::resolveInFolder(program_.dataFolder, kOldRosterFile))) return startConverterInstead();
+
+  program_.dateFormat2 = shared::LocalDateFormat2();
+  program_.dateFormat4 = shared::LocalDateFormat4();
+  shared::OpenConfigFiles(program_.programCode, program_.dataFolder);
+
+  model::CourseClass& course = program_.data->course();
+  course.SetActiveProgram(program_.programCode);
+  course.SetAllow18HoleCourses(true);
+  course.SetAllow9HoleCourses(true);
+  course.SetRequireHoleHandicaps(true);
+  course.SetRequirePars(true);
+  course.SetRequireRatingandSlope(true);
+
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  program_.data->program().OpenMasterFile();
+  program_.data->program().GetMasterRecord();
+  window_ = std::make_unique<KRMain>(program_);
+  window_->showMaximized();
+  instance_->listen(window_.get());
+  QApplication::processEvents();
+
+  const CommandLine line = parseCommandLine(commandLine);
+  if (line.importSheet) {
+    runSignupImport(line);
+    return false;
+  }
+  return true;
+}
+
+void Kestrun::clearActiveTournamentAfterUncleanExit() {
+  model::ProgramClass& program = program_.data->program();
+  program.OpenMasterFile();
+  program.GetMasterRecord();
+  program.SetActiveTournament(0);
+  program.SaveMasterRecord();
+  program.CloseMasterFile();
+}
+
+bool Kestrun::startConverterInstead() {
+  if (platform::startProgram(kConverter)) return false;
+  // Without the converter the old data stay as they are; the user learns why the program
+  // does not open, and this run leaves no unclean-exit markers behind.
+  platform::showMessage("The data folder " + program_.dataFolder.string() +
+                            " holds data of an older version (" + kOldRosterFile +
+                            "). They must be converted before Kestrun can use them, but the converter could not be "
+                            "started. Your data have not been changed.",
+                        "Notice", platform::MessageButtons::Ok, platform::MessageIcon::Warning);
+  shared::RepairFiles::RepairNOTNeeded(program_.programCode, program_.dataFolder);
+  shared::RepairFiles::RepairNOTNeeded(program_.programCode, program_.programFolder);
+  return false;
+}
+
+void Kestrun::runSignupImport(const CommandLine& line) {
+  if (!isUsableSheetName(line.sheetName)) {
+    platform::showMessage("The signup sheet name \"" + line.sheetName +
+                              "\" cannot be used as a file name. Nothing was imported.",
+                          "Notice", platform::MessageButtons::Ok, platform::MessageIcon::Warning);
+    return;
+  }
+  // The signup import window takes the sheet from here once it is built.
+}
+
+}  // namespace kr::main

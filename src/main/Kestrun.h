@@ -1,0 +1,61 @@
+#pragma once
+// The start-up module of the main program: the values set once at start and read
+// everywhere, and `Main`, which runs the start checks, creates the data objects and shows
+// the main window.
+#include <QString>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "main/CommandLine.h"
+#include "model/DataContext.h"
+#include "model/GridSort.h"
+
+namespace kr::platform {
+class SingleInstance;
+}
+
+namespace kr::main {
+
+class KRMain;
+
+struct ProgramValues {
+  std::string programCode = "KR";
+  std::string helpFile = "kr.chm";
+  std::filesystem::path programFolder;
+  std::filesystem::path dataFolder;  // programFolder / "krdata"
+  std::string dateFormat2;           // two-digit year
+  std::string dateFormat4;           // four-digit year
+  std::unique_ptr<model::DataContext> data;
+  model::GridSort gridSort;  // the one grid sort of the program
+};
+
+class Kestrun {
+ public:
+  // The title by which a running copy is found and activated.
+  static inline const QString kInstanceTitle = QStringLiteral("Kestrun");
+  static constexpr const char* kOldRosterFile = "KRROSTER.DAT";
+  static constexpr const char* kConverter = "kr8to9.exe";
+  static constexpr const char* kVersion = "12.0.0";
+
+  Kestrun();
+  ~Kestrun();
+
+  // Runs the start-up for the whole command-line text. True when the main window is shown
+  // and the program runs on its events; false when the process is to end now.
+  bool Main(const std::string& commandLine);
+
+  ProgramValues& program() { return program_; }
+  KRMain* mainWindow() const { return window_.get(); }
+
+ private:
+  bool startConverterInstead();
+  void clearActiveTournamentAfterUncleanExit();
+  void runSignupImport(const CommandLine& line);
+
+  ProgramValues program_;
+  std::unique_ptr<platform::SingleInstance> instance_;
+  std::unique_ptr<KRMain> window_;
+};
+
+}  // namespace kr::main
