@@ -112,6 +112,9 @@ class TeamClass {
   std::string TotalNet();
   std::string TotalNetScramble();
   std::string NameofPlayersOnTeam(int i, OptionalRound r = {});
+  // Holes of round `round` in stroke-index order (rank 1 first), from the course and men's
+  // tee (women's without men's tee groups) of tee group 1; reads the course record.
+  std::array<int, 18> handicapHoleOrder(int round);
 
  private:
   // The round's sums (computed when marked); blank for a round outside 1..7.
@@ -122,7 +125,6 @@ class TeamClass {
   void CalculateTeamRound(int round);
   void LoadTeamHoleValues(int round);
   bool twoDecimals();
-  std::array<int, 18> handicapHoleOrder(int round);
   std::string formattedTeamValue(double value);
 
   std::array<scoring::TeamRoundSums, 7> sums_{};

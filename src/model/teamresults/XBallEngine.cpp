@@ -1,0 +1,402 @@
+#include "model/teamresults/XBallEngine.h"
+
+#include <algorithm>
+
+#include "model/DataContext.h"
+#include "model/GridSort.h"
+#include "model/PlayerClass.h"
+#include "model/RoundArgument.h"
+#include "model/TeamClass.h"
+#include "model/TournamentClass.h"
+#include "model/scoring/TieBreakKeys.h"
+#include "platform/runtime/Basic.h"
+
+namespace kr::model::teamresults {
+
+namespace {
+
+constexpr int kRounds = 5;
+constexpr int kItems = 4;
+constexpr int kConsideredPlayers = 10;
+constexpr int kMaxPlayersPerTeam = 15;
+constexpr int kGross = 0, kNet = 1, kGrossPoints = 2, kNetPoints = 3;
+
+enum class Use : unsigned char { Free, Tentative, Final };
+using UseSet = std::array<Use, kConsideredPlayers + 1>;
+
+int roundOf(int i) { return (i - 1) / 18 + 1; }
+int scoreIndex(int round, int hole) { return (round - 1) * 18 + hole; }
+long teamScoreColumn(long c) { return c + kTeamScoreOffset; }
+
+// Item columns of round k in the team work grid: front, back, round, total of the rounds.
+long itemColumn(int k, int item, bool points) {
+  static constexpr std::array<long, kItems> kScoreOffsets{-2, 8, 9, 10};
+  static constexpr std::array<long, kItems> kPointsOffsets{118, 128, 129, 130};
+  return 22L * k + (points ? kPointsOffsets : kScoreOffsets)[item - 1];
+}
+
+bool inSelection(platform::GridColour colour, int s) {
+  return colour == kDarkGreen || colour == (s == 0 ? kBrightGreen : kLightGreen);
+}
+
+// The number of balls a code asks for: the value of its last character, 0 when that is not
+// a digit (NONE).
+int ballsOf(std::string_view code) {
+  if (code.empty()) return 0;
+  const char last = code.back();
+  return last >= '0' && last <= '9' ? last - '0' : 0;
+}
+
+bool isConsidered(std::string_view players, int p) { return players.find(std::to_string(p)) != std::string_view::npos; }
+
+}  // namespace
+
+XBallEngine::XBallEngine(DataContext& context, GridSort& sorter) : context_(context), sorter_(sorter) {}
+
+XBallEngine::Range XBallEngine::scoreRange(int startRound, int endRound, std::optional<int> index) const {
+  if (index) return {*index, *index, true};
+  return {std::max(1, 18 * startRound - 17), std::min(kScoreIndexes, 18 * endRound), false};
+}
+
+int XBallEngine::teamBlocks() const { return static_cast<int>(playerGrids_[0].MaxRows() / kRowsPerTeam); }
+
+// ---- Preparing the grids ------------------------------------------------------------------
+
+void XBallEngine::XBallInitializeTeamGrid(std::optional<int> teams) {
+  const int count = std::max(0, teams ? *teams : context_.tournament().NumTeams());
+  for (XBallWorkGrid& grid : playerGrids_) grid.reset(kRowsPerTeam * count);
+  teamGrid_ = platform::GridModel(kTeamGridCols, count);
+}
+
+void XBallEngine::writeTeamGridHeadings(int startRound, int endRound) {
+  const std::string round = " (Rnd #" + std::to_string(activeRound(context_)) + ")";
+  teamGrid_.SetText(kTeamFlightCol, 0, "Team Flight");
+  teamGrid_.SetText(2, 0, "Tiebreak- USGA (last 9,6,3,1)" + round);
+  teamGrid_.SetText(3, 0, "Tiebreak- By Handicap Holes" + round);
+  teamGrid_.SetText(4, 0, "Tiebreak- Hole 18 to 1" + round);
+  teamGrid_.SetText(5, 0, "Tiebreak- Hole 1 to 18" + round);
+  teamGrid_.SetText(6, 0, "No sort for position");
+  static constexpr std::array<const char*, kItems> kNames{"Front", "Back", "Total", "Total for Rounds "};
+  static constexpr std::array<const char*, kItems> kPointNames{"Front Points", "Back Points", "Total Points",
+                                                               "Total Points for Rounds "};
+  for (int k = std::max(1, startRound); k <= std::min(kRounds, endRound); ++k) {
+    const std::string r = " (#" + std::to_string(k) + ")";
+    const std::string span = std::to_string(startRound) + " to " + std::to_string(k);
+    for (int item = 1; item <= kItems; ++item) {
+      const bool total = item == kItems;
+      for (bool points : {false, true}) {
+        const long col = itemColumn(k, item, points);
+        const char* name = (points ? kPointNames : kNames)[item - 1];
+        teamGrid_.SetText(col, 0, std::string(name) + (total ? span : r));
+        teamGrid_.SetColItemData(col, 1);
+      }
+    }
+  }
+}
+
+void XBallEngine::PopulateTeamGrid(int startRound, int endRound) {
+  writeTeamGridHeadings(startRound, endRound);
+  const int teams = context_.tournament().NumTeams();
+  for (XBallWorkGrid& grid : playerGrids_) grid.resize(kRowsPerTeam * teams);
+  for (int t = 1; t <= teams; ++t) populateTeam(t, startRound, endRound);
+}
+
+void XBallEngine::populateTeam(int t, int startRound, int endRound) {
+  TeamClass& team = context_.team2();
+  team.GetRecord(t);
+  teamGrid_.SetText(0, t, std::to_string(t));
+  teamGrid_.SetText(kTeamFlightCol, t, team.Flight());
+  const long block = teamBlockRow(t);
+  int p = 0;
+  team.forEachPlayerOnTeam(activeRound(context_), [&](PlayerClass& player) {
+    if (++p > kMaxPlayersPerTeam) return;
+    const long row = block + p;
+    for (XBallWorkGrid& grid : playerGrids_) grid.setValue(0, row, static_cast<double>(player.tourRecordNumber()));
+    auto put = [&](long col, const std::string& gross, const std::string& net, const std::string& grossPoints,
+                   const std::string& netPoints) {
+      playerGrids_[kGross].SetText(col, row, gross);
+      playerGrids_[kNet].SetText(col, row, net);
+      playerGrids_[kGrossPoints].SetText(col, row, grossPoints);
+      playerGrids_[kNetPoints].SetText(col, row, netPoints);
+    };
+    for (int k = std::max(1, startRound); k <= std::min(kRounds, endRound); ++k) {
+      const long base = 22L * (k - 1);
+      for (int h = 1; h <= 21; ++h) {
+        if (player.TourScoreGrossValue(h, k) <= 0) continue;
+        const long col = h <= 9 ? base + h : h <= 18 ? base + h + 1 : h == 19 ? frontColumn(k) : h == 20 ? backColumn(k) : roundColumn(k);
+        put(col, player.TourScoreGross(h, k), player.TourScoreNet(h, k), player.TourPointsGross(h, k),
+            player.TourPointsNet(h, k));
+      }
+      const std::string totalGross = player.TourTotalGross(startRound, k);
+      if (platform::Val(totalGross) > 0)
+        put(roundsTotalColumn(k), totalGross, player.TourTotalNet(startRound, k),
+            player.TourTotalGrossPoints(startRound, k), player.TourTotalNetPoints(startRound, k));
+    }
+  });
+}
+
+void XBallEngine::PopulateTeamGridwithManualData(int grid, const std::vector<std::vector<std::string>>& data) {
+  if (grid < 0 || grid >= static_cast<int>(playerGrids_.size())) return;
+  for (std::size_t p = 0; p < data.size(); ++p)
+    for (std::size_t h = 0; h < data[p].size(); ++h)
+      playerGrids_[grid].SetText(GridColumnForScore(static_cast<int>(h) + 1), static_cast<long>(p) + 1, data[p][h]);
+}
+
+// ---- Considered players ---------------------------------------------------------------------
+
+void XBallEngine::XBallConsiderWhichScores(bool calcPoints, int startRound, int endRound, std::optional<int> index) {
+  XBallWorkGrid& first = playerGrids_[calcPoints ? kGrossPoints : kGross];
+  XBallWorkGrid& second = playerGrids_[calcPoints ? kNetPoints : kNet];
+  const Range range = scoreRange(startRound, endRound, index);
+  for (XBallWorkGrid* grid : {&first, &second}) {
+    if (range.single) grid->whitenColumn(GridColumnForScore(range.first));
+    else grid->whiten();
+  }
+  for (int i = range.first; i <= range.last; ++i) {
+    const long col = GridColumnForScore(i);
+    if (col == 0) continue;
+    std::array<std::array<bool, 2>, kConsideredPlayers + 1> in{};
+    for (int p = 1; p <= kConsideredPlayers; ++p)
+      for (int s = 0; s < kSelections; ++s) in[p][s] = layout_ && isConsidered(layout_->ConsiderPlayers(s, i), p);
+    for (int t = 1; t <= teamBlocks(); ++t) {
+      for (int p = 1; p <= kConsideredPlayers; ++p) {
+        const platform::GridColour colour = in[p][0] && in[p][1] ? kDarkGreen
+                                            : in[p][0]           ? kBrightGreen
+                                            : in[p][1]           ? kLightGreen
+                                                                 : platform::kGridWhite;
+        const long row = teamBlockRow(t) + p;
+        for (XBallWorkGrid* grid : {&first, &second})
+          if (grid->hasValue(col, row)) grid->setBackColour(col, row, colour);
+      }
+    }
+  }
+}
+
+// ---- Team scores --------------------------------------------------------------------------
+
+void XBallEngine::XBallCalculateTeamScore(std::string_view rule, bool calcPoints, int startRound, int endRound,
+                                          std::optional<int> index) {
+  if (calcPoints) return;
+  const Range range = scoreRange(startRound, endRound, index);
+  for (XBallWorkGrid& grid : playerGrids_) {
+    if (range.single) grid.clearCountedColumn(GridColumnForScore(range.first));
+    else grid.clearCounted();
+  }
+  const std::array<int, 18> handicapOrder = context_.team2().handicapHoleOrder(activeRound(context_));
+  for (int t = 1; t <= teamBlocks(); ++t) {
+    std::array<bool, 4> started{};
+    for (int i = range.first; i <= range.last; ++i) {
+      if (GridColumnForScore(i) == 0) continue;
+      if (i > range.first && roundOf(i) != roundOf(i - 1)) started = {};
+      calculateHole(t, i, rule);
+      writeTeamHole(t, i, started);
+    }
+    writeRoundSums(t, startRound, endRound);
+    writeTeamGridRow(t);
+    writeTiebreakKeys(t, handicapOrder);
+  }
+}
+
+void XBallEngine::calculateHole(int t, int i, std::string_view rule) {
+  const bool sharedUse = rule.empty() || rule.front() != 'S';
+  if (rule == "DB") {
+    const double grossFirst = runPass(t, i, true, sharedUse);
+    const double netFirst = runPass(t, i, false, sharedUse);
+    const long col = GridColumnForScore(i);
+    for (XBallWorkGrid& grid : playerGrids_)
+      for (int p = 1; p <= kConsideredPlayers; ++p) grid.setCounted(col, teamBlockRow(t) + p, false);
+    runPass(t, i, grossFirst < netFirst, sharedUse);
+    return;
+  }
+  runPass(t, i, rule != "DN", sharedUse);
+}
+
+// One pass over both kinds and both selections of hole i; gives the total of the balls
+// counted. Each code picks its balls one at a time among the players its selection
+// considers and no earlier pick of the same set has taken.
+double XBallEngine::runPass(int t, int i, bool grossFirst, bool sharedUse) {
+  const long col = GridColumnForScore(i);
+  const long block = teamBlockRow(t);
+  const XBallWorkGrid& grossGrid = playerGrids_[kGross];
+  const XBallWorkGrid& netGrid = playerGrids_[kNet];
+  auto strokes = [&](int p) {
+    return platform::RoundHalfEven(grossGrid.Value(col, block + p) - netGrid.Value(col, block + p));
+  };
+  double total = 0;
+  UseSet used{};
+  for (int kind : grossFirst ? std::array{kGross, kNet} : std::array{kNet, kGross}) {
+    if (!sharedUse) used = {};
+    XBallWorkGrid& grid = playerGrids_[kind];
+    XBallWorkGrid& pointsGrid = playerGrids_[kind == kGross ? kGrossPoints : kNetPoints];
+    for (int s = 0; s < kSelections; ++s) {
+      const std::string code = !layout_ ? std::string(kNoScore)
+                               : kind == kGross ? layout_->GrossScoresToUse(s, i)
+                                                : layout_->NetScoresToUse(s, i);
+      const char letter = code.empty() ? ' ' : code.front();
+      if (letter != 'L' && letter != 'X' && letter != 'H') continue;
+      const int balls = ballsOf(code);
+      int choice = 0;
+      for (int m = 1; m <= balls; ++m) {
+        int found = 0;
+        double best = letter == 'H' ? -1000 : 1000;
+        for (int p = 1; p <= kConsideredPlayers; ++p) {
+          const long row = block + p;
+          if (used[p] != Use::Free || !grid.hasValue(col, row) || !inSelection(grid.BackColour(col, row), s)) continue;
+          const double value = grid.Value(col, row);
+          bool take = letter == 'H' ? value > best : value < best;
+          if (!take && letter != 'H' && value == best && found)
+            take = kind == kGross ? strokes(p) <= strokes(found) : strokes(p) >= strokes(found);
+          if (take) {
+            found = p;
+            best = value;
+          }
+        }
+        if (found) choice = found;
+        if (!choice || used[choice] == Use::Final) continue;
+        used[choice] = Use::Tentative;
+        if (letter != 'X' || m == balls) {
+          used[choice] = Use::Final;
+          grid.setCounted(col, block + choice, true);
+          pointsGrid.setCounted(col, block + choice, true);
+          total += grid.Value(col, block + choice);
+          if (letter == 'X')
+            for (Use& u : used)
+              if (u == Use::Tentative) u = Use::Free;
+        }
+      }
+    }
+  }
+  return total;
+}
+
+// The team row of hole i in each grid: the counted balls' sum from the round's first hole
+// on which the team has a value; blank before it.
+void XBallEngine::writeTeamHole(int t, int i, std::array<bool, 4>& started) {
+  const long col = GridColumnForScore(i);
+  const long block = teamBlockRow(t);
+  for (std::size_t g = 0; g < playerGrids_.size(); ++g) {
+    XBallWorkGrid& grid = playerGrids_[g];
+    double sum = 0;
+    for (int p = 1; p <= kConsideredPlayers; ++p) {
+      if (grid.hasValue(col, block + p)) started[g] = true;
+      if (grid.counted(col, block + p)) sum += grid.Value(col, block + p);
+    }
+    if (started[g]) grid.setValue(col, block + kTeamRow, sum);
+    else grid.clearValue(col, block + kTeamRow);
+  }
+}
+
+// Front, back, round and total of the rounds from the team row's holes; a round in which
+// the team has no value stays blank.
+void XBallEngine::writeRoundSums(int t, int startRound, int endRound) {
+  const long row = teamBlockRow(t) + kTeamRow;
+  for (XBallWorkGrid& grid : playerGrids_) {
+    double rounds = 0;
+    for (int k = std::max(1, startRound); k <= std::min(kRounds, endRound); ++k) {
+      double front = 0, back = 0;
+      bool any = false;
+      for (int h = 1; h <= 18; ++h) {
+        const long col = GridColumnForScore(scoreIndex(k, h));
+        any = any || grid.hasValue(col, row);
+        (h <= 9 ? front : back) += grid.Value(col, row);
+      }
+      for (long col : {frontColumn(k), backColumn(k), roundColumn(k), roundsTotalColumn(k)}) grid.clearValue(col, row);
+      if (!any) continue;
+      rounds += front + back;
+      grid.setValue(frontColumn(k), row, front);
+      grid.setValue(backColumn(k), row, back);
+      grid.setValue(roundColumn(k), row, front + back);
+      grid.setValue(roundsTotalColumn(k), row, rounds);
+    }
+  }
+}
+
+void XBallEngine::writeTeamGridRow(int t) {
+  if (t > teamGrid_.MaxRows()) return;
+  const long row = teamBlockRow(t) + kTeamRow;
+  auto pair = [&](int a, int b, long c) -> std::string {
+    const XBallWorkGrid &first = playerGrids_[a], &second = playerGrids_[b];
+    if (!first.hasValue(c, row) && !second.hasValue(c, row)) return {};
+    return workGridNumber(first.Value(c, row) + second.Value(c, row));
+  };
+  for (long c = 1; c <= kWorkGridCols; ++c) {
+    teamGrid_.SetText(c + kTeamPointsOffset, t, pair(kGrossPoints, kNetPoints, c));
+    teamGrid_.SetText(c + kTeamScoreOffset, t, pair(kGross, kNet, c));
+  }
+}
+
+// Tie-break keys of the active round from the team scores, the round total padded to four
+// digits; blank while the team has no score in that round.
+void XBallEngine::writeTiebreakKeys(int t, const std::array<int, 18>& handicapOrder) {
+  if (t > teamGrid_.MaxRows()) return;
+  const int a = activeRound(context_);
+  for (long col = kFirstTiebreakCol; col < kFirstTiebreakCol + 4; ++col) teamGrid_.SetText(col, t, "");
+  if (a < 1 || a > kRounds) return;
+  const std::string& totalText = teamGrid_.Text(teamScoreColumn(roundColumn(a)), t);
+  if (totalText.empty()) return;
+  const auto total = static_cast<std::int64_t>(platform::Val(totalText));
+  auto hole = [&](int h) {
+    return static_cast<std::int64_t>(teamGrid_.Value(teamScoreColumn(GridColumnForScore(scoreIndex(a, h))), t));
+  };
+  auto sum = [&](int from, int to) {
+    std::int64_t s = 0;
+    for (int h = from; h <= to; ++h) s += hole(h);
+    return s;
+  };
+  const int last = context_.tournament().RoundType() == 9 ? 9 : 18;
+  std::string usga;
+  scoring::appendKeyPart(usga, total, 4);
+  scoring::appendKeyPart(usga, sum(last - 8, last), 3);
+  scoring::appendKeyPart(usga, sum(last - 5, last), 3);
+  scoring::appendKeyPart(usga, sum(last - 2, last), 2);
+  scoring::appendKeyPart(usga, hole(last), 2);
+  auto sequence = [&](auto&& holes) {
+    std::string key;
+    scoring::appendKeyPart(key, total, 4);
+    for (int h : holes) scoring::appendKeyPart(key, h >= 1 && h <= 18 ? hole(h) : 0, 2);
+    return key;
+  };
+  teamGrid_.SetText(2, t, usga);
+  teamGrid_.SetText(3, t, sequence(handicapOrder));
+  teamGrid_.SetText(4, t, sequence(scoring::holesBackward(last)));
+  teamGrid_.SetText(5, t, sequence(scoring::holesForward(last)));
+}
+
+// ---- Standings ----------------------------------------------------------------------------
+
+void XBallEngine::XBallSortTeamStandings(long key1, bool asc1, long key2, bool asc2, long key3, bool asc3, long) {
+  const bool pointsMode = key1 > kTeamPointsOffset || key2 > kTeamPointsOffset;
+  const bool byFlight = key1 == kTeamFlightCol;
+  for (auto& round : positions_)
+    for (auto& item : round) item.assign(static_cast<std::size_t>(teamGrid_.MaxRows()) + 1, 0);
+  sorter_.SetGridToSort(&teamGrid_);
+  for (int k = 1; k <= kRounds; ++k)
+    for (int item = 1; item <= kItems; ++item) sortForPositions(k, item, pointsMode, byFlight);
+  sorter_.GridAutoSort(key1, asc1, key2, asc2, key3, asc3);
+}
+
+void XBallEngine::sortForPositions(int k, int item, bool pointsMode, bool byFlight) {
+  const long col = itemColumn(k, item, pointsMode);
+  const bool ascending = !pointsMode;
+  // Columns of rounds the report does not cover have no heading and cannot be sorted by.
+  const bool sorted = byFlight ? sorter_.GridAutoSort(kTeamFlightCol, ascending, col, ascending, col, ascending)
+                               : sorter_.GridAutoSort(col, ascending, col, ascending, col, ascending);
+  if (!sorted) return;
+  const long rows = teamGrid_.MaxRows();
+  sorter_.CalculatePositions(1, rows, byFlight ? 11 : 1);
+  const int option = context_.tournament().PositionOption();
+  std::vector<long>& positions = positions_[k - 1][item - 1];
+  for (long row = 1; row <= rows; ++row) {
+    const long team = static_cast<long>(teamGrid_.Value(0, row));
+    if (team < 1 || team >= static_cast<long>(positions.size()) || teamGrid_.Text(col, row).empty()) continue;
+    positions[team] = sorter_.position(row, option);
+  }
+}
+
+long XBallEngine::position(int round, int item, int team) const {
+  if (round < 1 || round > kRounds || item < 1 || item > kItems || team < 1) return 0;
+  const std::vector<long>& positions = positions_[round - 1][item - 1];
+  return team < static_cast<long>(positions.size()) ? positions[team] : 0;
+}
+
+}  // namespace kr::model::teamresults
