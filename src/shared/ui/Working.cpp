@@ -49,6 +49,7 @@ void Working::WorkingTimer(double flag, double range, const std::string& Title, 
   if (flag == -1) {
     if (!waitCursor_) QApplication::setOverrideCursor(Qt::WaitCursor);
     waitCursor_ = true;
+    fitToControl();
     workingLabel_->setText(QString::fromStdString(Title));
     workingLabel_->show();
     workingTime_->resize(0, workingLabel_->height());
@@ -78,6 +79,10 @@ double Working::secondsNow() const {
 
 void Working::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  fitToControl();
+}
+
+void Working::fitToControl() {
   const int widthMargin = twipsToPixels(kCaptionMarginTwips);
   const int heightMargin = twipsToPixels(kHeightMarginTwips);
   if (width() > widthMargin) workingLabel_->resize(width() - widthMargin, workingLabel_->height());

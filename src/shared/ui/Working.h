@@ -28,6 +28,7 @@ class Working : public QWidget {
 
  private:
   void restoreCursor();
+  void fitToControl();
 
   QLabel* workingLabel_;
   QLabel* workingTime_;
