@@ -84,9 +84,8 @@ void CourseClass::BuildBlankRecord() {
 
 void CourseClass::GetRecord(long n) {
   currentRecord_ = n;
-  if (n >= 1 && n <= CourseFileLength()) {
-    records::readRecord(courseFile_, n, course_);
-  } else {
+  // A record past the end of the file cannot be read: it becomes the placeholder course.
+  if (n < 1 || !records::readRecord(courseFile_, n, course_)) {
     BuildBlankRecord();
     const bool away = n == 0 || n == -1;
     SetName(away ? "(Away course)" : "**Invalid Course**");

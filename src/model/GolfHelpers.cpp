@@ -43,10 +43,17 @@ void AllocateHandicapStrokes(HoleArray& strokes, const HoleArray& holeHandicaps,
                              long handicap) {
   const bool nineHoles = roundType <= 9;
   const int holes = nineHoles ? 9 : 18;
+  // The holes of each stroke index 1..18, in hole order.
+  std::array<std::array<int, 18>, 19> holesOfIndex{};
+  std::array<int, 19> count{};
+  for (int j = 0; j < holes; ++j) {
+    const int index = holeHandicaps[j];
+    if (index >= 1 && index <= 18) holesOfIndex[index][count[index]++] = j;
+  }
   long n = handicap;
   for (int index = 1; index <= 18; ++index) {
-    for (int j = 0; j < holes; ++j) {
-      if (holeHandicaps[j] != index) continue;
+    for (int k = 0; k < count[index]; ++k) {
+      const int j = holesOfIndex[index][k];
       if (n <= 0) {
         strokes[j] = 0;
       } else {
@@ -56,9 +63,8 @@ void AllocateHandicapStrokes(HoleArray& strokes, const HoleArray& holeHandicaps,
     }
   }
   for (int index = 18; index >= 1 && n < 0; --index) {
-    for (int j = 0; j < holes && n < 0; ++j) {
-      if (holeHandicaps[j] != index) continue;
-      strokes[j] = -1;
+    for (int k = 0; k < count[index] && n < 0; ++k) {
+      strokes[holesOfIndex[index][k]] = -1;
       ++n;
     }
   }

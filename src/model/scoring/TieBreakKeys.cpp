@@ -24,74 +24,96 @@ std::int64_t lessShare(std::int64_t gross, double handicap, double share) {
 
 }  // namespace
 
+namespace {
+
+// A key being written: parts go straight into a fixed buffer (wide enough for 19 parts of
+// the longest number), and the text is made once at the end.
+class KeyText {
+ public:
+  void part(std::int64_t value, int width) {
+    if (length_ > 0) buffer_[length_++] = ',';
+    if (value >= 0 && value < 100 && width >= 2) {  // the common case
+      for (int k = 2; k < width; ++k) buffer_[length_++] = '0';
+      buffer_[length_++] = static_cast<char>('0' + value / 10);
+      buffer_[length_++] = static_cast<char>('0' + value % 10);
+      return;
+    }
+    char digits[24];
+    int count = 0;
+    // The magnitude's digits, least significant first (safe for the most negative value).
+    for (std::uint64_t m = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+         count == 0 || m > 0; m /= 10)
+      digits[count++] = static_cast<char>('0' + m % 10);
+    if (value < 0) {
+      // More digits sort first among negatives ("/" < "0" < ... < "8"), then the complemented
+      // digits put the larger magnitude first.
+      buffer_[length_++] = '-';
+      buffer_[length_++] = static_cast<char>('9' - count);
+      while (count > 0) buffer_[length_++] = static_cast<char>('9' - (digits[--count] - '0'));
+      return;
+    }
+    if (count > width) {
+      buffer_[length_++] = static_cast<char>('9' + count - width);  // ":" one digit wider, ";" two, ...
+    } else {
+      for (int k = count; k < width; ++k) buffer_[length_++] = '0';
+    }
+    while (count > 0) buffer_[length_++] = digits[--count];
+  }
+  std::string text() const { return std::string(buffer_.data(), length_); }
+
+ private:
+  std::array<char, 19 * 24> buffer_;
+  std::size_t length_ = 0;
+};
+
+}  // namespace
+
 void appendKeyPart(std::string& key, std::int64_t value, int width) {
+  KeyText part;
+  part.part(value, width);
   if (!key.empty()) key += ',';
-  if (value >= 0 && value < 100 && width >= 2) {  // the common case, written directly
-    key.append(static_cast<std::size_t>(width - 2), '0');
-    key += static_cast<char>('0' + value / 10);
-    key += static_cast<char>('0' + value % 10);
-    return;
-  }
-  const bool negative = value < 0;
-  std::string digits = std::to_string(negative ? -value : value);
-  if (negative) {
-    // More digits sort first among negatives ("/" < "0" < ... < "8"), then the complemented
-    // digits put the larger magnitude first.
-    for (char& c : digits) c = static_cast<char>('9' - (c - '0'));
-    key += '-';
-    key += static_cast<char>('9' - static_cast<int>(digits.size()));
-    key += digits;
-    return;
-  }
-  const int extra = static_cast<int>(digits.size()) - width;
-  if (extra > 0) {
-    key += static_cast<char>('9' + extra);  // ":" one digit wider, ";" two, ...
-  } else {
-    key.append(static_cast<std::size_t>(-extra), '0');
-  }
-  key += digits;
+  key += part.text();
 }
 
 std::string lastHolesKey(std::int64_t total, std::int64_t backNine, const HoleArray& holes,
                          int roundType) {
-  std::string key;
-  appendKeyPart(key, total, 3);
+  KeyText key;
+  key.part(total, 3);
   if (roundType == 9) {
-    appendKeyPart(key, holeSum(holes, 4, 9), 3);
-    appendKeyPart(key, holeSum(holes, 7, 9), 2);
-    appendKeyPart(key, holes[8], 2);
+    key.part(holeSum(holes, 4, 9), 3);
+    key.part(holeSum(holes, 7, 9), 2);
+    key.part(holes[8], 2);
   } else {
-    appendKeyPart(key, backNine, 3);
-    appendKeyPart(key, holeSum(holes, 13, 18), 3);
-    appendKeyPart(key, holeSum(holes, 16, 18), 2);
-    appendKeyPart(key, holes[17], 2);
+    key.part(backNine, 3);
+    key.part(holeSum(holes, 13, 18), 3);
+    key.part(holeSum(holes, 16, 18), 2);
+    key.part(holes[17], 2);
   }
-  return key;
+  return key.text();
 }
 
 std::string netLastHolesKey(std::int64_t netTotal, std::int64_t grossBackNine,
                             const HoleArray& grossHoles, double handicap, int roundType) {
-  std::string key;
-  appendKeyPart(key, netTotal, 3);
+  KeyText key;
+  key.part(netTotal, 3);
   if (roundType == 9) {
-    appendKeyPart(key, lessShare(holeSum(grossHoles, 4, 9), handicap, 0.66666), 3);
-    appendKeyPart(key, lessShare(holeSum(grossHoles, 7, 9), handicap, 0.33333), 2);
-    appendKeyPart(key, lessShare(grossHoles[8], handicap, 0.11111), 2);
+    key.part(lessShare(holeSum(grossHoles, 4, 9), handicap, 0.66666), 3);
+    key.part(lessShare(holeSum(grossHoles, 7, 9), handicap, 0.33333), 2);
+    key.part(lessShare(grossHoles[8], handicap, 0.11111), 2);
   } else {
-    appendKeyPart(key, lessShare(grossBackNine, handicap, 0.5), 3);
-    appendKeyPart(key, lessShare(holeSum(grossHoles, 13, 18), handicap, 0.33333), 3);
-    appendKeyPart(key, lessShare(holeSum(grossHoles, 16, 18), handicap, 0.16666), 2);
-    appendKeyPart(key, lessShare(grossHoles[17], handicap, 0.05555), 2);
+    key.part(lessShare(grossBackNine, handicap, 0.5), 3);
+    key.part(lessShare(holeSum(grossHoles, 13, 18), handicap, 0.33333), 3);
+    key.part(lessShare(holeSum(grossHoles, 16, 18), handicap, 0.16666), 2);
+    key.part(lessShare(grossHoles[17], handicap, 0.05555), 2);
   }
-  return key;
+  return key.text();
 }
 
 std::string holeSequenceKey(std::int64_t total, const HoleArray& holes, std::span<const int> holeOrder) {
-  std::string key;
-  key.reserve(4 + 3 * holeOrder.size());
-  appendKeyPart(key, total, 3);
-  for (int hole : holeOrder) appendKeyPart(key, hole >= 1 && hole <= 18 ? holes[hole - 1] : 0, 2);
-  return key;
+  KeyText key;
+  key.part(total, 3);
+  for (int hole : holeOrder) key.part(hole >= 1 && hole <= 18 ? holes[hole - 1] : 0, 2);
+  return key.text();
 }
 
 std::span<const int> holesForward(int count) {
