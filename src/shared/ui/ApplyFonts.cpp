@@ -11,17 +11,19 @@
 #include <QTextEdit>
 
 #include "shared/GlobalXMLFileRoutines.h"
+#include "shared/ui/DateEntryBox.h"
 #include "shared/ui/FormControls.h"
+#include "shared/ui/NumberEntryBox.h"
+#include "shared/ui/Working.h"
 
 namespace kr::shared {
 
 namespace {
 
 void setFontName(QWidget* control, const QString& name) {
-  if (control->metaObject()->indexOfProperty("FontName") >= 0) {
-    control->setProperty("FontName", name);
-    return;
-  }
+  if (auto* box = qobject_cast<NumberEntryBox*>(control)) return box->SetFontName(name.toStdString());
+  if (auto* box = qobject_cast<DateEntryBox*>(control)) return box->SetFontName(name.toStdString());
+  if (auto* progress = qobject_cast<Working*>(control)) return progress->SetFontName(name.toStdString());
   QFont font = control->font();
   font.setFamily(name);
   control->setFont(font);
@@ -34,7 +36,7 @@ void ApplyFonts(QWidget* form) {
   const QString labelFont = QString::fromStdString(configuredFont("fontlabel"));
   if (!form) return;
   forEachControl(form, [&](QWidget* control) {
-    if (inputBoxKind(control)) {
+    if (isInputBox(control)) {
       setFontName(control, labelFont);
     } else if (qobject_cast<QAbstractItemView*>(control) || qobject_cast<QComboBox*>(control)) {
       setFontName(control, sheetFont);

@@ -8,13 +8,18 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
-#include <cstring>
 #include <optional>
 
 #include "platform/runtime/Basic.h"
 #include "shared/GlobalXMLFileRoutines.h"
 #include "shared/XMLClass.h"
+#include "shared/ui/CurrBox.h"
+#include "shared/ui/DateBox4DigitYear.h"
 #include "shared/ui/FormControls.h"
+#include "shared/ui/HcpBox.h"
+#include "shared/ui/IndexBox.h"
+#include "shared/ui/RatingBox.h"
+#include "shared/ui/SlopeBox.h"
 
 namespace kr::shared {
 
@@ -52,8 +57,6 @@ std::optional<Address> addressOf(const QWidget* control, XMLClass* document, std
 
 QString qtext(const std::string& text) { return QString::fromStdString(text); }
 
-bool hasProperty(const QWidget* widget, const char* name) { return widget->metaObject()->indexOfProperty(name) >= 0; }
-
 void setOption(QRadioButton* option, bool on) {
   if (option->isChecked() == on) return;
   // An exclusive group never lets its checked button go off by itself.
@@ -66,21 +69,21 @@ void setOption(QRadioButton* option, bool on) {
 // Loads one control; false when its kind is not bound.
 bool loadControl(QWidget* control, const Address& at) {
   XMLClass& xml = *at.document;
-  if (const char* kind = inputBoxKind(control)) {
-    const auto set = [&](const char* property, const QVariant& value) {
-      if (!hasProperty(control, property)) return false;
-      control->setProperty(property, value);
-      return true;
-    };
-    if (!std::strcmp(kind, "RatingBox")) return set("RatingValue", xml.dataNumber(at.path, at.node));
-    if (!std::strcmp(kind, "SlopeBox")) return set("SlopeValue", xml.dataNumber(at.path, at.node));
-    if (!std::strcmp(kind, "IndexBox")) return set("IndexText", qtext(xml.data(at.path, at.node)));
-    if (!std::strcmp(kind, "HcpBox")) return set("HcpText", qtext(xml.data(at.path, at.node)));
-    if (!std::strcmp(kind, "CurrBox")) return set("CurrValue", xml.dataNumber(at.path, at.node));
-    if (!std::strcmp(kind, "DateBox4DigitYear")) return set("DateValue", xml.dataDate(at.path, at.node));
+  if (auto* box = qobject_cast<RatingBox*>(control)) {
+    box->SetRatingValue(platform::CSng(xml.dataNumber(at.path, at.node)));
+  } else if (auto* box = qobject_cast<SlopeBox*>(control)) {
+    box->SetSlopeValue(platform::CInt(xml.dataNumber(at.path, at.node)));
+  } else if (auto* box = qobject_cast<IndexBox*>(control)) {
+    box->SetIndexText(xml.data(at.path, at.node));
+  } else if (auto* box = qobject_cast<HcpBox*>(control)) {
+    box->SetHcpText(xml.data(at.path, at.node));
+  } else if (auto* box = qobject_cast<CurrBox*>(control)) {
+    box->SetCurrValue(platform::Currency::fromDouble(xml.dataNumber(at.path, at.node)));
+  } else if (auto* box = qobject_cast<DateBox4DigitYear*>(control)) {
+    box->SetDateValue(xml.dataDate(at.path, at.node));
+  } else if (isInputBox(control)) {
     return false;
-  }
-  if (auto* box = qobject_cast<QCheckBox*>(control)) {
+  } else if (auto* box = qobject_cast<QCheckBox*>(control)) {
     const int value = TextToCheckBox(xml.data(at.path, at.node));
     box->setCheckState(value == 1 ? Qt::Checked : value == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
   } else if (auto* option = qobject_cast<QRadioButton*>(control)) {
@@ -115,21 +118,22 @@ bool loadControl(QWidget* control, const Address& at) {
 bool saveControl(QWidget* control, const Address& at) {
   XMLClass& xml = *at.document;
   const auto write = [&](const QString& value) { xml.Setdata(at.path, at.node, 0, value.toStdString()); };
-  const auto writeNumber = [&](const char* property) { xml.Setdata(at.path, at.node, 0, platform::CStr(control->property(property).toDouble())); };
-  if (const char* kind = inputBoxKind(control)) {
-    const auto bound = [&](const char* property) { return hasProperty(control, property); };
-    if (!std::strcmp(kind, "RatingBox") && bound("RatingValue")) writeNumber("RatingValue");
-    else if (!std::strcmp(kind, "SlopeBox") && bound("SlopeValue")) writeNumber("SlopeValue");
-    else if (!std::strcmp(kind, "IndexBox") && bound("IndexText")) write(control->property("IndexText").toString());
-    else if (!std::strcmp(kind, "HcpBox") && bound("HcpText")) write(control->property("HcpText").toString());
-    else if (!std::strcmp(kind, "CurrBox") && bound("CurrText")) write(control->property("CurrText").toString());
-    else if (!std::strcmp(kind, "DateBox4DigitYear") && bound("DateValue"))
-      xml.SetdataDate(at.path, at.node, 0, control->property("DateValue").toDouble());
-    else
-      return false;
-    return true;
-  }
-  if (auto* box = qobject_cast<QCheckBox*>(control)) {
+  const auto writeNumber = [&](double value) { xml.Setdata(at.path, at.node, 0, platform::CStr(value)); };
+  if (auto* box = qobject_cast<RatingBox*>(control)) {
+    writeNumber(box->RatingValue());
+  } else if (auto* box = qobject_cast<SlopeBox*>(control)) {
+    writeNumber(box->SlopeValue());
+  } else if (auto* box = qobject_cast<IndexBox*>(control)) {
+    xml.Setdata(at.path, at.node, 0, box->IndexText());
+  } else if (auto* box = qobject_cast<HcpBox*>(control)) {
+    xml.Setdata(at.path, at.node, 0, box->HcpText());
+  } else if (auto* box = qobject_cast<CurrBox*>(control)) {
+    xml.Setdata(at.path, at.node, 0, box->CurrText());
+  } else if (auto* box = qobject_cast<DateBox4DigitYear*>(control)) {
+    xml.SetdataDate(at.path, at.node, 0, box->DateValue());
+  } else if (isInputBox(control)) {
+    return false;
+  } else if (auto* box = qobject_cast<QCheckBox*>(control)) {
     write(qtext(CheckBoxToText(*box)));
   } else if (auto* option = qobject_cast<QRadioButton*>(control)) {
     if (option->isChecked()) write(option->property("Tag").toString());

@@ -3,11 +3,7 @@
 // object names: "_" stands for "/", "ATTRIBUTE" for "@", "NODEID" for the node identifier
 // given; "READONLY" marks a control that is loaded but never saved. Without a document,
 // only names that start with "globalmachineconfig_" are bound, to the global settings.
-//
-// The validated input boxes are bound through their Qt properties: RatingBox "RatingValue",
-// SlopeBox "SlopeValue", IndexBox "IndexText", HcpBox "HcpText", CurrBox "CurrValue" (load)
-// and "CurrText" (save), DateBox4DigitYear "DateValue" (a day number, stored as a stamp).
-// An option button's value is its "Tag" property.
+// An option button's value is its "Tag" property; a date box's value is stored as a stamp.
 #include <string>
 #include <string_view>
 

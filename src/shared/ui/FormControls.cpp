@@ -9,15 +9,16 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
+#include "shared/ui/DateEntryBox.h"
+#include "shared/ui/NumberEntryBox.h"
+#include "shared/ui/Working.h"
+
 namespace kr::shared {
 
 namespace {
 
-constexpr const char* kInputBoxKinds[] = {"DateBox4DigitYear", "DateBox", "CurrBox", "HcpBox", "IndexBox",
-                                          "SlopeBox", "RatingBox", "IntegerBox", "Working"};
-
 bool showsOwnValue(const QWidget* widget) {
-  return inputBoxKind(widget) || qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QTextEdit*>(widget) ||
+  return isInputBox(widget) || qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QTextEdit*>(widget) ||
          qobject_cast<const QPlainTextEdit*>(widget) || qobject_cast<const QAbstractButton*>(widget) ||
          qobject_cast<const QComboBox*>(widget) || qobject_cast<const QAbstractItemView*>(widget) ||
          qobject_cast<const QAbstractSpinBox*>(widget) || qobject_cast<const QLabel*>(widget);
@@ -38,10 +39,9 @@ void forEachControl(QWidget* form, const std::function<void(QWidget*)>& visit) {
   if (form) walk(form, visit);
 }
 
-const char* inputBoxKind(const QWidget* widget) {
-  for (const char* kind : kInputBoxKinds)
-    if (widget->inherits(kind)) return kind;
-  return nullptr;
+bool isInputBox(const QWidget* widget) {
+  return qobject_cast<const NumberEntryBox*>(widget) || qobject_cast<const DateEntryBox*>(widget) ||
+         qobject_cast<const Working*>(widget);
 }
 
 }  // namespace kr::shared

@@ -12,8 +12,8 @@ namespace kr::shared {
 // visited and so are their controls.
 void forEachControl(QWidget* form, const std::function<void(QWidget*)>& visit);
 
-// The name of the validated input box class the widget is ("RatingBox", "DateBox", ...),
-// or nullptr when it is none of them.
-const char* inputBoxKind(const QWidget* widget);
+// True for the validated input boxes and the progress control, which take their font
+// through SetFontName.
+bool isInputBox(const QWidget* widget);
 
 }  // namespace kr::shared
