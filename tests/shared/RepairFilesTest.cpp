@@ -1,5 +1,7 @@
 #include "shared/RepairFiles.h"
 
+#include "shared/TempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/file.h>
@@ -9,7 +11,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <random>
 
 namespace {
 
@@ -18,19 +19,7 @@ using kr::shared::RepairFiles;
 
 class RepairFilesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder = fs::temp_directory_path() / ("repairfiles-" + std::to_string(::getpid()) + "-" +
-                                          std::to_string(std::random_device{}()));
-    fs::create_directories(folder);
-  }
-  void TearDown() override {
-    RepairFiles::RepairNOTNeeded("KR", folder);
-    std::error_code ignored;
-    for (const auto& entry : fs::directory_iterator(folder, ignored)) {
-      fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
-    }
-    fs::remove_all(folder, ignored);
-  }
+  void TearDown() override { RepairFiles::RepairNOTNeeded("KR", folder); }
 
   fs::path readOnlyFile(const std::string& name) {
     const fs::path file = folder / name;
@@ -45,7 +34,8 @@ class RepairFilesTest : public ::testing::Test {
   // A marker left by a run that ended without closing its files.
   void leaveCrashMarker() { std::ofstream(RepairFiles::markerPath("KR", folder)); }
 
-  fs::path folder;
+  kr::shared::testing::TempFolder temp;
+  const fs::path folder = temp.path();
 };
 
 TEST_F(RepairFilesTest, CleanStartLaysTheMarker) {
