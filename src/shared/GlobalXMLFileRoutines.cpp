@@ -1,7 +1,9 @@
 #include "shared/GlobalXMLFileRoutines.h"
 
+#include <chrono>
 #include <memory>
 #include <system_error>
+#include <thread>
 
 #include "platform/prompt/Prompter.h"
 #include "platform/runtime/BasicText.h"
@@ -41,10 +43,22 @@ fs::path keepDamagedAside(const fs::path& path) {
   return RenameFile(path, kept) ? kept : fs::path();
 }
 
+// Opens the file; an existing file that does not read is tried again for a moment, in case
+// a program that does not replace it whole is just writing it.
+bool openWithRetries(XMLClass& document, const fs::path& path) {
+  constexpr int kAttempts = 5;
+  for (int attempt = 1;; ++attempt) {
+    if (document.OpenFile(path)) return true;
+    std::error_code error;
+    if (attempt == kAttempts || !fs::exists(path, error)) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(40));
+  }
+}
+
 }  // namespace
 
 void openSettingsDocument(XMLClass& document, const fs::path& path, std::string_view rootElement) {
-  if (!document.OpenFile(path)) {
+  if (!openWithRetries(document, path)) {
     const fs::path kept = keepDamagedAside(path);
     std::string notice = "Important data file (" + path.string() +
                          ") is missing or corrupt!  The software rebuilt an empty file to work with.";
