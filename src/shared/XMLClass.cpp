@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include <cctype>
 #include <sstream>
 #include <vector>
 
@@ -179,7 +180,8 @@ void XMLClass::SaveFile() {
   if (path_.empty() || Trim(text).empty()) return;
   std::ostringstream out;
   doc_->dom.save(out, "", kSaveOptions, doc_->encoding);
-  writeFileAtomically(path_, out.str());
+  // A write that failed stays pending, so the next save tries again.
+  if (!writeFileAtomically(path_, out.str())) changed_ = true;
 }
 
 void XMLClass::SaveFileCANCELAutoSave() { changed_ = false; }
