@@ -73,6 +73,8 @@ void KRMain::LoadMembershipRoster() {
   } else {
     LoadDefaultRosterView(false);
   }
+  if (currentTab_ == kMembershipTab)
+    ComboViews->setItemText(0, QString::fromStdString("View - " + program.LastRosterViewLoaded()));
   RefreshStatusLine();
 }
 

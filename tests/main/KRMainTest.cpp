@@ -1,0 +1,227 @@
+#include "main/KRMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTabBar>
+#include <gtest/gtest.h>
+#include <set>
+
+#include "main/IDNumbersInUse.h"
+#include "main/Kestrun.h"
+#include "main/KrTestFolder.h"
+#include "model/PlayerClass.h"
+#include "model/ProgramClass.h"
+#include "model/TournamentClass.h"
+#include "platform/prompt/ScriptedPrompter.h"
+#include "platform/ui/GridView.h"
+#include "shared/GlobalXMLFileRoutines.h"
+
+namespace kr::main {
+namespace {
+
+using testing::Golfer;
+using testing::KrTestFolder;
+
+class KRMainTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    program_.programFolder = folder_.home();
+    program_.dataFolder = folder_.data();
+  }
+  void TearDown() override {
+    if (window_) window_->CloseAllFilesReadyToExit();
+  }
+
+  KRMain& open() {
+    program_.data = std::make_unique<model::DataContext>(program_.dataFolder);
+    shared::OpenConfigFiles("KR", program_.dataFolder);
+    window_ = std::make_unique<KRMain>(program_);
+    QElapsedTimer clock;
+    clock.start();
+    while (window_->isLoading() && clock.elapsed() < 5000) QApplication::processEvents();
+    EXPECT_FALSE(window_->isLoading());
+    return *window_;
+  }
+  template <class T> T* control(const char* name) { return window_->findChild<T*>(name); }
+  QString status() { return control<QLabel>("StatusBar")->text(); }
+  void type(const QString& text) {
+    for (QChar c : text) {
+      QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(&window_->rosterGridView(), &key);
+    }
+  }
+  void press(int key) {
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(&window_->rosterGridView(), &event);
+  }
+  std::string rowName(long row) { return window_->rosterGrid().Text(window_->nameColumn(), row); }
+
+  KrTestFolder folder_;
+  platform::ScriptedPrompter prompter_;
+  platform::ScriptedPrompter::Scope scope_{prompter_};
+  ProgramValues program_;
+  std::unique_ptr<KRMain> window_;
+};
+
+TEST_F(KRMainTest, FreshFolderOpensOnTheEmptyMembershipRosterWithTheDefaultView) {
+  KRMain& window = open();
+  EXPECT_EQ(window.windowTitle(), "Kestrun 2012");
+  QTabBar* tabs = control<QTabBar>("TabforActiveSheet");
+  ASSERT_EQ(tabs->count(), 5);
+  const char* captions[] = {"Membership Roster", "Change Active Tournament", "Tournament Parameters",
+                            "Sign Up Players", "Tournament Sheet"};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(tabs->tabText(i), captions[i]);
+  EXPECT_TRUE(tabs->isTabVisible(0));
+  EXPECT_TRUE(tabs->isTabVisible(1));
+  for (int i : {2, 3, 4}) EXPECT_FALSE(tabs->isTabVisible(i)) << i;
+  EXPECT_EQ(window.currentTab(), KRMain::kMembershipTab);
+  EXPECT_EQ(status(), " 0 players    |    ");
+  EXPECT_EQ(control<QComboBox>("ComboTournaments")->itemText(0), "Active Tournament: NONE");
+  EXPECT_EQ(control<QComboBox>("ComboRosters")->itemText(0), "Show ALL Rosters");
+  EXPECT_EQ(control<QComboBox>("ComboViews")->itemText(0), "View - ..Default View..");
+
+  // The default roster view: its columns from column 2, the name column found for the search.
+  const char* headers[] = {"Print?", "ID#", "Golfer", "Index", "Hcp", "In Roster", "Home Phone", "Work Phone", "Email"};
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(window.rosterGrid().Text(i + 2, 0), headers[i]) << i;
+  EXPECT_EQ(window.rosterGrid().ColsFrozen(), 4);
+  EXPECT_EQ(window.nameColumn(), 4);
+  EXPECT_EQ(window.idColumn(), 3);
+  EXPECT_EQ(window.printColumn(), 2);
+
+  // The empty roster: the three-line tip, and no Edit or Delete.
+  ASSERT_FALSE(prompter_.tips.empty());
+  EXPECT_EQ(prompter_.tips.back().title, "No players are in roster- Show ALL Rosters");
+  EXPECT_NE(prompter_.tips.back().text.find("1. To add a new player click the 'New' button."), std::string::npos);
+  EXPECT_FALSE(window.menuItem("MDeletePlayer")->isVisible());
+  EXPECT_FALSE(control<QWidget>("EditPlayer")->isVisibleTo(&window));
+}
+
+TEST_F(KRMainTest, MenuItemsFollowTheTabAndLaterWindowsStayDisabled) {
+  KRMain& window = open();
+  for (const char* shown : {"MCreateNewRoster", "MPrintorExportView", "MSortRoster", "MCustomViews", "MenuReports",
+                            "MRefresh", "MExitProgram", "MHelpTopics"})
+    EXPECT_TRUE(window.menuItem(shown)->isVisible()) << shown;
+  for (const char* hidden : {"MImportDataToTournament", "TCustomViews", "TSortSheet", "MShowTeams", "MDefaultViews",
+                             "MSwapTeams", "MiMatchIndividals", "MUpdateHandicapFromMembershipRoster"})
+    EXPECT_FALSE(window.menuItem(hidden)->isVisible()) << hidden;
+  for (const char* made : {"w2", "MEnlistra", "MImportSignups"}) EXPECT_TRUE(window.menuItem(made)->isVisible());
+  for (const char* working : {"MExitProgram", "MSelectAll", "MRefresh", "ResetColumnWidths", "MHelpTopics",
+                              "MAboutKestrun"})
+    EXPECT_TRUE(window.menuItem(working)->isEnabled()) << working;
+  for (const char* later : {"MCreateNewRoster", "MPrintorExportView", "MAddPlayer", "MCustomViews", "MSortRoster",
+                            "MenuReports", "MCourseLibrary", "MFontSetup", "BackupData", "Quorrel"})
+    EXPECT_FALSE(window.menuItem(later)->isEnabled()) << later;
+  EXPECT_EQ(window.menuItem("MExitProgram")->shortcut(), QKeySequence("Ctrl+E"));
+  EXPECT_EQ(window.menuItem("MRefresh")->shortcut(), QKeySequence(Qt::Key_F5));
+  EXPECT_EQ(window.menuItem("MSortRoster")->shortcut(), QKeySequence(Qt::Key_F3));
+}
+
+class KRMainRosterTest : public KRMainTest {
+ protected:
+  void SetUp() override {
+    KRMainTest::SetUp();
+    folder_.addGolfers({
+        {10, 5, "Sam", "Smith", "M", 1},
+        {11, 6, "Mary", "Smart", "F", 1},
+        {12, 123, "Al", "Adams", "M", 1},
+        {13, 8, "Bo", "Brown", "M", 1},
+        {14, 9, "Other", "Club", "M", 2},
+        {15, 0, "", "", "M", 1},  // a blank record
+    });
+    folder_.changeMaster([](model::ProgramClass& program) {
+      program.OpenRosterListFile();
+      program.blankRosterRecord();
+      program.SetIsRosterActive(true);
+      program.SetClubName("Club A");
+      program.SaveRosterRecord(1);
+      program.CloseRosterListFile();
+      program.SetActiveRoster(1);
+    });
+  }
+};
+
+TEST_F(KRMainRosterTest, ListsTheGolfersOfTheActiveRosterWithTheirRecordNumbers) {
+  KRMain& window = open();
+  platform::GridModel& grid = window.rosterGrid();
+  ASSERT_EQ(grid.MaxRows(), 4);
+  std::set<std::string> codes;
+  for (long row = 1; row <= 4; ++row) codes.insert(grid.Text(0, row));
+  EXPECT_EQ(codes, (std::set<std::string>{"00010", "00011", "00012", "00013"}));
+  EXPECT_EQ(status(), " 4 players    |    ");
+  EXPECT_EQ(control<QComboBox>("ComboRosters")->itemText(0), "Roster - Club A");
+  EXPECT_TRUE(control<QWidget>("EditPlayer")->isVisibleTo(&window));
+  // Every record's ID went into the list, blank records included; 7 is the first gap.
+  EXPECT_EQ(IDNumbersInUse(10, 9), -1);
+  EXPECT_EQ(IDNumbersInUse(11, 99999), 7);
+
+  control<QComboBox>("ComboSex")->setCurrentIndex(1);  // Men only
+  EXPECT_EQ(grid.MaxRows(), 3);
+  control<QComboBox>("ComboSex")->setCurrentIndex(2);  // Ladies only
+  ASSERT_EQ(grid.MaxRows(), 1);
+  EXPECT_EQ(grid.Text(0, 1), "00011");
+  EXPECT_EQ(status(), " 1 players    |    ");
+}
+
+TEST_F(KRMainRosterTest, TypingFindsAGolferByNameOrId) {
+  KRMain& window = open();
+  platform::GridModel& grid = window.rosterGrid();
+  grid.SetActiveCell(0, 1);
+  type("sm");
+  EXPECT_EQ(rowName(grid.ActiveRow()).substr(0, 2), "Sm");
+  press(Qt::Key_Home);  // navigation keys start a new search
+  type("aD");
+  EXPECT_EQ(rowName(grid.ActiveRow()).substr(0, 5), "Adams");
+  press(Qt::Key_Home);
+  type("123");
+  EXPECT_EQ(grid.Text(0, grid.ActiveRow()), "00012");
+  press(Qt::Key_Home);
+  type("zz");  // no match: the current row stays
+  EXPECT_EQ(grid.Text(0, grid.ActiveRow()), "00012");
+}
+
+TEST_F(KRMainRosterTest, SpaceTogglesThePrintMarkInTheGolferFile) {
+  KRMain& window = open();
+  platform::GridModel& grid = window.rosterGrid();
+  grid.SetActiveCell(0, 1);
+  const long record = static_cast<long>(grid.Value(0, 1));
+  press(Qt::Key_Space);
+  EXPECT_EQ(grid.Text(window.printColumn(), 1), "Y");
+  model::PlayerClass& player = program_.data->player();
+  ASSERT_TRUE(player.GetRecord(record, false));
+  EXPECT_TRUE(player.PrintPlayer());
+  press(Qt::Key_Space);
+  EXPECT_EQ(grid.Text(window.printColumn(), 1), "");
+  ASSERT_TRUE(player.GetRecord(record, false));
+  EXPECT_FALSE(player.PrintPlayer());
+}
+
+TEST_F(KRMainRosterTest, ActiveTournamentShowsItsTabsAndTheSheetStatus) {
+  {
+    model::DataContext context(folder_.data());
+    context.tournament().CreateBlankTournament(3);
+    context.tournament().SetName("Spring Open");
+    context.tournament().SaveRecord();
+    context.tournament().CloseTournamentControlFile();
+  }
+  folder_.changeMaster([](model::ProgramClass& program) { program.SetActiveTournament(3); });
+  KRMain& window = open();
+  QTabBar* tabs = control<QTabBar>("TabforActiveSheet");
+  for (int i : {2, 3, 4}) EXPECT_TRUE(tabs->isTabVisible(i)) << i;
+  EXPECT_EQ(window.currentTab(), KRMain::kSheetTab);
+  EXPECT_TRUE(control<QComboBox>("ComboTournaments")->itemText(0).startsWith("Active Tournament: Spring Open - "));
+  EXPECT_TRUE(status().contains("0 players in tournament    |    ")) << status().toStdString();
+  EXPECT_TRUE(status().endsWith("Viewing trial 1 of  1    |    ")) << status().toStdString();
+  EXPECT_TRUE(window.menuItem("MSwapTeams")->isVisible());
+  EXPECT_FALSE(window.menuItem("MCreateNewRoster")->isVisible());
+
+  tabs->setCurrentIndex(KRMain::kMembershipTab);
+  EXPECT_EQ(status(), " 4 players    |    ");
+  EXPECT_FALSE(window.menuItem("MSwapTeams")->isVisible());
+}
+
+}  // namespace
+}  // namespace kr::main
