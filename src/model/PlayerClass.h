@@ -16,6 +16,7 @@
 #include "model/scoring/PlayerRoundScoring.h"
 #include "model/scoring/TeamIndex.h"
 #include "platform/runtime/BasicDate.h"
+#include "platform/runtime/Currency.h"
 #include "platform/runtime/RecordFile.h"
 #include "platform/runtime/RecordLayout.h"
 
@@ -229,6 +230,8 @@ class PlayerClass {
   // when two decimals are shown), and the round's results (blank for a round outside 1..7).
   double tourScoreNetNumber(int h, OptionalRound r = {});
   const scoring::RoundResults& tourRoundResults(OptionalRound r = {});
+  // The earnings of a round as TourEarnings shows them (to the cent).
+  platform::Currency tourEarningsShown(OptionalRound r = {}) const;
   // Record number of the tournament-player record in the buffer.
   long tourRecordNumber() const { return tourRecordNumber_; }
 

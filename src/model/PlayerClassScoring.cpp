@@ -285,6 +285,13 @@ PlayerClass::TournamentTotals PlayerClass::calculateTournamentTotals(std::option
   return totals;
 }
 
+// The stored four-decimal amount rounded to cents, halves away from zero, as "0.00" shows it.
+platform::Currency PlayerClass::tourEarningsShown(OptionalRound r) const {
+  const std::int64_t scaled = tour_.currency(T::Earnings, roundElement(r)).scaled;
+  const std::int64_t cents = (scaled < 0 ? -scaled + 50 : scaled + 50) / 100;
+  return platform::Currency::fromScaled((scaled < 0 ? -cents : cents) * 100);
+}
+
 std::string PlayerClass::TourTotalGross(std::optional<int> from, std::optional<int> to) {
   return wholeText(calculateTournamentTotals(from, to).gross);
 }

@@ -10,6 +10,8 @@
 #include "platform/runtime/Basic.h"
 #include "platform/runtime/Format.h"
 
+#include <vector>
+
 namespace kr::model {
 
 using platform::CLng;
@@ -43,7 +45,7 @@ scoring::TeamPlayerValues playerValues(PlayerClass& p, int round, bool twoDecima
   v.putts = p.TourPutts(round);
   v.greens = p.TourGreens(round);
   v.fairways = p.TourFairways(round);
-  v.earnings = platform::Currency::fromDouble(Val(p.TourEarnings(round)));
+  v.earnings = p.tourEarningsShown(round);
   return v;
 }
 
@@ -51,18 +53,25 @@ scoring::TeamPlayerValues playerValues(PlayerClass& p, int round, bool twoDecima
 
 bool TeamClass::twoDecimals() { return context_.tournament().HandicapDecimalPlaces() != 0; }
 
+// The sums of every round gather the players of the active round, so one walk of the team
+// computes the requested round and every other marked round of the tournament.
 void TeamClass::CalculateTeamRound(int round) {
-  const int e = round - 1;
-  recalculateSums_[e] = false;
-  scrambleKnown_[e] = false;
-  scoring::TeamRoundSums& sums = sums_[e];
-  sums = {};
   TournamentClass& tournament = context_.tournament();
+  std::vector<int> rounds{round};
+  for (int i = 1; i <= tournament.NumRounds(); ++i)
+    if (i != round && recalculateSums_[i - 1]) rounds.push_back(i);
+  for (int i : rounds) {
+    recalculateSums_[i - 1] = false;
+    scrambleKnown_[i - 1] = false;
+    sums_[i - 1] = {};
+  }
   const bool decimals = twoDecimals();
   forEachPlayerOnTeam(tournament.ActiveRound(), [&](PlayerClass& p) {
-    sums.add(p.tourRecordNumber(), playerValues(p, round, decimals));
+    for (int i : rounds) sums_[i - 1].add(p.tourRecordNumber(), playerValues(p, i, decimals));
   });
-  sums.finishHandicap(tournament.TeamHandicapOption(), Val(tournament.TeamHandicapPercent()));
+  const int option = tournament.TeamHandicapOption();
+  const double percent = Val(tournament.TeamHandicapPercent());
+  for (int i : rounds) sums_[i - 1].finishHandicap(option, percent);
 }
 
 const scoring::TeamRoundSums& TeamClass::teamRound(OptionalRound r) {

@@ -49,6 +49,31 @@ TEST(TeamClassScoringTest, SumsHandicapQuotaAndNames) {
   EXPECT_EQ(team.ScrambleGross(21, 1), "162");
 }
 
+TEST(TeamClassScoringTest, RoundStatisticsAddUpAsThePlayersShowThem) {
+  ScoringFixture f;
+  f.addPlayer("Adams", [](PlayerClass& p) {
+    teamPlayer(1, 1, 10, 4)(p);
+    p.SetTourEarnings(10.005, 1);  // shows 10.01
+    p.SetTourPutts(30, 1);
+    p.SetTourGreens(9, 1);
+  });
+  f.addPlayer("Brown", [](PlayerClass& p) {
+    teamPlayer(1, 2, 12, 5)(p);
+    p.SetTourEarnings(2.5, 1);
+    p.SetTourPutts(34, 1);
+    p.SetTourFairways(7, 1);
+  });
+  TeamClass& team = f.context.team();
+  team.GetRecord(1);
+  EXPECT_EQ(team.Earnings(1), platform::Currency::fromDouble(12.51));
+  EXPECT_EQ(team.Putts(1), 64);
+  EXPECT_EQ(team.Greens(1), 9);
+  EXPECT_EQ(team.Fairways(1), 7);
+  // Quota results with quota 26 and 24: Adams 18 - 13 + 0.0001 and Brown 9 - 12 + 0.0001 on the front
+  EXPECT_EQ(team.QuotaResults(1, 1), "2");
+  EXPECT_EQ(team.QuotaResults(3, 1), std::to_string(36 - 26 + 18 - 24));
+}
+
 TEST(TeamClassScoringTest, TeamWithoutPlayers) {
   ScoringFixture f;
   f.addPlayer("Adams", teamPlayer(1, 1, 10, 4));

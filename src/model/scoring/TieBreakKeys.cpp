@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <numeric>
 
 namespace kr::model::scoring {
@@ -28,14 +29,20 @@ namespace {
 
 // A key being written: parts go straight into a fixed buffer (wide enough for 19 parts of
 // the longest number), and the text is made once at the end.
+constexpr char kTwoDigits[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
 class KeyText {
  public:
   void part(std::int64_t value, int width) {
     if (length_ > 0) buffer_[length_++] = ',';
     if (value >= 0 && value < 100 && width >= 2) {  // the common case
-      for (int k = 2; k < width; ++k) buffer_[length_++] = '0';
-      buffer_[length_++] = static_cast<char>('0' + value / 10);
-      buffer_[length_++] = static_cast<char>('0' + value % 10);
+      if (width == 3) buffer_[length_++] = '0';
+      for (int k = 3; k < width; ++k) buffer_[length_++] = '0';
+      std::memcpy(buffer_.data() + length_, kTwoDigits + 2 * value, 2);
+      length_ += 2;
       return;
     }
     char digits[24];
