@@ -36,9 +36,8 @@ bool Kestrun::Main(const std::string& commandLine) {
   program_.dataFolder = program_.programFolder / "krdata";
   program_.data = std::make_unique<model::DataContext>(program_.dataFolder);
 
-  shared::RepairFiles::RepairCheckToSeeIfNeeded(program_.programCode, program_.dataFolder);
-  if (shared::RepairFiles::RepairCheckToSeeIfNeeded(program_.programCode, program_.programFolder))
-    clearActiveTournamentAfterUncleanExit();
+  uncleanExitCheck(program_.dataFolder);
+  if (uncleanExitCheck(program_.programFolder)) clearActiveTournamentAfterUncleanExit();
   shared::UnloadOtherForms();
 
   if (fs::exists(platform::resolveInFolder(program_.dataFolder, kOldRosterFile))) return startConverterInstead();
@@ -68,6 +67,14 @@ bool Kestrun::Main(const std::string& commandLine) {
     runSignupImport(line);
     return false;
   }
+  return true;
+}
+
+bool Kestrun::uncleanExitCheck(const fs::path& folder) {
+  if (!shared::RepairFiles::RepairCheckToSeeIfNeeded(program_.programCode, folder)) return false;
+  // The repair took the old marker away; this run lays its own, so that a crash of this
+  // run is found at the next start too.
+  shared::RepairFiles::RepairCheckToSeeIfNeeded(program_.programCode, folder);
   return true;
 }
 

@@ -50,6 +50,8 @@ class Kestrun {
 
  private:
   bool startConverterInstead();
+  // The unclean-exit check of one folder: true when an earlier run left its marker.
+  bool uncleanExitCheck(const std::filesystem::path& folder);
   void clearActiveTournamentAfterUncleanExit();
   void runSignupImport(const CommandLine& line);
 

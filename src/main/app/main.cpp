@@ -38,8 +38,6 @@ int main(int argc, char** argv) {
   kr::platform::setPrompter(&prompter);
 
   kr::main::Kestrun kestrun;
-  if (!kestrun.Main(commandLineOf(argc, argv))) return 0;
-
   if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) == 0) {
     auto* notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, &app);
     QObject::connect(notifier, &QSocketNotifier::activated, &app, [&kestrun] {
@@ -49,6 +47,7 @@ int main(int argc, char** argv) {
     });
     std::signal(SIGTERM, onTerminate);
   }
+  if (!kestrun.Main(commandLineOf(argc, argv))) return 0;
   const int code = app.exec();
   kr::platform::setPrompter(nullptr);
   return code;

@@ -1,0 +1,167 @@
+// The program kr started as its own process against a temporary program folder, and the
+// start-up run in this process where a question must be answered.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "main/KRMain.h"
+#include "main/Kestrun.h"
+#include "main/KrTestFolder.h"
+#include "platform/process/ProgramNames.h"
+#include "platform/prompt/ScriptedPrompter.h"
+
+namespace kr::main {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::KrTestFolder;
+
+bool waitFor(const std::function<bool()>& condition, int ms = 10000) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!condition()) {
+    if (clock.elapsed() > ms) return false;
+    QApplication::processEvents();
+    QThread::msleep(20);
+  }
+  return true;
+}
+
+class KrProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previousUser_ = qgetenv("USER");
+    qputenv("USER", folder_.instanceUser());
+  }
+  void TearDown() override {
+    if (kr_.state() != QProcess::NotRunning) {
+      kr_.kill();
+      kr_.waitForFinished();
+    }
+    qputenv("USER", previousUser_);
+  }
+
+  void startKr() {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("KESTRUN_HOME", QString::fromStdString(folder_.home().string()));
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("USER", QString::fromLatin1(folder_.instanceUser()));
+    kr_.setProcessEnvironment(env);
+    kr_.start(QApplication::applicationDirPath() + "/kr", {});
+    ASSERT_TRUE(kr_.waitForStarted());
+  }
+  // Running: both markers laid and the deferred load has opened the roster list, which no
+  // test writes beforehand.
+  bool krRunning() {
+    return waitFor([this] {
+      return fs::exists(folder_.marker(true)) && fs::exists(folder_.marker(false)) &&
+             fs::exists(folder_.data() / "KRROSTER.K9D");
+    });
+  }
+  void stopKr() {
+    ::kill(static_cast<pid_t>(kr_.processId()), SIGTERM);
+    ASSERT_TRUE(kr_.waitForFinished(10000));
+    EXPECT_EQ(kr_.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(kr_.exitCode(), 0);
+  }
+
+  KrTestFolder folder_;
+  QProcess kr_;
+  QByteArray previousUser_;
+};
+
+TEST_F(KrProgramTest, FreshFolderStartCreatesTheDataFilesAndACleanExitLeavesNoMarkers) {
+  startKr();
+  ASSERT_TRUE(krRunning());
+  for (const char* file : {"KRMASTER.K9D", "KRROSTER.K9D", "KRGOLFER.K9D"})
+    EXPECT_TRUE(fs::exists(folder_.data() / file)) << file;
+  stopKr();
+  EXPECT_FALSE(fs::exists(folder_.marker(true)));
+  EXPECT_FALSE(fs::exists(folder_.marker(false)));
+}
+
+TEST_F(KrProgramTest, MarkersLeftByAnUncleanExitRepairTheFilesAndClearTheActiveTournament) {
+  folder_.changeMaster([](model::ProgramClass& program) { program.SetActiveTournament(7); });
+  const fs::path readOnly = folder_.data() / "KRGOLFER.K9D";
+  std::ofstream(readOnly).close();
+  fs::permissions(readOnly, fs::perms::owner_write, fs::perm_options::remove);
+  std::ofstream(folder_.marker(true)).close();
+  std::ofstream(folder_.marker(false)).close();
+
+  startKr();
+  ASSERT_TRUE(krRunning());
+  EXPECT_NE(fs::status(readOnly).permissions() & fs::perms::owner_write, fs::perms::none);
+  stopKr();
+  EXPECT_EQ(folder_.activeTournament(), 0);
+  EXPECT_FALSE(fs::exists(folder_.marker(true)));
+  EXPECT_FALSE(fs::exists(folder_.marker(false)));
+}
+
+TEST_F(KrProgramTest, ASecondCopyIsNoUncleanExitAndClearsNothing) {
+  folder_.changeMaster([](model::ProgramClass& program) { program.SetActiveTournament(0); });
+  startKr();
+  ASSERT_TRUE(krRunning());
+
+  platform::ScriptedPrompter prompter;
+  platform::ScriptedPrompter::Scope scope(prompter);
+  {  // "Yes": the running copy is used and this one ends at once.
+    prompter.messageAnswers.push_back(platform::MessageResult::Yes);
+    Kestrun second;
+    EXPECT_FALSE(second.Main(""));
+    EXPECT_EQ(second.mainWindow(), nullptr);
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_EQ(prompter.messages[0].text,
+              "You are already running the Kestrun. Do you want to use the loaded program?");
+  }
+  {  // "No": a second copy runs and closes; the first copy's markers stay.
+    prompter.messageAnswers.push_back(platform::MessageResult::No);
+    Kestrun second;
+    ASSERT_TRUE(second.Main("X"));
+    ASSERT_NE(second.mainWindow(), nullptr);
+    second.mainWindow()->close();
+  }
+  EXPECT_TRUE(fs::exists(folder_.marker(true)));
+  EXPECT_TRUE(fs::exists(folder_.marker(false)));
+  stopKr();
+  EXPECT_FALSE(fs::exists(folder_.marker(false)));
+}
+
+TEST_F(KrProgramTest, OldDataWithoutAConverterAreKeptAndTheUserIsTold) {
+  if (platform::findProgram(QApplication::applicationDirPath().toStdString(), Kestrun::kConverter))
+    GTEST_SKIP() << "the converter is installed";
+  const fs::path oldRoster = folder_.data() / "krroster.dat";  // found without regard to case
+  std::ofstream(oldRoster) << "old roster";
+
+  platform::ScriptedPrompter prompter;
+  platform::ScriptedPrompter::Scope scope(prompter);
+  Kestrun kestrun;
+  EXPECT_FALSE(kestrun.Main(""));
+  EXPECT_EQ(kestrun.mainWindow(), nullptr);
+  ASSERT_EQ(prompter.messages.size(), 2u);  // the program is missing; the data were left as they are
+  EXPECT_NE(prompter.messages[1].text.find("have not been changed"), std::string::npos);
+  std::ifstream in(oldRoster);
+  std::string content;
+  std::getline(in, content);
+  EXPECT_EQ(content, "old roster");
+  EXPECT_FALSE(fs::exists(folder_.marker(true)));
+  EXPECT_FALSE(fs::exists(folder_.marker(false)));
+}
+
+TEST_F(KrProgramTest, AnUnsafeSignupSheetNameIsRefused) {
+  platform::ScriptedPrompter prompter;
+  platform::ScriptedPrompter::Scope scope(prompter);
+  Kestrun kestrun;
+  EXPECT_FALSE(kestrun.Main("ImportSheet:../../evil"));
+  ASSERT_FALSE(prompter.messages.empty());
+  EXPECT_NE(prompter.messages.back().text.find("cannot be used as a file name"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kr::main
