@@ -11,6 +11,12 @@ constexpr int kMaxPlayers = 8;
 constexpr std::string_view kBallDigits = "123456789ABC";
 
 std::string num(int n) { return std::to_string(n); }
+// A letter followed by text, e.g. "L" + "12".
+std::string lettered(char letter, std::string_view rest) {
+  std::string code(1, letter);
+  code.append(rest);
+  return code;
+}
 
 std::vector<RuleChoice> buildPlayerSets(int n) {
   std::vector<RuleChoice> choices{{"NO Players", std::string(kNoPlayers)}, {"ALL Players", std::string(kAllPlayers)}};
@@ -40,17 +46,17 @@ std::vector<RuleChoice> buildScoreCodes(int n) {
   std::vector<RuleChoice> choices{{"Use NO score", std::string(kNoScore)}};
   const std::string digits(kBallDigits.substr(0, n));
   for (int k = 1; k <= n; ++k) {
-    const std::string code = "L" + digits.substr(0, k);
+    const std::string code = lettered('L', std::string_view(digits).substr(0, k));
     if (k == 1) choices.push_back({"1 best ball (Low ball)", code});
     else if (k == n) choices.push_back({num(k) + " best ball (Total All balls)", code});
     else choices.push_back({num(k) + " best ball (Total " + num(k) + " low balls)", code});
   }
   for (int k = 1; k <= n; ++k) {
     const std::string which = k == n ? "High ball only" : ordinal(k) + " ball only";
-    choices.push_back({ordinal(k) + " best ball (" + which + ")", "X" + num(k)});
+    choices.push_back({ordinal(k) + " best ball (" + which + ")", lettered('X', num(k))});
   }
   for (int k = 1; k <= n; ++k) {
-    const std::string code = "H" + digits.substr(0, k);
+    const std::string code = lettered('H', std::string_view(digits).substr(0, k));
     if (k == 1) choices.push_back({"1 worst ball (High ball)", code});
     else if (k == n) choices.push_back({num(k) + " worst balls (Total All balls)", code});
     else choices.push_back({num(k) + " worst balls (Total " + num(k) + " high balls)", code});

@@ -29,12 +29,12 @@ void TeamResultsLayout::SetPlayersPerTeam(int n) {
 }
 
 void TeamResultsLayout::SetBallSelectionOption(std::string_view value) {
-  option_ = platform::EqualsText(value, "S") ? "S" : "D";
+  option_.assign(1, platform::EqualsText(value, "S") ? 'S' : 'D');
 }
 
 void TeamResultsLayout::SetBallSelection(std::string_view value) {
   const std::string letter = platform::UCase(platform::Left(value, 1));
-  style_ = letter == "N" || letter == "B" ? letter : "G";
+  style_.assign(1, letter == "N" || letter == "B" ? letter[0] : 'G');
 }
 
 std::string TeamResultsLayout::ConsiderPlayers(int s, int i) const { return inRange(s, i) ? ruleAt(s, i).players : ""; }

@@ -17,12 +17,11 @@ namespace {
 
 constexpr int kRounds = 5;
 constexpr int kItems = 4;
-constexpr int kConsideredPlayers = 10;
 constexpr int kMaxPlayersPerTeam = 15;
 constexpr int kGross = 0, kNet = 1, kGrossPoints = 2, kNetPoints = 3;
 
 enum class Use : unsigned char { Free, Tentative, Final };
-using UseSet = std::array<Use, kConsideredPlayers + 1>;
+using UseSet = std::array<Use, kBallRows + 1>;
 
 int roundOf(int i) { return (i - 1) / 18 + 1; }
 int scoreIndex(int round, int hole) { return (round - 1) * 18 + hole; }
@@ -112,25 +111,26 @@ void XBallEngine::populateTeam(int t, int startRound, int endRound) {
     if (++p > kMaxPlayersPerTeam) return;
     const long row = block + p;
     for (XBallWorkGrid& grid : playerGrids_) grid.setValue(0, row, static_cast<double>(player.tourRecordNumber()));
-    auto put = [&](long col, const std::string& gross, const std::string& net, const std::string& grossPoints,
-                   const std::string& netPoints) {
-      playerGrids_[kGross].SetText(col, row, gross);
-      playerGrids_[kNet].SetText(col, row, net);
-      playerGrids_[kGrossPoints].SetText(col, row, grossPoints);
-      playerGrids_[kNetPoints].SetText(col, row, netPoints);
+    auto put = [&](long col, double gross, double net, double grossPoints, double netPoints) {
+      playerGrids_[kGross].setValue(col, row, gross);
+      playerGrids_[kNet].setValue(col, row, net);
+      playerGrids_[kGrossPoints].setValue(col, row, grossPoints);
+      playerGrids_[kNetPoints].setValue(col, row, netPoints);
     };
     for (int k = std::max(1, startRound); k <= std::min(kRounds, endRound); ++k) {
       const long base = 22L * (k - 1);
+      const scoring::RoundResults& results = player.tourRoundResults(k);
       for (int h = 1; h <= 21; ++h) {
-        if (player.TourScoreGrossValue(h, k) <= 0) continue;
+        const int gross = player.TourScoreGrossValue(h, k);
+        if (gross <= 0) continue;
         const long col = h <= 9 ? base + h : h <= 18 ? base + h + 1 : h == 19 ? frontColumn(k) : h == 20 ? backColumn(k) : roundColumn(k);
-        put(col, player.TourScoreGross(h, k), player.TourScoreNet(h, k), player.TourPointsGross(h, k),
-            player.TourPointsNet(h, k));
+        put(col, gross, player.tourScoreNetNumber(h, k), results.pointsGross[h - 1], results.pointsNet[h - 1]);
       }
       const std::string totalGross = player.TourTotalGross(startRound, k);
       if (platform::Val(totalGross) > 0)
-        put(roundsTotalColumn(k), totalGross, player.TourTotalNet(startRound, k),
-            player.TourTotalGrossPoints(startRound, k), player.TourTotalNetPoints(startRound, k));
+        put(roundsTotalColumn(k), platform::Val(totalGross), platform::Val(player.TourTotalNet(startRound, k)),
+            platform::Val(player.TourTotalGrossPoints(startRound, k)),
+            platform::Val(player.TourTotalNetPoints(startRound, k)));
     }
   });
 }
@@ -152,21 +152,23 @@ void XBallEngine::XBallConsiderWhichScores(bool calcPoints, int startRound, int 
     if (range.single) grid->whitenColumn(GridColumnForScore(range.first));
     else grid->whiten();
   }
-  for (int i = range.first; i <= range.last; ++i) {
-    const long col = GridColumnForScore(i);
-    if (col == 0) continue;
-    std::array<std::array<bool, 2>, kConsideredPlayers + 1> in{};
-    for (int p = 1; p <= kConsideredPlayers; ++p)
-      for (int s = 0; s < kSelections; ++s) in[p][s] = layout_ && isConsidered(layout_->ConsiderPlayers(s, i), p);
-    for (int t = 1; t <= teamBlocks(); ++t) {
-      for (int p = 1; p <= kConsideredPlayers; ++p) {
-        const platform::GridColour colour = in[p][0] && in[p][1] ? kDarkGreen
-                                            : in[p][0]           ? kBrightGreen
-                                            : in[p][1]           ? kLightGreen
-                                                                 : platform::kGridWhite;
-        const long row = teamBlockRow(t) + p;
+  // The colour of player p on score index i.
+  std::vector<std::array<platform::GridColour, kBallRows + 1>> colours(kScoreIndexes + 1);
+  for (int i = std::max(1, range.first); i <= std::min(kScoreIndexes, range.last); ++i) {
+    for (int p = 1; p <= kBallRows; ++p) {
+      const bool first = layout_ && isConsidered(layout_->ConsiderPlayers(0, i), p);
+      const bool second = layout_ && isConsidered(layout_->ConsiderPlayers(1, i), p);
+      colours[i][p] = first && second ? kDarkGreen : first ? kBrightGreen : second ? kLightGreen : platform::kGridWhite;
+    }
+  }
+  for (int t = 1; t <= teamBlocks(); ++t) {
+    for (int p = 1; p <= kBallRows; ++p) {
+      const long row = teamBlockRow(t) + p;
+      for (int i = range.first; i <= range.last; ++i) {
+        const long col = GridColumnForScore(i);
+        if (col == 0) continue;
         for (XBallWorkGrid* grid : {&first, &second})
-          if (grid->hasValue(col, row)) grid->setBackColour(col, row, colour);
+          if (grid->hasValue(col, row)) grid->setBackColour(col, row, colours[i][p]);
       }
     }
   }
@@ -182,13 +184,15 @@ void XBallEngine::XBallCalculateTeamScore(std::string_view rule, bool calcPoints
     if (range.single) grid.clearCountedColumn(GridColumnForScore(range.first));
     else grid.clearCounted();
   }
+  std::vector<HoleCodes> codes(kScoreIndexes + 1);
+  for (int i = std::max(1, range.first); i <= std::min(kScoreIndexes, range.last); ++i) codes[i] = holeCodes(i);
   const std::array<int, 18> handicapOrder = context_.team2().handicapHoleOrder(activeRound(context_));
   for (int t = 1; t <= teamBlocks(); ++t) {
     std::array<bool, 4> started{};
     for (int i = range.first; i <= range.last; ++i) {
       if (GridColumnForScore(i) == 0) continue;
       if (i > range.first && roundOf(i) != roundOf(i - 1)) started = {};
-      calculateHole(t, i, rule);
+      calculateHole(t, i, codes[i], rule);
       writeTeamHole(t, i, started);
     }
     writeRoundSums(t, startRound, endRound);
@@ -197,55 +201,76 @@ void XBallEngine::XBallCalculateTeamScore(std::string_view rule, bool calcPoints
   }
 }
 
-void XBallEngine::calculateHole(int t, int i, std::string_view rule) {
-  const bool sharedUse = rule.empty() || rule.front() != 'S';
-  if (rule == "DB") {
-    const double grossFirst = runPass(t, i, true, sharedUse);
-    const double netFirst = runPass(t, i, false, sharedUse);
-    const long col = GridColumnForScore(i);
-    for (XBallWorkGrid& grid : playerGrids_)
-      for (int p = 1; p <= kConsideredPlayers; ++p) grid.setCounted(col, teamBlockRow(t) + p, false);
-    runPass(t, i, grossFirst < netFirst, sharedUse);
-    return;
+XBallEngine::HoleCodes XBallEngine::holeCodes(int i) const {
+  HoleCodes codes{};
+  if (!layout_) return codes;
+  for (int s = 0; s < kSelections; ++s) {
+    for (int kind : {kGross, kNet}) {
+      const std::string code = kind == kGross ? layout_->GrossScoresToUse(s, i) : layout_->NetScoresToUse(s, i);
+      const char letter = code.empty() ? ' ' : code.front();
+      if (letter == 'L' || letter == 'X' || letter == 'H') codes[kind][s] = {letter, ballsOf(code)};
+    }
   }
-  runPass(t, i, rule != "DN", sharedUse);
+  return codes;
 }
 
-// One pass over both kinds and both selections of hole i; gives the total of the balls
-// counted. Each code picks its balls one at a time among the players its selection
-// considers and no earlier pick of the same set has taken.
-double XBallEngine::runPass(int t, int i, bool grossFirst, bool sharedUse) {
+void XBallEngine::calculateHole(int t, int i, const HoleCodes& codes, std::string_view rule) {
   const long col = GridColumnForScore(i);
   const long block = teamBlockRow(t);
-  const XBallWorkGrid& grossGrid = playerGrids_[kGross];
-  const XBallWorkGrid& netGrid = playerGrids_[kNet];
-  auto strokes = [&](int p) {
-    return platform::RoundHalfEven(grossGrid.Value(col, block + p) - netGrid.Value(col, block + p));
-  };
-  double total = 0;
+  HoleBalls balls{};
+  for (int kind : {kGross, kNet}) {
+    const XBallWorkGrid& grid = playerGrids_[kind];
+    for (int p = 1; p <= kBallRows; ++p) {
+      if (!grid.hasValue(col, block + p)) continue;
+      balls.has[kind][p] = true;
+      balls.value[kind][p] = grid.Value(col, block + p);
+      balls.colour[kind][p] = grid.BackColour(col, block + p);
+    }
+  }
+  for (int p = 1; p <= kBallRows; ++p)
+    balls.strokes[p] = platform::RoundHalfEven(balls.value[kGross][p] - balls.value[kNet][p]);
+
+  const bool sharedUse = rule.empty() || rule.front() != 'S';
+  // The best combination runs both orders and keeps the one with the lower total (net
+  // first on a tie).
+  const HolePicks picks = rule == "DB" ? [&] {
+    HolePicks grossFirst = runPass(balls, codes, true, sharedUse);
+    HolePicks netFirst = runPass(balls, codes, false, sharedUse);
+    return grossFirst.total < netFirst.total ? grossFirst : netFirst;
+  }()
+                                       : runPass(balls, codes, rule != "DN", sharedUse);
+  for (int kind : {kGross, kNet}) {
+    XBallWorkGrid& grid = playerGrids_[kind];
+    XBallWorkGrid& pointsGrid = playerGrids_[kind == kGross ? kGrossPoints : kNetPoints];
+    for (int p = 1; p <= kBallRows; ++p) {
+      if (!picks.counted[kind][p]) continue;
+      grid.setCounted(col, block + p, true);
+      pointsGrid.setCounted(col, block + p, true);
+    }
+  }
+}
+
+// One pass over both kinds and both selections of a hole. Each code picks its balls one at
+// a time among the players its selection considers and no earlier pick of the same set has
+// taken; a pick that finds nobody keeps the previous pick's player.
+XBallEngine::HolePicks XBallEngine::runPass(const HoleBalls& balls, const HoleCodes& codes, bool grossFirst,
+                                            bool sharedUse) {
+  HolePicks picks{};
   UseSet used{};
   for (int kind : grossFirst ? std::array{kGross, kNet} : std::array{kNet, kGross}) {
     if (!sharedUse) used = {};
-    XBallWorkGrid& grid = playerGrids_[kind];
-    XBallWorkGrid& pointsGrid = playerGrids_[kind == kGross ? kGrossPoints : kNetPoints];
     for (int s = 0; s < kSelections; ++s) {
-      const std::string code = !layout_ ? std::string(kNoScore)
-                               : kind == kGross ? layout_->GrossScoresToUse(s, i)
-                                                : layout_->NetScoresToUse(s, i);
-      const char letter = code.empty() ? ' ' : code.front();
-      if (letter != 'L' && letter != 'X' && letter != 'H') continue;
-      const int balls = ballsOf(code);
+      const auto [letter, count] = codes[kind][s];
       int choice = 0;
-      for (int m = 1; m <= balls; ++m) {
+      for (int m = 1; m <= count; ++m) {
         int found = 0;
         double best = letter == 'H' ? -1000 : 1000;
-        for (int p = 1; p <= kConsideredPlayers; ++p) {
-          const long row = block + p;
-          if (used[p] != Use::Free || !grid.hasValue(col, row) || !inSelection(grid.BackColour(col, row), s)) continue;
-          const double value = grid.Value(col, row);
+        for (int p = 1; p <= kBallRows; ++p) {
+          if (used[p] != Use::Free || !balls.has[kind][p] || !inSelection(balls.colour[kind][p], s)) continue;
+          const double value = balls.value[kind][p];
           bool take = letter == 'H' ? value > best : value < best;
           if (!take && letter != 'H' && value == best && found)
-            take = kind == kGross ? strokes(p) <= strokes(found) : strokes(p) >= strokes(found);
+            take = kind == kGross ? balls.strokes[p] <= balls.strokes[found] : balls.strokes[p] >= balls.strokes[found];
           if (take) {
             found = p;
             best = value;
@@ -254,11 +279,10 @@ double XBallEngine::runPass(int t, int i, bool grossFirst, bool sharedUse) {
         if (found) choice = found;
         if (!choice || used[choice] == Use::Final) continue;
         used[choice] = Use::Tentative;
-        if (letter != 'X' || m == balls) {
+        if (letter != 'X' || m == count) {
           used[choice] = Use::Final;
-          grid.setCounted(col, block + choice, true);
-          pointsGrid.setCounted(col, block + choice, true);
-          total += grid.Value(col, block + choice);
+          picks.counted[kind][choice] = true;
+          picks.total += balls.value[kind][choice];
           if (letter == 'X')
             for (Use& u : used)
               if (u == Use::Tentative) u = Use::Free;
@@ -266,7 +290,7 @@ double XBallEngine::runPass(int t, int i, bool grossFirst, bool sharedUse) {
       }
     }
   }
-  return total;
+  return picks;
 }
 
 // The team row of hole i in each grid: the counted balls' sum from the round's first hole
@@ -277,7 +301,7 @@ void XBallEngine::writeTeamHole(int t, int i, std::array<bool, 4>& started) {
   for (std::size_t g = 0; g < playerGrids_.size(); ++g) {
     XBallWorkGrid& grid = playerGrids_[g];
     double sum = 0;
-    for (int p = 1; p <= kConsideredPlayers; ++p) {
+    for (int p = 1; p <= kBallRows; ++p) {
       if (grid.hasValue(col, block + p)) started[g] = true;
       if (grid.counted(col, block + p)) sum += grid.Value(col, block + p);
     }

@@ -35,6 +35,7 @@ inline constexpr long kTeamFlightCol = 1;
 inline constexpr long kFirstTiebreakCol = 2;
 inline constexpr long kTeamScoreOffset = 10;
 inline constexpr long kTeamPointsOffset = 130;
+inline constexpr int kBallRows = 10;  // players 1..10 of a team block may count
 
 class XBallEngine {
  public:
@@ -85,8 +86,26 @@ class XBallEngine {
   Range scoreRange(int startRound, int endRound, std::optional<int> scoreIndex) const;
   int teamBlocks() const;
   void populateTeam(int team, int startRound, int endRound);
-  void calculateHole(int team, int i, std::string_view rule);
-  double runPass(int team, int i, bool grossFirst, bool sharedUse);
+  // A score code: its kind letter (L, X or H; blank for none) and number of balls.
+  struct Code {
+    char letter = ' ';
+    int balls = 0;
+  };
+  using HoleCodes = std::array<std::array<Code, kSelections>, 2>;  // [gross, net][selection]
+  // The players' gross and net balls of one hole of one team.
+  struct HoleBalls {
+    std::array<std::array<bool, kBallRows + 1>, 2> has;
+    std::array<std::array<double, kBallRows + 1>, 2> value;
+    std::array<std::array<platform::GridColour, kBallRows + 1>, 2> colour;
+    std::array<double, kBallRows + 1> strokes;
+  };
+  struct HolePicks {
+    std::array<std::array<bool, kBallRows + 1>, 2> counted;
+    double total;
+  };
+  HoleCodes holeCodes(int i) const;
+  void calculateHole(int team, int i, const HoleCodes& codes, std::string_view rule);
+  static HolePicks runPass(const HoleBalls& balls, const HoleCodes& codes, bool grossFirst, bool sharedUse);
   void writeTeamHole(int team, int i, std::array<bool, 4>& started);
   void writeRoundSums(int team, int startRound, int endRound);
   void writeTeamGridRow(int team);

@@ -31,16 +31,6 @@ void XBallWorkGrid::resize(long rows) {
   cells_.resize(static_cast<std::size_t>(rows_) * (kWorkGridCols + 1), Cell{});
 }
 
-bool XBallWorkGrid::hasValue(long col, long row) const {
-  const Cell* cell = at(col, row);
-  return cell && cell->hasValue;
-}
-
-double XBallWorkGrid::Value(long col, long row) const {
-  const Cell* cell = at(col, row);
-  return cell && cell->hasValue ? cell->value : 0;
-}
-
 std::string XBallWorkGrid::Text(long col, long row) const {
   const Cell* cell = at(col, row);
   return cell && cell->hasValue ? workGridNumber(cell->value) : " ";
@@ -63,24 +53,6 @@ void XBallWorkGrid::clearValue(long col, long row) {
     cell->value = 0;
     cell->hasValue = false;
   }
-}
-
-platform::GridColour XBallWorkGrid::BackColour(long col, long row) const {
-  const Cell* cell = at(col, row);
-  return cell ? cell->colour : platform::kGridWhite;
-}
-
-void XBallWorkGrid::setBackColour(long col, long row, platform::GridColour colour) {
-  if (Cell* cell = at(col, row)) cell->colour = colour;
-}
-
-bool XBallWorkGrid::counted(long col, long row) const {
-  const Cell* cell = at(col, row);
-  return cell && cell->counted;
-}
-
-void XBallWorkGrid::setCounted(long col, long row, bool on) {
-  if (Cell* cell = at(col, row)) cell->counted = on;
 }
 
 void XBallWorkGrid::whiten() {

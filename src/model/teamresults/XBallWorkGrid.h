@@ -47,8 +47,14 @@ class XBallWorkGrid {
   long MaxCols() const { return kWorkGridCols; }
   bool contains(long col, long row) const { return col >= 0 && col <= kWorkGridCols && row >= 1 && row <= rows_; }
 
-  bool hasValue(long col, long row) const;
-  double Value(long col, long row) const;
+  bool hasValue(long col, long row) const {
+    const Cell* cell = at(col, row);
+    return cell && cell->hasValue;
+  }
+  double Value(long col, long row) const {
+    const Cell* cell = at(col, row);
+    return cell && cell->hasValue ? cell->value : 0;
+  }
   // The number as text, or one space when the cell holds none.
   std::string Text(long col, long row) const;
   // Takes the number at the start of the text; a text that is blank empties the cell.
@@ -56,10 +62,20 @@ class XBallWorkGrid {
   void setValue(long col, long row, double value);
   void clearValue(long col, long row);
 
-  platform::GridColour BackColour(long col, long row) const;
-  void setBackColour(long col, long row, platform::GridColour colour);
-  bool counted(long col, long row) const;
-  void setCounted(long col, long row, bool on);
+  platform::GridColour BackColour(long col, long row) const {
+    const Cell* cell = at(col, row);
+    return cell ? cell->colour : platform::kGridWhite;
+  }
+  void setBackColour(long col, long row, platform::GridColour colour) {
+    if (Cell* cell = at(col, row)) cell->colour = colour;
+  }
+  bool counted(long col, long row) const {
+    const Cell* cell = at(col, row);
+    return cell && cell->counted;
+  }
+  void setCounted(long col, long row, bool on) {
+    if (Cell* cell = at(col, row)) cell->counted = on;
+  }
 
   // Every cell white, or every cell of one column.
   void whiten();
