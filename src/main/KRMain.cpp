@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTabBar>
+#include <QToolButton>
 #include <QUrl>
 #include <functional>
 
@@ -130,6 +131,8 @@ void KRMain::createControls() {
   MenuIconBar = new ToolBar(central);
   MenuIconBar->setObjectName("MenuIconBar");
   connect(MenuIconBar, &ToolBar::ToolBarButtonClick, this, &KRMain::MenuIconBar_ToolBarButtonClick);
+  // Only Help is wired; the other buttons open windows that come with their own issues.
+  for (int index : {1, 2, 3, 4, 6, 8, 9}) MenuIconBar->button(index)->setEnabled(false);
 
   ComboTournaments = new QComboBox(central);
   ComboTournaments->setObjectName("ComboTournaments");
