@@ -7,10 +7,12 @@
 #include "platform/runtime/BasicText.h"
 #include "platform/runtime/ProgramFolder.h"
 #include "reports/ColumnValueSource.h"
-#include "reports/CommaFile.h"
+#include "shared/CommaFile.h"
 #include "reports/ScreenWidth.h"
 
 namespace kr::reports {
+using shared::CommaFileReader;
+using shared::CommaFileWriter;
 namespace {
 
 constexpr int kViewReservedLines = 19;

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "platform/grid/GridModel.h"
-#include "reports/CommaFile.h"
+#include "shared/CommaFile.h"
 #include "reports/GridClass.h"
 #include "reports/ScreenWidth.h"
 

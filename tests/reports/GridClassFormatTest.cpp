@@ -1,3 +1,4 @@
+#include "support/TempFolder.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -34,7 +35,11 @@ class FakeValues : public ColumnValueSource {
   }
 };
 
-std::filesystem::path noFolder() { return std::filesystem::temp_directory_path(); }
+// One folder per test process, so that tests running side by side never share layout files.
+std::filesystem::path noFolder() {
+  static const kr::testing::TempFolder folder;
+  return folder.path();
+}
 
 GridClass viewOf(const FakeValues& values, std::initializer_list<const char*> keys, int firstColumn) {
   GridClass view(noFolder(), &values);

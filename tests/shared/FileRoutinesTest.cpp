@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/prompt/ScriptedPrompter.h"
-#include "shared/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace kr::shared {
 namespace {

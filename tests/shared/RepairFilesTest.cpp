@@ -1,6 +1,6 @@
 #include "shared/RepairFiles.h"
 
-#include "shared/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,7 @@ class RepairFilesTest : public ::testing::Test {
   // A marker left by a run that ended without closing its files.
   void leaveCrashMarker() { std::ofstream(RepairFiles::markerPath("KR", folder)); }
 
-  kr::shared::testing::TempFolder temp;
+  kr::testing::TempFolder temp;
   const fs::path folder = temp.path();
 };
 

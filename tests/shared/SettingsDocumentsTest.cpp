@@ -9,7 +9,7 @@
 
 #include "platform/prompt/ScriptedPrompter.h"
 #include "platform/runtime/ProgramFolder.h"
-#include "shared/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace kr::shared {
 namespace {

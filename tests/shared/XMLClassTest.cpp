@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "shared/DateStamps.h"
-#include "shared/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace kr::shared {
 namespace {

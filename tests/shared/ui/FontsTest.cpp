@@ -1,6 +1,6 @@
 #include "platform/prompt/ScriptedPrompter.h"
 #include "shared/GlobalXMLFileRoutines.h"
-#include "shared/TempFolder.h"
+#include "support/TempFolder.h"
 #include "shared/ui/Fonts.h"
 
 #include <QLabel>
@@ -13,7 +13,7 @@ using kr::platform::FontChoice;
 using kr::platform::ScriptedPrompter;
 using kr::shared::Fonts;
 using kr::shared::globalMachineConfig;
-using kr::shared::testing::TempFolder;
+using kr::testing::TempFolder;
 
 class FontsTest : public ::testing::Test {
  protected:

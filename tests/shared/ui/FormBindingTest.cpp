@@ -16,7 +16,7 @@
 #include "platform/prompt/ScriptedPrompter.h"
 #include "platform/runtime/ProgramFolder.h"
 #include "shared/GlobalXMLFileRoutines.h"
-#include "shared/TempFolder.h"
+#include "support/TempFolder.h"
 #include "shared/ui/ApplyFonts.h"
 #include "shared/ui/CurrBox.h"
 #include "shared/ui/DateBox4DigitYear.h"

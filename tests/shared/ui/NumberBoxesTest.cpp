@@ -15,8 +15,8 @@ using kr::platform::Currency;
 using kr::platform::MessageIcon;
 using kr::platform::ScriptedPrompter;
 using namespace kr::shared;
-using kr::shared::testing::Host;
-using kr::shared::testing::typeKeys;
+using kr::testing::Host;
+using kr::testing::typeKeys;
 
 // Types into a fresh box and leaves it; returns the text shown afterwards.
 template <typename Box, typename Setup>

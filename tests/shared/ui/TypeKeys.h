@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <memory>
 
-namespace kr::shared::testing {
+namespace kr::testing {
 
 inline void typeKey(QWidget* target, QChar c) {
   const int key = c == QChar(8) ? Qt::Key_Backspace : c.toUpper().unicode();
@@ -53,4 +53,4 @@ class Host {
   std::unique_ptr<QWidget> window_;
 };
 
-}  // namespace kr::shared::testing
+}  // namespace kr::testing

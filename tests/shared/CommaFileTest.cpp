@@ -1,11 +1,12 @@
-#include "reports/CommaFile.h"
+#include "support/TempFolder.h"
+#include "shared/CommaFile.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-namespace kr::reports {
+namespace kr::shared {
 namespace {
 
 TEST(CommaFile, WritesItemsInTheSuiteFormat) {
@@ -74,9 +75,7 @@ TEST(CommaFile, HostileTextsReadBackAsCloseAsTheFormatAllows) {
 }
 
 TEST(CommaFile, SavesInWindows1252ThroughATemporaryFile) {
-  const auto folder = std::filesystem::temp_directory_path() / "kr_commafile_test";
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
+  const kr::testing::TempFolder folder;
   const auto file = folder / "x.lt1";
 
   CommaFileWriter out;
@@ -86,7 +85,7 @@ TEST(CommaFile, SavesInWindows1252ThroughATemporaryFile) {
   std::ifstream raw(file, std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(raw)), {});
   EXPECT_EQ(bytes, "\"Caf\xE9\"\r\n");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 
   auto in = CommaFileReader::Open(file);
   ASSERT_TRUE(in);
@@ -95,8 +94,7 @@ TEST(CommaFile, SavesInWindows1252ThroughATemporaryFile) {
 
   // A save that cannot complete leaves the file as it was.
   EXPECT_FALSE(out.Save(folder / "no-such-folder" / "y.lt1"));
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
-}  // namespace kr::reports
+}  // namespace kr::shared

@@ -7,14 +7,14 @@
 
 #include <unistd.h>
 
-namespace kr::shared::testing {
+namespace kr::testing {
 
 class TempFolder {
  public:
   TempFolder() {
     static int counter = 0;
     path_ = std::filesystem::temp_directory_path() /
-            ("kr-shared-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+            ("kr-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
   }
@@ -39,4 +39,4 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
-}  // namespace kr::shared::testing
+}  // namespace kr::testing
