@@ -12,6 +12,15 @@ Prompter*& current() {
 }
 }  // namespace
 
+MessageResult escapeAnswer(MessageButtons buttons) {
+  switch (buttons) {
+    case MessageButtons::Ok: return MessageResult::Ok;
+    case MessageButtons::YesNo: return MessageResult::No;
+    case MessageButtons::AbortRetryIgnore: return MessageResult::Abort;
+    default: return MessageResult::Cancel;
+  }
+}
+
 Prompter& prompter() { return *current(); }
 
 void setPrompter(Prompter* prompter) {

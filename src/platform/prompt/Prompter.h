@@ -77,6 +77,9 @@ class Prompter {
   virtual bool choosePrinter() = 0;
 };
 
+// The answer of a message box closed without a button (Escape or the close box).
+MessageResult escapeAnswer(MessageButtons buttons);
+
 // The prompter in use; a ScriptedPrompter that answers every question with its default
 // until a program or test installs its own.
 Prompter& prompter();

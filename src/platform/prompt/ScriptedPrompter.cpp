@@ -10,20 +10,11 @@ T takeOr(std::deque<T>& queue, T fallback) {
   queue.pop_front();
   return value;
 }
-
-MessageResult cautiousDefault(MessageButtons buttons) {
-  switch (buttons) {
-    case MessageButtons::Ok: return MessageResult::Ok;
-    case MessageButtons::YesNo: return MessageResult::No;
-    case MessageButtons::AbortRetryIgnore: return MessageResult::Abort;
-    default: return MessageResult::Cancel;
-  }
-}
 }  // namespace
 
 MessageResult ScriptedPrompter::message(const MessageRequest& request) {
   messages.push_back(request);
-  return takeOr(messageAnswers, cautiousDefault(request.buttons));
+  return takeOr(messageAnswers, escapeAnswer(request.buttons));
 }
 
 TipAnswer ScriptedPrompter::tip(const TipRequest& request) {

@@ -52,13 +52,7 @@ MessageResult resultOf(int button, MessageButtons buttons) {
     case QMessageBox::Yes: return MessageResult::Yes;
     case QMessageBox::No: return MessageResult::No;
   }
-  // Closed without a button: the box's escape answer.
-  switch (buttons) {
-    case MessageButtons::Ok: return MessageResult::Ok;
-    case MessageButtons::YesNo: return MessageResult::No;
-    case MessageButtons::AbortRetryIgnore: return MessageResult::Abort;
-    default: return MessageResult::Cancel;
-  }
+  return escapeAnswer(buttons);
 }
 }  // namespace
 
