@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/RoundArgument.h"
 #include "model/scoring/PlayerRoundScoring.h"
@@ -250,6 +251,8 @@ class PlayerClass {
   long TourIndexNumberofPlayersInIndex();
   long TourIndexPlayerbyTeam(long j, OptionalRound r = {}) const;
   long TourIndex1stPlayerOnTeam(int t, int r);
+  // Records of the players of team t in round r, in team order, without reading the file.
+  std::vector<long> tourIndexPlayersOnTeam(int t, int r);
 
  private:
   struct TournamentTotals;

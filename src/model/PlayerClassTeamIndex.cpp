@@ -78,4 +78,10 @@ long PlayerClass::TourIndex1stPlayerOnTeam(int t, int r) {
   return teamIndex_.firstPosition(r, t);
 }
 
+std::vector<long> PlayerClass::tourIndexPlayersOnTeam(int t, int r) {
+  if (!teamIndexIsCurrent()) IndexPlayersByTeam();
+  const std::vector<std::int32_t> records = teamIndex_.teamRecords(r, t);
+  return {records.begin(), records.end()};
+}
+
 }  // namespace kr::model

@@ -1,7 +1,6 @@
 #include "model/TeamClass.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include "model/CourseClass.h"
@@ -11,6 +10,7 @@
 #include "model/TournamentFiles.h"
 #include "model/records/RecordIo.h"
 #include "model/records/TeamRecord.h"
+#include "platform/runtime/BasicDate.h"
 #include "platform/runtime/BasicText.h"
 #include "platform/runtime/Format.h"
 #include "shared/FileRoutines.h"
@@ -27,32 +27,6 @@ namespace {
 
 constexpr float kDefaultTeeTime = 17.0f / 24.0f;
 constexpr std::string_view kPlayersLastNames = "[Player's Last Names]";
-
-// The time of day that a text such as "5:00 PM", "17:00" or "9:30:15 am" denotes, as a
-// fraction of a day; empty when the text denotes no time.
-std::optional<double> timeOfDay(std::string_view text) {
-  const std::string t = platform::UCase(Trim(text));
-  std::size_t pos = 0;
-  auto number = [&](int& out) {
-    const std::size_t start = pos;
-    out = 0;
-    while (pos < t.size() && std::isdigit(static_cast<unsigned char>(t[pos])) && pos - start < 2)
-      out = out * 10 + (t[pos++] - '0');
-    return pos > start;
-  };
-  int hour = 0, minute = 0, second = 0;
-  if (!number(hour) || pos >= t.size() || t[pos++] != ':' || !number(minute)) return std::nullopt;
-  if (pos < t.size() && t[pos] == ':' && (++pos, !number(second))) return std::nullopt;
-  const std::string suffix = Trim(t.substr(pos));
-  if (suffix == "AM" || suffix == "PM") {
-    if (hour < 1 || hour > 12) return std::nullopt;
-    hour = hour % 12 + (suffix == "PM" ? 12 : 0);
-  } else if (!suffix.empty()) {
-    return std::nullopt;
-  }
-  if (hour > 23 || minute > 59 || second > 59) return std::nullopt;
-  return (hour * 3600.0 + minute * 60.0 + second) / 86400.0;
-}
 
 }  // namespace
 
@@ -112,12 +86,15 @@ int TeamClass::TeamNumber() const { return teamNumber_; }
 
 // --- Stored properties
 
+std::vector<long> TeamClass::teamPlayers(int round) {
+  if (teamNumber_ < 1 || teamNumber_ > T::kMaxTeams || round < 1 || round > T::kRounds) return {};
+  return context_.player().tourIndexPlayersOnTeam(teamNumber_, round);
+}
+
 void TeamClass::forEachPlayerOnTeam(int round, const std::function<void(PlayerClass&)>& visit) {
-  if (teamNumber_ < 1 || teamNumber_ > T::kMaxTeams || round < 1 || round > T::kRounds) return;
   PlayerClass& player = context_.player();
-  const long players = player.TourIndexNumberofPlayersInIndex();
-  for (long j = player.TourIndex1stPlayerOnTeam(teamNumber_, round); j >= 1 && j <= players; ++j) {
-    player.GetRecord(player.TourIndexPlayerbyTeam(j, round), true);
+  for (long record : teamPlayers(round)) {
+    player.GetRecord(record, true);
     if (player.TourTeamOn(round) != teamNumber_) break;
     visit(player);
   }
@@ -157,7 +134,7 @@ platform::Single TeamClass::TeeTimeValue(OptionalRound r) const {
 
 void TeamClass::SetTeeTimeValue(std::string_view time, OptionalRound r) {
   const int e = roundElement(r);
-  const std::optional<double> value = timeOfDay(time);
+  const std::optional<platform::Date> value = platform::TimeValue(time);
   if (e < 0 || !value) return;
   record_.setSingle(T::TeeTimeValue, platform::CSng(*value), 2 * e);
 }
@@ -204,9 +181,6 @@ int TeamClass::roundElement(OptionalRound r) const {
   return round >= 1 && round <= T::kRounds ? round - 1 : -1;
 }
 
-void TeamClass::markForRecalculation() {
-  recalculateSums_.fill(true);
-  recalculateHoles_.fill(true);
-}
+void TeamClass::markForRecalculation() { recalculate_.fill(true); }
 
 }  // namespace kr::model

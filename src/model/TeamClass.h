@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/RoundArgument.h"
 #include "model/scoring/TeamRoundScoring.h"
@@ -123,7 +124,8 @@ class TeamClass {
   // Scramble nets of the round, none without a scoring player.
   const std::optional<scoring::HoleTotals>& scrambleNets(OptionalRound r);
   void CalculateTeamRound(int round);
-  void LoadTeamHoleValues(int round);
+  // Records of the team's players in round `round`; none without a team or outside 1..7.
+  std::vector<long> teamPlayers(int round);
   bool twoDecimals();
   std::string formattedTeamValue(double value);
 
@@ -142,8 +144,7 @@ class TeamClass {
   platform::RecordBuffer record_;
   int teamNumber_ = 0;
   // Team sums and hole values of round r are stale when the mark at r - 1 is set.
-  std::array<bool, 7> recalculateSums_{true, true, true, true, true, true, true};
-  std::array<bool, 7> recalculateHoles_{true, true, true, true, true, true, true};
+  std::array<bool, 7> recalculate_{true, true, true, true, true, true, true};
 };
 
 }  // namespace kr::model

@@ -10,6 +10,7 @@
 #include "platform/runtime/Basic.h"
 #include "platform/runtime/Format.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace kr::model {
@@ -46,6 +47,8 @@ scoring::TeamPlayerValues playerValues(PlayerClass& p, int round, bool twoDecima
   v.greens = p.TourGreens(round);
   v.fairways = p.TourFairways(round);
   v.earnings = p.tourEarningsShown(round);
+  v.sex = p.SexIndice();
+  v.groupTee = p.TourGroupTee(round);
   return v;
 }
 
@@ -53,22 +56,55 @@ scoring::TeamPlayerValues playerValues(PlayerClass& p, int round, bool twoDecima
 
 bool TeamClass::twoDecimals() { return context_.tournament().HandicapDecimalPlaces() != 0; }
 
-// The sums of every round gather the players of the active round, so one walk of the team
-// computes the requested round and every other marked round of the tournament.
+namespace {
+
+void addHoleValues(scoring::TeamHoleValues& values, int k, PlayerClass& p, int round) {
+  const scoring::RoundResults& results = p.tourRoundResults(round);
+  for (int h = 1; h <= 21; ++h) {
+    values.gross[k][h - 1] = p.TourScoreGrossValue(h, round);
+    values.net[k][h - 1] = CLng(p.tourScoreNetNumber(h, round));
+  }
+  for (int h = 19; h <= 21; ++h) values.netTotals[k][h - 19] = p.tourScoreNetNumber(h, round);
+  values.pointsGross[k] = results.pointsGross;
+  values.pointsNet[k] = results.pointsNet;
+}
+
+}  // namespace
+
+// Computes the requested round and every other marked round of the tournament in one walk
+// that reads each player once: the sums of every round gather the players of the active
+// round, the hole values of a round the first players of that round.
 void TeamClass::CalculateTeamRound(int round) {
   TournamentClass& tournament = context_.tournament();
   std::vector<int> rounds{round};
   for (int i = 1; i <= tournament.NumRounds(); ++i)
-    if (i != round && recalculateSums_[i - 1]) rounds.push_back(i);
+    if (i != round && recalculate_[i - 1]) rounds.push_back(i);
+  const std::vector<long> sumPlayers = teamPlayers(tournament.ActiveRound());
+  std::array<std::vector<long>, 7> holePlayers;
+  std::vector<long> records = sumPlayers;
   for (int i : rounds) {
-    recalculateSums_[i - 1] = false;
+    recalculate_[i - 1] = false;
     scrambleKnown_[i - 1] = false;
     sums_[i - 1] = {};
+    holeValues_[i - 1] = {};
+    std::vector<long>& players = holePlayers[i - 1];
+    players = teamPlayers(i);
+    if (players.size() > scoring::TeamHoleValues::kPlayers) players.resize(scoring::TeamHoleValues::kPlayers);
+    holeValues_[i - 1].players = static_cast<int>(players.size());
+    for (long record : players)
+      if (std::find(records.begin(), records.end(), record) == records.end()) records.push_back(record);
   }
   const bool decimals = twoDecimals();
-  forEachPlayerOnTeam(tournament.ActiveRound(), [&](PlayerClass& p) {
-    for (int i : rounds) sums_[i - 1].add(p.tourRecordNumber(), playerValues(p, i, decimals));
-  });
+  PlayerClass& player = context_.player();
+  for (std::size_t j = 0; j < records.size(); ++j) {
+    player.GetRecord(records[j], true);
+    for (int i : rounds) {
+      if (j < sumPlayers.size()) sums_[i - 1].add(records[j], playerValues(player, i, decimals));
+      const std::vector<long>& players = holePlayers[i - 1];
+      const auto at = std::find(players.begin(), players.end(), records[j]);
+      if (at != players.end()) addHoleValues(holeValues_[i - 1], static_cast<int>(at - players.begin()), player, i);
+    }
+  }
   const int option = tournament.TeamHandicapOption();
   const double percent = Val(tournament.TeamHandicapPercent());
   for (int i : rounds) sums_[i - 1].finishHandicap(option, percent);
@@ -77,33 +113,14 @@ void TeamClass::CalculateTeamRound(int round) {
 const scoring::TeamRoundSums& TeamClass::teamRound(OptionalRound r) {
   const int e = roundElement(r);
   if (e < 0) return kNoSums;
-  if (recalculateSums_[e]) CalculateTeamRound(e + 1);
+  if (recalculate_[e]) CalculateTeamRound(e + 1);
   return sums_[e];
-}
-
-void TeamClass::LoadTeamHoleValues(int round) {
-  const int e = round - 1;
-  recalculateHoles_[e] = false;
-  scoring::TeamHoleValues& values = holeValues_[e];
-  values = {};
-  forEachPlayerOnTeam(round, [&](PlayerClass& p) {
-    if (values.players >= scoring::TeamHoleValues::kPlayers) return;
-    const int k = values.players++;
-    const scoring::RoundResults& results = p.tourRoundResults(round);
-    for (int h = 1; h <= 21; ++h) {
-      values.gross[k][h - 1] = p.TourScoreGrossValue(h, round);
-      values.net[k][h - 1] = CLng(p.tourScoreNetNumber(h, round));
-    }
-    for (int h = 19; h <= 21; ++h) values.netTotals[k][h - 19] = p.tourScoreNetNumber(h, round);
-    values.pointsGross[k] = results.pointsGross;
-    values.pointsNet[k] = results.pointsNet;
-  });
 }
 
 const scoring::TeamHoleValues& TeamClass::teamHoleValues(OptionalRound r) {
   const int e = roundElement(r);
   if (e < 0) return kNoHoleValues;
-  if (recalculateHoles_[e]) LoadTeamHoleValues(e + 1);
+  if (recalculate_[e]) CalculateTeamRound(e + 1);
   return holeValues_[e];
 }
 
@@ -188,10 +205,8 @@ const std::optional<scoring::HoleTotals>& TeamClass::scrambleNets(OptionalRound 
   if (sums.firstScoringPlayer == 0) return scramble_[e];
   TournamentClass& tournament = context_.tournament();
   CourseClass& course = context_.course();
-  PlayerClass& player = context_.player();
   course.GetRecord(tournament.CourseNumberPlayed(round));
-  player.GetRecord(sums.firstScoringPlayer, true);
-  const int tee = tournament.TeeNumberPlayed(player.SexIndice(), player.TourGroupTee(round), round);
+  const int tee = tournament.TeeNumberPlayed(sums.firstScoringSex, sums.firstScoringGroupTee, round);
   HoleArray strokeIndexes{};
   for (int h = 1; h <= 18; ++h) strokeIndexes[h - 1] = CLng(scoring::numberOf(course.HoleHandicap(tee, h)));
   // The team handicap as shown, keeping its sign: a plus handicap adds strokes.

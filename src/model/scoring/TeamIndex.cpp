@@ -90,4 +90,14 @@ std::int32_t TeamIndex::firstPosition(int round, int team) const {
   return static_cast<std::int32_t>(it - r.keys.begin()) + 1;
 }
 
+std::vector<std::int32_t> TeamIndex::teamRecords(int round, int team) const {
+  std::vector<std::int32_t> records;
+  const std::int32_t first = firstPosition(round, team);
+  if (first == 0) return records;
+  const Round& r = round_[round - 1];
+  const float end = static_cast<float>((team + 1) * kPositionsPerTeam);
+  for (std::size_t j = first - 1; j < r.keys.size() && r.keys[j] < end; ++j) records.push_back(r.records[j]);
+  return records;
+}
+
 }  // namespace kr::model::scoring

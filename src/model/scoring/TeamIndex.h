@@ -33,6 +33,8 @@ class TeamIndex {
   std::int32_t recordAt(int round, std::int32_t j) const;
   // Index position of the first player of team t in round r; 0 when the team has none.
   std::int32_t firstPosition(int round, int team) const;
+  // Records of the players of team t in round r, in index order.
+  std::vector<std::int32_t> teamRecords(int round, int team) const;
 
  private:
   struct Round {

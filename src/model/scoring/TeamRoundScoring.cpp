@@ -10,7 +10,11 @@ using platform::CLng;
 using platform::CSng;
 
 void TeamRoundSums::add(long record, const TeamPlayerValues& p) {
-  if (firstScoringPlayer == 0 && p.gross[20] > 0) firstScoringPlayer = record;
+  if (firstScoringPlayer == 0 && p.gross[20] > 0) {
+    firstScoringPlayer = record;
+    firstScoringSex = p.sex;
+    firstScoringGroupTee = p.groupTee;
+  }
   names[0] += (players == 0 ? "" : ", ") + p.lastName;
   ++players;
   if (players <= 8) names[players] = p.nameLF;

@@ -27,6 +27,8 @@ struct TeamPlayerValues {
   std::int32_t greens = 0;
   std::int32_t fairways = 0;
   platform::Currency earnings{};
+  int sex = 0;       // SexIndice
+  int groupTee = 0;  // tee group of the round
 };
 
 struct TeamRoundSums {
@@ -43,6 +45,8 @@ struct TeamRoundSums {
   std::int64_t fairways = 0;
   platform::Currency earnings{};
   long firstScoringPlayer = 0;  // record of the first player with a gross round above 0
+  int firstScoringSex = 0;      // and that player's sex and tee group
+  int firstScoringGroupTee = 0;
   int players = 0;
   std::array<std::string, 9> names{};  // 0: last names joined by ", "; 1..8 NameLF
 
