@@ -146,6 +146,12 @@ std::optional<Date> parseTimePart(std::string_view text) {
   return TimeSerial(h, *minute, *second);
 }
 
+std::string_view trimSpaces(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
 }  // namespace
 
 Date DateSerial(int year, int month, int day) {
@@ -176,8 +182,7 @@ int Weekday(Date date) {
 }
 
 std::optional<Date> ParseDate(std::string_view text) {
-  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  text = trimSpaces(text);
   const std::size_t space = text.find(' ');
   const auto day = parseDayPart(text.substr(0, space));
   if (!day) return std::nullopt;
@@ -187,6 +192,12 @@ std::optional<Date> ParseDate(std::string_view text) {
   const auto time = parseTimePart(rest);
   if (!time) return std::nullopt;
   return *day + *time;
+}
+
+std::optional<Date> TimeValue(std::string_view text) {
+  text = trimSpaces(text);
+  if (text.empty()) return std::nullopt;
+  return parseTimePart(text);
 }
 
 int YearsBetween(Date from, Date to) {

@@ -27,6 +27,9 @@ int Weekday(Date date);  // 1 = Sunday
 // "hh:mm[:ss] [AM|PM]"; years below 100 are 1930..2029. Empty when the text is not a date.
 std::optional<Date> ParseDate(std::string_view text);
 inline bool IsDate(std::string_view text) { return ParseDate(text).has_value(); }
+// The time of day a text such as "5:00 PM", "17:00" or "9:30:15 am" denotes, as a fraction
+// of a day; empty when the text is no time of day.
+std::optional<Date> TimeValue(std::string_view text);
 // Whole years between two dates, counting a year once its anniversary is reached.
 int YearsBetween(Date from, Date to);
 

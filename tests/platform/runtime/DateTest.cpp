@@ -67,6 +67,27 @@ TEST(DateTest, ParsesDateTexts) {
     EXPECT_FALSE(IsDate(bad)) << bad;
 }
 
+TEST(DateTest, TimeValueReadsTwelveAndTwentyFourHourClocks) {
+  struct Case {
+    const char* text;
+    double expected;
+  };
+  const Case cases[] = {
+      {"5:00 PM", TimeSerial(17, 0, 0)},   {"17:00", TimeSerial(17, 0, 0)},
+      {" 9:30:15 am ", TimeSerial(9, 30, 15)}, {"12:00 AM", 0.0},
+      {"12:15 pm", TimeSerial(12, 15, 0)}, {"7:05PM", TimeSerial(19, 5, 0)},
+      {"0:00", 0.0},                       {"23:59:59", TimeSerial(23, 59, 59)},
+  };
+  for (const Case& c : cases) {
+    const auto time = TimeValue(c.text);
+    ASSERT_TRUE(time.has_value()) << c.text;
+    EXPECT_NEAR(*time, c.expected, 1e-9) << c.text;
+  }
+  for (const char* bad : {"", "soon", "25:00", "13:00 PM", "0:30 AM", "10:60", "5", "5:00 XM", "07/04/2023 5:00",
+                          "1:2:3:4", "5 :00"})
+    EXPECT_FALSE(TimeValue(bad).has_value()) << bad;
+}
+
 TEST(DateTest, YearsCountOnceTheAnniversaryIsReached) {
   const Date born = DateSerial(1980, 6, 15);
   EXPECT_EQ(YearsBetween(born, DateSerial(2020, 6, 14)), 39);
