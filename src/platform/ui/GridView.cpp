@@ -1,6 +1,7 @@
 #include "platform/ui/GridView.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -189,29 +190,61 @@ GridView::GridView(GridModel& grid, QWidget* parent) : QTableView(parent), grid_
   setSelectionMode(QAbstractItemView::ExtendedSelection);
   setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
   items_->edited = [this](long col, long row) { emit EditChange(col, row); };
+  wireTable(this);
 
-  connect(this, &QTableView::clicked, this, [this](const QModelIndex& i) {
-    const long col = i.column() + 1, row = i.row() + 1;
-    emit Click(col, row);
-    if (grid_.cellType(col, row) == CellType::Button) emit ButtonClicked(col, row);
-  });
-  connect(this, &QTableView::doubleClicked, this, [this](const QModelIndex& i) { emit DblClick(i.column() + 1, i.row() + 1); });
-  connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) { emit Click(section + 1, 0); });
-  connect(verticalHeader(), &QHeaderView::sectionClicked, this, [this](int section) { emit Click(0, section + 1); });
-  connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
-    if (syncing_) return;
-    grid_.SetColWidth(section + 1, static_cast<long>(pixelsToTwips(size)));
-    emit ColWidthChange(section + 1);
-  });
-  connect(verticalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
-    if (syncing_) return;
-    grid_.SetRowHeight(section + 1, static_cast<long>(pixelsToTwips(size)));
-    emit RowHeightChange(section + 1);
-  });
+  frozenCols_ = makeFrozenPane("frozenCols");
+  frozenRows_ = makeFrozenPane("frozenRows");
+  frozenCorner_ = makeFrozenPane("frozenCorner");
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, frozenCols_->verticalScrollBar(), &QScrollBar::setValue);
+  connect(frozenCols_->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(), &QScrollBar::setValue);
+  connect(horizontalScrollBar(), &QScrollBar::valueChanged, frozenRows_->horizontalScrollBar(), &QScrollBar::setValue);
+  connect(frozenRows_->horizontalScrollBar(), &QScrollBar::valueChanged, horizontalScrollBar(), &QScrollBar::setValue);
 
   grid_.setListener([this](GridModel::Change change) { onGridChanged(change); });
   applyLayout();
   applySelection();
+}
+
+// Clicks and header drags of the table and of each frozen pane reach the grid alike.
+void GridView::wireTable(QTableView* table) {
+  connect(table, &QTableView::clicked, this, [this](const QModelIndex& i) {
+    const long col = i.column() + 1, row = i.row() + 1;
+    emit Click(col, row);
+    if (grid_.cellType(col, row) == CellType::Button) emit ButtonClicked(col, row);
+  });
+  connect(table, &QTableView::doubleClicked, this, [this](const QModelIndex& i) { emit DblClick(i.column() + 1, i.row() + 1); });
+  connect(table->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) { emit Click(section + 1, 0); });
+  connect(table->verticalHeader(), &QHeaderView::sectionClicked, this, [this](int section) { emit Click(0, section + 1); });
+  connect(table->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
+    if (syncing_) return;
+    grid_.SetColWidth(section + 1, static_cast<long>(pixelsToTwips(size)));
+    emit ColWidthChange(section + 1);
+  });
+  connect(table->verticalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
+    if (syncing_) return;
+    grid_.SetRowHeight(section + 1, static_cast<long>(pixelsToTwips(size)));
+    emit RowHeightChange(section + 1);
+  });
+}
+
+QTableView* GridView::makeFrozenPane(const char* name) {
+  auto* pane = new QTableView(this);
+  pane->setObjectName(name);
+  pane->setModel(items_);
+  pane->setSelectionModel(selectionModel());
+  pane->setItemDelegate(itemDelegate());
+  pane->setSelectionMode(selectionMode());
+  pane->setEditTriggers(editTriggers());
+  pane->setFocusPolicy(Qt::NoFocus);
+  pane->setFrameStyle(QFrame::NoFrame);
+  pane->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  pane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  pane->setMouseTracking(true);
+  pane->viewport()->installEventFilter(this);
+  connect(pane, &QTableView::pressed, this, [this] { setFocus(); });
+  wireTable(pane);
+  pane->hide();
+  return pane;
 }
 
 GridView::~GridView() { grid_.setListener(nullptr); }
@@ -249,24 +282,103 @@ void GridView::onGridChanged(GridModel::Change change) {
 
 void GridView::applyLayout() {
   syncing_ = true;
-  horizontalHeader()->setVisible(grid_.DisplayColHeaders());
-  verticalHeader()->setVisible(grid_.DisplayRowHeaders());
-  verticalHeader()->setFixedWidth(grid_.DisplayRowHeaders() ? std::max(1, twipsToPixels(grid_.ColWidth(0))) : 0);
-  horizontalHeader()->setFixedHeight(grid_.DisplayColHeaders() ? std::max(1, twipsToPixels(grid_.RowHeight(0))) : 0);
-  setShowGrid(grid_.GridShowHoriz() || grid_.GridShowVert());
-  setGridStyle(grid_.GridSolid() ? Qt::SolidLine : Qt::DotLine);
+  layoutTable(*this, grid_.MaxCols(), grid_.MaxRows());
+  const long cols = grid_.ColsFrozen(), rows = grid_.RowsFrozen();
+  if (cols > 0) layoutTable(*frozenCols_, cols, grid_.MaxRows());
+  if (rows > 0) layoutTable(*frozenRows_, grid_.MaxCols(), rows);
+  if (cols > 0 && rows > 0) layoutTable(*frozenCorner_, cols, rows);
+  syncing_ = false;
+  placeFrozenPanes();
+}
+
+// Shows the grid's columns up to colLimit and rows up to rowLimit in the table.
+void GridView::layoutTable(QTableView& table, long colLimit, long rowLimit) {
+  table.horizontalHeader()->setVisible(grid_.DisplayColHeaders());
+  table.verticalHeader()->setVisible(grid_.DisplayRowHeaders());
+  table.verticalHeader()->setFixedWidth(grid_.DisplayRowHeaders() ? std::max(1, twipsToPixels(grid_.ColWidth(0))) : 0);
+  table.horizontalHeader()->setFixedHeight(grid_.DisplayColHeaders() ? std::max(1, twipsToPixels(grid_.RowHeight(0))) : 0);
+  table.setShowGrid(grid_.GridShowHoriz() || grid_.GridShowVert());
+  table.setGridStyle(grid_.GridSolid() ? Qt::SolidLine : Qt::DotLine);
   for (long c = 1; c <= grid_.MaxCols(); ++c) {
-    setColumnHidden(static_cast<int>(c - 1), grid_.ColHidden(c));
-    setColumnWidth(static_cast<int>(c - 1), twipsToPixels(grid_.ColWidth(c)));
+    table.setColumnHidden(static_cast<int>(c - 1), c > colLimit || grid_.ColHidden(c));
+    table.setColumnWidth(static_cast<int>(c - 1), twipsToPixels(grid_.ColWidth(c)));
   }
   for (long r = 1; r <= grid_.MaxRows(); ++r) {
-    setRowHidden(static_cast<int>(r - 1), grid_.RowHidden(r));
-    setRowHeight(static_cast<int>(r - 1), twipsToPixels(grid_.RowHeight(r)));
+    table.setRowHidden(static_cast<int>(r - 1), r > rowLimit || grid_.RowHidden(r));
+    table.setRowHeight(static_cast<int>(r - 1), twipsToPixels(grid_.RowHeight(r)));
   }
-  clearSpans();
+  table.clearSpans();
   for (const auto& s : grid_.spans())
-    setSpan(static_cast<int>(s.row - 1), static_cast<int>(s.col - 1), static_cast<int>(s.rows), static_cast<int>(s.cols));
-  syncing_ = false;
+    table.setSpan(static_cast<int>(s.row - 1), static_cast<int>(s.col - 1), static_cast<int>(s.rows), static_cast<int>(s.cols));
+}
+
+int GridView::frozenWidth() const {
+  int width = 0;
+  for (int c = 0; c < static_cast<int>(grid_.ColsFrozen()); ++c)
+    if (!isColumnHidden(c)) width += columnWidth(c);
+  return width;
+}
+
+int GridView::frozenHeight() const {
+  int height = 0;
+  for (int r = 0; r < static_cast<int>(grid_.RowsFrozen()); ++r)
+    if (!isRowHidden(r)) height += rowHeight(r);
+  return height;
+}
+
+void GridView::placeFrozenPanes() {
+  if (!frozenCorner_) return;
+  const int frame = frameWidth();
+  const int headerWidth = verticalHeader()->isVisible() ? verticalHeader()->width() : 0;
+  const int headerHeight = horizontalHeader()->isVisible() ? horizontalHeader()->height() : 0;
+  const int width = frozenWidth(), height = frozenHeight();
+  const bool cols = grid_.ColsFrozen() > 0, rows = grid_.RowsFrozen() > 0;
+  frozenCols_->setGeometry(frame, frame, headerWidth + width, headerHeight + viewport()->height());
+  frozenRows_->setGeometry(frame, frame, headerWidth + viewport()->width(), headerHeight + height);
+  frozenCorner_->setGeometry(frame, frame, headerWidth + width, headerHeight + height);
+  frozenCols_->setVisible(cols);
+  frozenRows_->setVisible(rows);
+  frozenCorner_->setVisible(cols && rows);
+  frozenCols_->verticalScrollBar()->setValue(verticalScrollBar()->value());
+  frozenRows_->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+  frozenCols_->raise();
+  frozenRows_->raise();
+  frozenCorner_->raise();
+}
+
+void GridView::updateGeometries() {
+  QTableView::updateGeometries();
+  placeFrozenPanes();
+}
+
+void GridView::scrollTo(const QModelIndex& index, ScrollHint hint) {
+  if (!index.isValid()) return;
+  const bool frozenCol = index.column() < grid_.ColsFrozen(), frozenRow = index.row() < grid_.RowsFrozen();
+  if (frozenCol && frozenRow) return;
+  QTableView::scrollTo(index, hint);
+  if (!frozenCol)
+    while (visualRect(index).left() < frozenWidth() && horizontalScrollBar()->value() > 0)
+      horizontalScrollBar()->setValue(horizontalScrollBar()->value() - 1);
+  if (!frozenRow)
+    while (visualRect(index).top() < frozenHeight() && verticalScrollBar()->value() > 0)
+      verticalScrollBar()->setValue(verticalScrollBar()->value() - 1);
+}
+
+// The wheel over a frozen pane scrolls the table; its context menu is the grid's.
+bool GridView::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Wheel) {
+    QApplication::sendEvent(viewport(), event);
+    return true;
+  }
+  if (event->type() == QEvent::ContextMenu) {
+    for (QTableView* pane : {frozenCols_, frozenRows_, frozenCorner_}) {
+      if (watched != pane->viewport()) continue;
+      const QModelIndex index = pane->indexAt(static_cast<QContextMenuEvent*>(event)->pos());
+      emit RightClick(index.isValid() ? index.column() + 1 : -1, index.isValid() ? index.row() + 1 : -1);
+      return true;
+    }
+  }
+  return QTableView::eventFilter(watched, event);
 }
 
 void GridView::applySelection() {
@@ -367,8 +479,8 @@ void GridView::scrollContentsBy(int dx, int dy) {
 }
 
 void GridView::reportTopLeft() {
-  const long left = std::max(0, columnAt(0)) + 1;
-  const long top = std::max(0, rowAt(0)) + 1;
+  const long left = std::max(0, columnAt(frozenWidth())) + 1;
+  const long top = std::max(0, rowAt(frozenHeight())) + 1;
   if (left == shownLeft_ && top == shownTop_) return;
   const long oldLeft = shownLeft_, oldTop = shownTop_;
   shownLeft_ = left;

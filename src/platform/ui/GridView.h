@@ -1,8 +1,10 @@
 #pragma once
 // The grid on screen: a table view over a GridModel. It shows the model's texts, looks,
 // sizes, hidden rows and columns, spans and headers, edits cells by their type, writes
-// what the user changes back into the model and raises the grid's events. The model must
-// outlive the view.
+// what the user changes back into the model and raises the grid's events. Frozen rows and
+// columns are shown by panes laid over the top and left of the table that share its items
+// and selection and scroll with it along their free direction. The model must outlive the
+// view.
 #include <QTableView>
 #include <functional>
 #include <string>
@@ -28,6 +30,8 @@ class GridView : public QTableView {
   void setTextTipProvider(std::function<std::string(long col, long row)> provider);
   // The cell at a point of the viewport: col and row, or -1 when there is none.
   std::pair<long, long> cellAt(const QPoint& point) const;
+  // A cell of the scrolling part is brought out from under the frozen rows and columns.
+  void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
  signals:
   void Click(long col, long row);
@@ -55,8 +59,16 @@ class GridView : public QTableView {
   void scrollContentsBy(int dx, int dy) override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
   void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
+  void updateGeometries() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  QTableView* makeFrozenPane(const char* name);
+  void wireTable(QTableView* table);
+  void layoutTable(QTableView& table, long colLimit, long rowLimit);
+  void placeFrozenPanes();
+  int frozenWidth() const;
+  int frozenHeight() const;
   void onGridChanged(GridModel::Change change);
   void applyLayout();
   void applySelection();
@@ -64,6 +76,9 @@ class GridView : public QTableView {
 
   GridModel& grid_;
   GridItemModel* items_;
+  QTableView* frozenCols_ = nullptr;
+  QTableView* frozenRows_ = nullptr;
+  QTableView* frozenCorner_ = nullptr;
   std::function<std::string(long, long)> tipProvider_;
   bool syncing_ = false;
   long shownLeft_ = 1, shownTop_ = 1;

@@ -199,3 +199,65 @@ TEST_F(GridViewFixture, ReportsWidthChangesScrollingMouseMovesAndTextTips) {
   QApplication::sendEvent(view->viewport(), &help);
   EXPECT_EQ(asked, (std::vector<std::pair<long, long>>{{1, row}}));
 }
+
+TEST(GridViewFrozen, FrozenColumnsAndRowsStayInPlaceWhileTheRestScrolls) {
+  GridModel grid{20, 60};
+  for (long c = 1; c <= grid.MaxCols(); ++c)
+    for (long r = 1; r <= grid.MaxRows(); ++r) grid.SetText(c, r, std::to_string(c) + "," + std::to_string(r));
+  grid.SetColsFrozen(2);
+  grid.SetRowsFrozen(1);
+  GridView view(grid);
+  view.resize(500, 250);
+  view.show();
+  QApplication::processEvents();
+
+  std::vector<long> clicks;
+  QObject::connect(&view, &GridView::Click, [&](long c, long r) { clicks.push_back(c * 100 + r); });
+  view.horizontalScrollBar()->setValue(8);
+  view.verticalScrollBar()->setValue(20);
+  QApplication::processEvents();
+  EXPECT_GT(view.columnAt(0), 2);  // the table itself has scrolled
+  EXPECT_GT(grid.LeftCol(), 2);
+  EXPECT_GT(grid.TopRow(), 1);
+
+  // Whatever lies at the left edge of the cells is a frozen column, at the top edge the frozen row.
+  const QPoint origin = view.viewport()->geometry().topLeft();
+  auto cellShownAt = [&](QPoint inView) -> std::pair<long, long> {
+    QWidget* hit = view.childAt(inView);
+    auto* pane = hit ? qobject_cast<QTableView*>(hit->parentWidget()) : nullptr;
+    if (!pane || pane == &view) return {-1, -1};
+    const QModelIndex index = pane->indexAt(hit->mapFrom(&view, inView));
+    return {index.column() + 1, index.row() + 1};
+  };
+  EXPECT_EQ(cellShownAt(origin + QPoint(5, 5)), std::make_pair(1L, 1L));
+  const auto leftEdge = cellShownAt(origin + QPoint(5, 120));
+  EXPECT_EQ(leftEdge.first, 1);
+  EXPECT_EQ(leftEdge.second, view.rowAt(120) + 1);  // scrolls down with the table
+  const auto topEdge = cellShownAt(origin + QPoint(400, 5));
+  EXPECT_EQ(topEdge.second, 1);
+  EXPECT_EQ(topEdge.first, view.columnAt(400) + 1);  // scrolls across with the table
+
+  // Going to a cell of the scrolling part brings it out from under the frozen columns.
+  const QModelIndex third = view.model()->index(30, 2);
+  view.scrollTo(third);
+  EXPECT_GE(view.visualRect(third).left(), view.columnWidth(0) + view.columnWidth(1));
+
+  // A click on a frozen pane is a click on the grid, and selects through the shared selection.
+  auto* pane = view.findChild<QTableView*>("frozenCols");
+  ASSERT_NE(pane, nullptr);
+  const QPoint at = pane->visualRect(pane->model()->index(30, 1)).center();
+  QMouseEvent press(QEvent::MouseButtonPress, at, pane->viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, pane->viewport()->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(pane->viewport(), &press);
+  QApplication::sendEvent(pane->viewport(), &release);
+  EXPECT_EQ(clicks, std::vector<long>{2 * 100 + 31});
+  EXPECT_EQ(grid.ActiveCol(), 2);
+  EXPECT_EQ(grid.ActiveRow(), 31);
+
+  // Unfreezing hides the panes; the first columns scroll away with the rest.
+  grid.SetColsFrozen(0);
+  grid.SetRowsFrozen(0);
+  QApplication::processEvents();
+  EXPECT_FALSE(pane->isVisible());
+  EXPECT_EQ(cellShownAt(origin + QPoint(5, 5)), std::make_pair(-1L, -1L));
+}
