@@ -9,9 +9,10 @@ namespace kr::shared {
 
 namespace {
 constexpr platform::Single kMaxRating = 99.9f;
+constexpr int kTextLength = 5;
 }
 
-RatingBox::RatingBox(QWidget* parent) : NumberEntryBox(5, 5, parent) { showValue(0); }
+RatingBox::RatingBox(QWidget* parent) : NumberEntryBox(kTextLength, kTextLength, parent) { showValue(0); }
 
 platform::Single RatingBox::RatingValue() {
   leaveStep();
@@ -20,9 +21,12 @@ platform::Single RatingBox::RatingValue() {
 
 void RatingBox::SetRatingValue(platform::Single value) { showValue(std::clamp(value, 0.0f, kMaxRating)); }
 
+// With two decimals the box takes one character more, so that a third typed decimal is
+// rounded by the format ("72.345" shows "72.35") rather than cut off.
 void RatingBox::SetDecimalPlaces(int places) {
-  if (places == 1) format_ = "0.0";
-  if (places == 2) format_ = "0.00";
+  if (places != 1 && places != 2) return;
+  format_ = places == 1 ? "0.0" : "0.00";
+  setMaxLength(kTextLength + places - 1);
 }
 
 void RatingBox::showValue(platform::Single value) {

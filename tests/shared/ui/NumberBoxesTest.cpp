@@ -52,6 +52,14 @@ TEST(RatingBox, TypedValues) {
   EXPECT_EQ(typedAndLeft<RatingBox>(""), "0.0");
   EXPECT_EQ(typedAndLeft<RatingBox>("7.25", [](RatingBox& b) { b.SetDecimalPlaces(2); }), "7.25");
   EXPECT_EQ(typedAndLeft<RatingBox>("7.25", [](RatingBox& b) { b.SetDecimalPlaces(3); }), "7.3");
+  const auto twoDecimals = [](RatingBox& b) { b.SetDecimalPlaces(2); };
+  EXPECT_EQ(typedAndLeft<RatingBox>("72.345", twoDecimals), "72.35");
+  EXPECT_EQ(typedAndLeft<RatingBox>("72.3456", twoDecimals), "72.35");
+  EXPECT_EQ(typedAndLeft<RatingBox>("72.3456", [](RatingBox& b) {
+              b.SetDecimalPlaces(2);
+              b.SetDecimalPlaces(1);
+            }),
+            "72.3");
 }
 
 TEST(RatingBox, ValueEqualsWhatIsShown) {
@@ -60,6 +68,8 @@ TEST(RatingBox, ValueEqualsWhatIsShown) {
   box.textBox()->setText("1.345");
   EXPECT_FLOAT_EQ(box.RatingValue(), 1.35f);
   EXPECT_EQ(box.textBox()->text(), "1.35");
+  box.textBox()->setText("72.345");
+  EXPECT_FLOAT_EQ(box.RatingValue(), 72.35f);
   box.SetRatingValue(-4);
   EXPECT_EQ(box.RatingValue(), 0.0f);
   box.SetRatingValue(120);
