@@ -230,6 +230,12 @@ class PlayerClass {
   // The numbers team scoring adds up: the net of h (0 without a gross; the decimal round net
   // when two decimals are shown), and the round's results (blank for a round outside 1..7).
   double tourScoreNetNumber(int h, OptionalRound r = {});
+  // TourScoreGrossValue and tourScoreNetNumber of every hole index 1..21 of a round at once.
+  struct HoleNumbers {
+    scoring::HoleTotals gross{};
+    std::array<double, 21> net{};
+  };
+  HoleNumbers tourHoleNumbers(OptionalRound r = {});
   const scoring::RoundResults& tourRoundResults(OptionalRound r = {});
   // The earnings of a round as TourEarnings shows them (to the cent).
   platform::Currency tourEarningsShown(OptionalRound r = {}) const;

@@ -15,6 +15,7 @@
 #include "platform/runtime/Format.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 namespace kr::model {
@@ -78,9 +79,14 @@ Single PlayerClass::handicapMaximum(int sex) {
   return value;
 }
 
+// A round's 18 scores lie side by side in the record (little-endian, as the buffer reads them).
 HoleArray PlayerClass::storedHoleScores(int round) const {
+  static_assert(T::HoleScores.width == sizeof(std::int16_t) && T::HoleScores.count == T::kRounds * T::kHoles);
+  std::array<std::int16_t, T::kHoles> stored;
+  const std::size_t first = T::HoleScores.offset + static_cast<std::size_t>(round - 1) * T::kHoles * sizeof(std::int16_t);
+  std::memcpy(stored.data(), tour_.bytes().data() + first, sizeof(stored));
   HoleArray scores{};
-  for (int h = 1; h <= T::kHoles; ++h) scores[h - 1] = tour_.integer(T::HoleScores, (round - 1) * T::kHoles + h - 1);
+  std::copy(stored.begin(), stored.end(), scores.begin());
   return scores;
 }
 
@@ -210,12 +216,34 @@ std::string PlayerClass::TourScoreNet(int h, OptionalRound r) {
   return TourScoreGrossValue(h, r) > 0 ? wholeText(results.net[h - 1]) : std::string();
 }
 
+namespace {
+
+double netNumber(const scoring::RoundResults& results, int h, int grossValue, bool decimals) {
+  // The signed value: a plus sign on the shown net never turns a negative net positive.
+  if (h == 21 && decimals) return scoring::handicapNumber(results.decimalNet, true);
+  return grossValue > 0 ? results.net[h - 1] : 0;
+}
+
+}  // namespace
+
 double PlayerClass::tourScoreNetNumber(int h, OptionalRound r) {
   if (roundElement(r) < 0 || !isHoleIndex(h)) return 0;
   const auto& results = tourRoundResults(r);
-  // The signed value: a plus sign on the shown net never turns a negative net positive.
-  if (h == 21 && twoDecimals()) return scoring::handicapNumber(results.decimalNet, true);
-  return TourScoreGrossValue(h, r) > 0 ? results.net[h - 1] : 0;
+  return netNumber(results, h, TourScoreGrossValue(h, r), twoDecimals());
+}
+
+PlayerClass::HoleNumbers PlayerClass::tourHoleNumbers(OptionalRound r) {
+  HoleNumbers numbers;
+  const int e = roundElement(r);
+  if (e < 0) return numbers;
+  const auto& results = tourRoundResults(e + 1);
+  const HoleArray holes = roundHoleValues(e + 1, false);
+  const bool decimals = twoDecimals();
+  for (int h = 1; h <= 21; ++h) {
+    numbers.gross[h - 1] = h <= 18 ? holes[h - 1] : results.gross[h - 1];
+    numbers.net[h - 1] = netNumber(results, h, numbers.gross[h - 1], decimals);
+  }
+  return numbers;
 }
 
 std::string PlayerClass::TourScoreAdjusted(OptionalRound r) {

@@ -29,16 +29,15 @@ bool isHoleIndex(int h) { return h >= 1 && h <= 21; }
 
 std::string wholeText(double value) { return std::to_string(static_cast<long long>(value)); }
 
-scoring::TeamPlayerValues playerValues(PlayerClass& p, int round, bool twoDecimals) {
+scoring::TeamPlayerValues playerValues(PlayerClass& p, int round, const PlayerClass::HoleNumbers& holes,
+                                       bool twoDecimals) {
   scoring::TeamPlayerValues v;
   v.lastName = p.NameLast();
   v.nameLF = p.NameLF();
   const scoring::RoundResults& results = p.tourRoundResults(round);
   v.handicap = scoring::handicapNumber(results.playingHandicap, twoDecimals);
-  for (int h = 1; h <= 21; ++h) {
-    v.gross[h - 1] = p.TourScoreGrossValue(h, round);
-    v.net[h - 1] = p.tourScoreNetNumber(h, round);
-  }
+  v.gross = holes.gross;
+  v.net = holes.net;
   v.pointsGross = results.pointsGross;
   v.pointsNet = results.pointsNet;
   v.quota = Val(p.TourQuota(2, round));
@@ -52,24 +51,18 @@ scoring::TeamPlayerValues playerValues(PlayerClass& p, int round, bool twoDecima
   return v;
 }
 
-}  // namespace
-
-bool TeamClass::twoDecimals() { return context_.tournament().HandicapDecimalPlaces() != 0; }
-
-namespace {
-
-void addHoleValues(scoring::TeamHoleValues& values, int k, PlayerClass& p, int round) {
-  const scoring::RoundResults& results = p.tourRoundResults(round);
-  for (int h = 1; h <= 21; ++h) {
-    values.gross[k][h - 1] = p.TourScoreGrossValue(h, round);
-    values.net[k][h - 1] = CLng(p.tourScoreNetNumber(h, round));
-  }
-  for (int h = 19; h <= 21; ++h) values.netTotals[k][h - 19] = p.tourScoreNetNumber(h, round);
+void addHoleValues(scoring::TeamHoleValues& values, int k, const scoring::RoundResults& results,
+                   const PlayerClass::HoleNumbers& holes) {
+  values.gross[k] = holes.gross;
+  for (int h = 1; h <= 21; ++h) values.net[k][h - 1] = CLng(holes.net[h - 1]);
+  for (int h = 19; h <= 21; ++h) values.netTotals[k][h - 19] = holes.net[h - 1];
   values.pointsGross[k] = results.pointsGross;
   values.pointsNet[k] = results.pointsNet;
 }
 
 }  // namespace
+
+bool TeamClass::twoDecimals() { return context_.tournament().HandicapDecimalPlaces() != 0; }
 
 // Computes the requested round and every other marked round of the tournament in one walk
 // that reads each player once: the sums of every round gather the players of the active
@@ -99,10 +92,12 @@ void TeamClass::CalculateTeamRound(int round) {
   for (std::size_t j = 0; j < records.size(); ++j) {
     player.GetRecord(records[j], true);
     for (int i : rounds) {
-      if (j < sumPlayers.size()) sums_[i - 1].add(records[j], playerValues(player, i, decimals));
+      const PlayerClass::HoleNumbers holes = player.tourHoleNumbers(i);
+      if (j < sumPlayers.size()) sums_[i - 1].add(records[j], playerValues(player, i, holes, decimals));
       const std::vector<long>& players = holePlayers[i - 1];
       const auto at = std::find(players.begin(), players.end(), records[j]);
-      if (at != players.end()) addHoleValues(holeValues_[i - 1], static_cast<int>(at - players.begin()), player, i);
+      if (at != players.end())
+        addHoleValues(holeValues_[i - 1], static_cast<int>(at - players.begin()), player.tourRoundResults(i), holes);
     }
   }
   const int option = tournament.TeamHandicapOption();
