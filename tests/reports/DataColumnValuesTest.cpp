@@ -93,6 +93,65 @@ TEST_F(DataColumnValuesTest, GolferFields) {
   EXPECT_EQ(value("TMiscT2X"), "Blue");
 }
 
+// Every field gets a value of its own, so a key wired to a neighbouring property shows.
+TEST_F(DataColumnValuesTest, EachFieldKeyReadsItsOwnProperty) {
+  PlayerClass& p = f.player();
+  p.GetRecord(adams + 9, false);
+  p.SetEmail("pat@club.test");
+  p.SetPhoneHome("555-0101");
+  p.SetPhoneWork("555-0202");
+  p.SetPhoneFax("555-0303");
+  for (int i = 1; i <= 3; ++i) {
+    p.SetAddressHomeLine(i, "Home " + std::to_string(i));
+    p.SetAddressWorkLine(i, "Work " + std::to_string(i));
+  }
+  p.SetGroupText("Seniors");
+  p.SetReportFlags("AB");
+  p.SetDueComment("Paid May");
+  p.SetComments("Left-handed");
+  p.SetGroupTee(4);
+  p.SetPreferredTime("Early");
+  p.SetMiscText(5, "Text5");
+  p.SetMiscInTourText(4, "Roster4");
+  p.SaveRecord(adams + 9, false);
+  p.GetRecord(adams, true);
+  p.SetTourGroupTee(7, 1);  // past the tournament's one tee group: read as 1
+  p.SetTourGroupText("Morning", 1);
+  p.SetTourReportFlags("XY", 1);
+  p.SetTourPreferredTime("Late", 1);
+  p.SetTourFairways(9, 1);
+  p.SetTourGreens(11, 1);
+  p.SaveRecord(adams, true);
+  loadAdams();
+
+  const std::pair<const char*, const char*> cases[] = {
+      {"Email", "pat@club.test"},  {"HomePhone", "555-0101"}, {"WorkPhone", "555-0202"},
+      {"Fax", "555-0303"},         {"HomeAddress1", "Home 1"}, {"HomeAddress3", "Home 3"},
+      {"WorkAddress2", "Work 2"},  {"RGroupText", "Seniors"}, {"RReportFlags", "AB"},
+      {"DueNotes", "Paid May"},    {"Comments", "Left-handed"}, {"RGroupTee", "4"},
+      {"RPreferredTime", "Early"}, {"MiscT5X", "Text5"},       {"RMiscT4X", "Roster4"},
+      {"TGroupNumber1", "1"},      {"TGroupText1", "Morning"}, {"TReportFlags1", "XY          "},
+      {"TPreferredTime1", "Late"}, {"TFairways1", "9"},        {"TGreens1", "11"},
+      {"TMiscT2X", "Blue"},
+  };
+  for (const auto& [key, expected] : cases) EXPECT_EQ(value(key), expected) << key;
+  EXPECT_EQ(value("HomeAddress"), p.AddressHomeFull());
+  EXPECT_EQ(value("WorkAddress"), p.AddressWorkFull());
+  EXPECT_NE(value("HomeAddress"), value("WorkAddress"));
+  EXPECT_EQ(value("XTotalFairways"), "9");
+  EXPECT_EQ(value("XTotalGreens"), "11");
+  EXPECT_EQ(value("TCart1"), p.TourCartString(1));
+  EXPECT_EQ(value("TTee1"), p.TourCourseTeePlayedName(1));
+  EXPECT_EQ(value("TRating1"), p.TourCourseTeePlayedRating(1));
+  EXPECT_EQ(value("TTeeTime1"), p.TourTeeTime(1));
+  EXPECT_EQ(value("TStartHole1"), p.TourTeeStartHole(1));
+  EXPECT_EQ(value("TQuotaResultsBack1"), p.TourPointsQuotaResults(2, 1));
+  EXPECT_EQ(value("TPointsTotalNet1"), p.TourPointsNet(21, 1));
+  EXPECT_EQ(value("TPointsFrontNet1"), p.TourPointsNet(19, 1));
+  EXPECT_EQ(value("XTotalGrossPoints"), p.TourTotalGrossPoints());
+  EXPECT_EQ(value("XTotalNetPoints"), p.TourTotalNetPoints());
+}
+
 TEST_F(DataColumnValuesTest, RoundFieldsTakeTheRoundDigit) {
   PlayerClass& p = f.player();
   EXPECT_EQ(value("TIndex1"), p.TourIndex(1));

@@ -273,6 +273,20 @@ TEST_F(GridClassFiles, LayoutRoundTrip) {
   EXPECT_EQ(read("Copy.rt2"), part2);
 }
 
+TEST_F(GridClassFiles, LayoutWidthsFromTheGrid) {
+  GridClass saved = sampleLayout(folder);
+  platform::GridModel grid(10, 0);
+  for (long col = 1; col <= 10; ++col) grid.SetColWidth(col, 700 + col);
+  grid.SetColWidth(2, 60);     // no lower bound for layouts
+  grid.SetColHidden(4, true);  // hidden: keeps the definition's width
+  grid.SetColWidth(4, 9000);
+  ASSERT_TRUE(saved.SaveGridReport("W", ".rt", &grid));
+  const std::string part1 = read("W.rt1");
+  EXPECT_NE(part1.find("\"Position\",\"1\",701,\"Pos\"\r\n\"LFName\",\"2\",60,"), std::string::npos);
+  EXPECT_NE(part1.find("\"TGrossTotal0\",\"4\",500,"), std::string::npos);
+  EXPECT_NE(part1.find("\"Verticallines1\",\"5\",705,"), std::string::npos);
+}
+
 TEST_F(GridClassFiles, DamagedLayoutsLoadAsNoColumns) {
   GridClass saved = sampleLayout(folder);
   ASSERT_TRUE(saved.SaveGridReport("L", ".rt"));
