@@ -29,11 +29,10 @@ bool isHoleIndex(int h) { return h >= 1 && h <= 21; }
 
 std::string wholeText(double value) { return std::to_string(static_cast<long long>(value)); }
 
+// What the player adds to the round's sums; the names are the caller's.
 scoring::TeamPlayerValues playerValues(PlayerClass& p, int round, const PlayerClass::HoleNumbers& holes,
                                        bool twoDecimals) {
   scoring::TeamPlayerValues v;
-  v.lastName = p.NameLast();
-  v.nameLF = p.NameLF();
   const scoring::RoundResults& results = p.tourRoundResults(round);
   v.handicap = scoring::handicapNumber(results.playingHandicap, twoDecimals);
   v.gross = holes.gross;
@@ -91,9 +90,17 @@ void TeamClass::CalculateTeamRound(int round) {
   PlayerClass& player = context_.player();
   for (std::size_t j = 0; j < records.size(); ++j) {
     player.GetRecord(records[j], true);
+    const bool summed = j < sumPlayers.size();
+    const std::string lastName = summed ? player.NameLast() : std::string();
+    const std::string nameLF = summed ? player.NameLF() : std::string();
     for (int i : rounds) {
       const PlayerClass::HoleNumbers holes = player.tourHoleNumbers(i);
-      if (j < sumPlayers.size()) sums_[i - 1].add(records[j], playerValues(player, i, holes, decimals));
+      if (summed) {
+        scoring::TeamPlayerValues values = playerValues(player, i, holes, decimals);
+        values.lastName = lastName;
+        values.nameLF = nameLF;
+        sums_[i - 1].add(records[j], values);
+      }
       const std::vector<long>& players = holePlayers[i - 1];
       const auto at = std::find(players.begin(), players.end(), records[j]);
       if (at != players.end())

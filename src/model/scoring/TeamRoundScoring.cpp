@@ -2,7 +2,7 @@
 
 #include "platform/runtime/Basic.h"
 
-#include <vector>
+#include <algorithm>
 
 namespace kr::model::scoring {
 
@@ -44,19 +44,26 @@ void TeamRoundSums::finishHandicap(int teamHandicapOption, double teamHandicapPe
 
 namespace {
 
+// Values of the players with a score, in team order.
+struct Candidates {
+  std::array<double, TeamHoleValues::kPlayers> values{};
+  int count = 0;
+  void add(double value) { values[count++] = value; }
+};
+
 // Picks x times (at least once) the lowest (or highest) value among the unused candidates;
 // a pick that finds nobody counts 0.
-double pick(const std::vector<double>& candidates, int x, bool highest) {
-  std::vector<bool> used(candidates.size(), false);
+double pick(const Candidates& candidates, int x, bool highest) {
+  std::array<bool, TeamHoleValues::kPlayers> used{};
   double total = 0;
   for (int k = 0; k < std::max(x, 1); ++k) {
     double best = highest ? -1000 : 1000;
     int chosen = -1;
-    for (std::size_t i = 0; i < candidates.size(); ++i) {
+    for (int i = 0; i < candidates.count; ++i) {
       if (used[i]) continue;
-      if (highest ? candidates[i] > best : candidates[i] < best) {
-        best = candidates[i];
-        chosen = static_cast<int>(i);
+      if (highest ? candidates.values[i] > best : candidates.values[i] < best) {
+        best = candidates.values[i];
+        chosen = i;
       }
     }
     if (chosen < 0) continue;
@@ -83,9 +90,9 @@ bool validHole(int h) { return h >= 1 && h <= 21; }
 double bestBalls(const TeamHoleValues& v, int x, int h, BallKind kind) {
   if (!validHole(h)) return 0;
   return overHoles(h, [&](int q) {
-    std::vector<double> candidates;
+    Candidates candidates;
     for (int p = 0; p < v.players; ++p)
-      if (v.gross[p][q - 1] > 0) candidates.push_back(kind == BallKind::Gross ? v.gross[p][q - 1] : v.net[p][q - 1]);
+      if (v.gross[p][q - 1] > 0) candidates.add(kind == BallKind::Gross ? v.gross[p][q - 1] : v.net[p][q - 1]);
     return pick(candidates, x, false);
   });
 }
@@ -93,33 +100,31 @@ double bestBalls(const TeamHoleValues& v, int x, int h, BallKind kind) {
 double bestPoints(const TeamHoleValues& v, int x, int h, BallKind kind) {
   if (!validHole(h)) return 0;
   return overHoles(h, [&](int q) {
-    std::vector<double> candidates;
+    Candidates candidates;
     for (int p = 0; p < v.players; ++p)
       if (v.gross[p][q - 1] > 0)
-        candidates.push_back(kind == BallKind::Gross ? v.pointsGross[p][q - 1] : v.pointsNet[p][q - 1]);
+        candidates.add(kind == BallKind::Gross ? v.pointsGross[p][q - 1] : v.pointsNet[p][q - 1]);
     return pick(candidates, x, true);
   });
 }
 
 double bestTotals(const TeamHoleValues& v, int x, int h, BallKind kind) {
   if (h < 19 || h > 21) return 0;
-  std::vector<double> candidates;
+  Candidates candidates;
   for (int p = 0; p < v.players; ++p)
-    if (v.gross[p][h - 1] > 0) candidates.push_back(kind == BallKind::Gross ? v.gross[p][h - 1] : v.netTotals[p][h - 19]);
+    if (v.gross[p][h - 1] > 0) candidates.add(kind == BallKind::Gross ? v.gross[p][h - 1] : v.netTotals[p][h - 19]);
   return pick(candidates, x, false);
 }
 
 double bestGrossNetPair(const TeamHoleValues& v, int h) {
   if (!validHole(h)) return 0;
   return overHoles(h, [&](int q) {
-    std::vector<int> scored;
-    for (int p = 0; p < v.players; ++p)
-      if (v.gross[p][q - 1] > 0) scored.push_back(p);
     // The first player in team order with the lowest value, leaving out one player.
     const auto lowest = [&](const std::array<HoleTotals, TeamHoleValues::kPlayers>& values, int except) {
       int chosen = -1;
-      for (int p : scored)
-        if (p != except && (chosen < 0 || values[p][q - 1] < values[chosen][q - 1])) chosen = p;
+      for (int p = 0; p < v.players; ++p)
+        if (v.gross[p][q - 1] > 0 && p != except && (chosen < 0 || values[p][q - 1] < values[chosen][q - 1]))
+          chosen = p;
       return chosen;
     };
     const auto value = [&](const std::array<HoleTotals, TeamHoleValues::kPlayers>& values, int p) {

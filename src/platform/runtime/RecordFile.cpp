@@ -48,8 +48,10 @@ long RecordFile::recordCount() const {
 }
 
 bool RecordFile::read(long recordNumber, std::span<std::uint8_t> buffer) const {
-  std::fill(buffer.begin(), buffer.end(), 0);
-  if (fd_ < 0 || recordNumber < 1 || buffer.size() != recordLength_) return false;
+  if (fd_ < 0 || recordNumber < 1 || buffer.size() != recordLength_) {
+    std::fill(buffer.begin(), buffer.end(), 0);
+    return false;
+  }
   const off_t offset = static_cast<off_t>(recordNumber - 1) * static_cast<off_t>(recordLength_);
   std::size_t done = 0;
   while (done < recordLength_) {
