@@ -71,11 +71,7 @@ bool Kestrun::Main(const std::string& commandLine) {
 }
 
 bool Kestrun::uncleanExitCheck(const fs::path& folder) {
-  if (!shared::RepairFiles::RepairCheckToSeeIfNeeded(program_.programCode, folder)) return false;
-  // The repair took the old marker away; this run lays its own, so that a crash of this
-  // run is found at the next start too.
-  shared::RepairFiles::RepairCheckToSeeIfNeeded(program_.programCode, folder);
-  return true;
+  return shared::RepairFiles::RepairCheckToSeeIfNeeded(program_.programCode, folder);
 }
 
 void Kestrun::clearActiveTournamentAfterUncleanExit() {

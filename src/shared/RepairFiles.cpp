@@ -92,9 +92,9 @@ bool RepairFiles::RepairCheckToSeeIfNeeded(const std::string& CallingProgram, co
   // (a folder we cannot write) leaves nothing to repair.
   if (lockMarker(marker, fd) != LockState::Free) return false;
   makeFilesWritable(pPath, observer);
-  std::error_code ignored;
-  fs::remove(marker, ignored);
-  ::close(fd);
+  // The old marker, now locked by us, becomes this run's own, so that a crash of this run
+  // is found at the next start too.
+  heldMarkers()[marker] = fd;
   return true;
 }
 

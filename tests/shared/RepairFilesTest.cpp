@@ -53,11 +53,29 @@ TEST_F(RepairFilesTest, MarkerLeftBehindRepairsTheFolder) {
   EXPECT_TRUE(RepairFiles::RepairCheckToSeeIfNeeded("KR", folder, [&](const fs::path& p) { shown.push_back(p); }));
   EXPECT_TRUE(writable(file));
   EXPECT_FALSE(writable(hidden));
-  EXPECT_FALSE(fs::exists(RepairFiles::markerPath("KR", folder)));
   std::sort(shown.begin(), shown.end());
   EXPECT_EQ(shown, (std::vector<fs::path>{file, RepairFiles::markerPath("KR", folder)}));
-  // The next run starts clean.
+  // The repairing run holds the marker until it ends normally; the next run starts clean.
+  EXPECT_TRUE(fs::exists(RepairFiles::markerPath("KR", folder)));
+  RepairFiles::RepairNOTNeeded("KR", folder);
+  EXPECT_FALSE(fs::exists(RepairFiles::markerPath("KR", folder)));
   EXPECT_FALSE(RepairFiles::RepairCheckToSeeIfNeeded("KR", folder));
+}
+
+TEST_F(RepairFilesTest, CrashOfTheRunAfterARepairIsFound) {
+  leaveCrashMarker();
+  // A child stands in for the run that repairs and then crashes without ending normally.
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) ::_exit(RepairFiles::RepairCheckToSeeIfNeeded("KR", folder) ? 0 : 1);
+  int status = -1;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), 0);
+
+  const fs::path file = readOnlyFile("KRGOLFER.K9D");
+  EXPECT_TRUE(RepairFiles::RepairCheckToSeeIfNeeded("KR", folder));
+  EXPECT_TRUE(writable(file));
 }
 
 TEST_F(RepairFilesTest, SecondCheckInTheSameRunRepairs) {
@@ -65,7 +83,6 @@ TEST_F(RepairFilesTest, SecondCheckInTheSameRunRepairs) {
   ASSERT_FALSE(RepairFiles::RepairCheckToSeeIfNeeded("KR", folder));
   EXPECT_TRUE(RepairFiles::RepairCheckToSeeIfNeeded("KR", folder));
   EXPECT_TRUE(writable(file));
-  EXPECT_FALSE(fs::exists(RepairFiles::markerPath("KR", folder)));
 }
 
 TEST_F(RepairFilesTest, NormalEndRemovesTheMarker) {
