@@ -28,6 +28,7 @@
 #include "model/ProgramClass.h"
 #include "model/TeamClass.h"
 #include "model/TournamentClass.h"
+#include "model/ui/GridSortWindow.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/HelpTopic.h"
@@ -38,6 +39,7 @@
 #include "shared/RepairFiles.h"
 #include "shared/TipBox.h"
 #include "shared/ui/ApplyFonts.h"
+#include "shared/ui/Fonts.h"
 #include "shared/ui/FormRoutines.h"
 
 namespace kr::main {
@@ -131,8 +133,8 @@ void KRMain::createControls() {
   MenuIconBar = new ToolBar(central);
   MenuIconBar->setObjectName("MenuIconBar");
   connect(MenuIconBar, &ToolBar::ToolBarButtonClick, this, &KRMain::MenuIconBar_ToolBarButtonClick);
-  // Only Help is wired; the other buttons open windows that come with their own issues.
-  for (int index : {1, 2, 3, 4, 6, 8, 9}) MenuIconBar->button(index)->setEnabled(false);
+  // Sort and Help are wired; the other buttons open windows that come with their own issues.
+  for (int index : {1, 2, 3, 4, 8, 9}) MenuIconBar->button(index)->setEnabled(false);
 
   ComboTournaments = new QComboBox(central);
   ComboTournaments->setObjectName("ComboTournaments");
@@ -318,7 +320,7 @@ void KRMain::createMenus() {
   addMenuItem(viewMenu, {"TCustomViews", "Custom Views (&Tournament Sheet)", "", sheet});
   addMenuItem(viewMenu, {"MDefaultViews", "&Default View", "", kNeverShown});
   separator(viewMenu);
-  addMenuItem(viewMenu, {"MSortRoster", "&Sort Membership Roster", "F3", roster});
+  addMenuItem(viewMenu, {"MSortRoster", "&Sort Membership Roster", "F3", roster, [this] { MSortRoster_Click(); }});
   addMenuItem(viewMenu, {"TSortSheet", "&Sort Tournament Sheet", "", sheet});
   addMenuItem(viewMenu, {"MShowTeams", "Show &Teams", "", sheet})->setCheckable(true);
   separator(viewMenu);
@@ -384,7 +386,7 @@ void KRMain::createMenus() {
   separator(setupMenu, sheet);
   addMenuItem(setupMenu, {"MOptions", "Options..."});
   addMenuItem(setupMenu, {"MCourseLibrary", "&Course Library...", "F2"});
-  addMenuItem(setupMenu, {"MFontSetup", "Fonts..."});
+  addMenuItem(setupMenu, {"MFontSetup", "Fonts...", "", kAllTabs, [this] { MFontSetup_Click(); }});
 
   QMenu* helpMenu = bar->addMenu("&Help");
   addMenuItem(helpMenu, {"MHelpTopics", "&Help Manual - View manual", "F1", kAllTabs,
@@ -676,7 +678,32 @@ void KRMain::showHelpForCurrentTab() {
 
 void KRMain::MenuIconBar_ToolBarButtonClick(int index) {
   if (index != 4) focusVisibleGrid();
+  // The tournament sheet's sort comes with the sheet's sort choice window.
+  if (index == 6 && MGrid->isVisible()) MSortRoster_Click();
   if (index == 10) showHelpForCurrentTab();
+}
+
+void KRMain::MFontSetup_Click() {
+  shared::Fonts fonts(this);
+  fonts.exec();
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window != this && window->isVisible()) window->close();
+  shared::ApplyFonts(this);
+  for (platform::GridModel* grid : {&mGrid_, &tGrid_}) applySheetFontToGridHeaders(*grid);
+}
+
+// The column-header row bold and the row-header column plain, both in the view font.
+void KRMain::applySheetFontToGridHeaders(platform::GridModel& grid) {
+  const std::string sheetFont = shared::configuredFont("fontsheet");
+  if (sheetFont == "Internal Font") return;
+  grid.applyStyle(platform::GridRange::block(0, 0, grid.MaxCols(), 0), [&](platform::CellStyle& s) {
+    s.font.name = sheetFont;
+    s.font.bold = true;
+  });
+  grid.applyStyle(platform::GridRange::cols(0, 0), [&](platform::CellStyle& s) {
+    s.font.name = sheetFont;
+    s.font.bold = false;
+  });
 }
 
 void KRMain::MenuEdit_Click() {

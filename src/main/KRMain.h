@@ -27,6 +27,9 @@ class QTabBar;
 namespace kr::platform {
 class GridView;
 }
+namespace kr::model::ui {
+class GridSortWindow;
+}
 
 namespace kr::main {
 
@@ -95,11 +98,15 @@ class KRMain : public QMainWindow {
   void ResetColumnWidths_Click();
   void MSelectAll_Click();
   void MAboutKestrun_Click();
+  void MSortRoster_Click();
+  void MFontSetup_Click();
+  void applySheetFontToGridHeaders(platform::GridModel& grid);
   void openWebPage(const std::string& path);
   // ---- roster grid
   void findRosterColumns(int lastColumn);
   bool passesRosterFilter();
   void sortRoster();
+  void colourRosterRows();
   void placeSearchBox();
   void MGrid_KeyPress(int keyAscii, bool* swallow);
   void MGrid_KeyDown(int key, int shift, bool* swallow);
@@ -113,6 +120,7 @@ class KRMain : public QMainWindow {
   reports::DataColumnValues values_;
   std::unique_ptr<reports::GridClass> rosterView_;
   std::unique_ptr<reports::GridClass> sheetView_;
+  std::unique_ptr<model::ui::GridSortWindow> sortWindow_;  // "Sort by...", kept between uses
 
   // Controls, named as the window's design names them.
   ToolBar* MenuIconBar = nullptr;

@@ -14,6 +14,7 @@
 #include "main/Kestrun.h"
 #include "model/PlayerClass.h"
 #include "model/ProgramClass.h"
+#include "model/ui/GridSortWindow.h"
 #include "platform/runtime/Basic.h"
 #include "platform/runtime/BasicText.h"
 #include "platform/ui/GridView.h"
@@ -186,11 +187,14 @@ void KRMain::sortRoster() {
   model::ProgramClass& program = program_.data->program();
   model::GridSort& sort = program_.gridSort;
   sort.SetGridToSort(&mGrid_);
-  // Without usable keys the choice falls to the "Sort by..." window, which comes with its
-  // own issue; the rows then stay in file order.
+  // Without usable keys the rows stay in file order until the user picks keys ("Sort by...").
   sort.GridAutoSort(program.RosterColumnSorted(1), program.RosterColumnSortedHow(1), program.RosterColumnSorted(2),
                     program.RosterColumnSortedHow(2), program.RosterColumnSorted(3), program.RosterColumnSortedHow(3));
-  // Alternate rows light yellow and white, after the rows found their places.
+  colourRosterRows();
+}
+
+// Alternate rows light yellow and white, after the rows found their places.
+void KRMain::colourRosterRows() {
   for (long r = 1; r <= mGrid_.MaxRows(); ++r) {
     const platform::GridColour colour = (r % 2 == 1) ? kOddRowColour : platform::kGridWhite;
     mGrid_.applyStyle(GridRange::rows(r, r), [colour](platform::CellStyle& s) {
@@ -198,6 +202,21 @@ void KRMain::sortRoster() {
       s.foreColour = platform::kGridBlack;
     });
   }
+}
+
+void KRMain::MSortRoster_Click() {
+  model::ProgramClass& program = program_.data->program();
+  const model::GridSort& sort = program_.gridSort;
+  sortRoster();
+  if (!sortWindow_) sortWindow_ = std::make_unique<model::ui::GridSortWindow>(program_.gridSort, this);
+  sortWindow_->exec();
+  for (int i = 1; i <= model::GridSort::kKeys; ++i) {
+    program.SetRosterColumnSorted(i, static_cast<int>(sort.ColumnSorted(i)));
+    program.SetRosterColumnSortedHow(i, sort.ColumnSortedHow(i));
+  }
+  program.SaveMasterRecord();
+  colourRosterRows();
+  MGrid->setFocus();
 }
 
 void KRMain::placeSearchBox() {

@@ -5,7 +5,12 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QToolButton>
 #include <QTabBar>
 #include <gtest/gtest.h>
 #include <set>
@@ -13,6 +18,9 @@
 #include "main/IDNumbersInUse.h"
 #include "main/Kestrun.h"
 #include "main/KrTestFolder.h"
+#include "main/ToolBar.h"
+#include "model/ui/GridSortWindow.h"
+#include "shared/ui/Fonts.h"
 #include "model/PlayerClass.h"
 #include "model/ProgramClass.h"
 #include "model/TournamentClass.h"
@@ -110,10 +118,10 @@ TEST_F(KRMainTest, MenuItemsFollowTheTabAndLaterWindowsStayDisabled) {
     EXPECT_FALSE(window.menuItem(hidden)->isVisible()) << hidden;
   for (const char* made : {"w2", "MEnlistra", "MImportSignups"}) EXPECT_TRUE(window.menuItem(made)->isVisible());
   for (const char* working : {"MExitProgram", "MSelectAll", "MRefresh", "ResetColumnWidths", "MHelpTopics",
-                              "MAboutKestrun"})
+                              "MAboutKestrun", "MSortRoster", "MFontSetup"})
     EXPECT_TRUE(window.menuItem(working)->isEnabled()) << working;
-  for (const char* later : {"MCreateNewRoster", "MPrintorExportView", "MAddPlayer", "MCustomViews", "MSortRoster",
-                            "MenuReports", "MCourseLibrary", "MFontSetup", "BackupData", "Quorrel"})
+  for (const char* later : {"MCreateNewRoster", "MPrintorExportView", "MAddPlayer", "MCustomViews", "MenuReports",
+                            "MCourseLibrary", "BackupData", "Quorrel"})
     EXPECT_FALSE(window.menuItem(later)->isEnabled()) << later;
   EXPECT_EQ(window.menuItem("MExitProgram")->shortcut(), QKeySequence("Ctrl+E"));
   EXPECT_EQ(window.menuItem("MRefresh")->shortcut(), QKeySequence(Qt::Key_F5));
@@ -221,6 +229,101 @@ TEST_F(KRMainRosterTest, ActiveTournamentShowsItsTabsAndTheSheetStatus) {
   tabs->setCurrentIndex(KRMain::kMembershipTab);
   EXPECT_EQ(status(), " 4 players    |    ");
   EXPECT_FALSE(window.menuItem("MSwapTeams")->isVisible());
+}
+
+}  // namespace
+}  // namespace kr::main
+
+namespace kr::main {
+namespace {
+
+// Answers the modal window that the next command opens, once it is up.
+template <class Window, class Answer> void whenShown(Answer answer, int triesLeft = 200) {
+  QTimer::singleShot(5, [answer, triesLeft] {
+    if (auto* window = qobject_cast<Window*>(QApplication::activeModalWidget())) return answer(*window);
+    if (triesLeft > 0) return whenShown<Window>(answer, triesLeft - 1);
+    ADD_FAILURE() << "the window did not come up";
+  });
+}
+
+void clickButton(model::ui::GridSortWindow& window, QDialogButtonBox::StandardButton which) {
+  window.findChild<QDialogButtonBox*>()->button(which)->click();
+}
+
+TEST_F(KRMainRosterTest, SortRosterOffersTheStoredKeysAndStoresTheChosenOnes) {
+  folder_.changeMaster([](model::ProgramClass& program) {
+    for (int i = 1; i <= 3; ++i) {  // Golfer, then ID#, then Print?, all ascending
+      program.SetRosterColumnSorted(i, 5 - i);
+      program.SetRosterColumnSortedHow(i, true);
+    }
+  });
+  KRMain& window = open();
+  auto names = [&] {
+    std::vector<std::string> codes;
+    for (long row = 1; row <= window.rosterGrid().MaxRows(); ++row) codes.push_back(window.rosterGrid().Text(0, row));
+    return codes;
+  };
+  EXPECT_EQ(names(), (std::vector<std::string>{"00012", "00013", "00011", "00010"}));  // Adams, Brown, Smart, Smith
+
+  QString offered;
+  whenShown<model::ui::GridSortWindow>([&](model::ui::GridSortWindow& sort) {
+    offered = sort.SortList(1)->currentText();
+    sort.descendingOption(1)->setChecked(true);
+    clickButton(sort, QDialogButtonBox::Ok);
+  });
+  window.menuItem("MSortRoster")->trigger();
+  EXPECT_EQ(offered, "Golfer");
+  EXPECT_EQ(names(), (std::vector<std::string>{"00010", "00011", "00013", "00012"}));
+  model::ProgramClass& program = program_.data->program();
+  EXPECT_EQ(program.RosterColumnSorted(1), 4);
+  EXPECT_FALSE(program.RosterColumnSortedHow(1));
+  // Rows keep their alternating colours in the new order.
+  EXPECT_NE(window.rosterGrid().style(2, 1).backColour, window.rosterGrid().style(2, 2).backColour);
+  EXPECT_EQ(window.rosterGrid().style(2, 1).backColour, window.rosterGrid().style(2, 3).backColour);
+
+  // The stored keys reach the master record file and sort the roster the next time it loads.
+  window_->CloseAllFilesReadyToExit();
+  window_.reset();
+  KRMain& again = open();
+  EXPECT_EQ(again.rosterGrid().Text(0, 1), "00010");
+
+  // Tool bar button 6 opens the same window; Cancel keeps the roster and its keys.
+  whenShown<model::ui::GridSortWindow>([&](model::ui::GridSortWindow& sort) {
+    sort.SortList(1)->setCurrentIndex(0);
+    clickButton(sort, QDialogButtonBox::Cancel);
+  });
+  auto* sortButton = again.findChild<ToolBar*>("MenuIconBar")->button(6);
+  ASSERT_TRUE(sortButton->isEnabled());
+  sortButton->click();
+  EXPECT_EQ(again.rosterGrid().Text(0, 1), "00010");
+  EXPECT_EQ(program_.data->program().RosterColumnSorted(1), 4);
+  EXPECT_FALSE(program_.data->program().RosterColumnSortedHow(1));
+}
+
+TEST_F(KRMainRosterTest, FontsAppliesTheViewFontToTheGridHeaders) {
+  KRMain& window = open();
+  prompter_.fontAnswers.push_back(platform::FontChoice{"DejaVu Serif", 8, false, false});
+  whenShown<shared::Fonts>([](shared::Fonts& fonts) {
+    fonts.pickFont(1);
+    fonts.accept();
+  });
+  window.menuItem("MFontSetup")->trigger();
+  EXPECT_EQ(shared::configuredFont("fontsheet"), "DejaVu Serif");
+  const platform::GridModel& grid = window.rosterGrid();
+  EXPECT_EQ(grid.style(4, 0).font.name, "DejaVu Serif");
+  EXPECT_TRUE(grid.style(4, 0).font.bold);
+  EXPECT_EQ(grid.style(0, 2).font.name, "DejaVu Serif");
+  EXPECT_FALSE(grid.style(0, 2).font.bold);
+  EXPECT_EQ(window.rosterGridView().font().family(), "DejaVu Serif");
+
+  // "Internal Font" leaves the headers' font alone.
+  prompter_.fontAnswers.push_back(platform::FontChoice{"Internal Font", 8, false, false});
+  whenShown<shared::Fonts>([](shared::Fonts& fonts) {
+    fonts.pickFont(1);
+    fonts.accept();
+  });
+  window.menuItem("MFontSetup")->trigger();
+  EXPECT_EQ(grid.style(4, 0).font.name, "DejaVu Serif");
 }
 
 }  // namespace
