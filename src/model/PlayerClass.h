@@ -9,6 +9,7 @@
 // blank value without repairing anything and setters change nothing.
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -197,6 +198,9 @@ class PlayerClass {
   // record is read or saved again or CalculateSetToRecalculate is called. h is a hole 1..18,
   // 19 the front nine, 20 the back nine, 21 the round. "decimals" non-zero means two decimals.
   void CalculateRound(OptionalRound r = {});
+  // CalculateRound of each round in turn, reading the course once for rounds in a row played
+  // on the same course.
+  void calculateRounds(std::span<const int> rounds);
   void CalculateSetToRecalculate();
   std::string TourGrossHandicap(int decimals, OptionalRound r = {});
   std::string TourGrossHandicapValue(int decimals, OptionalRound r = {});
@@ -264,7 +268,10 @@ class PlayerClass {
   struct TournamentTotals;
   scoring::RoundSettings roundSettings();
   scoring::PlayerRound storedRound(int round);
-  scoring::TeePlayed teePlayed(int round);
+  // Loads the round's course into the course object (unless it is already there) and reads
+  // the tee played.
+  scoring::TeePlayed teePlayed(int round, bool courseLoaded = false);
+  void calculateRound(int round, bool courseLoaded);
   HoleArray storedHoleScores(int round) const;
   HoleArray roundHoleValues(int round, bool net);
   TournamentTotals calculateTournamentTotals(std::optional<int> from, std::optional<int> to);

@@ -108,9 +108,8 @@ scoring::PlayerRound PlayerClass::storedRound(int round) {
   return p;
 }
 
-// Loads the round's course into the course object and reads the tee played.
-scoring::TeePlayed PlayerClass::teePlayed(int round) {
-  GetCourseForRound(round);
+scoring::TeePlayed PlayerClass::teePlayed(int round, bool courseLoaded) {
+  if (!courseLoaded) GetCourseForRound(round);
   const int tee = TourCourseTeePlayedNumber(round);
   CourseClass& course = context_.course();
   // The stored numbers that Slope, HolePar and HoleHandicap show formatted "0".
@@ -126,13 +125,26 @@ scoring::TeePlayed PlayerClass::teePlayed(int round) {
   return played;
 }
 
+void PlayerClass::calculateRound(int round, bool courseLoaded) {
+  recalculate_[round - 1] = false;
+  const scoring::TeePlayed tee = teePlayed(round, courseLoaded);
+  results_[round - 1] = scoring::calculateRound(roundSettings(), storedRound(round), tee, context_.esc());
+}
+
 void PlayerClass::CalculateRound(OptionalRound r) {
   const int e = roundElement(r);
-  if (e < 0 || !recalculate_[e]) return;
-  recalculate_[e] = false;
-  const int round = e + 1;
-  const scoring::TeePlayed tee = teePlayed(round);
-  results_[e] = scoring::calculateRound(roundSettings(), storedRound(round), tee, context_.esc());
+  if (e >= 0 && recalculate_[e]) calculateRound(e + 1, false);
+}
+
+void PlayerClass::calculateRounds(std::span<const int> rounds) {
+  std::optional<int> loadedCourse;
+  for (int round : rounds) {
+    const int e = roundElement(round);
+    if (e < 0 || !recalculate_[e]) continue;
+    const int course = TourCoursePlayedNumber(round);
+    calculateRound(round, loadedCourse == course);
+    loadedCourse = course;
+  }
 }
 
 void PlayerClass::CalculateSetToRecalculate() { markForRecalculation(); }

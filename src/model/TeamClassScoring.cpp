@@ -90,6 +90,7 @@ void TeamClass::CalculateTeamRound(int round) {
   PlayerClass& player = context_.player();
   for (std::size_t j = 0; j < records.size(); ++j) {
     player.GetRecord(records[j], true);
+    player.calculateRounds(rounds);
     const bool summed = j < sumPlayers.size();
     const std::string lastName = summed ? player.NameLast() : std::string();
     const std::string nameLF = summed ? player.NameLF() : std::string();
