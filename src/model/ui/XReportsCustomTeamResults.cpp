@@ -183,6 +183,7 @@ void XReportsCustomTeamResults::buildControls() {
     auto* row = new QHBoxLayout;
     fontSamples_[f] = new QLabel;
     fontSamples_[f]->setObjectName(QString("lblFontSample%1").arg(f + 1));
+    fontSamples_[f]->installEventFilter(this);
     auto* choose = new QPushButton("...");
     connect(choose, &QPushButton::clicked, this, [this, f] { chooseFont(f); });
     row->addWidget(fontSamples_[f], 1);
@@ -253,7 +254,7 @@ void XReportsCustomTeamResults::putHeaderChoices() {
   filling_ = true;
   for (int k = 0; k < 3; ++k) {
     headers_[k]->clear();
-    for (const char* choice : kHeaderChoices) headers_[k]->addItem(choice);
+    for (const std::string& choice : headerItems_) headers_[k]->addItem(q(choice));
     headers_[k]->setEditText(q(layout_.headerTexts[k]));
   }
   filling_ = false;
@@ -383,6 +384,17 @@ void XReportsCustomTeamResults::closeEvent(QCloseEvent* event) {
 
 // ---- Fonts ----------------------------------------------------------------------------------------
 
+bool XReportsCustomTeamResults::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonRelease) {
+    for (int f = 0; f < 3; ++f) {
+      if (watched != fontSamples_[f]) continue;
+      chooseFont(f);
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
 void XReportsCustomTeamResults::chooseFont(int f) {
   LayoutFont& font = layout_.fonts[f];
   const auto choice = platform::prompter().chooseFont(
@@ -443,10 +455,6 @@ void XReportsCustomTeamResults::BuildLayoutGrid() {
     for (const auto& [col, heading] : subtotals) {
       ruleGrid_.SetText(col, 0, heading);
       ruleGrid_.SetColWidth(col, col == base + 23 ? kRoundsWidth : kSubtotalWidth);
-      ruleGrid_.applyStyle(GridRange::block(col, kFirstSampleRow, col, ruleGrid_.MaxRows()), [](platform::CellStyle& s) {
-        s.backColour = platform::kGridBlack;
-        s.foreColour = platform::kGridWhite;
-      });
     }
   }
   const auto playerList = entryList(playerSetChoices(players));
@@ -487,6 +495,14 @@ void XReportsCustomTeamResults::BuildLayoutGrid() {
     ruleGrid_.applyStyle(GridRange::rows(10 + p, 10 + p), [](platform::CellStyle& s) { s.foreColour = kBlue; });
     ruleGrid_.applyStyle(GridRange::rows(players + 11 + p, players + 11 + p), [](platform::CellStyle& s) { s.foreColour = kRed; });
   }
+  for (int k = 1; k <= 5; ++k) {
+    const long base = 22L * (k - 1);
+    for (long col : {base + 11, base + 21, base + 22, base + 23})
+      ruleGrid_.applyStyle(GridRange::block(col, kFirstSampleRow, col, total), [](platform::CellStyle& s) {
+        s.backColour = platform::kGridBlack;
+        s.foreColour = platform::kGridWhite;
+      });
+  }
   showVisibleColumns();
   ruleGrid_.SetReDraw(redraw);
 }
@@ -504,7 +520,9 @@ void XReportsCustomTeamResults::refreshRuleColumn(int i) {
 }
 
 void XReportsCustomTeamResults::showVisibleColumns() {
-  const long lastShown = ruleColumn(layout_.HoleNumberUsed());
+  // Hole n's column and the subtotal columns up to the next hole's.
+  const int n = layout_.HoleNumberUsed();
+  const long lastShown = n < kScoreIndexes ? ruleColumn(n + 1) - 1 : kRuleGridCols;
   for (long col = 2; col <= kRuleGridCols; ++col) ruleGrid_.SetColHidden(col, col > lastShown);
 }
 

@@ -90,6 +90,8 @@ class XReportsCustomTeamResults : public QDialog {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // A click on a font sample opens the font dialog as its "..." button does.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void buildControls();

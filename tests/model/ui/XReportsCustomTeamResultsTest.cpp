@@ -9,7 +9,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QKeyEvent>
 #include <gtest/gtest.h>
 
@@ -119,6 +122,59 @@ TEST_F(BuilderTest, NewLayoutShowsRulesAndSample) {
   window->chooseRuleCell(2, 1, "0");
   EXPECT_EQ(window->GrossScoresToUse(0, 1), "NONE");
   EXPECT_EQ(window->NetScoresToUse(0, 1), "NONE");
+}
+
+TEST_F(BuilderTest, VisibleColumnsEndBeforeTheFirstHiddenHole) {
+  auto window = open(XReportsCustomTeamResults::kActionNew, "");
+  platform::GridModel& grid = window->ruleGrid();
+  struct Case {
+    int holes;
+    long lastShown;  // every column after it is hidden
+  };
+  for (const Case& c : {Case{1, 2}, Case{9, 11}, Case{18, 23}, Case{20, 25}, Case{90, 111}}) {
+    window->SetHoleNumberUsed(c.holes);
+    for (long col = 1; col <= 111; ++col) EXPECT_EQ(grid.ColHidden(col), col > c.lastShown) << c.holes << " " << col;
+  }
+  EXPECT_EQ(grid.Text(23, 0), "Rnd 1-1");
+}
+
+TEST_F(BuilderTest, SampleSubtotalColumnsAreBlackWithWhiteText) {
+  auto window = open(XReportsCustomTeamResults::kActionNew, "");
+  platform::GridModel& grid = window->ruleGrid();
+  for (long row = 9; row <= grid.MaxRows(); ++row) {
+    for (long col : {11L, 21L, 22L, 23L, 111L}) {
+      EXPECT_EQ(grid.style(col, row).backColour, platform::kGridBlack) << col << " " << row;
+      EXPECT_EQ(grid.style(col, row).foreColour, platform::kGridWhite) << col << " " << row;
+    }
+  }
+  EXPECT_EQ(grid.style(2, 11).foreColour, 0xFF0000u);  // a gross row keeps its blue text
+}
+
+TEST_F(BuilderTest, FontSampleClickOpensTheFontDialog) {
+  auto window = open(XReportsCustomTeamResults::kActionNew, "");
+  auto* sample = window->findChild<QLabel*>("lblFontSample2");
+  ASSERT_NE(sample, nullptr);
+  prompter.fontAnswers.push_back(platform::FontChoice{"DejaVu Serif", 11.6, false, true});
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(sample, &press);
+  QApplication::sendEvent(sample, &release);
+  EXPECT_EQ(prompter.fontRequests, 1);
+  EXPECT_EQ(window->layout().fonts[1], (LayoutFont{"DejaVu Serif", 12, 2}));
+  EXPECT_EQ(sample->text(), "DejaVu Serif - 12\nItalic");
+}
+
+TEST_F(BuilderTest, HeaderBoxesOfferTheHeaderItems) {
+  auto window = std::make_unique<XReportsCustomTeamResults>(f.context, sorter);
+  window->SetReportHeaderItem(2, "(Course and Tee)");
+  window->SetAction(XReportsCustomTeamResults::kActionNew);
+  ASSERT_TRUE(waitForDone(*window));
+  auto* box = window->findChild<QComboBox*>("cboHeader1");
+  ASSERT_NE(box, nullptr);
+  ASSERT_EQ(box->count(), 5);
+  EXPECT_EQ(box->itemText(1).toStdString(), "(Course and Tee)");
+  EXPECT_EQ(box->currentText().toStdString(), "Report Name");
 }
 
 TEST_F(BuilderTest, RuleChoiceAppliesToRememberedBlocks) {
