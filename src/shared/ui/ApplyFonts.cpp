@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
+#include "platform/ui/WindowsFontNames.h"
 #include "shared/GlobalXMLFileRoutines.h"
 #include "shared/ui/DateEntryBox.h"
 #include "shared/ui/FormControls.h"
@@ -32,6 +33,7 @@ void setFontName(QWidget* control, const QString& name) {
 }  // namespace
 
 void ApplyFonts(QWidget* form) {
+  platform::useFreeFontsForWindowsNames();
   const QString sheetFont = QString::fromStdString(configuredFont("fontsheet"));
   const QString labelFont = QString::fromStdString(configuredFont("fontlabel"));
   if (!form) return;

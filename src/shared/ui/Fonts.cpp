@@ -2,9 +2,9 @@
 
 #include "platform/prompt/Prompter.h"
 #include "platform/runtime/BasicText.h"
+#include "platform/ui/WindowsFontNames.h"
 #include "shared/GlobalXMLFileRoutines.h"
 
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -16,8 +16,6 @@ namespace kr::shared {
 namespace {
 constexpr const char* kElements[] = {"fontsheet", "fontlabel"};
 constexpr const char* kRowCaptions[] = {"View Font", "Label Font"};
-
-bool fontExists(const QString& name) { return QFontDatabase::families().contains(name, Qt::CaseInsensitive); }
 }  // namespace
 
 Fonts::Fonts(QWidget* parent)
@@ -75,7 +73,7 @@ Fonts::Fonts(QWidget* parent)
 
 void Fonts::loadRow(int row) {
   const QString stored = QString::fromStdString(platform::Trim(globalMachineConfig().data("*", kElements[row - 1])));
-  if (!stored.isEmpty() && fontExists(stored)) {
+  if (!stored.isEmpty() && platform::fontAvailable(stored)) {
     QFont windowFont = font();
     windowFont.setFamily(stored);
     setFont(windowFont);

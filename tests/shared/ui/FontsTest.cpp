@@ -3,6 +3,7 @@
 #include "support/TempFolder.h"
 #include "shared/ui/Fonts.h"
 
+#include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -40,10 +41,20 @@ TEST_F(FontsTest, RowsShowTheStoredFonts) {
 }
 
 TEST_F(FontsTest, MissingOrUnknownFontKeepsTheWindowFont) {
-  open("<?xml version=\"1.0\"?><globalmachineconfig><fontsheet>MS Sans Serif</fontsheet></globalmachineconfig>");
+  open("<?xml version=\"1.0\"?><globalmachineconfig><fontsheet>No Such Font</fontsheet></globalmachineconfig>");
   Fonts dialog;
   EXPECT_EQ(dialog.fontLabel(1)->text(), dialog.font().family());
   EXPECT_EQ(dialog.fontLabel(2)->text(), dialog.font().family());
+}
+
+TEST_F(FontsTest, WindowsFontNamesShowInTheirFreeStandIns) {
+  open("<?xml version=\"1.0\"?><globalmachineconfig><fontsheet>MS Sans Serif</fontsheet>"
+       "<fontlabel>Courier New</fontlabel></globalmachineconfig>");
+  Fonts dialog;
+  EXPECT_EQ(dialog.fontLabel(1)->text(), "MS Sans Serif");
+  EXPECT_EQ(QFontInfo(dialog.fontLabel(1)->font()).family(), "Liberation Sans");
+  EXPECT_EQ(dialog.fontLabel(2)->text(), "Courier New");
+  EXPECT_EQ(QFontInfo(dialog.fontLabel(2)->font()).family(), "Liberation Mono");
 }
 
 TEST_F(FontsTest, PickedFontIsStoredAtOnce) {

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -188,6 +189,7 @@ TEST_F(FormBinding, ApplyFontsGivesListsTheSheetFontAndOtherControlsTheLabelFont
   globalMachineConfig().dataDeleteNode("*", "fontlabel");
   ApplyFonts(&form);
   EXPECT_EQ(label->font().family(), "MS Sans Serif");
+  EXPECT_EQ(QFontInfo(label->font()).family(), "Liberation Sans");
   ApplyFonts(nullptr);
 }
 
