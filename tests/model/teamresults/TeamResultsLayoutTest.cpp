@@ -140,6 +140,74 @@ TEST(TeamResultsLayoutFileTest, RoundTripOfBothFiles) {
   EXPECT_EQ(lines("Spring Teams.rr2"), 23);
 }
 
+std::vector<std::string> fileLines(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) {
+    EXPECT_TRUE(!line.empty() && line.back() == '\r') << lines.size() + 1;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+TEST(TeamResultsLayoutFileTest, FilesHoldTheirLinesInOrder) {
+  model::testing::TempFolder folder;
+  TeamResultsLayout layout = TeamResultsLayout::newLayout();
+  layout.description = "Best ball";
+  layout.SetHoleNumberUsed(3);
+  layout.SetPlayersPerTeam(4);
+  layout.SetBallSelection("b");
+  layout.SetConsiderPlayers(1, 1, "34");
+  layout.SetGrossScoresToUse(1, 1, "X2");
+  layout.SetNetScoresToUse(0, 90, "H12");
+  layout.verticalGridLines = true;
+  layout.headerTexts = {"Report Name", "(Tournament Name)", ""};
+  layout.reportNumber = "12";
+  layout.showReportNumber = true;
+  ASSERT_TRUE(saveLayout(folder.path(), "Best Ball", kLayoutExtension, layout));
+
+  const auto rules = fileLines(folder / "Best Ball.rr1");
+  ASSERT_EQ(rules.size(), 186u);
+  EXPECT_EQ(rules[0], "\"Best ball\"");
+  EXPECT_EQ(rules[1], "3,4");
+  EXPECT_EQ(rules[2], "\"D\",\"B\"");
+  EXPECT_EQ(rules[3], "\"12345678\",\"NONE\",\"NONE\"");  // index 1, selection 0
+  EXPECT_EQ(rules[4], "\"34\",\"X2\",\"NONE\"");          // index 1, selection 1
+  EXPECT_EQ(rules[5], "\"12345678\",\"NONE\",\"NONE\"");  // index 2, selection 0
+  EXPECT_EQ(rules[181], "\"12345678\",\"NONE\",\"H12\""); // index 90, selection 0
+  EXPECT_EQ(rules[182], "\"0\",\"NONE\",\"NONE\"");
+  EXPECT_EQ(rules[183], "\"Arial\",10,1");
+  EXPECT_EQ(rules[184], "\"Arial\",10,0");
+  EXPECT_EQ(rules[185], "0,1");
+
+  const auto header = fileLines(folder / "Best Ball.rr2");
+  ASSERT_EQ(header.size(), 23u);
+  EXPECT_EQ(header[0], "\"Arial\",16,1");
+  EXPECT_EQ(header[1], "\"Report Name\",\"(Tournament Name)\",\"\",\"\",\"\"");
+  EXPECT_EQ(header[2], "\"12\"");
+  EXPECT_EQ(header[3], "1");
+  EXPECT_EQ(header[4], "1");
+  EXPECT_EQ(header[5], "1");
+  for (std::size_t line = 6; line < 23; ++line) EXPECT_EQ(header[line], "\"\"") << line + 1;
+
+  // Flags written by older versions as #TRUE# / #FALSE# read the same.
+  {
+    std::ofstream out(folder / "Best Ball.rr2", std::ios::binary);
+    out << "\"Arial\",14,3\r\n\"A\",\"B\",\"C\",\"\",\"\"\r\n\"7\"\r\n#FALSE#\r\n#TRUE#\r\n#FALSE#\r\n";
+  }
+  TeamResultsLayout read;
+  loadLayout(folder.path(), "best ball", kLayoutExtension, read);
+  EXPECT_EQ(read.fonts[0], (LayoutFont{"Arial", 14, 3}));
+  EXPECT_EQ(read.headerTexts, (std::array<std::string, 3>{"A", "B", "C"}));
+  EXPECT_EQ(read.reportNumber, "7");
+  EXPECT_FALSE(read.pageNumber);
+  EXPECT_TRUE(read.reportDate);
+  EXPECT_FALSE(read.showReportNumber);
+  EXPECT_TRUE(read.verticalGridLines);
+  EXPECT_EQ(read.NetScoresToUse(0, 90), "H12");
+}
+
 TEST(TeamResultsLayoutFileTest, ShortOrDamagedFileKeepsUnreadValues) {
   model::testing::TempFolder folder;
   {

@@ -97,6 +97,22 @@ TEST(XBallEngineTest, PickRules) {
        {"0", "NONE", "NONE"}, {{3, 3}, {5, 5}, {6, 4}}, "1", "3", "3", "4"},
       {"best combination re-runs net first when that is lower", "DB", {"12345678", "L1", "L1"},
        {"0", "NONE", "NONE"}, {{3, 1}, {4, 4}}, "2", "1", "4", "1"},
+      {"best combination: equal totals re-run net first", "DB", {"12345678", "L1", "L1"}, {"0", "NONE", "NONE"},
+       {{3, 2}, {4, 4}, {5, 3}}, "2", "1", "4", "2"},
+      {"X3 marks the two lower balls tentatively and counts the third", "DG", {"12345678", "X3", "NONE"},
+       {"0", "NONE", "NONE"}, {{4, 4}, {5, 5}, {6, 6}, {7, 7}}, "3", "", "6", "0"},
+      {"a final X pick releases its tentative marks for the next selection", "DG", {"12345678", "X2", "NONE"},
+       {"12345678", "L1", "NONE"}, {{4, 4}, {5, 5}, {6, 6}}, "12", "", "9", "0"},
+      {"released balls may count again for net with different balls", "DG", {"12345678", "X2", "L1"},
+       {"0", "NONE", "NONE"}, {{4, 4}, {5, 5}, {6, 6}}, "2", "1", "5", "4"},
+      {"a finally used ball stays out of the other kind", "DG", {"12345678", "L1", "X2"}, {"0", "NONE", "NONE"},
+       {{4, 4}, {5, 5}, {6, 6}}, "1", "3", "4", "6"},
+      {"net tie with equal strokes goes to the later row", "DG", {"12345678", "NONE", "L1"}, {"0", "NONE", "NONE"},
+       {{5, 4}, {6, 4}, {7, 5}, {6, 4}}, "", "4", "0", "4"},
+      {"second selection falls back to its previous pick when it runs out", "DG", {"12345678", "NONE", "NONE"},
+       {"3", "X2", "NONE"}, {{4, 4}, {5, 5}, {6, 6}}, "3", "", "6", "0"},
+      {"same balls: each kind picks from every player", "SN", {"1", "X2", "X2"}, {"0", "NONE", "NONE"},
+       {{4, 3}, {5, 5}}, "1", "1", "4", "3"},
   };
   for (const PickCase& c : cases) {
     SampleHole hole;
