@@ -634,11 +634,6 @@ std::string PlayerClass::FormatPlusSigned(double value, int decimals) {
 
 // --- Helpers
 
-int PlayerClass::roundElement(OptionalRound r) const {
-  const int round = r ? *r : activeRound(context_);
-  return round >= 1 && round <= T::kRounds ? round - 1 : -1;
-}
-
 int PlayerClass::holeElement(int hole, OptionalRound r) const {
   const int e = roundElement(r);
   if (e < 0 || hole < 1 || hole > T::kHoles) return -1;
