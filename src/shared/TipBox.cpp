@@ -60,6 +60,7 @@ void TipBox::SetMessageText(const std::string& text) {
   if (const Remembered* entry = find(*state_, title_)) {
     if (entry->noticeSilenced && (type == 0 || type == 1 || type == -1)) {
       state_->result = "OK";
+      state_->type = 0;
       return;
     }
     if (entry->questionSilenced && type == 10) {

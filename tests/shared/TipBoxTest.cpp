@@ -86,6 +86,14 @@ TEST_F(TipBoxTest, TickedNoticeIsSilencedForTheRun) {
     // The always-shown notice still appears.
     EXPECT_TRUE(show(2, title));
   }
+  // A silenced notice still ends its type: a text set next without a type is a type 0 notice.
+  ASSERT_TRUE(show(1, "Silenced", {"OK", true}));
+  ASSERT_FALSE(show(1, "Silenced"));
+  box.SetMessageTitle("Another title");
+  prompter.tipAnswers.push_back({});
+  box.SetMessageText("Next");
+  ASSERT_FALSE(prompter.tips.empty());
+  EXPECT_EQ(prompter.tips.back().type, 0);
   // A new run (a new box) shows it again.
   TipBox fresh;
   fresh.SetMessageType(1);
