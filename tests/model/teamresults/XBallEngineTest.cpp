@@ -151,6 +151,71 @@ TEST(XBallEngineTest, ConsideredPlayerColours) {
   }
 }
 
+// The pick rules over a tournament: one team of three, handicaps 0, 18 and 36 (0, 1 and 2
+// strokes a hole) and cards of 4, 5 and 6, so every net score is 4.
+TEST(XBallEngineTest, PickRulesOverATournament) {
+  struct Case {
+    std::string rule;
+    std::array<std::string, 3> selection0;
+    std::string grossCounted, netCounted;
+    int teamHole;
+  };
+  const std::vector<Case> cases{
+      {"DG", {"12345678", "L1", "L1"}, "1", "3", 8},     // net tie: the most strokes among the free players
+      {"SG", {"12345678", "L1", "L1"}, "1", "3", 8},     // the same ball may count: the later row with most strokes
+      {"DN", {"12345678", "L1", "L1"}, "1", "3", 8},     // net first takes player 3, gross player 1
+      {"DG", {"12345678", "X2", "NONE"}, "2", "", 5},    // the second gross ball only
+      {"DG", {"12345678", "NONE", "H1"}, "", "1", 4},    // highest net tie: first in team order
+      {"DG", {"12345678", "L12", "L1"}, "12", "3", 13},  // two gross balls, the net from the third player
+      {"DB", {"12345678", "L12", "L1"}, "12", "3", 13},  // equal totals: net first gives the same balls
+      {"DG", {"23", "L1", "L1"}, "2", "3", 9},           // player 1 not considered
+  };
+  for (const Case& c : cases) {
+    ScoringFixture f;
+    f.tournament().SetNumTeams(1);
+    f.tournament().SaveRecord();
+    f.context.team2().OpenTeamFile(1);
+    const std::array<std::pair<double, int>, 3> players{{{0, 4}, {18, 5}, {36, 6}}};
+    for (int p = 1; p <= 3; ++p) {
+      f.addPlayer("P" + std::to_string(p), [&](PlayerClass& player) {
+        player.SetTourTeamOn(1, 1);
+        player.SetTourTeamPositionIn(p, 1);
+        player.SetTourGrossHandicap(players[p - 1].first, 1);
+        ScoringFixture::card(player, 1, players[p - 1].second);
+      });
+    }
+    TeamResultsLayout layout = TeamResultsLayout::newLayout();
+    layout.SetPlayersPerTeam(3);
+    layout.SetConsiderPlayers(0, 1, c.selection0[0]);
+    layout.SetGrossScoresToUse(0, 1, c.selection0[1]);
+    layout.SetNetScoresToUse(0, 1, c.selection0[2]);
+    layout.SetBallSelectionOption(c.rule.substr(0, 1));
+    layout.SetBallSelection(c.rule.substr(1));
+    layout.CopyFormatForward();
+    GridSort sorter;
+    XBallEngine engine{f.context, sorter};
+    engine.setLayout(&layout);
+    engine.XBallInitializeTeamGrid();
+    engine.PopulateTeamGrid(1, 1);
+    ASSERT_EQ(engine.ptgrid(1).Text(1, 3), "4") << "player 3's net on hole 1";
+    engine.XBallConsiderWhichScores(false, 1, 1);
+    engine.XBallCalculateTeamScore(layout.rule(), false, 1, 1);
+    const std::string what = c.rule + " " + c.selection0[0] + " " + c.selection0[1] + " " + c.selection0[2];
+    for (int h : {1, 18}) {
+      const long col = GridColumnForScore(h);
+      std::string gross, net;
+      for (int p = 1; p <= 3; ++p) {
+        if (engine.ptgrid(0).counted(col, p)) gross += std::to_string(p);
+        if (engine.ptgrid(1).counted(col, p)) net += std::to_string(p);
+      }
+      EXPECT_EQ(gross, c.grossCounted) << what << " hole " << h;
+      EXPECT_EQ(net, c.netCounted) << what << " hole " << h;
+      EXPECT_EQ(engine.tgrid().Text(col + kTeamScoreOffset, 1), std::to_string(c.teamHole)) << what;
+    }
+    EXPECT_EQ(engine.tgrid().Text(roundColumn(1) + kTeamScoreOffset, 1), std::to_string(18 * c.teamHole)) << what;
+  }
+}
+
 // A tournament of four teams of two players, scored hole by hole in round 1 with no
 // handicaps: team 1 pars and bogeys, team 2 two pars, team 3 no scores, team 4 two bogeys.
 class FixtureTournament : public ::testing::Test {
