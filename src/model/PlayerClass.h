@@ -241,6 +241,8 @@ class PlayerClass {
   };
   HoleNumbers tourHoleNumbers(OptionalRound r = {});
   const scoring::RoundResults& tourRoundResults(OptionalRound r = {});
+  // TourQuota with two decimals as a number.
+  double tourQuotaNumber(OptionalRound r = {});
   // The earnings of a round as TourEarnings shows them (to the cent).
   platform::Currency tourEarningsShown(OptionalRound r = {}) const;
   // Record number of the tournament-player record in the buffer.
@@ -273,6 +275,7 @@ class PlayerClass {
   scoring::TeePlayed teePlayed(int round, bool courseLoaded = false);
   void calculateRound(int round, bool courseLoaded);
   HoleArray storedHoleScores(int round) const;
+  double pointQuotaValue(int round);
   HoleArray roundHoleValues(int round, bool net);
   TournamentTotals calculateTournamentTotals(std::optional<int> from, std::optional<int> to);
   bool twoDecimals();

@@ -283,13 +283,22 @@ std::string PlayerClass::TourPBEStatsNet(int d, int h, OptionalRound r) {
   return wholeText(tourRoundResults(r).pbeNet[h - 1][d + 5]);
 }
 
+double PlayerClass::pointQuotaValue(int round) {
+  const Single playing = tourRoundResults(round).playingHandicap;
+  scoring::PlayerRound stored;
+  stored.typedQuota = tour_.single(T::Quota, round - 1);
+  return scoring::pointQuota(roundSettings(), stored, playing);
+}
+
 std::string PlayerClass::TourQuota(int decimals, OptionalRound r) {
   const int e = roundElement(r);
   if (e < 0) return {};
-  const Single playing = tourRoundResults(r).playingHandicap;
-  scoring::PlayerRound stored;
-  stored.typedQuota = tour_.single(T::Quota, e);
-  return FormatSigned(scoring::pointQuota(roundSettings(), stored, playing), decimals);
+  return FormatSigned(pointQuotaValue(e + 1), decimals);
+}
+
+double PlayerClass::tourQuotaNumber(OptionalRound r) {
+  const int e = roundElement(r);
+  return e < 0 ? 0 : scoring::handicapNumber(pointQuotaValue(e + 1), true);
 }
 
 std::string PlayerClass::TourPointsQuotaResults(int i, OptionalRound r) {

@@ -39,7 +39,7 @@ scoring::TeamPlayerValues playerValues(PlayerClass& p, int round, const PlayerCl
   v.net = holes.net;
   v.pointsGross = results.pointsGross;
   v.pointsNet = results.pointsNet;
-  v.quota = Val(p.TourQuota(2, round));
+  v.quota = p.tourQuotaNumber(round);
   for (int i = 0; i < 3; ++i) v.quotaResults[i] = scoring::handicapNumber(results.quotaResults[i], twoDecimals);
   v.putts = p.TourPutts(round);
   v.greens = p.TourGreens(round);
