@@ -147,6 +147,47 @@ TEST(TeamClassScoringTest, NineHoleRoundKeys) {
   EXPECT_EQ(team.GrossTotalTiebreakHandicapHole(1), "072,04,04,04,04,04,04,04,04,04,04,04,04,04,04,04,04,04,04");
 }
 
+// One walk computes every round of each player: a round on another course between two on the
+// same course still gets its own pars and stroke indexes.
+TEST(TeamClassScoringTest, RoundsOnDifferentCoursesMatchThePlayersOwnResults) {
+  ScoringFixture f;
+  CourseClass& course = f.context.course();
+  course.GetRecord(1);
+  for (int h = 1; h <= 18; ++h) {
+    course.SetHolePar(1, h, 3);
+    course.SetHoleHandicap(1, h, 19 - h);
+  }
+  course.SaveRecord(2);
+  TournamentClass& t = f.tournament();
+  t.SetCourseNumberPlayed(2, 2);
+  t.SaveRecord();
+  std::vector<long> records;
+  for (int k = 1; k <= 3; ++k) {
+    records.push_back(f.addPlayer("P" + std::to_string(k), [k](PlayerClass& p) {
+      for (int r = 1; r <= 3; ++r) {
+        p.SetTourTeamOn(1, r);
+        p.SetTourTeamPositionIn(k, r);
+        p.SetTourGrossHandicap(4.0 * k + r, r);
+        ScoringFixture::card(p, r, 3 + (k + r) % 3, {{1, 2 + k}, {18, 6}});
+      }
+    }));
+  }
+  TeamClass& team = f.context.team();
+  ASSERT_TRUE(team.GetRecord(1));
+  for (int r = 1; r <= 3; ++r) {
+    long net = 0, pointsNet = 0, bestNet = 999;
+    for (long record : records) {
+      PlayerClass& p = f.read(record);
+      net += std::stol(p.TourScoreNet(21, r));
+      pointsNet += std::stol(p.TourPointsNet(21, r));
+      bestNet = std::min(bestNet, std::stol(p.TourScoreNet(1, r)));
+    }
+    EXPECT_EQ(team.ScoreNet(21, r), net) << r;
+    EXPECT_EQ(team.PointsNet(21, r), pointsNet) << r;
+    EXPECT_EQ(team.BestBallNet(1, 1, r), std::to_string(bestNet)) << r;
+  }
+}
+
 TEST(TeamClassScoringTest, SumsUseTheActiveRoundsPlayersAndBestBallsThatRounds) {
   ScoringFixture f;
   f.tournament().SetActiveRound(2);
