@@ -2,6 +2,7 @@
 
 #include "platform/ui/OleColor.h"
 #include "platform/ui/Twips.h"
+#include "shared/ui/DateCell.h"
 
 #include <QCalendarWidget>
 #include <QDateEdit>
@@ -19,7 +20,7 @@ QDate toQDate(platform::Date date) {
 }  // namespace
 
 DateEntryBox::DateEntryBox(const QString& displayFormat, const QDate& first, const QDate& last, QWidget* parent)
-    : QWidget(parent), cell_(new QDateEdit(this)), button_(new QToolButton(this)), calendar_(new QCalendarWidget) {
+    : QWidget(parent), cell_(new DateCell(this)), button_(new QToolButton(this)), calendar_(new QCalendarWidget) {
   cell_->setObjectName("DateCell");
   cell_->setDisplayFormat(displayFormat);
   cell_->setDateRange(first, last);

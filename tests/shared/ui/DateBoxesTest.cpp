@@ -4,6 +4,7 @@
 
 #include <QCalendarWidget>
 #include <QDateEdit>
+#include <QLineEdit>
 #include <QToolButton>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -43,6 +44,22 @@ TEST(DateBoxes, LimitsOfTheCell) {
   DateBox4DigitYear box4;
   box4.SetDateValue(DateSerial(3100, 1, 1));
   EXPECT_EQ(box4.cellValue(), "12312999");
+}
+
+TEST(DateBoxes, TwoDigitYearsFallWithinTheLimits) {
+  DateBox box;
+  box.SetDateValue(DateSerial(2024, 3, 5));
+  QLineEdit* text = box.dateCell()->findChild<QLineEdit*>();
+  ASSERT_NE(text, nullptr);
+  for (const auto& [typed, shown] : {std::pair{"07/14/85", "07141985"}, {"07/14/80", "07141980"},
+                                     {"07/14/05", "07142005"}, {"07/14/79", "07142079"}}) {
+    SCOPED_TRACE(typed);
+    text->setText(typed);
+    EXPECT_EQ(box.cellValue(), shown);
+  }
+  DateBox4DigitYear box4;
+  box4.dateCell()->findChild<QLineEdit*>()->setText("07/14/1885");
+  EXPECT_EQ(box4.cellValue(), "07141885");
 }
 
 TEST(DateBoxes, NoDateShowsToday) {
