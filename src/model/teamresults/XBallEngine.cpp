@@ -52,6 +52,10 @@ bool isConsidered(std::string_view players, int p) { return players.find(std::to
 
 XBallEngine::XBallEngine(DataContext& context, GridSort& sorter) : context_(context), sorter_(sorter) {}
 
+XBallEngine::~XBallEngine() {
+  if (sorter_.GridToSort() == &teamGrid_) sorter_.SetGridToSort(nullptr);
+}
+
 XBallEngine::Range XBallEngine::scoreRange(int startRound, int endRound, std::optional<int> index) const {
   if (index) return {*index, *index, true};
   return {std::max(1, 18 * startRound - 17), std::min(kScoreIndexes, 18 * endRound), false};

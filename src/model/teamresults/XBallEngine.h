@@ -41,6 +41,10 @@ class XBallEngine {
  public:
   // The sorter is the program's grid sort; its last sort and positions change.
   XBallEngine(DataContext& context, GridSort& sorter);
+  // Leaves the sorter pointing at no grid when its grid is this engine's team work grid.
+  ~XBallEngine();
+  XBallEngine(const XBallEngine&) = delete;
+  XBallEngine& operator=(const XBallEngine&) = delete;
 
   // The layout whose rules the engine applies (it must outlive the calls); none: no rules.
   void setLayout(const TeamResultsLayout* layout) { layout_ = layout; }

@@ -292,6 +292,23 @@ TEST_F(FixtureTournament, ScoresSortedWithTeamsWithoutScoresLast) {
   }());
 }
 
+TEST_F(FixtureTournament, SorterDoesNotOutliveTheTeamGrid) {
+  GridSort shared;
+  {
+    XBallEngine report{f.context, shared};
+    report.setLayout(&layout);
+    report.XBallInitializeTeamGrid();
+    report.PopulateTeamGrid(1, 1);
+    report.XBallSortTeamStandings(kRound1Total, true, kRound1Total, true, kRound1Total, true, 1);
+    EXPECT_EQ(shared.GridToSort(), &report.tgrid());
+  }
+  EXPECT_EQ(shared.GridToSort(), nullptr);
+  platform::GridModel other(3, 2);
+  shared.SetGridToSort(&other);
+  { XBallEngine unused{f.context, shared}; }
+  EXPECT_EQ(shared.GridToSort(), &other);
+}
+
 TEST_F(FixtureTournament, PointsModeLeadsWithTheMostPoints) {
   runReport(kRound1PointsTotal, false);
   // Par 2 points, bogey 1: team 2 gets 4 a hole, team 1 3, team 4 2.
