@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QKeyEvent>
 #include <gtest/gtest.h>
 
@@ -175,6 +176,38 @@ TEST_F(BuilderTest, HeaderBoxesOfferTheHeaderItems) {
   ASSERT_EQ(box->count(), 5);
   EXPECT_EQ(box->itemText(1).toStdString(), "(Course and Tee)");
   EXPECT_EQ(box->currentText().toStdString(), "Report Name");
+}
+
+TEST_F(BuilderTest, HeaderOnlyEditKeepsASystemLayoutsName) {
+  ASSERT_TRUE(saveLayout(f.context.dataFolder(), "(Two Best Balls)", ".rr", TeamResultsLayout::newLayout()));
+  auto window = std::make_unique<XReportsCustomTeamResults>(f.context, sorter);
+  window->SetReportFileName("(Two Best Balls)");
+  window->SetAction(XReportsCustomTeamResults::kActionHeaderOnly);
+  window->showHeaderOnly();
+  window->show();
+  ASSERT_TRUE(waitForDone(*window));
+  EXPECT_TRUE(prompter.messages.empty());
+  EXPECT_EQ(nameBox(*window)->text(), "(Two Best Balls)");
+  EXPECT_TRUE(window->SaveReport());
+}
+
+TEST_F(BuilderTest, CancelAsksBeforeDiscarding) {
+  auto window = open(XReportsCustomTeamResults::kActionNew, "", true);
+  nameBox(*window)->setText("Never Saved");
+  QPushButton* cancel = nullptr;
+  for (QPushButton* button : window->findChildren<QPushButton*>())
+    if (button->text() == "&Cancel") cancel = button;
+  ASSERT_NE(cancel, nullptr);
+  prompter.messageAnswers.push_back(MessageResult::No);
+  cancel->click();
+  EXPECT_FALSE(window->Unloaded());
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_EQ(prompter.messages[0].text, "Do you want to cancel this Report Layout?  Any changes will be lost.");
+  EXPECT_EQ(prompter.messages[0].title, "Cancel?");
+  prompter.messageAnswers.push_back(MessageResult::Yes);
+  cancel->click();
+  EXPECT_TRUE(window->Unloaded());
+  EXPECT_FALSE(layoutExists(f.context.dataFolder(), "Never Saved", ".rr"));
 }
 
 TEST_F(BuilderTest, RuleChoiceAppliesToRememberedBlocks) {
