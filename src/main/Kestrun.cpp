@@ -14,6 +14,7 @@
 #include "shared/GlobalXMLFileRoutines.h"
 #include "shared/RepairFiles.h"
 #include "shared/ui/FormRoutines.h"
+#include "shared/ui/RepairFilesWindow.h"
 
 namespace kr::main {
 
@@ -71,7 +72,7 @@ bool Kestrun::Main(const std::string& commandLine) {
 }
 
 bool Kestrun::uncleanExitCheck(const fs::path& folder) {
-  return shared::RepairFiles::RepairCheckToSeeIfNeeded(program_.programCode, folder);
+  return shared::RepairFilesWindow::RepairCheckToSeeIfNeeded(program_.programCode, folder);
 }
 
 void Kestrun::clearActiveTournamentAfterUncleanExit() {
