@@ -353,9 +353,10 @@ bool XReportsCustomTeamResults::SaveReport() {
     return false;
   }
   if (!platform::EqualsText(name, reportFileName_) && layoutExists(context_.dataFolder(), name, fileExtension_) &&
-      tell("A report layout with this name already exists.  Do you want to replace that layout with this layout?",
+      platform::prompter().message(
+          {"A report layout with this name already exists.  Do you want to replace that layout with this layout?",
            "Replace existing report layout with this layout?", platform::MessageButtons::YesNo,
-           platform::MessageIcon::Question) != platform::MessageResult::Yes) {
+           platform::MessageIcon::Question, platform::MessageResult::No}) != platform::MessageResult::Yes) {
     name_->setFocus();
     return false;
   }

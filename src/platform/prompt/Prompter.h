@@ -18,6 +18,8 @@ struct MessageRequest {
   std::string title = "Notice";
   MessageButtons buttons = MessageButtons::Ok;
   MessageIcon icon = MessageIcon::None;
+  // The button that Enter presses; empty: the box's first button.
+  std::optional<MessageResult> defaultButton;
 };
 
 // The suite's own notice and question box (see shared/TipBox.h for its types).

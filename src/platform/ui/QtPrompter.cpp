@@ -42,6 +42,19 @@ QMessageBox::Icon standardIcon(MessageIcon icon) {
   return QMessageBox::NoIcon;
 }
 
+QMessageBox::StandardButton standardButton(MessageResult answer) {
+  switch (answer) {
+    case MessageResult::Ok: return QMessageBox::Ok;
+    case MessageResult::Cancel: return QMessageBox::Cancel;
+    case MessageResult::Abort: return QMessageBox::Abort;
+    case MessageResult::Retry: return QMessageBox::Retry;
+    case MessageResult::Ignore: return QMessageBox::Ignore;
+    case MessageResult::Yes: return QMessageBox::Yes;
+    case MessageResult::No: return QMessageBox::No;
+  }
+  return QMessageBox::NoButton;
+}
+
 MessageResult resultOf(int button, MessageButtons buttons) {
   switch (button) {
     case QMessageBox::Ok: return MessageResult::Ok;
@@ -62,6 +75,7 @@ QtPrompter::~QtPrompter() = default;
 MessageResult QtPrompter::message(const MessageRequest& request) {
   QMessageBox box(standardIcon(request.icon), qs(request.title), qs(request.text),
                   standardButtons(request.buttons), QApplication::activeWindow());
+  if (request.defaultButton) box.setDefaultButton(standardButton(*request.defaultButton));
   return resultOf(box.exec(), request.buttons);
 }
 

@@ -261,6 +261,7 @@ TEST_F(BuilderTest, ReplacingAnotherLayoutNeedsYes) {
   prompter.messageAnswers.push_back(MessageResult::No);
   EXPECT_FALSE(window->SaveReport());
   EXPECT_EQ(prompter.messages.back().title, "Replace existing report layout with this layout?");
+  EXPECT_EQ(prompter.messages.back().defaultButton, platform::MessageResult::No);
   prompter.messageAnswers.push_back(MessageResult::Yes);
   EXPECT_TRUE(window->SaveReport());
 }
