@@ -41,6 +41,7 @@
 #include "shared/ui/ApplyFonts.h"
 #include "shared/ui/Fonts.h"
 #include "shared/ui/FormRoutines.h"
+#include "shared/ui/Working.h"
 
 namespace kr::main {
 
@@ -241,6 +242,8 @@ void KRMain::createControls() {
   ShowTeams->setEnabled(false);  // teams on the sheet come with the sheet
   StatusFrame = new QFrame(BottomBar);
   StatusFrame->setObjectName("StatusFrame");
+  Working1 = new shared::Working(StatusFrame);
+  Working1->setObjectName("Working1");
   StatusBar = new QLabel(BottomBar);
   StatusBar->setObjectName("StatusBar");
 
@@ -454,14 +457,20 @@ void KRMain::OpenDataFiles(bool generalFilesOpen) {
     data.player().TourOpenTournamentFile(tournament);
     data.team().OpenTeamFile(tournament);
     data.team2().OpenTeamFile(tournament);
-    for (int tab : {kParametersTab, kSignUpTab, kSheetTab}) TabforActiveSheet->setTabVisible(tab, true);
+    showTournamentTabs(true);
     selectTab(kSheetTab);
   } else {
-    for (int tab : {kParametersTab, kSignUpTab, kSheetTab}) TabforActiveSheet->setTabVisible(tab, false);
-    selectTab(kMembershipTab);
+    showTournamentTabs(false);
     currentTab_ = kChangeTournamentTab;  // set the membership state up even when tab 0 was selected
-    TabforActiveSheet_Click(kChangeTournamentTab);
+    selectTab(kMembershipTab);
   }
+}
+
+// Hiding the current tab moves the strip to another tab; that is no click of the user's.
+void KRMain::showTournamentTabs(bool shown) {
+  switchingTab_ = true;
+  for (int tab : {kParametersTab, kSignUpTab, kSheetTab}) TabforActiveSheet->setTabVisible(tab, shown);
+  switchingTab_ = false;
 }
 
 void KRMain::closeTournamentFiles() {
@@ -567,8 +576,8 @@ void KRMain::RefreshStatusLine() {
   hideTip();
 
   if (currentTab_ == kMembershipTab) {
-    StatusLevelText(0, "");
-    StatusBar->setText(qs(StatusLevelText(2, std::to_string(mGrid_.MaxRows()) + " players")));
+    const std::string cleared = StatusLevelText(0, "");
+    StatusBar->setText(qs(cleared + StatusLevelText(2, std::to_string(mGrid_.MaxRows()) + " players")));
   } else if (currentTab_ == kSignUpTab || currentTab_ == kSheetTab) {
     StatusLevelText(2, std::to_string(tournament.NumPlayersInTournament()) + " players in tournament");
     StatusLevelText(3, "Build " + std::to_string(tournament.NumTeams()) + " " +
@@ -631,6 +640,7 @@ void KRMain::layOut() {
   const double barTop = height - kBottomBarHeight;
   place(BottomBar, 0, barTop, width, kBottomBarHeight);
   place(StatusFrame, width - 2000, 390, 2000, 300);
+  Working1->setGeometry(StatusFrame->rect());
   place(StatusBar, 0, 420, width - 2000 - 50, 270);
   place(AddPlayer, 80, 30, 1100, 360);
   place(EditPlayer, 1230, 30, 1100, 360);

@@ -30,6 +30,9 @@ class GridView;
 namespace kr::model::ui {
 class GridSortWindow;
 }
+namespace kr::shared {
+class Working;
+}
 
 namespace kr::main {
 
@@ -90,6 +93,7 @@ class KRMain : public QMainWindow {
   void MenuEdit_Click();
   void focusVisibleGrid();
   void showHelpForCurrentTab();
+  void showTournamentTabs(bool shown);
   void closeTournamentFiles();
   void showEmptyRosterTip();
   void hideTip();
@@ -146,6 +150,7 @@ class KRMain : public QMainWindow {
   QPushButton* SelectTrialButton = nullptr;
   QPushButton* AllTrialsButton = nullptr;
   QFrame* StatusFrame = nullptr;
+  shared::Working* Working1 = nullptr;
   QLabel* StatusBar = nullptr;
   QMenu* MenuMPopup = nullptr;
   QTimer LoadTimer;

@@ -19,6 +19,7 @@
 #include "platform/runtime/BasicText.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/Twips.h"
+#include "shared/ui/Working.h"
 
 namespace kr::main {
 
@@ -149,11 +150,13 @@ void KRMain::FillMembershipGrid() {
   mGrid_.SetReDraw(false);
   mGrid_.clearSelection();
   mGrid_.SetMaxRows(records);
+  Working1->WorkingTimer(-1, records, "Loading...", 3);
   IDNumbersInUse(0, static_cast<std::int32_t>(records));
 
   long row = 0;
   const bool allRecords = currentTab_ == kMembershipTab;
   for (long i = 1; i <= records; ++i) {
+    Working1->WorkingTimer(i, records, "", 3);
     player.GetRecord(i, false);
     IDNumbersInUse(1, static_cast<std::int32_t>(platform::Val(player.IDNum())));
     const bool signedUp = i < static_cast<long>(signUpMarks_.size()) && signUpMarks_[i] != 0;
@@ -174,12 +177,13 @@ void KRMain::FillMembershipGrid() {
   rosterView_->EndListBuild(mGrid_);
   mGrid_.SetColWidth(1, currentTab_ == kSignUpTab ? kIconColumnWidthOnSignUp : 0);
   if (currentTab_ == kSignUpTab && mGrid_.ColsFrozen() == 0) mGrid_.SetColsFrozen(1);
+  Working1->WorkingTimer(0, 0, "", 0);
 
   const long active = row < remembered ? 1 : remembered;
   mGrid_.SetActiveCell(0, active);
   if (row >= 1) mGrid_.selectBlock(GridRange::rows(active, active));
   mGrid_.SetReDraw(true);
-  placeSearchBox();
+  placeSearchBox();  // once the view shows the new columns
   if (MGrid->isVisible()) MGrid->setFocus();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QScreen>
 
 #include "main/KRMain.h"
 #include "model/CourseClass.h"
@@ -10,6 +11,8 @@
 #include "platform/runtime/ProgramFolder.h"
 #include "platform/ui/ProgramStarter.h"
 #include "platform/ui/SingleInstance.h"
+#include "platform/ui/Twips.h"
+#include "reports/ScreenWidth.h"
 #include "shared/DateStamps.h"
 #include "shared/GlobalXMLFileRoutines.h"
 #include "shared/RepairFiles.h"
@@ -33,6 +36,8 @@ bool Kestrun::Main(const std::string& commandLine) {
     return false;
   }
   program_.helpFile = "kr.chm";
+  std::error_code error;
+  const bool newInstallation = !fs::exists(platform::programFolderLocation(), error) && !error;
   program_.programFolder = platform::programFolder();
   program_.dataFolder = program_.programFolder / "krdata";
   program_.data = std::make_unique<model::DataContext>(program_.dataFolder);
@@ -45,6 +50,11 @@ bool Kestrun::Main(const std::string& commandLine) {
 
   program_.dateFormat2 = shared::LocalDateFormat2();
   program_.dateFormat4 = shared::LocalDateFormat4();
+  if (const QScreen* screen = QApplication::primaryScreen())
+    reports::setScreenWidthTwips(std::lround(platform::pixelsToTwips(screen->geometry().width())));
+  // A folder made by this start is a new installation: its settings documents are laid
+  // down empty without a notice; later a missing one is reported.
+  if (newInstallation) shared::CreateEmptyConfigFiles(program_.programCode, program_.dataFolder);
   shared::OpenConfigFiles(program_.programCode, program_.dataFolder);
 
   model::CourseClass& course = program_.data->course();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "platform/prompt/Prompter.h"
 #include "platform/runtime/BasicText.h"
@@ -55,6 +56,34 @@ bool openWithRetries(XMLClass& document, const fs::path& path) {
   }
 }
 
+// Writes the document empty, with only its root element.
+void writeEmptyDocument(XMLClass& document, const fs::path& path, std::string_view rootElement) {
+  std::error_code error;
+  fs::create_directories(path.parent_path(), error);
+  document.NewFile(path, "<" + std::string(rootElement) + "/>");
+  document.SaveFile();
+}
+
+struct SettingsDocument {
+  XMLClass* document;
+  fs::path path;
+  std::string_view rootElement;
+};
+
+// The documents of a product: the global one, and for a product code its machine and data
+// documents.
+std::vector<SettingsDocument> settingsDocuments(std::string_view productCode, const fs::path& dataFolder) {
+  ConfigFiles& files = configFiles();
+  const fs::path programFolder = platform::programFolder();
+  std::vector<SettingsDocument> documents{
+      {files.global.get(), programFolder / "GlobalMachineConfig.xml", "globalmachineconfig"}};
+  if (productCode.empty()) return documents;
+  const std::string code(productCode);
+  documents.push_back({files.machine.get(), programFolder / (code + "MachineConfig.xml"), "memachineconfig"});
+  documents.push_back({files.data.get(), dataFolder / (code + "DataConfig.xml"), "medataconfig"});
+  return documents;
+}
+
 }  // namespace
 
 void openSettingsDocument(XMLClass& document, const fs::path& path, std::string_view rootElement) {
@@ -64,22 +93,23 @@ void openSettingsDocument(XMLClass& document, const fs::path& path, std::string_
                          ") is missing or corrupt!  The software rebuilt an empty file to work with.";
     if (!kept.empty()) notice += "  The damaged file was kept as " + kept.string() + ".";
     platform::showMessage(notice, "Notice", platform::MessageButtons::Ok, platform::MessageIcon::Critical);
-    std::error_code error;
-    fs::create_directories(path.parent_path(), error);
-    document.NewFile(path, "<" + std::string(rootElement) + "/>");
-    document.SaveFile();
+    writeEmptyDocument(document, path, rootElement);
   }
   document.SetFileSharing(true);
 }
 
 void OpenConfigFiles(std::string_view productCode, const fs::path& dataFolder) {
-  ConfigFiles& files = configFiles();
-  const fs::path programFolder = platform::programFolder();
-  openSettingsDocument(*files.global, programFolder / "GlobalMachineConfig.xml", "globalmachineconfig");
-  if (productCode.empty()) return;
-  const std::string code(productCode);
-  openSettingsDocument(*files.machine, programFolder / (code + "MachineConfig.xml"), "memachineconfig");
-  openSettingsDocument(*files.data, dataFolder / (code + "DataConfig.xml"), "medataconfig");
+  for (const SettingsDocument& settings : settingsDocuments(productCode, dataFolder))
+    openSettingsDocument(*settings.document, settings.path, settings.rootElement);
+}
+
+void CreateEmptyConfigFiles(std::string_view productCode, const fs::path& dataFolder) {
+  for (const SettingsDocument& settings : settingsDocuments(productCode, dataFolder)) {
+    std::error_code error;
+    if (fs::exists(settings.path, error) || error) continue;
+    XMLClass empty;
+    writeEmptyDocument(empty, settings.path, settings.rootElement);
+  }
 }
 
 void SaveConfigFiles() {

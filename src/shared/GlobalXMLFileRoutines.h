@@ -18,6 +18,9 @@ inline constexpr std::string_view kDefaultFontName = "MS Sans Serif";
 // A missing or damaged file is rebuilt empty after a notice; a damaged one is first kept
 // aside as "<name>.damaged-<stamp>". All three are opened with FileSharing on.
 void OpenConfigFiles(std::string_view productCode, const std::filesystem::path& dataFolder);
+// Lays down the same documents empty, as an installation does: silently, and only those that
+// are not there yet.
+void CreateEmptyConfigFiles(std::string_view productCode, const std::filesystem::path& dataFolder);
 void SaveConfigFiles();
 // Saves pending changes and releases the documents.
 void CloseConfigFiles();

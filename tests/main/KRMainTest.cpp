@@ -87,7 +87,7 @@ TEST_F(KRMainTest, FreshFolderOpensOnTheEmptyMembershipRosterWithTheDefaultView)
   EXPECT_TRUE(tabs->isTabVisible(1));
   for (int i : {2, 3, 4}) EXPECT_FALSE(tabs->isTabVisible(i)) << i;
   EXPECT_EQ(window.currentTab(), KRMain::kMembershipTab);
-  EXPECT_EQ(status(), " 0 players    |    ");
+  EXPECT_EQ(status(), "  0 players    |    ");
   EXPECT_EQ(control<QComboBox>("ComboTournaments")->itemText(0), "Active Tournament: NONE");
   EXPECT_EQ(control<QComboBox>("ComboRosters")->itemText(0), "Show ALL Rosters");
   EXPECT_EQ(control<QComboBox>("ComboViews")->itemText(0), "View - ..Default View..");
@@ -159,7 +159,7 @@ TEST_F(KRMainRosterTest, ListsTheGolfersOfTheActiveRosterWithTheirRecordNumbers)
   std::set<std::string> codes;
   for (long row = 1; row <= 4; ++row) codes.insert(grid.Text(0, row));
   EXPECT_EQ(codes, (std::set<std::string>{"00010", "00011", "00012", "00013"}));
-  EXPECT_EQ(status(), " 4 players    |    ");
+  EXPECT_EQ(status(), "  4 players    |    ");
   EXPECT_EQ(control<QComboBox>("ComboRosters")->itemText(0), "Roster - Club A");
   EXPECT_TRUE(control<QWidget>("EditPlayer")->isVisibleTo(&window));
   // Every record's ID went into the list, blank records included; 7 is the first gap.
@@ -171,7 +171,7 @@ TEST_F(KRMainRosterTest, ListsTheGolfersOfTheActiveRosterWithTheirRecordNumbers)
   control<QComboBox>("ComboSex")->setCurrentIndex(2);  // Ladies only
   ASSERT_EQ(grid.MaxRows(), 1);
   EXPECT_EQ(grid.Text(0, 1), "00011");
-  EXPECT_EQ(status(), " 1 players    |    ");
+  EXPECT_EQ(status(), "  1 players    |    ");
 }
 
 TEST_F(KRMainRosterTest, TypingFindsAGolferByNameOrId) {
@@ -227,7 +227,32 @@ TEST_F(KRMainRosterTest, ActiveTournamentShowsItsTabsAndTheSheetStatus) {
   EXPECT_FALSE(window.menuItem("MCreateNewRoster")->isVisible());
 
   tabs->setCurrentIndex(KRMain::kMembershipTab);
-  EXPECT_EQ(status(), " 4 players    |    ");
+  EXPECT_EQ(status(), "  4 players    |    ");
+  EXPECT_FALSE(window.menuItem("MSwapTeams")->isVisible());
+}
+
+TEST_F(KRMainRosterTest, ReopeningWithoutAnActiveTournamentHidesItsTabsAndShowsTheRoster) {
+  {
+    model::DataContext context(folder_.data());
+    context.tournament().CreateBlankTournament(3);
+    context.tournament().SaveRecord();
+    context.tournament().CloseTournamentControlFile();
+  }
+  folder_.changeMaster([](model::ProgramClass& program) { program.SetActiveTournament(3); });
+  KRMain& window = open();
+  ASSERT_EQ(window.currentTab(), KRMain::kSheetTab);
+
+  program_.data->program().SetActiveTournament(0);
+  window.OpenDataFiles(true);
+  QTabBar* tabs = control<QTabBar>("TabforActiveSheet");
+  EXPECT_EQ(tabs->currentIndex(), KRMain::kMembershipTab);
+  EXPECT_EQ(window.currentTab(), KRMain::kMembershipTab);
+  for (int i : {2, 3, 4}) EXPECT_FALSE(tabs->isTabVisible(i)) << i;
+  EXPECT_TRUE(window.rosterGridView().isVisibleTo(&window));
+  EXPECT_FALSE(control<QWidget>("tgrid")->isVisibleTo(&window));
+  EXPECT_EQ(window.rosterGrid().MaxRows(), 4);
+  EXPECT_EQ(status(), "  4 players    |    ");
+  EXPECT_EQ(control<QComboBox>("ComboTournaments")->itemText(0), "Active Tournament: NONE");
   EXPECT_FALSE(window.menuItem("MSwapTeams")->isVisible());
 }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QScreen>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -16,6 +17,9 @@
 #include "main/KrTestFolder.h"
 #include "platform/process/ProgramNames.h"
 #include "platform/prompt/ScriptedPrompter.h"
+#include "platform/runtime/ProgramFolder.h"
+#include "platform/ui/Twips.h"
+#include "reports/ScreenWidth.h"
 
 namespace kr::main {
 namespace {
@@ -161,6 +165,43 @@ TEST_F(KrProgramTest, AnUnsafeSignupSheetNameIsRefused) {
   EXPECT_FALSE(kestrun.Main("ImportSheet:../../evil"));
   ASSERT_FALSE(prompter.messages.empty());
   EXPECT_NE(prompter.messages.back().text.find("cannot be used as a file name"), std::string::npos);
+}
+
+TEST_F(KrProgramTest, ANewInstallationStartsQuietlyAndAMissingSettingsFileIsStillReported) {
+  const fs::path fresh = folder_.home() / "new installation";
+  platform::setProgramFolder(fresh);
+  platform::ScriptedPrompter prompter;
+  platform::ScriptedPrompter::Scope scope(prompter);
+  const long defaultScreenWidth = reports::screenWidthTwips();
+  const auto start = [] {
+    Kestrun kestrun;
+    ASSERT_TRUE(kestrun.Main(""));
+    ASSERT_TRUE(waitFor([&kestrun] { return !kestrun.mainWindow()->isLoading(); }));
+    kestrun.mainWindow()->close();
+  };
+  start();
+  for (const auto& message : prompter.messages) ADD_FAILURE() << message.text;
+  const std::pair<fs::path, std::string> documents[] = {
+      {fresh / "GlobalMachineConfig.xml", "<globalmachineconfig"},
+      {fresh / "KRMachineConfig.xml", "<memachineconfig"},
+      {fresh / "krdata" / "KRDataConfig.xml", "<medataconfig"},
+  };
+  for (const auto& [path, root] : documents) {
+    std::ifstream in(path);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find(root), std::string::npos) << path;
+  }
+  // The list engine works with the width of the screen the program runs on.
+  EXPECT_EQ(reports::screenWidthTwips(),
+            std::lround(platform::pixelsToTwips(QApplication::primaryScreen()->geometry().width())));
+  reports::setScreenWidthTwips(defaultScreenWidth);
+
+  // Once installed, a settings document that has gone missing is rebuilt with the notice.
+  fs::remove(fresh / "KRMachineConfig.xml");
+  start();
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_NE(prompter.messages[0].text.find("KRMachineConfig.xml) is missing or corrupt!"), std::string::npos);
+  EXPECT_TRUE(fs::exists(fresh / "KRMachineConfig.xml"));
 }
 
 }  // namespace

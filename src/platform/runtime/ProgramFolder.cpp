@@ -31,12 +31,13 @@ fs::path defaultFolder() {
 
 }  // namespace
 
+fs::path programFolderLocation() {
+  const std::lock_guard lock(folderMutex);
+  return folderOverride.empty() ? defaultFolder() : folderOverride;
+}
+
 fs::path programFolder() {
-  fs::path folder;
-  {
-    const std::lock_guard lock(folderMutex);
-    folder = folderOverride.empty() ? defaultFolder() : folderOverride;
-  }
+  const fs::path folder = programFolderLocation();
   std::error_code ec;
   fs::create_directories(folder, ec);
   return folder;

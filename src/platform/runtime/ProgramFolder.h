@@ -8,6 +8,8 @@ namespace kr::platform {
 
 // $KESTRUN_HOME when set, else ~/.local/share/kestrun; created when missing.
 std::filesystem::path programFolder();
+// Where the program folder is, without creating it.
+std::filesystem::path programFolderLocation();
 // Overrides the program folder for this process (tests, and programs told where to work);
 // an empty path returns to the default.
 void setProgramFolder(const std::filesystem::path& folder);
