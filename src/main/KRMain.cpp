@@ -121,6 +121,9 @@ KRMain::KRMain(ProgramValues& program, QWidget* parent)
     MSearchText->clear();
     TSearchText->clear();
   });
+  // Maximised by the window manager; without one the window still covers the screen.
+  if (const QScreen* screen = QApplication::primaryScreen()) resize(screen->availableGeometry().size());
+  centralWidget()->setMinimumSize(twipsToPixels(kMinInnerWidth), twipsToPixels(kMinInnerHeight));
   Form_Load();
 }
 

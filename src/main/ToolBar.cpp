@@ -1,7 +1,9 @@
 #include "main/ToolBar.h"
 
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QResizeEvent>
+#include <QStyle>
 #include <QToolButton>
 
 namespace kr::main {
@@ -11,13 +13,19 @@ struct ButtonSpec {
   int index;
   const char* caption;
   const char* toolTip;
+  const char* themeIcon;
+  QStyle::StandardPixmap fallbackIcon;
 };
 // Indexes 5 and 7 are the gaps between the button groups.
-constexpr ButtonSpec kButtons[] = {
-    {1, "Navigator", " Tournament Navigator"}, {2, "Open", " Open Tournament "},
-    {3, "Print", " Print or Export "},         {4, "Reports", " Reports "},
-    {6, "Sort", " Sort "},                     {8, "Courses", " Courses "},
-    {9, "Views", " Views "},                   {10, "Help", " Help "},
+const ButtonSpec kButtons[] = {
+    {1, "Navigator", " Tournament Navigator", "go-home", QStyle::SP_DirHomeIcon},
+    {2, "Open", " Open Tournament ", "document-open", QStyle::SP_DialogOpenButton},
+    {3, "Print", " Print or Export ", "document-print", QStyle::SP_FileDialogDetailedView},
+    {4, "Reports", " Reports ", "x-office-document", QStyle::SP_FileDialogContentsView},
+    {6, "Sort", " Sort ", "view-sort-ascending", QStyle::SP_ArrowDown},
+    {8, "Courses", " Courses ", "go-next", QStyle::SP_DirIcon},
+    {9, "Views", " Views ", "view-list-details", QStyle::SP_FileDialogListView},
+    {10, "Help", " Help ", "help-contents", QStyle::SP_DialogHelpButton},
 };
 }  // namespace
 
@@ -32,7 +40,10 @@ ToolBar::ToolBar(QWidget* parent) : QFrame(parent), iconFrame_(new QFrame(this))
     previous = spec.index;
     auto* button = new QToolButton(iconFrame_);
     button->setObjectName(QStringLiteral("ToolBarButton%1").arg(spec.index));
+    // Picture buttons: they fit left of the tournament line, which begins 4100 twips in.
     button->setText(QString::fromUtf8(spec.caption));
+    button->setIcon(QIcon::fromTheme(spec.themeIcon, style()->standardIcon(spec.fallbackIcon)));
+    button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     button->setToolTip(QString::fromUtf8(spec.toolTip));
     button->setAutoRaise(true);
     const int index = spec.index;

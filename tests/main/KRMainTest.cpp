@@ -128,6 +128,20 @@ TEST_F(KRMainTest, MenuItemsFollowTheTabAndLaterWindowsStayDisabled) {
   EXPECT_EQ(window.menuItem("MSortRoster")->shortcut(), QKeySequence(Qt::Key_F3));
 }
 
+TEST_F(KRMainTest, ToolBarButtonsStayClearOfTheTournamentLine) {
+  KRMain& window = open();
+  window.show();
+  QApplication::processEvents();
+  auto* tournamentLine = control<QComboBox>("ComboTournaments");
+  const int lineLeft = tournamentLine->mapTo(&window, QPoint(0, 0)).x();
+  for (int index : {1, 2, 3, 4, 6, 8, 9, 10}) {
+    auto* button = control<QToolButton>(QStringLiteral("ToolBarButton%1").arg(index).toLatin1().constData());
+    ASSERT_NE(button, nullptr) << index;
+    EXPECT_TRUE(button->isVisible()) << index;
+    EXPECT_LE(button->mapTo(&window, QPoint(button->width(), 0)).x(), lineLeft) << index;
+  }
+}
+
 class KRMainRosterTest : public KRMainTest {
  protected:
   void SetUp() override {
