@@ -51,6 +51,69 @@ TEST(PlayerClassScoringTest, PlayingHandicapStrokesAndMaximum) {
   }
 }
 
+// A woman's round takes the women's slope, allowance and maximum.
+TEST(PlayerClassScoringTest, WomenUseTheirOwnSlopeAllowanceAndMaximum) {
+  struct Case {
+    double index;
+    double womensMaximum;
+    const char* courseHandicap;
+    const char* shown;
+  };
+  const Case cases[] = {{12.6, 99, "15", "12"}, {30, 20, "36", "20"}};
+  for (const auto& c : cases) {
+    ScoringFixture f(120);
+    f.editCourse([](CourseClass& course) { course.SetSlope(1, 1, 135); });
+    TournamentClass& t = f.tournament();
+    t.SetIndextoHandicap(1);
+    t.SetTeeHandicapPercent(1, 1, 1, 80);
+    t.SetTeeHandicapPercent(0, 1, 1, 50);
+    t.SetHandicapMax(1, c.womensMaximum);
+    t.SetHandicapMax(0, 5);
+    const long j = f.addPlayer("Moss", [&](PlayerClass& p) { p.SetTourIndex(c.index, 1); });
+    PlayerClass& p = f.player();
+    p.GetRecord(j + 9, false);
+    p.SetSex("F");
+    p.SaveRecord(j + 9, false);
+    f.read(j);
+    // 12.6 x 135 / 113 = 15.05; 15 x 80 % = 12. 30 x 135 / 113 = 35.84; 36 x 80 % = 28.8, held at 20.
+    EXPECT_EQ(p.TourGrossHandicap(0, 1), c.courseHandicap);
+    EXPECT_EQ(p.TourHandicap(1), c.shown);
+    EXPECT_EQ(totalStrokes(p), std::stoi(c.shown));
+  }
+}
+
+// The stroke control runs in the mode of the round type (plus 10 with the Canadian option) on
+// the course handicap as a whole number, also when decimals are carried.
+TEST(PlayerClassScoringTest, StrokeControlModeAndHandicapOfTheRound) {
+  struct Case {
+    int roundType;
+    bool canadian;
+    double index;  // slope 113: the course handicap carries the index's decimals
+    int adjustedNine;  // the adjusted score of a 9 on a par 4
+  };
+  const Case cases[] = {
+      {18, false, 9.4, 6},  {18, false, 9.6, 7},  {18, true, 9.6, 7},   {18, false, 20, 8},
+      {9, false, 4.4, 6},   {9, true, 4.6, 7},    {9, false, 12, 8},    {9, true, 15.5, 9},
+  };
+  for (const auto& c : cases) {
+    ScoringFixture f;
+    TournamentClass& t = f.tournament();
+    t.SetRoundType(c.roundType);
+    t.SetRCGAESC(c.canadian ? 1 : 0);
+    t.SetIndextoHandicap(1);
+    t.SetHandicapCarryDecimals(1);
+    const long j = f.addPlayer("Nash", [&](PlayerClass& p) {
+      p.SetTourIndex(c.index, 1);
+      ScoringFixture::card(p, 1, 4, {{2, 9}});
+    });
+    PlayerClass& p = f.read(j);
+    const std::string label = "type " + std::to_string(c.roundType) + " index " + std::to_string(c.index);
+    EXPECT_EQ(p.TourHoleAdjusted(2, 1), c.adjustedNine) << label;
+    EXPECT_EQ(p.TourScoreAdjusted(1), std::to_string(17 * 4 + c.adjustedNine)) << label;
+    EXPECT_EQ(p.TourScoreGross(21, 1), std::to_string(17 * 4 + 9)) << label;
+  }
+}
+
 TEST(PlayerClassScoringTest, PlusHandicapShowsPlusAndRaisesTheEasiestHoles) {
   ScoringFixture f;
   const long j = f.addPlayer("Carter", [](PlayerClass& p) {
@@ -93,6 +156,75 @@ TEST(PlayerClassScoringTest, HoleResultsPointsAndCounts) {
   EXPECT_EQ(p.TourHoleAdjusted(2, 1), 5);
   EXPECT_EQ(p.TourHoleAdjusted(4, 1), 6);
   EXPECT_EQ(p.TourScoreAdjusted(1), std::to_string(5 + 5 + 6 + 14 * 4));
+}
+
+TEST(PlayerClassScoringTest, PointsAndCountsFollowTheTournamentsPointsTable) {
+  ScoringFixture f;
+  TournamentClass& t = f.tournament();
+  const int points[] = {6, 6, 6, 5, 4, 3, 2, 1, 0, 0, -1};  // for -5..5 strokes from par
+  for (int d = -5; d <= 5; ++d) t.SetPointsGiven(d, points[d + 5]);
+  const long j = f.addPlayer("Owen", [](PlayerClass& p) {
+    p.SetTourGrossHandicap(18, 1);  // one stroke on every hole
+    ScoringFixture::card(p, 1, 4, {{1, 3}, {3, 5}, {4, 10}});
+  });
+  PlayerClass& p = f.read(j);
+  struct Case {
+    int hole;
+    const char* gross;
+    const char* net;
+  };
+  const Case cases[] = {
+      {1, "4", "5"}, {2, "3", "4"}, {3, "2", "3"}, {4, "-1", "-1"},
+      {19, "23", "31"}, {20, "27", "36"}, {21, "50", "67"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(p.TourPointsGross(c.hole, 1), c.gross) << c.hole;
+    EXPECT_EQ(p.TourPointsNet(c.hole, 1), c.net) << c.hole;
+  }
+  EXPECT_EQ(p.TourPBEStatsGross(0, 21, 1), "15");
+  EXPECT_EQ(p.TourPBEStatsGross(5, 21, 1), "1");  // 10 on a par 4 counts as +5
+  EXPECT_EQ(p.TourPBEStatsNet(-1, 21, 1), "15");
+  EXPECT_EQ(p.TourPBEStatsNet(-2, 1, 1), "1");
+  EXPECT_EQ(p.TourPBEStatsNet(-1, 1, 1), "0");
+  EXPECT_EQ(p.TourPBEStatsGross(0, 19, 1), "0");  // the nines keep no counts
+  EXPECT_EQ(p.TourTotalGrossPoints(1, 1), "50");
+  EXPECT_EQ(p.TourTotalNetPoints(1, 1), "67");
+}
+
+// Pars on every hole (2 points each): 18 points a nine against the quota of the handicap as shown.
+TEST(PlayerClassScoringTest, QuotaSplitsAnOddQuotaTowardTheFrontNine) {
+  struct Case {
+    int option;
+    double courseHandicap;
+    int decimals;
+    const char* quota;
+    const char* front;
+    const char* back;
+    const char* round;
+  };
+  const Case cases[] = {
+      {1, 9, 0, "27", "5", "4", "9"},          {1, 9, 1, "27.00", "4.50", "4.50", "9.00"},
+      {1, 8.5, 0, "27", "5", "4", "9"},        {1, 8.5, 1, "27.50", "4.25", "4.25", "8.50"},
+      {2, 9, 0, "9", "14", "13", "27"},
+      {1, -1, 0, "37", "-0", "-1", "-1"},  // a plus handicap raises the quota; -0.4999 keeps its sign
+  };
+  for (const auto& c : cases) {
+    ScoringFixture f;
+    f.tournament().SetPointQuotaOption(c.option);
+    f.tournament().SetHandicapDecimalPlaces(c.decimals);
+    const long j = f.addPlayer("Pike", [&](PlayerClass& p) {
+      p.SetTourGrossHandicap(c.courseHandicap, 1);
+      ScoringFixture::card(p, 1, 4);
+    });
+    PlayerClass& p = f.read(j);
+    const std::string label = std::to_string(c.option) + " / " + std::to_string(c.courseHandicap) + " / " +
+                              std::to_string(c.decimals);
+    EXPECT_EQ(p.TourQuota(c.decimals, 1), c.quota) << label;
+    EXPECT_EQ(p.TourPointsQuotaResults(1, 1), c.front) << label;
+    EXPECT_EQ(p.TourPointsQuotaResults(2, 1), c.back) << label;
+    EXPECT_EQ(p.TourPointsQuotaResults(3, 1), c.round) << label;
+    EXPECT_EQ(p.TourTotalQuotaResults(1, 1), c.round) << label;
+  }
 }
 
 TEST(PlayerClassScoringTest, TotalEntryRounds) {
