@@ -136,6 +136,96 @@ TEST(TeamClassScoringTest, KeysFromTeamSums) {
   EXPECT_EQ(team.GrossTotalTiebreakHandicapHole(1), team.GrossTotalTiebreak1to18(1));
 }
 
+// The handicap-hole order comes from the men's tee of tee group 1, or the women's when the
+// tournament has no men's tee group, whoever is on the team.
+TEST(TeamClassScoringTest, HandicapHoleKeysTakeTheMensTeeOrTheWomensWithoutMensGroups) {
+  struct Case {
+    int mensGroups;
+    const char* grossKey;
+    const char* scrambleKey;
+  };
+  const Case cases[] = {
+      {1, "077,09,04,04,04,04,04,04,04,04,04,04,04,04,04,04,04,04,04",
+       "067,08,03,03,03,03,03,03,03,03,03,04,04,04,04,04,04,04,04"},
+      {0, "077,04,04,04,04,04,04,04,04,04,04,04,04,04,04,04,04,04,09",
+       "067,04,04,04,04,04,04,04,04,03,03,03,03,03,03,03,03,03,08"},
+  };
+  for (const auto& c : cases) {
+    ScoringFixture f;
+    f.editCourse([](CourseClass& course) {
+      course.SetActiveTees(2, true);
+      for (int h = 1; h <= 18; ++h) {
+        course.SetHolePar(2, h, 4);
+        course.SetHoleHandicap(2, h, 19 - h);
+        course.SetStrkSqnc(2, h, 19 - h);  // stroke rank 1 is hole 18
+      }
+    });
+    TournamentClass& t = f.tournament();
+    t.SetNumTeesMenPlay(c.mensGroups);
+    for (int r = 1; r <= 7; ++r) t.SetTeeNumberPlayed(1, 1, r, 2);
+    t.SaveRecord();
+    f.addPlayer("Adams", [](PlayerClass& p) {
+      teamPlayer(1, 1, 10, 4)(p);
+      p.SetTourScoreGross(1, 9, 1);
+    });
+    TeamClass& team = f.context.team();
+    team.GetRecord(1);
+    EXPECT_EQ(team.GrossTotalTiebreakHandicapHole(1), c.grossKey) << c.mensGroups;
+    // The scramble strokes follow the man's own tee: holes 1..10 get one each.
+    EXPECT_EQ(team.NetScrambleTiebreakHandicapHole(1), c.scrambleKey) << c.mensGroups;
+  }
+}
+
+TEST(TeamClassScoringTest, TeamHandicapOptionsAndQuotaWithDecimals) {
+  struct Case {
+    int option;
+    int decimals;
+    const char* handicap;
+    const char* quota;
+    long scrambleNet;
+  };
+  const Case cases[] = {
+      {2, 0, "9", "72", 216 - 9},  {1, 0, "12", "72", 216 - 12},
+      {2, 1, "9.00", "72.00", 216 - 9}, {3, 1, "12.00", "72.00", 216 - 12},
+  };
+  for (const auto& c : cases) {
+    ScoringFixture f;
+    TournamentClass& t = f.tournament();
+    t.SetTeamHandicapOption(c.option);
+    t.SetTeamHandicapPercent(25);
+    t.SetHandicapDecimalPlaces(c.decimals);
+    f.addPlayer("Adams", teamPlayer(1, 1, 10, 4));
+    f.addPlayer("Brown", teamPlayer(1, 2, 12, 4));
+    f.addPlayer("Clark", teamPlayer(1, 3, 14, 4));
+    TeamClass& team = f.context.team();
+    team.GetRecord(1);
+    const std::string label = std::to_string(c.option) + " / " + std::to_string(c.decimals);
+    EXPECT_EQ(team.Handicap(1), c.handicap) << label;
+    EXPECT_EQ(team.Quota(1), c.quota) << label;  // 26 + 24 + 22
+    ASSERT_TRUE(team.ScrambleNet(21, 1).has_value());
+    EXPECT_EQ(*team.ScrambleNet(21, 1), c.scrambleNet) << label;
+  }
+}
+
+TEST(TeamClassScoringTest, PointsAndGrossNetPairOverNines) {
+  ScoringFixture f;
+  f.addPlayer("Adams", teamPlayer(1, 1, 0, 4));   // net 4, 2 points a hole
+  f.addPlayer("Brown", teamPlayer(1, 2, 18, 5));  // net 4: gross 1 point, net 2 a hole
+  f.addPlayer("Clark", teamPlayer(1, 3, 36, 6));  // net 4: gross 0 points, net 2 a hole
+  TeamClass& team = f.context.team();
+  team.GetRecord(1);
+  EXPECT_EQ(team.BestBallPointsGross(2, 1, 1), "3");
+  EXPECT_EQ(team.BestBallPointsGross(2, 19, 1), "27");
+  EXPECT_EQ(team.BestBallPointsNet(3, 21, 1), std::to_string(18 * 6));
+  EXPECT_EQ(team.BestBallPointsNet(4, 20, 1), std::to_string(9 * 6));  // the fourth pick finds nobody
+  // Gross 4 with net 4 (Adams, Brown first among the others) on every hole.
+  EXPECT_EQ(team.BestBallGrossNet(20, 1), std::to_string(9 * 8));
+  EXPECT_EQ(team.BestTotalXofYNet(2, 21, 1), "144");
+  EXPECT_EQ(team.BestTotalXofYGross(1, 5, 1), "0");  // totals take only nines and rounds
+  EXPECT_EQ(team.PointsNet(21, 1), 18 * 6);
+  EXPECT_EQ(team.PointsGross(19, 1), 9 * 3);
+}
+
 TEST(TeamClassScoringTest, NineHoleRoundKeys) {
   ScoringFixture f;
   f.tournament().SetRoundType(9);
