@@ -723,7 +723,7 @@ void KRMain::MenuEdit_Click() {
   QAction* edit = menuItem("MEditPlayer");
   QAction* remove = menuItem("MDeletePlayer");
   edit->setText("Edit> No selection");
-  if (!AddPlayer->isVisible() || !EditPlayer->isVisible()) return;
+  if (!AddPlayer->isVisibleTo(this) || !EditPlayer->isVisibleTo(this)) return;
   const std::vector<long> selected = mGrid_.selectedRows();
   if (selected.size() >= 2) {
     const std::string count = " " + std::to_string(selected.size()) + " selected players";

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -203,6 +204,27 @@ TEST_F(KRMainRosterTest, TypingFindsAGolferByNameOrId) {
   press(Qt::Key_Home);
   type("zz");  // no match: the current row stays
   EXPECT_EQ(grid.Text(0, grid.ActiveRow()), "00012");
+}
+
+TEST_F(KRMainRosterTest, EditMenuNamesTheSelectedGolfers) {
+  KRMain& window = open();
+  platform::GridModel& grid = window.rosterGrid();
+  auto* editMenu = window.findChild<QMenu*>("MenuEdit");
+  ASSERT_NE(editMenu, nullptr);
+  long samRow = 0;
+  for (long row = 1; row <= grid.MaxRows(); ++row)
+    if (grid.Text(0, row) == "00010") samRow = row;
+  ASSERT_GT(samRow, 0);
+  grid.SetActiveCell(0, samRow);
+  grid.selectBlock(platform::GridRange::rows(samRow, samRow));
+  emit editMenu->aboutToShow();
+  EXPECT_EQ(window.menuItem("MEditPlayer")->text(), "Edit> Sam Smith");
+  EXPECT_EQ(window.menuItem("MDeletePlayer")->text(), "Delete> Sam Smith");
+
+  grid.selectBlock(platform::GridRange::rows(1, 3));
+  emit editMenu->aboutToShow();
+  EXPECT_EQ(window.menuItem("MEditPlayer")->text(), "Edit> 3 selected players");
+  EXPECT_EQ(window.menuItem("MDeletePlayer")->text(), "Delete> 3 selected players");
 }
 
 TEST_F(KRMainRosterTest, SpaceTogglesThePrintMarkInTheGolferFile) {
