@@ -267,6 +267,32 @@ TEST_F(KRMainRosterTest, ActiveTournamentShowsItsTabsAndTheSheetStatus) {
   EXPECT_FALSE(window.menuItem("MSwapTeams")->isVisible());
 }
 
+TEST_F(KRMainRosterTest, SignUpTabListsRecordsOneAndTwoWhateverTheFilterWithTheDragIcons) {
+  {
+    model::DataContext context(folder_.data());
+    context.tournament().CreateBlankTournament(3);
+    context.tournament().SaveRecord();
+    context.tournament().CloseTournamentControlFile();
+  }
+  folder_.changeMaster([](model::ProgramClass& program) { program.SetActiveTournament(3); });
+  KRMain& window = open();
+  platform::GridModel& grid = window.rosterGrid();
+  EXPECT_EQ(grid.ColWidth(1), 0);  // no drag icons on the sheet tab's fill
+  control<QTabBar>("TabforActiveSheet")->setCurrentIndex(KRMain::kSignUpTab);
+  ASSERT_EQ(window.currentTab(), KRMain::kSignUpTab);
+  std::set<std::string> codes;
+  for (long row = 1; row <= grid.MaxRows(); ++row) codes.insert(grid.Text(0, row));
+  EXPECT_EQ(codes, (std::set<std::string>{"00001", "00002", "00010", "00011", "00012", "00013"}));
+  EXPECT_EQ(grid.ColWidth(1), 200);
+  EXPECT_TRUE(grid.ColHidden(window.printColumn()));
+  EXPECT_GE(grid.ColsFrozen(), 1);
+
+  control<QTabBar>("TabforActiveSheet")->setCurrentIndex(KRMain::kMembershipTab);
+  EXPECT_EQ(grid.MaxRows(), 4);
+  EXPECT_EQ(grid.ColWidth(1), 0);
+  EXPECT_FALSE(grid.ColHidden(window.printColumn()));
+}
+
 TEST_F(KRMainRosterTest, ReopeningWithoutAnActiveTournamentHidesItsTabsAndShowsTheRoster) {
   {
     model::DataContext context(folder_.data());
