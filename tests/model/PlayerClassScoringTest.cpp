@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace kr::model {
 namespace {
 
@@ -321,6 +324,58 @@ TEST(PlayerClassScoringTest, ResultsStayUntilTheRoundIsMarked) {
   p.SetTourScoreGross(2, 9, 1);
   p.SaveRecord();
   EXPECT_EQ(p.TourScoreGross(21, 1), "82");
+}
+
+// Everything a round shows, keys included.
+std::vector<std::string> roundResults(PlayerClass& p, int r) {
+  std::vector<std::string> shown{p.TourGrossHandicap(2, r), p.TourHandicap(r), p.TourScoreAdjusted(r),
+                                 p.TourQuota(2, r), p.TourPointsNet(21, r), p.TourPBEStatsNet(0, 21, r),
+                                 p.TourGrossTotalTiebreakUSGA(r), p.TourNetTotalTiebreakUSGA(r),
+                                 p.TourGrossTotalTiebreakHandicapHole(r), p.TourNetTotalTiebreakHandicapHole(r),
+                                 p.TourGrossTotalTiebreak1to18(r), p.TourNetTotalTiebreak1to18(r),
+                                 p.TourGrossTotalTiebreak18to1(r), p.TourNetTotalTiebreak18to1(r)};
+  for (int h = 1; h <= 21; ++h) shown.push_back(p.TourScoreNet(h, r) + "/" + std::to_string(p.TourHoleStrokes(h, r)));
+  return shown;
+}
+
+// Rounds computed together (the course read once for rounds in a row on the same course) give
+// what each round gives computed alone, when the tee or course changes between rounds.
+TEST(PlayerClassScoringTest, RoundsComputedTogetherMatchRoundsComputedAlone) {
+  ScoringFixture f(125);
+  f.editCourse([](CourseClass& c) {
+    c.SetActiveTees(2, true);
+    c.SetSlope(2, 0, 140);
+    for (int h = 1; h <= 18; ++h) {
+      c.SetHolePar(2, h, 3 + h % 3);
+      c.SetHoleHandicap(2, h, 19 - h);
+      c.SetStrkSqnc(2, h, 19 - h);
+    }
+  });
+  CourseClass& course = f.context.course();
+  course.GetRecord(1);
+  course.SetSlope(1, 0, 100);
+  for (int h = 1; h <= 18; ++h) course.SetHolePar(1, h, 5);
+  course.SaveRecord(2);
+  TournamentClass& t = f.tournament();
+  t.SetIndextoHandicap(1);
+  t.SetTeeNumberPlayed(0, 1, 2, 2);  // round 2: tee 2 of course 1
+  t.SetCourseNumberPlayed(3, 2);     // round 3: course 2
+  t.SaveRecord();
+  const long j = f.addPlayer("Quinn", [](PlayerClass& p) {
+    for (int r = 1; r <= 4; ++r) {
+      p.SetTourIndex(6.3 * r, r);
+      ScoringFixture::card(p, r, 4 + r % 2, {{r, 8}, {18 - r, 3}});
+    }
+  });
+  PlayerClass& p = f.read(j);
+  const std::vector<int> rounds{1, 2, 3, 4};
+  p.calculateRounds(rounds);
+  std::vector<std::vector<std::string>> together;
+  for (int r : rounds) together.push_back(roundResults(p, r));
+  f.read(j);
+  for (int r = 4; r >= 1; --r) EXPECT_EQ(roundResults(p, r), together[r - 1]) << "round " << r;
+  EXPECT_NE(together[0], together[1]);
+  EXPECT_NE(together[1], together[2]);
 }
 
 TEST(PlayerClassScoringTest, TieBreakKeys) {
