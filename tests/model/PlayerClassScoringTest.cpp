@@ -260,6 +260,28 @@ TEST(PlayerClassScoringTest, TotalEntryRounds) {
   EXPECT_EQ(p.TourTotalNet(1, 1), "73");
 }
 
+// Without hole scores the net last-holes parts are the negative handicap shares; the larger
+// share is the lower number and must rank first.
+TEST(PlayerClassScoringTest, TotalEntryNetLastHolesKeysRankNegativeSharesAsNumbers) {
+  ScoringFixture f;
+  f.tournament().SetScoreEntryTotal(1);
+  const auto totalEntry = [](double handicap, int total) {
+    return [=](PlayerClass& p) {
+      p.SetTourGrossHandicap(handicap, 1);
+      p.SetTourScoreGross(21, total, 1);
+    };
+  };
+  const long high = f.addPlayer("Reed", totalEntry(12, 85));
+  const long low = f.addPlayer("Shaw", totalEntry(6, 79));
+  // -6.0001, -4.0001, -2.0001 and -0.6667 against -3.0001, -2.0001, -1.0001 and -0.3334
+  const std::string highKey = f.read(high).TourNetTotalTiebreakUSGA(1);
+  const std::string lowKey = f.read(low).TourNetTotalTiebreakUSGA(1);
+  EXPECT_EQ(highKey, "073,-83,-85,-87,-88");
+  EXPECT_EQ(lowKey, "073,-86,-87,-88,00");
+  EXPECT_LT(highKey, lowKey);
+  EXPECT_EQ(f.read(high).TourGrossTotalTiebreakUSGA(1), "085,000,000,00,00");
+}
+
 TEST(PlayerClassScoringTest, RoundWithoutScores) {
   ScoringFixture f;
   const long j = f.addPlayer("Ford", [](PlayerClass& p) { p.SetTourGrossHandicap(10, 1); });
