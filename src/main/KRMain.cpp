@@ -127,7 +127,8 @@ KRMain::KRMain(ProgramValues& program, QWidget* parent)
   Form_Load();
 }
 
-KRMain::~KRMain() = default;
+// The grid views go before the grid models they show, which are members of this window.
+KRMain::~KRMain() { delete takeCentralWidget(); }
 
 void KRMain::createControls() {
   auto* central = new QWidget(this);

@@ -27,6 +27,7 @@
 #include "model/TournamentClass.h"
 #include "platform/prompt/ScriptedPrompter.h"
 #include "platform/ui/GridView.h"
+#include "platform/ui/Twips.h"
 #include "shared/GlobalXMLFileRoutines.h"
 
 namespace kr::main {
@@ -291,6 +292,35 @@ TEST_F(KRMainRosterTest, SignUpTabListsRecordsOneAndTwoWhateverTheFilterWithTheD
   EXPECT_EQ(grid.MaxRows(), 4);
   EXPECT_EQ(grid.ColWidth(1), 0);
   EXPECT_FALSE(grid.ColHidden(window.printColumn()));
+}
+
+TEST_F(KRMainRosterTest, SignUpLayoutKeepsTheDividerClearOfTheRightEdge) {
+  {
+    model::DataContext context(folder_.data());
+    context.tournament().CreateBlankTournament(3);
+    context.tournament().SaveRecord();
+    context.tournament().CloseTournamentControlFile();
+  }
+  folder_.changeMaster([](model::ProgramClass& program) { program.SetActiveTournament(3); });
+  KRMain& window = open();
+  window.show();
+  control<QTabBar>("TabforActiveSheet")->setCurrentIndex(KRMain::kSignUpTab);
+  const auto twips = [](int pixels) { return static_cast<long>(platform::pixelsToTwips(pixels)); };
+  // The divider's left in twips once the window is windowWidth pixels wide.
+  const auto dividerAt = [&](int windowWidth) {
+    window.resize(windowWidth, 600);
+    QApplication::processEvents();
+    QWidget* frame = control<QWidget>("SignUpFrame");
+    EXPECT_EQ(window.rosterGridView().width(), frame->x()) << windowWidth;
+    EXPECT_EQ(control<QWidget>("tgrid")->x(), platform::twipsToPixels(twips(frame->x() + frame->width()) - 5))
+        << windowWidth;
+    return frame->x();
+  };
+  EXPECT_EQ(dividerAt(1200), platform::twipsToPixels(5000));
+  const int narrowed = dividerAt(500);
+  EXPECT_EQ(narrowed, platform::twipsToPixels(platform::pixelsToTwips(window.centralWidget()->width()) - 3000));
+  EXPECT_EQ(dividerAt(300), platform::twipsToPixels(3000));  // the inner width stays at 6000 twips
+  EXPECT_GE(twips(window.centralWidget()->width()), 6000);
 }
 
 TEST_F(KRMainRosterTest, ReopeningWithoutAnActiveTournamentHidesItsTabsAndShowsTheRoster) {
