@@ -18,6 +18,7 @@ namespace {
 constexpr long kNumericFlag = 1;
 constexpr long kPlusHandicapFlag = 2;
 constexpr std::size_t kCaptionLength = 40;
+constexpr long kPrefetchAhead = 16;
 
 bool validKey(int i) { return i >= 1 && i <= GridSort::kKeys; }
 
@@ -152,6 +153,9 @@ void GridSort::CalculatePositions(long startRow, long endRow, std::string_view s
   long rowCount = 0, dense = 1, competition = 1;
   for (std::size_t i = 0; i < count; ++i) {
     const long row = startRow + static_cast<long>(i);
+    // Sorted rows lie scattered in memory: ask for the key cells of later rows early.
+    __builtin_prefetch(&grid_->Text(firstCol, row + kPrefetchAhead));
+    __builtin_prefetch(&grid_->Text(secondCol, row + kPrefetchAhead));
     ++rowCount;
     const std::string_view group = grid_->Text(firstCol, row);
     const std::string_view rest = grid_->Text(secondCol, row);

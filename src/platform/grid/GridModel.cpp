@@ -1,6 +1,7 @@
 #include "platform/grid/GridModel.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <numeric>
 #include <unordered_map>
 
@@ -462,38 +463,86 @@ void GridModel::assignContents(GridModel&& other) {
 // ---- Sorting
 
 namespace {
-struct SortValue {
-  bool blank = false;
-  bool numeric = false;
-  double number = 0;
-  std::string text;
+// A row's sort keys packed side by side, so the sort moves small records instead of
+// following indices into the cells. Each key is a group and a value: the group puts numbers
+// (0) before texts (1 ascending, -1 descending) and blanks of numeric keys (2) last in either
+// direction; the value is the number or the rank of the text, negated when descending.
+struct RowKeys {
+  std::array<double, 3> value{};
+  std::array<std::int8_t, 3> group{};
+  std::uint32_t row = 0;
 };
 
-SortValue sortValue(const GridCell& cell, SortKind kind) {
-  SortValue v;
-  const bool numeric = kind == SortKind::Number || kind == SortKind::PlusNumber ||
-                       (kind == SortKind::ByCellType && isNumericCellType(cell.style->type));
-  if (!numeric) {
-    v.text = UCase(cell.text);
-    return v;
-  }
-  v.numeric = true;
-  v.blank = isBlank(cell.text);
-  if (kind == SortKind::PlusNumber && cell.text.find('+') != std::string::npos) {
-    std::string digits = cell.text;
-    std::erase(digits, '+');
-    v.number = -Val(digits);
-  } else {
-    v.number = Val(cell.text);
-  }
-  return v;
+bool isNumericKey(const GridCell& cell, SortKind kind) {
+  return kind == SortKind::Number || kind == SortKind::PlusNumber ||
+         (kind == SortKind::ByCellType && isNumericCellType(cell.style->type));
 }
 
-// Negative when a sorts before b for an ascending key; blanks are placed by the caller.
-int compareValues(const SortValue& a, const SortValue& b) {
-  if (a.numeric || b.numeric) return a.number < b.number ? -1 : (b.number < a.number ? 1 : 0);
-  return a.text.compare(b.text);
+double numberOf(const std::string& text, SortKind kind) {
+  if (kind != SortKind::PlusNumber || text.find('+') == std::string::npos) return Val(text);
+  std::string digits = text;
+  std::erase(digits, '+');
+  return -Val(digits);
 }
+
+// Ranks of the texts under one order: equal texts (without regard to case) share a rank,
+// and ranks follow the character codes of the upper-case texts.
+class TextRanks {
+ public:
+  // The cell's text must stay in place until the ranks are taken.
+  std::uint32_t add(const std::string& text) {
+    const auto seen = seen_.find(text);
+    if (seen != seen_.end()) return seen->second;
+    auto [it, added] = ids_.try_emplace(UCase(text), static_cast<std::uint32_t>(texts_.size()));
+    if (added) texts_.push_back(&it->first);
+    seen_.emplace(text, it->second);
+    return it->second;
+  }
+  // Rank of each id handed out by add.
+  std::vector<std::uint32_t> ranks() const {
+    std::vector<std::uint32_t> byText(texts_.size());
+    std::iota(byText.begin(), byText.end(), 0u);
+    std::sort(byText.begin(), byText.end(), [&](std::uint32_t a, std::uint32_t b) { return *texts_[a] < *texts_[b]; });
+    std::vector<std::uint32_t> rank(texts_.size());
+    for (std::uint32_t i = 0; i < byText.size(); ++i) rank[byText[i]] = i;
+    return rank;
+  }
+
+ private:
+  std::unordered_map<std::string_view, std::uint32_t> seen_;  // texts as the cells hold them
+  std::unordered_map<std::string, std::uint32_t> ids_;        // upper-case texts
+  std::vector<const std::string*> texts_;
+};
+
+// Reads one key of every row into its RowKeys slot k; texts get their ranks in finish.
+class KeyReader {
+ public:
+  KeyReader(const GridSortKey& key, std::size_t k) : key_(key), k_(k), sign_(key.order == SortOrder::Descending ? -1 : 1) {}
+  long col() const { return key_.col; }
+  void read(const GridCell& cell, RowKeys& row) {
+    if (!isNumericKey(cell, key_.kind)) {
+      row.group[k_] = static_cast<std::int8_t>(sign_);
+      row.value[k_] = texts_.add(cell.text);
+      textRows_.push_back(row.row);
+    } else if (isBlank(cell.text)) {
+      row.group[k_] = 2;
+    } else {
+      row.value[k_] = sign_ * numberOf(cell.text, key_.kind);
+    }
+  }
+  void finish(std::vector<RowKeys>& rows) const {
+    if (textRows_.empty()) return;
+    const std::vector<std::uint32_t> rank = texts_.ranks();
+    for (std::uint32_t i : textRows_) rows[i].value[k_] = sign_ * rank[static_cast<std::uint32_t>(rows[i].value[k_])];
+  }
+
+ private:
+  GridSortKey key_;
+  std::size_t k_;
+  double sign_;
+  TextRanks texts_;
+  std::vector<std::uint32_t> textRows_;
+};
 }  // namespace
 
 void GridModel::sortRows(long row1, long row2, long col1, long col2, const std::array<GridSortKey, 3>& keys) {
@@ -509,27 +558,29 @@ void GridModel::sortRows(long row1, long row2, long col1, long col2, const std::
   if (active.empty()) return;
 
   const std::size_t count = static_cast<std::size_t>(row2 - row1 + 1);
-  const std::size_t keyCount = active.size();
-  std::vector<SortValue> values(count * keyCount);  // row by row, the keys of a row side by side
+  std::vector<KeyReader> readers;
+  for (std::size_t k = 0; k < active.size(); ++k) readers.emplace_back(active[k], k);
+  std::vector<RowKeys> rowKeys(count);
+  constexpr std::size_t kPrefetchAhead = 16;  // rows live apart in memory; fetch the next ones early
   for (std::size_t i = 0; i < count; ++i) {
-    const auto& cells = rows_[row1 + i];
-    for (std::size_t k = 0; k < keyCount; ++k) values[i * keyCount + k] = sortValue(cells[active[k].col], active[k].kind);
+    if (i + kPrefetchAhead < count) {
+      const GridCell* ahead = rows_[row1 + i + kPrefetchAhead].data();
+      for (const KeyReader& reader : readers) __builtin_prefetch(ahead + reader.col());
+    }
+    const std::vector<GridCell>& cells = rows_[row1 + i];
+    rowKeys[i].row = static_cast<std::uint32_t>(i);
+    for (KeyReader& reader : readers) reader.read(cells[reader.col()], rowKeys[i]);
   }
-
-  std::vector<std::size_t> order(count);
-  std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    const SortValue* va = &values[a * keyCount];
-    const SortValue* vb = &values[b * keyCount];
-    for (std::size_t k = 0; k < keyCount; ++k) {
-      if (va[k].blank != vb[k].blank) return vb[k].blank;
-      if (va[k].blank) continue;
-      int cmp = compareValues(va[k], vb[k]);
-      if (active[k].order == SortOrder::Descending) cmp = -cmp;
-      if (cmp != 0) return cmp < 0;
+  for (const KeyReader& reader : readers) reader.finish(rowKeys);
+  std::stable_sort(rowKeys.begin(), rowKeys.end(), [](const RowKeys& a, const RowKeys& b) {
+    for (std::size_t k = 0; k < 3; ++k) {
+      if (a.group[k] != b.group[k]) return a.group[k] < b.group[k];
+      if (a.value[k] != b.value[k]) return a.value[k] < b.value[k];
     }
     return false;
   });
+  std::vector<std::size_t> order(count);
+  for (std::size_t i = 0; i < count; ++i) order[i] = rowKeys[i].row;
 
   if (col1 == 0 && col2 == MaxCols()) {
     std::vector<std::vector<GridCell>> sorted;

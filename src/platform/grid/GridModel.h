@@ -20,7 +20,8 @@ enum class SortOrder { None, Ascending, Descending };
 // numbers), always as text, always as a number, or as a number in which a "+" marks a
 // value below zero (plus handicaps). Text compares without regard to case by character
 // code; numbers read from the start of the text, and blank cells go last in either
-// direction. Rows with equal keys keep their order.
+// direction. By cell type, numbers come before texts when ascending and after them when
+// descending. Rows with equal keys keep their order.
 enum class SortKind { ByCellType, Text, Number, PlusNumber };
 struct GridSortKey {
   long col = 0;

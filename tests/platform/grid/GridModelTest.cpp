@@ -185,6 +185,15 @@ TEST(GridModel, SortByCellTypeReadsNumericCellsAsNumbers) {
   EXPECT_EQ(column(grid, 1), (std::vector<std::string>{"9", "10", "100"}));
 }
 
+TEST(GridModel, SortByCellTypeKeepsNumbersAndTextsApart) {
+  GridModel grid = gridWithColumn({"b", "5", "a", "10", "B"});
+  for (long row : {2L, 4L}) grid.applyStyle(GridRange::cell(1, row), [](CellStyle& s) { s.type = CellType::Integer; });
+  grid.sortRows(1, 5, 0, 2, {GridSortKey{1, SortOrder::Ascending}});
+  EXPECT_EQ(column(grid, 1), (std::vector<std::string>{"5", "10", "a", "b", "B"}));
+  grid.sortRows(1, 5, 0, 2, {GridSortKey{1, SortOrder::Descending}});
+  EXPECT_EQ(column(grid, 1), (std::vector<std::string>{"b", "B", "a", "10", "5"}));
+}
+
 TEST(GridModel, SortUsesLaterKeysForTiesAndMovesWholeRowsWithLooks) {
   GridModel grid(3, 4);
   const char* data[4][3] = {{"A", "72", "p1"}, {"B", "70", "p2"}, {"A", "70", "p3"}, {"B", "70", "p4"}};
