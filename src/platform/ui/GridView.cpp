@@ -299,6 +299,11 @@ void GridView::layoutTable(QTableView& table, long colLimit, long rowLimit) {
   table.horizontalHeader()->setFixedHeight(grid_.DisplayColHeaders() ? std::max(1, twipsToPixels(grid_.RowHeight(0))) : 0);
   table.setShowGrid(grid_.GridShowHoriz() || grid_.GridShowVert());
   table.setGridStyle(grid_.GridSolid() ? Qt::SolidLine : Qt::DotLine);
+  // Each sized section would work out its place on screen again, over every section before
+  // it; with the headers' updates held back the table is laid out once at the end.
+  QHeaderView* headers[] = {table.horizontalHeader(), table.verticalHeader()};
+  const bool updating[] = {headers[0]->updatesEnabled(), headers[1]->updatesEnabled()};
+  for (QHeaderView* header : headers) header->setUpdatesEnabled(false);
   for (long c = 1; c <= grid_.MaxCols(); ++c) {
     table.setColumnHidden(static_cast<int>(c - 1), c > colLimit || grid_.ColHidden(c));
     table.setColumnWidth(static_cast<int>(c - 1), twipsToPixels(grid_.ColWidth(c)));
@@ -307,6 +312,7 @@ void GridView::layoutTable(QTableView& table, long colLimit, long rowLimit) {
     table.setRowHidden(static_cast<int>(r - 1), r > rowLimit || grid_.RowHidden(r));
     table.setRowHeight(static_cast<int>(r - 1), twipsToPixels(grid_.RowHeight(r)));
   }
+  for (int i = 0; i < 2; ++i) headers[i]->setUpdatesEnabled(updating[i]);
   table.clearSpans();
   for (const auto& s : grid_.spans())
     table.setSpan(static_cast<int>(s.row - 1), static_cast<int>(s.col - 1), static_cast<int>(s.rows), static_cast<int>(s.cols));
