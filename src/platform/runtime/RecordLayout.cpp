@@ -67,7 +67,11 @@ void store(std::uint8_t* p, T value) {
 std::string RecordBuffer::text(const FieldDef& f, int index) const {
   const std::uint8_t* p = at(f, index);
   if (!p) return {};
-  return Cp1252ToUtf8(std::string_view(reinterpret_cast<const char*>(p), static_cast<std::size_t>(f.width)));
+  // Zero bytes are parts of a record that were never written (a file extended past them):
+  // they read as the blanks a written text is padded with.
+  std::string ansi(reinterpret_cast<const char*>(p), static_cast<std::size_t>(f.width));
+  std::replace(ansi.begin(), ansi.end(), '\0', ' ');
+  return Cp1252ToUtf8(ansi);
 }
 
 void RecordBuffer::setText(const FieldDef& f, std::string_view utf8, int index) {

@@ -84,7 +84,7 @@ class RecordBuffer {
   std::span<const std::uint8_t> bytes() const { return bytes_; }
   void blank();
 
-  // Text of the element as stored (converted to UTF-8, not trimmed).
+  // Text of the element as stored (converted to UTF-8, not trimmed); zero bytes read as blanks.
   std::string text(const FieldDef& f, int index = 0) const;
   // Writes the text cut or padded with spaces to the element's width.
   void setText(const FieldDef& f, std::string_view utf8, int index = 0);

@@ -66,6 +66,13 @@ TEST(RecordLayoutTest, TextsArePaddedOrCutWithSpaces) {
   EXPECT_EQ(buffer.text(kTees, 1), "W ");
 }
 
+TEST(RecordLayoutTest, NeverWrittenTextReadsAsBlanksAndKeepsItsBytes) {
+  RecordBuffer buffer(kLayout);
+  std::memcpy(buffer.bytes().data() + kName.offset, "Al\0\0\0\0", 6);
+  EXPECT_EQ(buffer.text(kName), "Al    ");
+  EXPECT_EQ(bytesAt(buffer, kName, 6), (std::vector<std::uint8_t>{'A', 'l', 0, 0, 0, 0}));
+}
+
 TEST(RecordLayoutTest, NumbersAreStoredLittleEndian) {
   RecordBuffer buffer(kLayout);
   buffer.setByte(kFlag, 0xAB);
