@@ -194,6 +194,10 @@ GridFileResult exportXlsx(const GridModel& grid, const std::filesystem::path& fi
   lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
   const ExportArea area = exportArea(grid);
   std::unordered_map<const CellStyle*, lxw_format*> formats;
+  lxw_error error = LXW_NO_ERROR;  // the first cell the sheet refused (a text too long, say)
+  auto keep = [&](lxw_error result) {
+    if (error == LXW_NO_ERROR) error = result;
+  };
   auto format = [&](long c, long r) {
     const CellStylePtr& style = grid.cellStylePtr(c, r);
     auto found = formats.find(style.get());
@@ -221,25 +225,30 @@ GridFileResult exportXlsx(const GridModel& grid, const std::filesystem::path& fi
         const long cols = coveredCount(area.cols, ci, span->col + span->cols - 1);
         const long rows = coveredCount(area.rows, ri, span->row + span->rows - 1);
         if (cols > 1 || rows > 1) {
-          worksheet_merge_range(sheet, row, col, static_cast<lxw_row_t>(ri + rows - 1),
-                                static_cast<lxw_col_t>(ci + cols - 1), text.c_str(), f);
+          keep(worksheet_merge_range(sheet, row, col, static_cast<lxw_row_t>(ri + rows - 1),
+                                     static_cast<lxw_col_t>(ci + cols - 1), text.c_str(), f));
           continue;
         }
       }
       // Header cells are always text.
       const CellType type = r == 0 || c == 0 ? CellType::Edit : grid.cellType(c, r);
       if (type == CellType::CheckBox)
-        worksheet_write_boolean(sheet, row, col, Val(text) != 0, f);
+        keep(worksheet_write_boolean(sheet, row, col, Val(text) != 0, f));
       else if ((type == CellType::Float || type == CellType::Integer) && IsNumeric(text))
-        worksheet_write_number(sheet, row, col, Val(text), f);
+        keep(worksheet_write_number(sheet, row, col, Val(text), f));
       else if (!text.empty())
-        worksheet_write_string(sheet, row, col, text.c_str(), f);
+        keep(worksheet_write_string(sheet, row, col, text.c_str(), f));
       else
-        worksheet_write_blank(sheet, row, col, f);
+        keep(worksheet_write_blank(sheet, row, col, f));
     }
   }
-  const lxw_error error = workbook_close(book);
-  if (error != LXW_NO_ERROR) return {false, "The file " + name + " could not be written (" + lxw_strerror(error) + ")."};
+  const lxw_error closed = workbook_close(book);
+  if (error == LXW_NO_ERROR) error = closed;
+  if (error != LXW_NO_ERROR) {
+    std::error_code ignored;
+    if (closed == LXW_NO_ERROR) std::filesystem::remove(file, ignored);  // a sheet with cells missing
+    return {false, "The file " + name + " could not be written (" + lxw_strerror(error) + ")."};
+  }
   return {true, {}};
 }
 

@@ -17,7 +17,8 @@ GridFileResult exportTabText(const GridModel& grid, const std::filesystem::path&
 // cells' fonts, colours, alignment and spans.
 GridFileResult exportHtml(const GridModel& grid, const std::filesystem::path& file);
 // One worksheet; numbers of float and integer cells as numbers, check boxes as TRUE/FALSE,
-// everything else as text, with fonts, colours, alignment, borders, sizes and spans.
+// everything else as text, with fonts, colours, alignment, borders, sizes and spans. A cell
+// the sheet cannot hold (a text over 32,767 characters) fails the export and leaves no file.
 GridFileResult exportXlsx(const GridModel& grid, const std::filesystem::path& file);
 
 }  // namespace kr::platform

@@ -185,3 +185,13 @@ TEST(GridExport, XlsxSheetHoldsTextsNumbersAndCheckBoxes) {
   EXPECT_TRUE(cells.at("B4").value.empty());
   EXPECT_FALSE(exportXlsx(sampleGrid(), tempFile("no/such/folder/x.xlsx")).ok);
 }
+
+TEST(GridExport, XlsxRefusesATextTheSheetCannotHold) {
+  GridModel grid = sampleGrid();
+  grid.SetText(1, 2, std::string(40000, 'x'));
+  const auto file = tempFile("long.xlsx");
+  const GridFileResult result = exportXlsx(grid, file);
+  EXPECT_FALSE(result.ok);
+  EXPECT_NE(result.message.find("could not be written"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(file));
+}
