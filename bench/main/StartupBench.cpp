@@ -53,8 +53,10 @@ fs::path makeProgramFolder() {
   program.OpenMasterFile();
   program.GetMasterRecord();
   program.SetActiveRoster(-1);
-  program.SetRosterColumnSorted(1, 4);  // by golfer name
-  program.SetRosterColumnSortedHow(1, true);
+  for (int i = 1; i <= 3; ++i) {  // by golfer name, then ID#, then print mark
+    program.SetRosterColumnSorted(i, 5 - i);
+    program.SetRosterColumnSortedHow(i, true);
+  }
   program.SaveMasterRecord();
   program.CloseMasterFile();
   return home;

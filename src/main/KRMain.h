@@ -109,7 +109,8 @@ class KRMain : public QMainWindow {
   // ---- roster grid
   void findRosterColumns(int lastColumn);
   bool passesRosterFilter();
-  void sortRoster();
+  bool sortRoster();  // false when the stored keys sort nothing
+  void askRosterSortKeys();
   void colourRosterRows();
   void placeSearchBox();
   void MGrid_KeyPress(int keyAscii, bool* swallow);

@@ -173,7 +173,7 @@ void KRMain::FillMembershipGrid() {
     s.buttonText = "::";
   });
 
-  sortRoster();
+  if (!sortRoster() && row > 0) askRosterSortKeys();
   rosterView_->EndListBuild(mGrid_);
   mGrid_.SetColWidth(1, currentTab_ == kSignUpTab ? kIconColumnWidthOnSignUp : 0);
   if (currentTab_ == kSignUpTab && mGrid_.ColsFrozen() == 0) mGrid_.SetColsFrozen(1);
@@ -187,14 +187,15 @@ void KRMain::FillMembershipGrid() {
   if (MGrid->isVisible()) MGrid->setFocus();
 }
 
-void KRMain::sortRoster() {
+bool KRMain::sortRoster() {
   model::ProgramClass& program = program_.data->program();
   model::GridSort& sort = program_.gridSort;
   sort.SetGridToSort(&mGrid_);
-  // Without usable keys the rows stay in file order until the user picks keys ("Sort by...").
-  sort.GridAutoSort(program.RosterColumnSorted(1), program.RosterColumnSortedHow(1), program.RosterColumnSorted(2),
-                    program.RosterColumnSortedHow(2), program.RosterColumnSorted(3), program.RosterColumnSortedHow(3));
+  const bool sorted =
+      sort.GridAutoSort(program.RosterColumnSorted(1), program.RosterColumnSortedHow(1), program.RosterColumnSorted(2),
+                        program.RosterColumnSortedHow(2), program.RosterColumnSorted(3), program.RosterColumnSortedHow(3));
   colourRosterRows();
+  return sorted;
 }
 
 // Alternate rows light yellow and white, after the rows found their places.
@@ -209,18 +210,24 @@ void KRMain::colourRosterRows() {
 }
 
 void KRMain::MSortRoster_Click() {
+  sortRoster();
+  askRosterSortKeys();
+  MGrid->setFocus();
+}
+
+// "Sort by..." over the roster; the keys chosen with OK become the master record's roster keys.
+void KRMain::askRosterSortKeys() {
   model::ProgramClass& program = program_.data->program();
   const model::GridSort& sort = program_.gridSort;
-  sortRoster();
   if (!sortWindow_) sortWindow_ = std::make_unique<model::ui::GridSortWindow>(program_.gridSort, this);
   sortWindow_->exec();
+  if (sort.Action() != "OK") return;
   for (int i = 1; i <= model::GridSort::kKeys; ++i) {
     program.SetRosterColumnSorted(i, static_cast<int>(sort.ColumnSorted(i)));
     program.SetRosterColumnSortedHow(i, sort.ColumnSortedHow(i));
   }
   program.SaveMasterRecord();
   colourRosterRows();
-  MGrid->setFocus();
 }
 
 void KRMain::placeSearchBox() {

@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QTabBar>
 #include <gtest/gtest.h>
+#include <functional>
 #include <set>
 
 #include "main/IDNumbersInUse.h"
@@ -164,6 +165,10 @@ class KRMainRosterTest : public KRMainTest {
       program.SaveRosterRecord(1);
       program.CloseRosterListFile();
       program.SetActiveRoster(1);
+      for (int i = 1; i <= 3; ++i) {  // Golfer, then ID#, then Print?, all ascending
+        program.SetRosterColumnSorted(i, 5 - i);
+        program.SetRosterColumnSortedHow(i, true);
+      }
     });
   }
 };
@@ -367,13 +372,90 @@ void clickButton(model::ui::GridSortWindow& window, QDialogButtonBox::StandardBu
   window.findChild<QDialogButtonBox*>()->button(which)->click();
 }
 
-TEST_F(KRMainRosterTest, SortRosterOffersTheStoredKeysAndStoresTheChosenOnes) {
-  folder_.changeMaster([](model::ProgramClass& program) {
-    for (int i = 1; i <= 3; ++i) {  // Golfer, then ID#, then Print?, all ascending
-      program.SetRosterColumnSorted(i, 5 - i);
-      program.SetRosterColumnSortedHow(i, true);
+// Counts the "Sort by..." windows that come up and answers each once it is running.
+class SortWindowWatch : public QObject {
+ public:
+  using Answer = std::function<void(model::ui::GridSortWindow&)>;
+  explicit SortWindowWatch(Answer answer) : answer_(std::move(answer)) { qApp->installEventFilter(this); }
+  ~SortWindowWatch() override { qApp->removeEventFilter(this); }
+  int shown = 0;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* window = qobject_cast<model::ui::GridSortWindow*>(watched);
+    if (window && event->type() == QEvent::Show) {
+      ++shown;
+      QTimer::singleShot(0, window, [this, window] { answer_(*window); });
     }
+    return false;
+  }
+
+ private:
+  Answer answer_;
+};
+
+std::vector<std::string> rowCodes(const platform::GridModel& grid) {
+  std::vector<std::string> codes;
+  for (long row = 1; row <= grid.MaxRows(); ++row) codes.push_back(grid.Text(0, row));
+  return codes;
+}
+
+class KRMainUnsortedRosterTest : public KRMainRosterTest {
+ protected:
+  void SetUp() override {
+    KRMainRosterTest::SetUp();
+    folder_.changeMaster([](model::ProgramClass& program) {
+      for (int i = 1; i <= 3; ++i) program.SetRosterColumnSorted(i, 0);
+    });
+  }
+};
+
+TEST_F(KRMainUnsortedRosterTest, LoadAsksForTheSortKeysOnceAndStoresThem) {
+  SortWindowWatch watch([](model::ui::GridSortWindow& sort) {
+    sort.SortList(1)->setCurrentIndex(sort.SortList(1)->findText("Golfer"));
+    sort.descendingOption(1)->setChecked(true);
+    clickButton(sort, QDialogButtonBox::Ok);
   });
+  KRMain& window = open();
+  EXPECT_EQ(watch.shown, 1);
+  EXPECT_EQ(rowCodes(window.rosterGrid()), (std::vector<std::string>{"00010", "00011", "00013", "00012"}));
+  model::ProgramClass& program = program_.data->program();
+  EXPECT_EQ(program.RosterColumnSorted(1), 4);
+  EXPECT_FALSE(program.RosterColumnSortedHow(1));
+
+  control<QComboBox>("ComboSex")->setCurrentIndex(1);  // a refill sorts by the stored keys
+  EXPECT_EQ(rowCodes(window.rosterGrid()), (std::vector<std::string>{"00010", "00013", "00012"}));
+  window_->CloseAllFilesReadyToExit();
+  window_.reset();
+  KRMain& again = open();
+  EXPECT_EQ(watch.shown, 1);
+  EXPECT_EQ(rowCodes(again.rosterGrid()), (std::vector<std::string>{"00010", "00011", "00013", "00012"}));
+}
+
+TEST_F(KRMainUnsortedRosterTest, CancelKeepsFileOrderAndTheNextLoadAsksAgain) {
+  SortWindowWatch watch([](model::ui::GridSortWindow& sort) {
+    sort.SortList(1)->setCurrentIndex(sort.SortList(1)->findText("Golfer"));
+    clickButton(sort, QDialogButtonBox::Cancel);
+  });
+  KRMain& window = open();
+  EXPECT_EQ(watch.shown, 1);
+  EXPECT_EQ(rowCodes(window.rosterGrid()), (std::vector<std::string>{"00010", "00011", "00012", "00013"}));
+  EXPECT_EQ(program_.data->program().RosterColumnSorted(1), 0);
+  window_->CloseAllFilesReadyToExit();
+  window_.reset();
+  open();
+  EXPECT_EQ(watch.shown, 2);
+}
+
+TEST_F(KRMainTest, EmptyRosterWithoutSortKeysDoesNotAsk) {
+  SortWindowWatch watch([](model::ui::GridSortWindow& sort) { clickButton(sort, QDialogButtonBox::Cancel); });
+  KRMain& window = open();
+  EXPECT_EQ(window.rosterGrid().MaxRows(), 0);
+  window.menuItem("MRefresh")->trigger();
+  EXPECT_EQ(watch.shown, 0);
+}
+
+TEST_F(KRMainRosterTest, SortRosterOffersTheStoredKeysAndStoresTheChosenOnes) {
   KRMain& window = open();
   auto names = [&] {
     std::vector<std::string> codes;
