@@ -60,7 +60,7 @@ std::vector<std::string> entryList(const std::vector<RuleChoice>& choices) {
 platform::MessageResult tell(const std::string& text, const std::string& title,
                              platform::MessageButtons buttons = platform::MessageButtons::Ok,
                              platform::MessageIcon icon = platform::MessageIcon::None) {
-  return platform::prompter().message({text, title, buttons, icon});
+  return platform::prompter().message({text, title, buttons, icon, std::nullopt});
 }
 
 }  // namespace

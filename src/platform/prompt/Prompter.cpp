@@ -30,7 +30,7 @@ void setPrompter(Prompter* prompter) {
 
 MessageResult showMessage(const std::string& text, const std::string& title, MessageButtons buttons,
                           MessageIcon icon) {
-  return prompter().message(MessageRequest{text, title, buttons, icon});
+  return prompter().message(MessageRequest{text, title, buttons, icon, std::nullopt});
 }
 
 std::string inputBox(const std::string& prompt, const std::string& title, const std::string& defaultText) {

@@ -59,7 +59,9 @@ TEST(TipWindow, LaidOutPerType) {
     EXPECT_EQ(bool(window.windowFlags() & Qt::WindowStaysOnTopHint), row.type != 0);
     auto* check = window.findChild<QCheckBox*>("ShowMessage");
     EXPECT_EQ(check->isVisible(), *row.checkBox != '\0');
-    if (*row.checkBox) EXPECT_EQ(check->text(), row.checkBox);
+    if (*row.checkBox) {
+      EXPECT_EQ(check->text(), row.checkBox);
+    }
     EXPECT_EQ(button(window, "OK")->isVisible(), row.ok);
     EXPECT_EQ(button(window, "Yes")->isVisible(), row.yesNo);
     EXPECT_EQ(button(window, "No")->isVisible(), row.yesNo);

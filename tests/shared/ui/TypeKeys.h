@@ -11,7 +11,7 @@
 namespace kr::testing {
 
 inline void typeKey(QWidget* target, QChar c) {
-  const int key = c == QChar(8) ? Qt::Key_Backspace : c.toUpper().unicode();
+  const int key = c == QChar(8) ? int(Qt::Key_Backspace) : int(c.toUpper().unicode());
   QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
   QApplication::sendEvent(target, &press);
   QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
