@@ -1,5 +1,6 @@
 #include "shared/AtomicFile.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,7 +28,10 @@ std::filesystem::path temporaryNameFor(const std::filesystem::path& target) {
 bool writeAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0) return false;
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
   return true;
