@@ -709,7 +709,7 @@ void KRMain::MFontSetup_Click() {
 // The column-header row bold and the row-header column plain, both in the view font.
 void KRMain::applySheetFontToGridHeaders(platform::GridModel& grid) {
   const std::string sheetFont = shared::configuredFont("fontsheet");
-  if (sheetFont == "Internal Font") return;
+  if (sheetFont == shared::kInternalFont) return;
   grid.applyStyle(platform::GridRange::block(0, 0, grid.MaxCols(), 0), [&](platform::CellStyle& s) {
     s.font.name = sheetFont;
     s.font.bold = true;

@@ -33,6 +33,8 @@ XMLClass& dataConfig();
 // A configured font name ("fontsheet" or "fontlabel") of the global settings document;
 // "MS Sans Serif" when blank.
 std::string configuredFont(std::string_view element);
+// A "fontsheet" of this value leaves the grids in the fonts they were designed with.
+inline constexpr std::string_view kInternalFont = "Internal Font";
 
 // Check box state text: "y" ticked (1), "b" grayed (2), anything else clear (0).
 int TextToCheckBox(std::string_view text);

@@ -515,6 +515,11 @@ TEST_F(KRMainRosterTest, FontsAppliesTheViewFontToTheGridHeaders) {
   EXPECT_FALSE(grid.style(0, 2).font.bold);
   EXPECT_EQ(window.rosterGridView().font().family(), "DejaVu Serif");
 
+  // A refill through the view keeps the chosen header font.
+  window.menuItem("MRefresh")->trigger();
+  EXPECT_EQ(grid.style(4, 0).font.name, "DejaVu Serif");
+  EXPECT_EQ(grid.style(0, 2).font.name, "DejaVu Serif");
+
   // "Internal Font" leaves the headers' font alone.
   prompter_.fontAnswers.push_back(platform::FontChoice{"Internal Font", 8, false, false});
   whenShown<shared::Fonts>([](shared::Fonts& fonts) {

@@ -251,6 +251,13 @@ GridView::~GridView() { grid_.setListener(nullptr); }
 
 void GridView::setTextTipProvider(std::function<std::string(long, long)> provider) { tipProvider_ = std::move(provider); }
 
+void GridView::SetFontName(const std::string& name) {
+  grid_.applyStyle(GridRange::all(), [&](CellStyle& s) { s.font.name = name; });
+  QFont widgetFont = font();
+  widgetFont.setFamily(QString::fromStdString(name));
+  setFont(widgetFont);
+}
+
 std::pair<long, long> GridView::cellAt(const QPoint& point) const {
   const QModelIndex index = indexAt(point);
   if (!index.isValid()) return {-1, -1};

@@ -30,6 +30,9 @@ class GridView : public QTableView {
   void setTextTipProvider(std::function<std::string(long col, long row)> provider);
   // The cell at a point of the viewport: col and row, or -1 when there is none.
   std::pair<long, long> cellAt(const QPoint& point) const;
+  // The grid's font: the name (size and style stay) of every cell, row and column, and of
+  // the cells added or cleared later.
+  void SetFontName(const std::string& name);
   // A cell of the scrolling part is brought out from under the frozen rows and columns.
   void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 

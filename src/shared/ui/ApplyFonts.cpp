@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
+#include "platform/ui/GridView.h"
 #include "platform/ui/WindowsFontNames.h"
 #include "shared/GlobalXMLFileRoutines.h"
 #include "shared/ui/DateEntryBox.h"
@@ -25,6 +26,10 @@ void setFontName(QWidget* control, const QString& name) {
   if (auto* box = qobject_cast<NumberEntryBox*>(control)) return box->SetFontName(name.toStdString());
   if (auto* box = qobject_cast<DateEntryBox*>(control)) return box->SetFontName(name.toStdString());
   if (auto* progress = qobject_cast<Working*>(control)) return progress->SetFontName(name.toStdString());
+  if (auto* grid = qobject_cast<platform::GridView*>(control)) {
+    if (name.toStdString() != kInternalFont) grid->SetFontName(name.toStdString());
+    return;
+  }
   QFont font = control->font();
   font.setFamily(name);
   control->setFont(font);

@@ -14,8 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/grid/GridModel.h"
 #include "platform/prompt/ScriptedPrompter.h"
 #include "platform/runtime/ProgramFolder.h"
+#include "platform/ui/GridView.h"
 #include "shared/GlobalXMLFileRoutines.h"
 #include "support/TempFolder.h"
 #include "shared/ui/ApplyFonts.h"
@@ -172,6 +174,9 @@ TEST_F(FormBinding, ApplyFontsGivesListsTheSheetFontAndOtherControlsTheLabelFont
   auto* combo = new QComboBox(&form);
   auto* label = new QLabel(&form);
   auto* edit = new QLineEdit(&form);
+  platform::GridModel cells(2, 2);
+  cells.applyStyle(platform::GridRange::cell(1, 1), [](platform::CellStyle& s) { s.font.bold = true; });
+  auto* grid = new platform::GridView(cells, &form);
   QFont big = label->font();
   big.setPointSize(15);
   big.setBold(true);
@@ -180,6 +185,14 @@ TEST_F(FormBinding, ApplyFontsGivesListsTheSheetFontAndOtherControlsTheLabelFont
   ApplyFonts(&form);
   EXPECT_EQ(list->font().family(), "DejaVu Serif");
   EXPECT_EQ(combo->font().family(), "DejaVu Serif");
+  // A grid's cells take the view font by name, keep their own style, and so do cells it gains later.
+  EXPECT_EQ(grid->font().family(), "DejaVu Serif");
+  EXPECT_EQ(cells.style(1, 1).font.name, "DejaVu Serif");
+  EXPECT_TRUE(cells.style(1, 1).font.bold);
+  cells.SetMaxCols(3);
+  cells.ClearRange(platform::GridRange::all(), false);
+  EXPECT_EQ(cells.style(3, 2).font.name, "DejaVu Serif");
+  EXPECT_EQ(cells.style(1, 1).font.name, "DejaVu Serif");
   EXPECT_EQ(label->font().family(), "DejaVu Sans Mono");
   EXPECT_EQ(edit->font().family(), "DejaVu Sans Mono");
   EXPECT_EQ(label->font().pointSize(), 15);
