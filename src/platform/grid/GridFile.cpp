@@ -224,6 +224,12 @@ class LineReader {
   void readEnum(std::string_view key, Enum& v) const {
     if (auto t = line_.get(key)) v = static_cast<Enum>(toLong(*t));
   }
+  // The key's value, or `fallback` when the line lacks the key.
+  template <class T>
+  T get(std::string_view key, T fallback) const {
+    read(key, fallback);
+    return fallback;
+  }
   void read(std::string_view key, CellBorderLine& v) const {
     auto t = line_.get(key);
     if (!t) return;
@@ -284,15 +290,9 @@ class GridReader {
       readPrint(r);
     } else if (line.name == "col") {
       const long col = checkedCol(r.value(0));
-      long v = grid_.ColWidth(col);
-      r.read("width", v);
-      grid_.SetColWidth(col, v);
-      v = 0;
-      r.read("itemdata", v);
-      grid_.SetColItemData(col, v);
-      bool hidden = false;
-      r.read("hidden", hidden);
-      grid_.SetColHidden(col, hidden);
+      grid_.SetColWidth(col, r.get("width", grid_.ColWidth(col)));
+      grid_.SetColItemData(col, r.get("itemdata", 0L));
+      grid_.SetColHidden(col, r.get("hidden", false));
       if (auto id = line.get("style")) {
         // The column's cells start with its look; cells with a look of their own follow.
         const CellStylePtr look = style(*id);
@@ -301,18 +301,10 @@ class GridReader {
       }
     } else if (line.name == "row") {
       const long row = checkedRow(r.value(0));
-      long v = grid_.RowHeight(row);
-      r.read("height", v);
-      grid_.SetRowHeight(row, v);
-      v = 0;
-      r.read("itemdata", v);
-      grid_.SetRowItemData(row, v);
-      bool flag = false;
-      r.read("hidden", flag);
-      grid_.SetRowHidden(row, flag);
-      flag = false;
-      r.read("pagebreak", flag);
-      grid_.SetRowPageBreak(row, flag);
+      grid_.SetRowHeight(row, r.get("height", grid_.RowHeight(row)));
+      grid_.SetRowItemData(row, r.get("itemdata", 0L));
+      grid_.SetRowHidden(row, r.get("hidden", false));
+      grid_.SetRowPageBreak(row, r.get("pagebreak", false));
     } else if (line.name == "cell") {
       const long col = checkedCol(r.value(0));
       const long row = checkedRow(r.value(1));
@@ -333,61 +325,28 @@ class GridReader {
 
  private:
   void readSheet(const Line& line, const LineReader& r) {
-    long v = 0;
     if (auto id = line.get("style")) grid_.setSheetStylePtr(style(*id));
-    r.read("cols", v);
-    grid_.SetMaxCols(v);
-    v = 0;
-    r.read("rows", v);
-    grid_.SetMaxRows(v);
-    v = 0;
-    r.read("rowsfrozen", v);
-    grid_.SetRowsFrozen(v);
-    v = 0;
-    r.read("colsfrozen", v);
-    grid_.SetColsFrozen(v);
-    bool b = grid_.DisplayRowHeaders();
-    r.read("rowheaders", b);
-    grid_.SetDisplayRowHeaders(b);
-    b = grid_.DisplayColHeaders();
-    r.read("colheaders", b);
-    grid_.SetDisplayColHeaders(b);
-    b = grid_.GridShowHoriz();
-    r.read("gridh", b);
-    grid_.SetGridShowHoriz(b);
-    b = grid_.GridShowVert();
-    r.read("gridv", b);
-    grid_.SetGridShowVert(b);
-    GridColour colour = grid_.GridColor();
-    r.read("gridcolour", colour);
-    grid_.SetGridColor(colour);
-    b = grid_.GridSolid();
-    r.read("gridsolid", b);
-    grid_.SetGridSolid(b);
-    b = grid_.Protect();
-    r.read("protect", b);
-    grid_.SetProtect(b);
-    int cursor = grid_.CursorStyle();
-    r.read("cursor", cursor);
-    grid_.SetCursorStyle(cursor);
-    b = grid_.textWrap();
-    r.read("wrap", b);
-    grid_.setTextWrap(b);
-    std::string tag;
-    r.read("tag", tag);
-    grid_.SetTag(tag);
-    v = grid_.Width();
-    r.read("width", v);
-    grid_.SetWidth(v);
-    long col = grid_.ActiveCol(), row = grid_.ActiveRow();
-    r.read("activecol", col);
-    r.read("activerow", row);
+    grid_.SetMaxCols(r.get("cols", 0L));
+    grid_.SetMaxRows(r.get("rows", 0L));
+    grid_.SetRowsFrozen(r.get("rowsfrozen", 0L));
+    grid_.SetColsFrozen(r.get("colsfrozen", 0L));
+    grid_.SetDisplayRowHeaders(r.get("rowheaders", grid_.DisplayRowHeaders()));
+    grid_.SetDisplayColHeaders(r.get("colheaders", grid_.DisplayColHeaders()));
+    grid_.SetGridShowHoriz(r.get("gridh", grid_.GridShowHoriz()));
+    grid_.SetGridShowVert(r.get("gridv", grid_.GridShowVert()));
+    grid_.SetGridColor(r.get("gridcolour", grid_.GridColor()));
+    grid_.SetGridSolid(r.get("gridsolid", grid_.GridSolid()));
+    grid_.SetProtect(r.get("protect", grid_.Protect()));
+    grid_.SetCursorStyle(r.get("cursor", grid_.CursorStyle()));
+    grid_.setTextWrap(r.get("wrap", grid_.textWrap()));
+    grid_.SetTag(r.get("tag", std::string()));
+    grid_.SetWidth(r.get("width", grid_.Width()));
+    const long col = r.get("activecol", grid_.ActiveCol());
+    const long row = r.get("activerow", grid_.ActiveRow());
     grid_.SetActiveCell(col, row);
-    col = grid_.LeftCol();
-    row = grid_.TopRow();
-    r.read("leftcol", col);
-    r.read("toprow", row);
-    grid_.SetTopLeft(col, row);
+    const long left = r.get("leftcol", grid_.LeftCol());
+    const long top = r.get("toprow", grid_.TopRow());
+    grid_.SetTopLeft(left, top);
   }
 
   void readPrint(const LineReader& r) {
@@ -501,8 +460,8 @@ GridFileResult gridFromText(GridModel& grid, const std::string& text) {
     lines.push_back(line);
     start = end + 1;
   }
-  if (lines.empty() || splitLine(lines[0]).name != kMagic) return {false, "This is not a grid file."};
-  const Line header = splitLine(lines[0]);
+  const Line header = lines.empty() ? Line{} : splitLine(lines[0]);
+  if (header.name != kMagic) return {false, "This is not a grid file."};
   long version = 0;
   try {
     version = LineReader(header).value(0);
