@@ -71,81 +71,68 @@ std::optional<CommaFileReader> CommaFileReader::Open(const std::filesystem::path
   return CommaFileReader(platform::Cp1252ToUtf8(bytes.str()));
 }
 
-void CommaFileReader::skipSpaces() {
-  while (pos_ < contents_.size() && (contents_[pos_] == ' ' || contents_[pos_] == '\t')) ++pos_;
-}
+namespace {
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool endsItem(char c) { return c == ',' || c == '\r' || c == '\n'; }
+}  // namespace
 
 bool CommaFileReader::AtEnd() const {
-  for (std::size_t i = pos_; i < contents_.size(); ++i) {
-    const char c = contents_[i];
-    if (c != ' ' && c != '\t' && c != '\r' && c != '\n') return false;
-  }
+  for (std::size_t i = pos_; i < contents_.size(); ++i)
+    if (!isBlank(contents_[i])) return false;
   return true;
 }
 
-std::optional<CommaFileReader::Item> CommaFileReader::next() {
+std::optional<std::string> CommaFileReader::next() {
   // Line ends between items are delimiters like commas; blank lines are passed over.
-  while (pos_ < contents_.size() &&
-         (contents_[pos_] == ' ' || contents_[pos_] == '\t' || contents_[pos_] == '\r' || contents_[pos_] == '\n')) {
-    ++pos_;
-  }
+  while (pos_ < contents_.size() && isBlank(contents_[pos_])) ++pos_;
   if (pos_ >= contents_.size()) return std::nullopt;
 
-  Item item;
+  std::string text;
   if (contents_[pos_] == '"') {
-    item.quoted = true;
     ++pos_;
     while (pos_ < contents_.size()) {
       const char c = contents_[pos_++];
       if (c != '"') {
-        item.text += c;
+        text += c;
       } else if (pos_ < contents_.size() && contents_[pos_] == '"') {
-        item.text += '"';
+        text += '"';
         ++pos_;
       } else {
         break;
       }
     }
     // Anything between the closing quote and the delimiter is dropped.
-    while (pos_ < contents_.size() && contents_[pos_] != ',' && contents_[pos_] != '\r' && contents_[pos_] != '\n') {
-      ++pos_;
-    }
+    while (pos_ < contents_.size() && !endsItem(contents_[pos_])) ++pos_;
   } else {
     const std::size_t start = pos_;
-    while (pos_ < contents_.size() && contents_[pos_] != ',' && contents_[pos_] != '\r' && contents_[pos_] != '\n') {
-      ++pos_;
-    }
-    item.text = platform::Trim(std::string_view(contents_).substr(start, pos_ - start));
+    while (pos_ < contents_.size() && !endsItem(contents_[pos_])) ++pos_;
+    text = platform::Trim(std::string_view(contents_).substr(start, pos_ - start));
   }
   if (pos_ < contents_.size() && contents_[pos_] == ',') ++pos_;
-  return item;
+  return text;
 }
 
-std::optional<std::string> CommaFileReader::Text() {
-  auto item = next();
-  if (!item) return std::nullopt;
-  return std::move(item->text);
-}
+std::optional<std::string> CommaFileReader::Text() { return next(); }
 
 std::optional<std::int64_t> CommaFileReader::Integer() {
   auto item = next();
-  if (!item || !platform::IsNumeric(item->text)) return std::nullopt;
-  return static_cast<std::int64_t>(platform::RoundHalfEven(platform::Val(item->text)));
+  if (!item || !platform::IsNumeric(*item)) return std::nullopt;
+  return static_cast<std::int64_t>(platform::RoundHalfEven(platform::Val(*item)));
 }
 
 std::optional<bool> CommaFileReader::Boolean() {
   auto item = next();
   if (!item) return std::nullopt;
-  if (platform::EqualsText(item->text, "#TRUE#")) return true;
-  if (platform::EqualsText(item->text, "#FALSE#")) return false;
-  if (platform::IsNumeric(item->text)) return platform::Val(item->text) != 0;
+  if (platform::EqualsText(*item, "#TRUE#")) return true;
+  if (platform::EqualsText(*item, "#FALSE#")) return false;
+  if (platform::IsNumeric(*item)) return platform::Val(*item) != 0;
   return std::nullopt;
 }
 
 std::optional<platform::Currency> CommaFileReader::Currency() {
   auto item = next();
-  if (!item || !platform::IsNumeric(item->text)) return std::nullopt;
-  return platform::Currency::fromDouble(platform::Val(item->text));
+  if (!item || !platform::IsNumeric(*item)) return std::nullopt;
+  return platform::Currency::fromDouble(platform::Val(*item));
 }
 
 bool CommaFileReader::Skip() { return next().has_value(); }

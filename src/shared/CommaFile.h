@@ -58,13 +58,8 @@ class CommaFileReader {
   bool AtEnd() const;
 
  private:
-  // The next raw item: its text and whether it stood in quotes.
-  struct Item {
-    std::string text;
-    bool quoted = false;
-  };
-  std::optional<Item> next();
-  void skipSpaces();
+  // The next raw item's text, unquoted.
+  std::optional<std::string> next();
 
   std::string contents_;
   std::size_t pos_ = 0;
