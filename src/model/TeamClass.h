@@ -127,7 +127,6 @@ class TeamClass {
   // Records of the team's players in round `round`; none without a team or outside 1..7.
   std::vector<long> teamPlayers(int round);
   bool twoDecimals();
-  std::string formattedTeamValue(double value);
 
   std::array<scoring::TeamRoundSums, 7> sums_{};
   std::array<scoring::TeamHoleValues, 7> holeValues_{};

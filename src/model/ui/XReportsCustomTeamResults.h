@@ -78,8 +78,6 @@ class XReportsCustomTeamResults : public QDialog {
   const teamresults::TeamResultsLayout& layout() const { return layout_; }
   teamresults::XBallEngine& engine() { return engine_; }
   platform::GridModel& ruleGrid() { return ruleGrid_; }
-  // The sample's gross and net rows of player p (1-based) as shown.
-  std::string sampleText(long col, long row) const { return ruleGrid_.Text(col, row); }
   // Recomputes the sample for all holes or one score index (from the current layout).
   void CalculateSampleScores(std::optional<int> scoreIndex = {});
   void GenerateNewSampleScores();
@@ -106,7 +104,6 @@ class XReportsCustomTeamResults : public QDialog {
   void cancel();
   void unload();
   void layoutToControls();
-  void controlsToLayout();
   void onHoleNumberChosen();
   void onPlayersChosen();
   void onRuleGridEdit(long col, long row);
