@@ -23,7 +23,6 @@ class ColumnValue {
   ColumnValue(platform::Single number) : value_(number) {}
   ColumnValue(platform::Currency amount) : value_(amount) {}
 
-  bool isText() const { return std::holds_alternative<std::string>(value_); }
   bool isBoolean() const { return std::holds_alternative<bool>(value_); }
 
   // The text a cell shows: numbers as the dialect converts them to text, True/False as
