@@ -1,5 +1,5 @@
 #pragma once
-// A tournament written to a temporary data folder for the scoring benchmarks: one course,
+// A tournament written to a temporary data folder for the scoring and sheet benchmarks: one course,
 // five rounds scored hole by hole, players on teams of four.
 #include "model/CourseClass.h"
 #include "model/DataContext.h"
