@@ -1,49 +1,25 @@
 #include "main/IDNumbersInUse.h"
 
+#include <algorithm>
 #include <cstddef>
-#include <utility>
 #include <vector>
 
 namespace kr::main {
 
 namespace {
 
-struct IdList {
-  std::vector<std::int32_t> entries;  // entries[0..count)
-};
-
-IdList& idList() {
-  static IdList list;
+// The one list for the whole program.
+std::vector<std::int32_t>& idList() {
+  static std::vector<std::int32_t> list;
   return list;
 }
 
-bool contains(const IdList& list, std::int32_t id) {
-  for (std::int32_t entry : list.entries)
-    if (entry == id) return true;
-  return false;
-}
-
-// Shell sort with halving gaps, each gap passed over until it swaps nothing.
-void sortAscending(std::vector<std::int32_t>& entries) {
-  const std::size_t count = entries.size();
-  std::size_t gap = count;
-  while (gap >= 2) {
-    gap /= 2;
-    bool swapped = true;
-    while (swapped) {
-      swapped = false;
-      for (std::size_t i = 0; i + gap < count; ++i) {
-        if (entries[i + gap] < entries[i]) {
-          std::swap(entries[i], entries[i + gap]);
-          swapped = true;
-        }
-      }
-    }
-  }
+bool contains(const std::vector<std::int32_t>& list, std::int32_t id) {
+  return std::find(list.begin(), list.end(), id) != list.end();
 }
 
 std::int32_t firstFreeNumber(std::vector<std::int32_t>& entries) {
-  sortAscending(entries);
+  std::sort(entries.begin(), entries.end());
   std::size_t i = 0;
   while (i < entries.size() && entries[i] <= 0) ++i;
   if (i == entries.size()) return 1;
@@ -59,30 +35,25 @@ std::int32_t firstFreeNumber(std::vector<std::int32_t>& entries) {
 }  // namespace
 
 std::int32_t IDNumbersInUse(std::int16_t action, std::int32_t id) {
-  IdList& list = idList();
+  std::vector<std::int32_t>& list = idList();
   switch (action) {
     case 0:
-      list.entries.clear();
-      if (id > 0) list.entries.reserve(static_cast<std::size_t>(id));
+      list.clear();
+      if (id > 0) list.reserve(static_cast<std::size_t>(id));
       return 0;
     case 1:
-      list.entries.push_back(id);
+      list.push_back(id);
       return 0;
     case 2:
-      if (!contains(list, id)) list.entries.push_back(id);
+      if (!contains(list, id)) list.push_back(id);
       return 0;
     case 3:
-      for (std::int32_t& entry : list.entries) {
-        if (entry == id) {
-          entry = 0;
-          break;
-        }
-      }
+      if (auto entry = std::find(list.begin(), list.end(), id); entry != list.end()) *entry = 0;
       return 0;
     case 10:
       return contains(list, id) ? -1 : 0;
     case 11: {
-      const std::int32_t answer = firstFreeNumber(list.entries);
+      const std::int32_t answer = firstFreeNumber(list);
       return answer > id ? 1 : answer;
     }
     default:
