@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <functional>
 #include <set>
+#include <string>
 
 #include "main/IDNumbersInUse.h"
 #include "main/Kestrun.h"
@@ -171,6 +172,18 @@ class KRMainRosterTest : public KRMainTest {
       }
     });
   }
+
+  // Creates tournament 3 (named `name` when given) and makes it the active one.
+  void activateTournament3(const std::string& name = {}) {
+    {
+      model::DataContext context(folder_.data());
+      context.tournament().CreateBlankTournament(3);
+      if (!name.empty()) context.tournament().SetName(name);
+      context.tournament().SaveRecord();
+      context.tournament().CloseTournamentControlFile();
+    }
+    folder_.changeMaster([](model::ProgramClass& program) { program.SetActiveTournament(3); });
+  }
 };
 
 TEST_F(KRMainRosterTest, ListsTheGolfersOfTheActiveRosterWithTheirRecordNumbers) {
@@ -250,14 +263,7 @@ TEST_F(KRMainRosterTest, SpaceTogglesThePrintMarkInTheGolferFile) {
 }
 
 TEST_F(KRMainRosterTest, ActiveTournamentShowsItsTabsAndTheSheetStatus) {
-  {
-    model::DataContext context(folder_.data());
-    context.tournament().CreateBlankTournament(3);
-    context.tournament().SetName("Spring Open");
-    context.tournament().SaveRecord();
-    context.tournament().CloseTournamentControlFile();
-  }
-  folder_.changeMaster([](model::ProgramClass& program) { program.SetActiveTournament(3); });
+  activateTournament3("Spring Open");
   KRMain& window = open();
   QTabBar* tabs = control<QTabBar>("TabforActiveSheet");
   for (int i : {2, 3, 4}) EXPECT_TRUE(tabs->isTabVisible(i)) << i;
@@ -274,13 +280,7 @@ TEST_F(KRMainRosterTest, ActiveTournamentShowsItsTabsAndTheSheetStatus) {
 }
 
 TEST_F(KRMainRosterTest, SignUpTabListsRecordsOneAndTwoWhateverTheFilterWithTheDragIcons) {
-  {
-    model::DataContext context(folder_.data());
-    context.tournament().CreateBlankTournament(3);
-    context.tournament().SaveRecord();
-    context.tournament().CloseTournamentControlFile();
-  }
-  folder_.changeMaster([](model::ProgramClass& program) { program.SetActiveTournament(3); });
+  activateTournament3();
   KRMain& window = open();
   platform::GridModel& grid = window.rosterGrid();
   EXPECT_EQ(grid.ColWidth(1), 0);  // no drag icons on the sheet tab's fill
@@ -300,13 +300,7 @@ TEST_F(KRMainRosterTest, SignUpTabListsRecordsOneAndTwoWhateverTheFilterWithTheD
 }
 
 TEST_F(KRMainRosterTest, SignUpLayoutKeepsTheDividerClearOfTheRightEdge) {
-  {
-    model::DataContext context(folder_.data());
-    context.tournament().CreateBlankTournament(3);
-    context.tournament().SaveRecord();
-    context.tournament().CloseTournamentControlFile();
-  }
-  folder_.changeMaster([](model::ProgramClass& program) { program.SetActiveTournament(3); });
+  activateTournament3();
   KRMain& window = open();
   window.show();
   control<QTabBar>("TabforActiveSheet")->setCurrentIndex(KRMain::kSignUpTab);
@@ -329,13 +323,7 @@ TEST_F(KRMainRosterTest, SignUpLayoutKeepsTheDividerClearOfTheRightEdge) {
 }
 
 TEST_F(KRMainRosterTest, ReopeningWithoutAnActiveTournamentHidesItsTabsAndShowsTheRoster) {
-  {
-    model::DataContext context(folder_.data());
-    context.tournament().CreateBlankTournament(3);
-    context.tournament().SaveRecord();
-    context.tournament().CloseTournamentControlFile();
-  }
-  folder_.changeMaster([](model::ProgramClass& program) { program.SetActiveTournament(3); });
+  activateTournament3();
   KRMain& window = open();
   ASSERT_EQ(window.currentTab(), KRMain::kSheetTab);
 
