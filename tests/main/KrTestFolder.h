@@ -12,6 +12,7 @@
 #include "model/PlayerClass.h"
 #include "model/ProgramClass.h"
 #include "platform/runtime/ProgramFolder.h"
+#include "support/TempFolder.h"
 
 namespace kr::main::testing {
 
@@ -27,25 +28,17 @@ struct Golfer {
 class KrTestFolder {
  public:
   KrTestFolder() {
-    static int counter = 0;
-    home_ = std::filesystem::temp_directory_path() /
-            ("kr-main-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(home_);
-    std::filesystem::create_directories(home_ / "krdata");
-    std::ofstream(home_ / "GlobalMachineConfig.xml") << "<globalmachineconfig/>";
-    std::ofstream(home_ / "KRMachineConfig.xml") << "<memachineconfig/>";
-    std::ofstream(home_ / "krdata" / "KRDataConfig.xml") << "<medataconfig/>";
-    platform::setProgramFolder(home_);
+    std::filesystem::create_directories(data());
+    std::ofstream(home() / "GlobalMachineConfig.xml") << "<globalmachineconfig/>";
+    std::ofstream(home() / "KRMachineConfig.xml") << "<memachineconfig/>";
+    std::ofstream(data() / "KRDataConfig.xml") << "<medataconfig/>";
+    platform::setProgramFolder(home());
   }
-  ~KrTestFolder() {
-    platform::setProgramFolder({});
-    std::error_code ignored;
-    std::filesystem::remove_all(home_, ignored);
-  }
+  ~KrTestFolder() { platform::setProgramFolder({}); }
 
-  const std::filesystem::path& home() const { return home_; }
+  const std::filesystem::path& home() const { return home_.path(); }
   std::filesystem::path data() const { return home_ / "krdata"; }
-  std::filesystem::path marker(bool dataFolder) const { return (dataFolder ? data() : home_) / "KRrepair.dat"; }
+  std::filesystem::path marker(bool dataFolder) const { return (dataFolder ? data() : home()) / "KRrepair.dat"; }
   // The name under which copies of the program started for this test find each other.
   QByteArray instanceUser() const { return QByteArray("kr-test-") + QByteArray::number(::getpid()); }
 
@@ -82,7 +75,7 @@ class KrTestFolder {
   }
 
  private:
-  std::filesystem::path home_;
+  kr::testing::TempFolder home_;
 };
 
 }  // namespace kr::main::testing
