@@ -21,13 +21,6 @@ constexpr std::size_t kCaptionLength = 40;
 constexpr long kPrefetchAhead = 16;
 
 bool validKey(int i) { return i >= 1 && i <= GridSort::kKeys; }
-
-std::array<std::optional<long>, GridSort::kKeys> colsOf(std::optional<long> a, std::optional<long> b, std::optional<long> c) {
-  return {a, b, c};
-}
-std::array<std::optional<bool>, GridSort::kKeys> ascOf(std::optional<bool> a, std::optional<bool> b, std::optional<bool> c) {
-  return {a, b, c};
-}
 }  // namespace
 
 std::string GridSort::sortEntry(std::string_view header, long col) {
@@ -79,14 +72,14 @@ bool GridSort::presetKeys(const std::array<std::optional<long>, kKeys>& cols,
 
 bool GridSort::GridAutoSort(std::optional<long> col1, std::optional<bool> asc1, std::optional<long> col2,
                             std::optional<bool> asc2, std::optional<long> col3, std::optional<bool> asc3) {
-  if (!presetKeys(colsOf(col1, col2, col3), ascOf(asc1, asc2, asc3))) return false;
+  if (!GridSetSortParameters(col1, asc1, col2, asc2, col3, asc3)) return false;
   sort();
   return true;
 }
 
 bool GridSort::GridSetSortParameters(std::optional<long> col1, std::optional<bool> asc1, std::optional<long> col2,
                                      std::optional<bool> asc2, std::optional<long> col3, std::optional<bool> asc3) {
-  return presetKeys(colsOf(col1, col2, col3), ascOf(asc1, asc2, asc3));
+  return presetKeys({col1, col2, col3}, {asc1, asc2, asc3});
 }
 
 void GridSort::ok() {
