@@ -350,10 +350,6 @@ bool GridModel::addSpan(const CellSpan& span) {
   return true;
 }
 
-void GridModel::removeSpan(long col, long row) {
-  if (std::erase_if(spans_, [&](const CellSpan& s) { return s.col == col && s.row == row; })) notify(Change::Layout);
-}
-
 const CellSpan* GridModel::spanAt(long col, long row) const {
   for (const auto& s : spans_)
     if (s.contains(col, row)) return &s;

@@ -130,7 +130,6 @@ class GridModel {
   // ---- Joined cells
   // Joins a block into one cell; refused (false) when it overlaps another span.
   bool addSpan(const CellSpan& span);
-  void removeSpan(long col, long row);
   // The span the cell belongs to, or null.
   const CellSpan* spanAt(long col, long row) const;
   const std::vector<CellSpan>& spans() const { return spans_; }
