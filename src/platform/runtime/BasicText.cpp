@@ -35,17 +35,18 @@ char32_t toLower(char32_t c) {
   return c;
 }
 
-CodePoints folded(std::string_view text) {
+CodePoints mappedPoints(std::string_view text, char32_t (*map)(char32_t)) {
   CodePoints cps = toCodePoints(text);
-  for (char32_t& c : cps) c = toLower(c);
+  for (char32_t& c : cps) c = map(c);
   return cps;
 }
 
-std::string mapped(std::string_view text, char32_t (*map)(char32_t)) {
-  CodePoints cps = toCodePoints(text);
-  for (char32_t& c : cps) c = map(c);
-  return fromCodePoints(cps);
+// The code points as compared: case-folded when the comparison ignores case.
+CodePoints comparable(std::string_view text, bool ignoreCase) {
+  return ignoreCase ? mappedPoints(text, toLower) : toCodePoints(text);
 }
+
+std::string mapped(std::string_view text, char32_t (*map)(char32_t)) { return fromCodePoints(mappedPoints(text, map)); }
 
 std::string slice(const CodePoints& cps, std::size_t from, std::size_t count) {
   if (from >= cps.size()) return {};
@@ -95,8 +96,8 @@ long Len(std::string_view text) { return static_cast<long>(toCodePoints(text).si
 
 long InStr(long start, std::string_view text, std::string_view find, bool ignoreCase) {
   if (start < 1) start = 1;
-  const CodePoints hay = ignoreCase ? folded(text) : toCodePoints(text);
-  const CodePoints needle = ignoreCase ? folded(find) : toCodePoints(find);
+  const CodePoints hay = comparable(text, ignoreCase);
+  const CodePoints needle = comparable(find, ignoreCase);
   const auto from = static_cast<std::size_t>(start - 1);
   if (from > hay.size()) return 0;
   if (needle.empty()) return from < hay.size() ? start : 0;
@@ -105,16 +106,16 @@ long InStr(long start, std::string_view text, std::string_view find, bool ignore
 }
 
 long InStrRev(std::string_view text, std::string_view find, bool ignoreCase) {
-  const CodePoints hay = ignoreCase ? folded(text) : toCodePoints(text);
-  const CodePoints needle = ignoreCase ? folded(find) : toCodePoints(find);
+  const CodePoints hay = comparable(text, ignoreCase);
+  const CodePoints needle = comparable(find, ignoreCase);
   if (needle.empty()) return static_cast<long>(hay.size());
   const auto it = std::find_end(hay.begin(), hay.end(), needle.begin(), needle.end());
   return it == hay.end() ? 0 : static_cast<long>(it - hay.begin()) + 1;
 }
 
 int StrCompText(std::string_view a, std::string_view b) {
-  const CodePoints x = folded(a);
-  const CodePoints y = folded(b);
+  const CodePoints x = comparable(a, true);
+  const CodePoints y = comparable(b, true);
   return x < y ? -1 : (y < x ? 1 : 0);
 }
 
