@@ -54,7 +54,7 @@ struct FileDialogRequest {
   std::string title;
   std::string folder;
   std::string fileName;
-  std::string filter;  // "Text files (*.txt)|*.txt|All files (*.*)|*.*" as the original wrote it
+  std::string filter;  // "Text files (*.txt)|*.txt|All files (*.*)|*.*": description|patterns pairs
 };
 
 struct FontChoice {
@@ -73,7 +73,7 @@ class Prompter {
   virtual std::optional<std::string> input(const InputRequest& request) = 0;
   virtual std::optional<std::string> chooseFile(const FileDialogRequest& request) = 0;
   virtual std::optional<FontChoice> chooseFont(const FontChoice& start) = 0;
-  // Colours as 0x00BBGGRR, as the original stored them.
+  // Colours as OLE colours, 0x00BBGGRR.
   virtual std::optional<std::uint32_t> chooseColor(std::uint32_t start) = 0;
   // The printer set-up dialog; false when cancelled.
   virtual bool choosePrinter() = 0;

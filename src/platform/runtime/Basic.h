@@ -1,5 +1,5 @@
 #pragma once
-// Numbers as the original Basic dialect treated them: the number at the start of a text,
+// Numbers as the Basic dialect treats them: the number at the start of a text,
 // whole-number conversion with halves to even, and 32-bit Single arithmetic.
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
-// Where the suite keeps its data, and how the Windows-style names of stored files and of
-// the original program map onto it.
+// Where the suite keeps its data, and how the Windows-style file names stored in its
+// settings and data map onto it.
 #include <filesystem>
 #include <string_view>
 
