@@ -26,6 +26,7 @@ std::int32_t firstFreeNumber(std::vector<std::int32_t>& entries) {
   const std::int64_t base = entries[i];
   std::int64_t k = 1;
   for (++i; i < entries.size(); ++i) {
+    if (entries[i] == entries[i - 1]) continue;  // two golfers sharing a number use it once
     if (base + k < entries[i]) return static_cast<std::int32_t>(base + k);
     ++k;
   }

@@ -28,6 +28,8 @@ TEST(IDNumbersInUseTest, FirstFreeNumberAboveTheLowestUsedOne) {
       {{0, -1, 0}, 99999, 1},            // blank and deleted records only
       {{0, -1, 40, 41, 43}, 99999, 42},  // blanks before the lowest used number are skipped
       {{99998, 99999}, 99999, 1},        // a free number above the limit gives 1
+      {{5, 5, 7}, 99999, 6},             // a number used twice leaves no gap of its own
+      {{5, 6, 6, 7}, 99999, 8},
   };
   for (const FreeCase& c : cases) {
     fill(c.ids);
