@@ -56,9 +56,9 @@ void CellStyle::setBorder(int sides, BorderStyle style, GridColour colour) {
 }
 
 GridModel::GridModel(long maxCols, long maxRows) : sheetStyle_(std::make_shared<const CellStyle>()) {
-  cols_.assign(1, Line{kDefaultColWidth, 0, false, false, sheetStyle_});
+  cols_.assign(1, newColLine());
   rows_.assign(1, std::vector<GridCell>{GridCell{{}, sheetStyle_, nullptr}});
-  rowLines_.assign(1, Line{kDefaultRowHeight, 0, false, false, nullptr});
+  rowLines_.assign(1, newRowLine());
   SetMaxCols(maxCols);
   SetMaxRows(maxRows);
 }
@@ -84,6 +84,13 @@ void GridModel::SetReDraw(bool on) {
 
 GridCell GridModel::newCell(long col) const { return GridCell{{}, cols_[col].style, nullptr}; }
 
+std::vector<GridCell> GridModel::newRow() const {
+  std::vector<GridCell> row;
+  row.reserve(cols_.size());
+  for (long c = 0; c <= MaxCols(); ++c) row.push_back(newCell(c));
+  return row;
+}
+
 void GridModel::SetMaxRows(long count) {
   count = std::max(0L, count);
   const long old = MaxRows();
@@ -93,11 +100,8 @@ void GridModel::SetMaxRows(long count) {
     rowLines_.resize(count + 1);
     std::erase_if(spans_, [&](const CellSpan& s) { return s.row > count; });
   } else {
-    std::vector<GridCell> blank;
-    blank.reserve(cols_.size());
-    for (long c = 0; c <= MaxCols(); ++c) blank.push_back(newCell(c));
-    rows_.resize(count + 1, blank);
-    rowLines_.resize(count + 1, Line{kDefaultRowHeight, 0, false, false, nullptr});
+    rows_.resize(count + 1, newRow());
+    rowLines_.resize(count + 1, newRowLine());
   }
   clampView();
   notify(Change::Structure);
@@ -107,7 +111,7 @@ void GridModel::SetMaxCols(long count) {
   count = std::max(0L, count);
   const long old = MaxCols();
   if (count == old) return;
-  cols_.resize(count + 1, Line{kDefaultColWidth, 0, false, false, sheetStyle_});
+  cols_.resize(count + 1, newColLine());
   for (auto& row : rows_) row.resize(count + 1, GridCell{{}, sheetStyle_, nullptr});
   if (count < old) std::erase_if(spans_, [&](const CellSpan& s) { return s.col > count; });
   clampView();
@@ -273,10 +277,8 @@ void GridModel::SetRowPageBreak(long row, bool on) {
 
 void GridModel::InsertRows(long row, long count) {
   if (count <= 0 || row < 1 || row > MaxRows() + 1) return;
-  std::vector<GridCell> blank;
-  for (long c = 0; c <= MaxCols(); ++c) blank.push_back(newCell(c));
-  rows_.insert(rows_.begin() + row, count, blank);
-  rowLines_.insert(rowLines_.begin() + row, count, Line{kDefaultRowHeight, 0, false, false, nullptr});
+  rows_.insert(rows_.begin() + row, count, newRow());
+  rowLines_.insert(rowLines_.begin() + row, count, newRowLine());
   for (auto& s : spans_)
     if (s.row >= row) s.row += count;
   notify(Change::Structure);
@@ -297,7 +299,7 @@ void GridModel::DeleteRows(long row, long count) {
 
 void GridModel::InsertCols(long col, long count) {
   if (count <= 0 || col < 1 || col > MaxCols() + 1) return;
-  cols_.insert(cols_.begin() + col, count, Line{kDefaultColWidth, 0, false, false, sheetStyle_});
+  cols_.insert(cols_.begin() + col, count, newColLine());
   for (auto& row : rows_) row.insert(row.begin() + col, count, GridCell{{}, sheetStyle_, nullptr});
   for (auto& s : spans_)
     if (s.col >= col) s.col += count;

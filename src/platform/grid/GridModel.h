@@ -184,6 +184,9 @@ class GridModel {
   GridCell* cellAt(long col, long row);
   const GridCell* cellAt(long col, long row) const;
   GridCell newCell(long col) const;
+  std::vector<GridCell> newRow() const;  // new cells for every column
+  Line newColLine() const { return Line{kDefaultColWidth, 0, false, false, sheetStyle_}; }
+  static Line newRowLine() { return Line{kDefaultRowHeight, 0, false, false, nullptr}; }
   void clampView();
   void notify(Change change);
   template <class Fn> void forEachCell(const GridRange& range, Fn fn);
