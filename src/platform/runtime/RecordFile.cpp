@@ -7,6 +7,12 @@
 
 namespace kr::platform {
 
+namespace {
+off_t bytesOf(long records, std::size_t recordLength) {
+  return static_cast<off_t>(records) * static_cast<off_t>(recordLength);
+}
+}  // namespace
+
 RecordFile::~RecordFile() { close(); }
 
 RecordFile::RecordFile(RecordFile&& other) noexcept
@@ -52,7 +58,7 @@ bool RecordFile::read(long recordNumber, std::span<std::uint8_t> buffer) const {
     std::fill(buffer.begin(), buffer.end(), 0);
     return false;
   }
-  const off_t offset = static_cast<off_t>(recordNumber - 1) * static_cast<off_t>(recordLength_);
+  const off_t offset = bytesOf(recordNumber - 1, recordLength_);
   std::size_t done = 0;
   while (done < recordLength_) {
     const ssize_t got = ::pread(fd_, buffer.data() + done, recordLength_ - done, offset + done);
@@ -66,7 +72,7 @@ bool RecordFile::read(long recordNumber, std::span<std::uint8_t> buffer) const {
 
 bool RecordFile::write(long recordNumber, std::span<const std::uint8_t> buffer) {
   if (fd_ < 0 || recordNumber < 1 || buffer.size() != recordLength_) return false;
-  const off_t offset = static_cast<off_t>(recordNumber - 1) * static_cast<off_t>(recordLength_);
+  const off_t offset = bytesOf(recordNumber - 1, recordLength_);
   std::size_t done = 0;
   while (done < recordLength_) {
     const ssize_t put = ::pwrite(fd_, buffer.data() + done, recordLength_ - done, offset + done);
@@ -78,7 +84,7 @@ bool RecordFile::write(long recordNumber, std::span<const std::uint8_t> buffer) 
 
 bool RecordFile::truncate(long records) {
   if (fd_ < 0 || records < 0) return false;
-  return ::ftruncate(fd_, static_cast<off_t>(records) * static_cast<off_t>(recordLength_)) == 0;
+  return ::ftruncate(fd_, bytesOf(records, recordLength_)) == 0;
 }
 
 bool RecordFile::flush() { return fd_ >= 0 && ::fsync(fd_) == 0; }
