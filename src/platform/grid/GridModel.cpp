@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <numeric>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/grid/GridTextMeasure.h"
 #include "platform/runtime/Basic.h"
@@ -41,6 +42,12 @@ class Restyler {
 };
 
 bool isBlank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+
+// The first and last column a range covers in a grid of columns 0..maxCols.
+std::pair<long, long> colBounds(const GridRange& range, long maxCols) {
+  if (range.wholeRows()) return {0, maxCols};
+  return {std::max(0L, range.col1), std::min(maxCols, range.col2)};
+}
 }  // namespace
 
 bool isNumericCellType(CellType type) {
@@ -179,8 +186,7 @@ const CellStyle& GridModel::style(long col, long row) const {
 
 template <class Fn>
 void GridModel::forEachCell(const GridRange& range, Fn fn) {
-  const long c1 = range.wholeRows() ? 0 : std::max(0L, range.col1);
-  const long c2 = range.wholeRows() ? MaxCols() : std::min(MaxCols(), range.col2);
+  const auto [c1, c2] = colBounds(range, MaxCols());
   const long r1 = range.wholeCols() ? 0 : std::max(0L, range.row1);
   const long r2 = range.wholeCols() ? MaxRows() : std::min(MaxRows(), range.row2);
   for (long r = r1; r <= r2; ++r)
@@ -191,8 +197,7 @@ void GridModel::applyStyle(const GridRange& range, const std::function<void(Cell
   Restyler restyle(change);
   forEachCell(range, [&](GridCell& cell, long, long) { cell.style = restyle(cell.style); });
   if (range.wholeCols()) {
-    const long c1 = range.wholeRows() ? 0 : std::max(0L, range.col1);
-    const long c2 = range.wholeRows() ? MaxCols() : std::min(MaxCols(), range.col2);
+    const auto [c1, c2] = colBounds(range, MaxCols());
     for (long c = c1; c <= c2; ++c) cols_[c].style = restyle(cols_[c].style);
   }
   if (range.wholeRows()) sheetStyle_ = restyle(sheetStyle_);
