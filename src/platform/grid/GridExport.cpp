@@ -84,7 +84,8 @@ std::string htmlCellStyle(const CellStyle& s) {
   return css;
 }
 
-// How many of the exported rows (or columns) from index i on a span of n grid lines covers.
+// How many of the exported rows (or columns) from index i on lie up to grid line `last`, the
+// end of a span: the span's size in the export, without its hidden lines.
 long coveredCount(const std::vector<long>& lines, std::size_t i, long last) {
   long count = 0;
   for (std::size_t j = i; j < lines.size() && lines[j] <= last; ++j) ++count;
