@@ -6,7 +6,7 @@
 #include "platform/runtime/Basic.h"
 #include "platform/runtime/BasicText.h"
 #include "platform/runtime/Cp1252.h"
-#include "shared/AtomicFile.h"
+#include "platform/runtime/AtomicFile.h"
 
 namespace kr::shared {
 
@@ -55,7 +55,7 @@ void CommaFileWriter::EndLine() {
 }
 
 bool CommaFileWriter::Save(const std::filesystem::path& file) const {
-  return writeFileAtomically(file, platform::Utf8ToCp1252(contents_));
+  return platform::writeFileAtomically(file, platform::Utf8ToCp1252(contents_));
 }
 
 // ---- reading ----------------------------------------------------------------------------

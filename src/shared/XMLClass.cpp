@@ -8,7 +8,7 @@
 
 #include "platform/runtime/Basic.h"
 #include "platform/runtime/BasicText.h"
-#include "shared/AtomicFile.h"
+#include "platform/runtime/AtomicFile.h"
 #include "shared/DateStamps.h"
 #include "shared/FileRoutines.h"
 
@@ -181,7 +181,7 @@ void XMLClass::SaveFile() {
   std::ostringstream out;
   doc_->dom.save(out, "", kSaveOptions, doc_->encoding);
   // A write that failed stays pending, so the next save tries again.
-  if (!writeFileAtomically(path_, out.str())) changed_ = true;
+  if (!platform::writeFileAtomically(path_, out.str())) changed_ = true;
 }
 
 void XMLClass::SaveFileCANCELAutoSave() { changed_ = false; }

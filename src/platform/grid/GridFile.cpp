@@ -32,6 +32,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/runtime/AtomicFile.h"
+
 namespace kr::platform {
 
 namespace {
@@ -486,25 +488,8 @@ GridFileResult gridFromText(GridModel& grid, const std::string& text) {
 }
 
 GridFileResult saveGridFile(const GridModel& grid, const std::filesystem::path& file) {
-  const std::string text = gridToText(grid);
-  std::filesystem::path temp = file;
-  temp += ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out) {
-      std::error_code ignored;
-      std::filesystem::remove(temp, ignored);
-      return {false, "The grid could not be saved to " + file.string() + "."};
-    }
-  }
-  std::error_code error;
-  std::filesystem::rename(temp, file, error);
-  if (error) {
-    std::filesystem::remove(temp, error);
+  if (!writeFileAtomically(file, gridToText(grid)))
     return {false, "The grid could not be saved to " + file.string() + "."};
-  }
   return {true, {}};
 }
 

@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <string_view>
 
-namespace kr::shared {
+namespace kr::platform {
 
 // Writes the bytes to a temporary file in the same folder, flushes it to disk and renames
 // it over the target. False (target untouched, temporary removed) on any failure.
 bool writeFileAtomically(const std::filesystem::path& target, std::string_view bytes);
 
-}  // namespace kr::shared
+}  // namespace kr::platform

@@ -1,4 +1,4 @@
-#include "shared/AtomicFile.h"
+#include "platform/runtime/AtomicFile.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <string>
 
-namespace kr::shared {
+namespace kr::platform {
 
 namespace {
 
@@ -54,4 +54,4 @@ bool writeFileAtomically(const std::filesystem::path& target, std::string_view b
   return true;
 }
 
-}  // namespace kr::shared
+}  // namespace kr::platform
