@@ -37,6 +37,7 @@
 #include "platform/ui/Twips.h"
 #include "shared/GlobalXMLFileRoutines.h"
 #include "shared/RepairFiles.h"
+#include "shared/Settings.h"
 #include "shared/TipBox.h"
 #include "shared/ui/ApplyFonts.h"
 #include "shared/ui/Fonts.h"
@@ -708,7 +709,7 @@ void KRMain::MFontSetup_Click() {
 
 // The column-header row bold and the row-header column plain, both in the view font.
 void KRMain::applySheetFontToGridHeaders(platform::GridModel& grid) {
-  const std::string sheetFont = shared::configuredFont("fontsheet");
+  const std::string sheetFont = shared::readSetting(shared::settings::fontsheet);
   if (sheetFont == shared::kInternalFont) return;
   grid.applyStyle(platform::GridRange::block(0, 0, grid.MaxCols(), 0), [&](platform::CellStyle& s) {
     s.font.name = sheetFont;

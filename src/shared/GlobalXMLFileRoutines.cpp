@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/prompt/Prompter.h"
-#include "platform/runtime/BasicText.h"
 #include "platform/runtime/ProgramFolder.h"
 #include "shared/DateStamps.h"
 #include "shared/FileRoutines.h"
@@ -124,11 +123,6 @@ void CloseConfigFiles() { configFiles() = ConfigFiles(); }
 XMLClass& globalMachineConfig() { return *configFiles().global; }
 XMLClass& machineConfig() { return *configFiles().machine; }
 XMLClass& dataConfig() { return *configFiles().data; }
-
-std::string configuredFont(std::string_view element) {
-  const std::string name = platform::Trim(globalMachineConfig().data("*", element));
-  return name.empty() ? std::string(kDefaultFontName) : name;
-}
 
 int TextToCheckBox(std::string_view text) {
   if (text == "y") return 1;

@@ -1,8 +1,6 @@
 #pragma once
 // The three settings documents every program opens at start, and the helpers the form
-// bindings share. A program reads or writes a setting through the document, e.g.
-//   globalMachineConfig().data("*", "fontsheet")
-//   globalMachineConfig().Setdata("*", "fontsheet", 0, name)
+// bindings share. Code reads and writes their elements through the table in Settings.h.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -10,8 +8,6 @@
 #include "shared/XMLClass.h"
 
 namespace kr::shared {
-
-inline constexpr std::string_view kDefaultFontName = "MS Sans Serif";
 
 // Opens "GlobalMachineConfig.xml" in the program folder and, for a non-empty product code,
 // <code>"MachineConfig.xml" in the program folder and <code>"DataConfig.xml" in dataFolder.
@@ -29,12 +25,6 @@ void CloseConfigFiles();
 XMLClass& globalMachineConfig();
 XMLClass& machineConfig();
 XMLClass& dataConfig();
-
-// A configured font name ("fontsheet" or "fontlabel") of the global settings document;
-// "MS Sans Serif" when blank.
-std::string configuredFont(std::string_view element);
-// A "fontsheet" of this value leaves the grids in the fonts they were designed with.
-inline constexpr std::string_view kInternalFont = "Internal Font";
 
 // Check box state text: "y" ticked (1), "b" grayed (2), anything else clear (0).
 int TextToCheckBox(std::string_view text);

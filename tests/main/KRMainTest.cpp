@@ -31,6 +31,7 @@
 #include "platform/ui/GridView.h"
 #include "platform/ui/Twips.h"
 #include "shared/GlobalXMLFileRoutines.h"
+#include "shared/Settings.h"
 
 namespace kr::main {
 namespace {
@@ -495,7 +496,7 @@ TEST_F(KRMainRosterTest, FontsAppliesTheViewFontToTheGridHeaders) {
     fonts.accept();
   });
   window.menuItem("MFontSetup")->trigger();
-  EXPECT_EQ(shared::configuredFont("fontsheet"), "DejaVu Serif");
+  EXPECT_EQ(shared::readSetting(shared::settings::fontsheet), "DejaVu Serif");
   const platform::GridModel& grid = window.rosterGrid();
   EXPECT_EQ(grid.style(4, 0).font.name, "DejaVu Serif");
   EXPECT_TRUE(grid.style(4, 0).font.bold);

@@ -9,6 +9,7 @@
 
 #include "platform/prompt/ScriptedPrompter.h"
 #include "platform/runtime/ProgramFolder.h"
+#include "shared/Settings.h"
 #include "support/TempFolder.h"
 
 namespace kr::shared {
@@ -56,7 +57,7 @@ TEST_F(SettingsDocuments, AnEmptyProductCodeOpensOnlyTheGlobalDocument) {
 
 TEST_F(SettingsDocuments, ValuesAreOnDiskAtOnceAndSurviveAReopen) {
   OpenConfigFiles("KR", dataFolder);
-  globalMachineConfig().Setdata("*", "fontsheet", 0, "DejaVu Sans");
+  writeSetting(settings::fontsheet, "DejaVu Sans");
   dataConfig().Setdata("medataconfig/import", "delimiter", 0, ",");
   {
     XMLClass reader;  // another program reading while this one still runs
@@ -68,8 +69,8 @@ TEST_F(SettingsDocuments, ValuesAreOnDiskAtOnceAndSurviveAReopen) {
 
   OpenConfigFiles("KR", dataFolder);
   EXPECT_TRUE(prompts.messages.empty());
-  EXPECT_EQ(configuredFont("fontsheet"), "DejaVu Sans");
-  EXPECT_EQ(configuredFont("fontlabel"), "MS Sans Serif");
+  EXPECT_EQ(readSetting(settings::fontsheet), "DejaVu Sans");
+  EXPECT_EQ(readSetting(settings::fontlabel), "MS Sans Serif");
   EXPECT_EQ(dataConfig().data("medataconfig/import", "delimiter"), ",");
 }
 

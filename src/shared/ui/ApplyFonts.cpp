@@ -12,7 +12,7 @@
 
 #include "platform/ui/GridView.h"
 #include "platform/ui/WindowsFontNames.h"
-#include "shared/GlobalXMLFileRoutines.h"
+#include "shared/Settings.h"
 #include "shared/ui/DateEntryBox.h"
 #include "shared/ui/FormControls.h"
 #include "shared/ui/NumberEntryBox.h"
@@ -39,8 +39,8 @@ void setFontName(QWidget* control, const QString& name) {
 
 void ApplyFonts(QWidget* form) {
   platform::useFreeFontsForWindowsNames();
-  const QString sheetFont = QString::fromStdString(configuredFont("fontsheet"));
-  const QString labelFont = QString::fromStdString(configuredFont("fontlabel"));
+  const QString sheetFont = QString::fromStdString(readSetting(settings::fontsheet));
+  const QString labelFont = QString::fromStdString(readSetting(settings::fontlabel));
   if (!form) return;
   forEachControl(form, [&](QWidget* control) {
     if (isInputBox(control)) {

@@ -3,7 +3,7 @@
 #include "platform/prompt/Prompter.h"
 #include "platform/runtime/BasicText.h"
 #include "platform/ui/WindowsFontNames.h"
-#include "shared/GlobalXMLFileRoutines.h"
+#include "shared/Settings.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -14,7 +14,7 @@
 namespace kr::shared {
 
 namespace {
-constexpr const char* kElements[] = {"fontsheet", "fontlabel"};
+constexpr const TextSetting* kSettings[] = {&settings::fontsheet, &settings::fontlabel};
 constexpr const char* kRowCaptions[] = {"View Font", "Label Font"};
 }  // namespace
 
@@ -72,7 +72,7 @@ Fonts::Fonts(QWidget* parent)
 }
 
 void Fonts::loadRow(int row) {
-  const QString stored = QString::fromStdString(platform::Trim(globalMachineConfig().data("*", kElements[row - 1])));
+  const QString stored = QString::fromStdString(storedSetting(*kSettings[row - 1]));
   if (!stored.isEmpty() && platform::fontAvailable(stored)) {
     QFont windowFont = font();
     windowFont.setFamily(stored);
@@ -95,7 +95,7 @@ void Fonts::pickFont(int row) {
   if (const auto chosen = platform::prompter().chooseFont(platform::FontChoice{current, 8, false, false})) {
     showName(row, QString::fromStdString(chosen->name));
   }
-  globalMachineConfig().Setdata("*", kElements[row - 1], 0, label->text().toStdString());
+  writeSetting(*kSettings[row - 1], label->text().toStdString());
 }
 
 bool Fonts::eventFilter(QObject* watched, QEvent* event) {

@@ -1,5 +1,5 @@
 #include "platform/prompt/ScriptedPrompter.h"
-#include "shared/GlobalXMLFileRoutines.h"
+#include "shared/Settings.h"
 #include "support/TempFolder.h"
 #include "shared/ui/Fonts.h"
 
@@ -63,14 +63,14 @@ TEST_F(FontsTest, PickedFontIsStoredAtOnce) {
   prompter.fontAnswers.push_back(FontChoice{"Liberation Sans", 12, true, false});
   dialog.findChild<QPushButton*>("FontButton2")->click();
   EXPECT_EQ(dialog.fontLabel(2)->text(), "Liberation Sans");
-  EXPECT_EQ(globalMachineConfig().data("*", "fontlabel"), "Liberation Sans");
-  EXPECT_EQ(globalMachineConfig().data("*", "fontsheet"), "DejaVu Sans");
+  EXPECT_EQ(kr::shared::storedSetting(kr::shared::settings::fontlabel), "Liberation Sans");
+  EXPECT_EQ(kr::shared::storedSetting(kr::shared::settings::fontsheet), "DejaVu Sans");
 
   // A cancelled choice stores the shown name again.
   prompter.fontAnswers.push_back(std::nullopt);
   dialog.pickFont(1);
   EXPECT_EQ(prompter.fontRequests, 2);
-  EXPECT_EQ(globalMachineConfig().data("*", "fontsheet"), "DejaVu Sans");
+  EXPECT_EQ(kr::shared::storedSetting(kr::shared::settings::fontsheet), "DejaVu Sans");
   kr::shared::XMLClass reread;
   ASSERT_TRUE(reread.OpenFile(folder / "GlobalMachineConfig.xml"));
   EXPECT_EQ(reread.data("*", "fontlabel"), "Liberation Sans");

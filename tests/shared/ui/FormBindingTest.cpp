@@ -19,6 +19,7 @@
 #include "platform/runtime/ProgramFolder.h"
 #include "platform/ui/GridView.h"
 #include "shared/GlobalXMLFileRoutines.h"
+#include "shared/Settings.h"
 #include "support/TempFolder.h"
 #include "shared/ui/ApplyFonts.h"
 #include "shared/ui/CurrBox.h"
@@ -167,8 +168,8 @@ TEST_F(FormBinding, WithoutADocumentOnlyGlobalSettingsAreBound) {
 }
 
 TEST_F(FormBinding, ApplyFontsGivesListsTheSheetFontAndOtherControlsTheLabelFont) {
-  globalMachineConfig().Setdata("*", "fontsheet", 0, "DejaVu Serif");
-  globalMachineConfig().Setdata("*", "fontlabel", 0, "DejaVu Sans Mono");
+  writeSetting(settings::fontsheet, "DejaVu Serif");
+  writeSetting(settings::fontlabel, "DejaVu Sans Mono");
   QWidget form;
   auto* list = new QListWidget(&form);
   auto* combo = new QComboBox(&form);
@@ -198,7 +199,7 @@ TEST_F(FormBinding, ApplyFontsGivesListsTheSheetFontAndOtherControlsTheLabelFont
   EXPECT_EQ(label->font().pointSize(), 15);
   EXPECT_TRUE(label->font().bold());
 
-  globalMachineConfig().Setdata("*", "fontlabel", 0, "");
+  writeSetting(settings::fontlabel, "");
   globalMachineConfig().dataDeleteNode("*", "fontlabel");
   ApplyFonts(&form);
   EXPECT_EQ(label->font().family(), "MS Sans Serif");

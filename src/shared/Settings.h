@@ -1,0 +1,61 @@
+#pragma once
+// The elements of the three settings documents that the code reads or writes, each declared
+// once: the document, the parent path ("*" is the root element), the element's name, its
+// type and the value read when the element is missing or blank. Call sites read and write
+// through the table, never through path strings:
+//   readSetting(settings::fontsheet)            -> "MS Sans Serif" when not set
+//   writeSetting(settings::fontsheet, "DejaVu Sans")
+// A new element is one more line in the table, under its document.
+#include <string>
+#include <string_view>
+
+#include "shared/GlobalXMLFileRoutines.h"
+
+namespace kr::shared {
+
+enum class SettingsDocument { GlobalMachine, Machine, Data };
+
+template <class T>
+struct Setting {
+  SettingsDocument document;
+  std::string_view path;
+  std::string_view element;
+  T fallback;
+};
+
+using TextSetting = Setting<std::string_view>;
+using NumberSetting = Setting<double>;
+using FlagSetting = Setting<bool>;  // stored as check-box text: "y" set, anything else clear
+
+// The open document (OpenConfigFiles) that holds elements of the given kind.
+XMLClass& settingsDocument(SettingsDocument document);
+
+// The element's text without surrounding blanks; blank when missing.
+std::string storedSetting(const TextSetting& setting);
+// The element's value; the fallback when the element is missing or blank.
+std::string readSetting(const TextSetting& setting);
+double readSetting(const NumberSetting& setting);
+bool readSetting(const FlagSetting& setting);
+
+// Writes the value (FileSharing saves it at once); false when nothing could be written.
+bool writeSetting(const TextSetting& setting, std::string_view value);
+bool writeSetting(const NumberSetting& setting, double value);
+bool writeSetting(const FlagSetting& setting, bool value);
+
+inline constexpr std::string_view kDefaultFontName = "MS Sans Serif";
+// A "fontsheet" of this value leaves the grids in the fonts they were designed with.
+inline constexpr std::string_view kInternalFont = "Internal Font";
+
+namespace settings {
+
+// GlobalMachineConfig.xml, shared by every program of the suite.
+inline constexpr TextSetting fontsheet{SettingsDocument::GlobalMachine, "*", "fontsheet", kDefaultFontName};
+inline constexpr TextSetting fontlabel{SettingsDocument::GlobalMachine, "*", "fontlabel", kDefaultFontName};
+
+// <code>MachineConfig.xml, the program's settings on this computer.
+
+// <code>DataConfig.xml, the settings that travel with the data folder.
+
+}  // namespace settings
+
+}  // namespace kr::shared
