@@ -3,12 +3,16 @@
 #include <pugixml.hpp>
 
 #include <cctype>
+#include <chrono>
+#include <optional>
+#include <thread>
 #include <sstream>
 #include <vector>
 
 #include "platform/runtime/Basic.h"
 #include "platform/runtime/BasicText.h"
 #include "platform/runtime/AtomicFile.h"
+#include "platform/runtime/FolderLock.h"
 #include "shared/DateStamps.h"
 #include "shared/FileRoutines.h"
 
@@ -143,11 +147,33 @@ bool XMLClass::loadInto(Document& target) const {
   return true;
 }
 
+class XMLClass::SharedChange {
+ public:
+  explicit SharedChange(XMLClass& owner) {
+    if (!owner.fileSharing_) return;
+    lock_.emplace(owner.path_.parent_path());
+    owner.reloadShared();
+  }
+
+ private:
+  std::optional<platform::FolderLock> lock_;
+};
+
 void XMLClass::reloadShared() {
   if (!fileSharing_) return;
-  // A file that cannot be read just now keeps the copy in memory rather than emptying it.
-  auto fresh = std::make_unique<Document>();
-  if (loadInto(*fresh)) doc_ = std::move(fresh);
+  // A file that does not read is tried again for a moment (a program that does not replace
+  // it whole may be writing it); after that the copy in memory is kept rather than emptied.
+  constexpr int kAttempts = 5;
+  for (int attempt = 1;; ++attempt) {
+    auto fresh = std::make_unique<Document>();
+    if (loadInto(*fresh)) {
+      doc_ = std::move(fresh);
+      return;
+    }
+    std::error_code error;
+    if (attempt == kAttempts || !fs::exists(path_, error)) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
 }
 
 void XMLClass::saveShared() {
@@ -208,7 +234,7 @@ platform::Date XMLClass::dataDate(std::string_view xmlPath, std::string_view xml
 
 bool XMLClass::Setdata(std::string_view xmlPath, std::string_view xmlNode, int optionFlag, std::string_view value) {
   const std::string path = resolvePath(xmlPath);
-  reloadShared();
+  const SharedChange change(*this);
   if (!writeValue(path, xmlNode, optionFlag, Trim(value))) return false;
   saveShared();
   lastPath_ = path;
@@ -262,7 +288,7 @@ bool XMLClass::createPath(const std::string& xmlPath) {
 }
 
 bool XMLClass::SetdataAttribute(std::string_view xmlPath, std::string_view xmlNode, std::string_view value) {
-  reloadShared();
+  const SharedChange change(*this);
   if (!writeAttribute(std::string(xmlPath), xmlNode, Trim(value))) return false;
   saveShared();
   return true;
@@ -313,7 +339,7 @@ bool XMLClass::SetdataXML(std::string_view xmlPath, int optionFlag, std::string_
   pugi::xml_document fragment;
   if (!fragment.load_buffer(xmlText.data(), xmlText.size(), kParseOptions) || !fragment.document_element())
     return false;
-  reloadShared();
+  const SharedChange change(*this);
   pugi::xml_node parent = selectElement(doc_->dom, std::string(xmlPath));
   if (!parent || parent.type() != pugi::node_element) return false;
   const pugi::xml_node before = optionFlag == 2 ? pugi::xml_node() : firstChildElement(parent);
@@ -327,7 +353,7 @@ bool XMLClass::SetdataXML(std::string_view xmlPath, int optionFlag, std::string_
 }
 
 bool XMLClass::dataDeleteNode(std::string_view xmlPath, std::string_view xmlNode) {
-  reloadShared();
+  const SharedChange change(*this);
   const std::string path(xmlPath);
   const pugi::xpath_node found = selectFirst(doc_->dom, joinPath(path, xmlNode));
   pugi::xml_node element = selectElement(doc_->dom, path);
@@ -347,7 +373,7 @@ bool XMLClass::dataDeleteNodeAttribute(std::string_view xmlPath, std::string_vie
 }
 
 bool XMLClass::SwapNodes(std::string_view xmlPath, std::string_view xmlNode, long nodeNumber) {
-  reloadShared();
+  const SharedChange change(*this);
   const pugi::xpath_node_set nodes = selectAll(doc_->dom, joinPath(xmlPath, xmlNode));
   if (nodeNumber <= 0 || static_cast<long>(nodes.size()) < nodeNumber + 1) return false;
   const pugi::xml_node first = nodes[static_cast<std::size_t>(nodeNumber - 1)].node();
@@ -360,7 +386,7 @@ bool XMLClass::SwapNodes(std::string_view xmlPath, std::string_view xmlNode, lon
 }
 
 void XMLClass::SortNodes(std::string_view xmlPath1, std::string_view xmlNode1, bool /*sortHow1*/) {
-  reloadShared();
+  const SharedChange change(*this);
   const pugi::xpath_node_set selected = selectAll(doc_->dom, std::string(xmlPath1));
   std::vector<pugi::xml_node> nodes;
   std::vector<std::string> keys;

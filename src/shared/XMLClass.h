@@ -5,7 +5,9 @@
 // reads as a missing node.
 //
 // With FileSharing on, every change first reloads the file and saves it straight after, so
-// programs that share a settings file see each other's changes. Saving writes a temporary
+// programs that share a settings file see each other's changes; the reload, the change and
+// the save happen under a lock on the file's folder that the other programs honour too, so
+// none of them writes back an old copy over another's change. Saving writes a temporary
 // file in the same folder and renames it over the old one, so a reader never meets a
 // half-written file.
 #include <filesystem>
@@ -91,6 +93,9 @@ class XMLClass {
   std::string lastPath_;
   bool changed_ = false;
   bool fileSharing_ = false;
+
+  // Held by every change in file-sharing mode: the folder lock, then the reload.
+  class SharedChange;
 
   bool loadInto(Document& target) const;
   void reloadShared();

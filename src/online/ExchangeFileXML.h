@@ -1,0 +1,35 @@
+#pragma once
+// What the roster and player files have in common: one XML document named
+// "<DataPath><GUID><extension>", opened, started anew, written and deleted by its GUID.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "shared/XMLClass.h"
+
+namespace kr::online {
+
+class ExchangeFileXML : protected shared::XMLClass {
+ public:
+  void SetDataPath(const std::filesystem::path& folder) { dataPath_ = folder; }
+  bool OpenFile(std::string_view guid) { return XMLClass::OpenFile(fileOf(guid)); }
+  void SaveOpenedFile() { SaveFile(); }
+  // False when there was no file to delete.
+  bool DeleteFile();
+
+ protected:
+  explicit ExchangeFileXML(std::string_view extension) : extension_(extension) {}
+  // Starts the file with the root element given as XML text; written by SaveOpenedFile.
+  bool newFile(std::string_view guid, std::string_view rootXml) { return XMLClass::NewFile(fileOf(guid), rootXml); }
+
+ private:
+  std::filesystem::path fileOf(std::string_view guid) const { return dataPath_ / (std::string(guid) + extension_); }
+
+  std::filesystem::path dataPath_;
+  std::string extension_;
+};
+
+// The text with &, <, > and " written as XML entities, for an attribute value.
+std::string xmlAttributeText(std::string_view text);
+
+}  // namespace kr::online
