@@ -1,6 +1,7 @@
 // The tournament exporter's ExportAll over 5,000 golfers in 20 rosters: the time of one
-// export into an empty output folder, the process's peak memory, and the bytes the process
-// read meanwhile (the golfer file's size, once it is read in one pass).
+// export into an empty output folder and of one repeated over its own output (nothing
+// changed, so nothing is written), the process's peak memory, and the bytes the process read
+// meanwhile (about the golfer file's size when it is read in one pass).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -76,6 +77,20 @@ double bytesReadSoFar() {
   return 0;
 }
 
+long exportAll(const Data& data) {
+  kr::model::DataContext context(data.data());
+  return kr::exporters::ExportPlayers(context, kr::exporters::ExportMode::ExportAll, data.output(), [] {});
+}
+
+void reportCounters(benchmark::State& state, const Data& data, long converted, double bytesRead) {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["memberships"] = static_cast<double>(converted);
+  state.counters["bytesRead"] = bytesRead;
+  state.counters["golferFileBytes"] = static_cast<double>(fs::file_size(data.golferFile()));
+  state.counters["peakMemoryMB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
 void BM_ExportAll5000GolfersIn20Rosters(benchmark::State& state) {
   Data data;
   double bytesRead = 0;
@@ -86,18 +101,27 @@ void BM_ExportAll5000GolfersIn20Rosters(benchmark::State& state) {
     fs::create_directories(data.output());
     const double before = bytesReadSoFar();
     state.ResumeTiming();
-    kr::model::DataContext context(data.data());
-    converted = kr::exporters::ExportPlayers(context, kr::exporters::ExportMode::ExportAll, data.output(), [] {});
+    converted = exportAll(data);
     bytesRead = bytesReadSoFar() - before;
   }
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  state.counters["memberships"] = static_cast<double>(converted);
-  state.counters["bytesRead"] = bytesRead;
-  state.counters["golferFileBytes"] = static_cast<double>(fs::file_size(data.golferFile()));
-  state.counters["peakMemoryMB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+  reportCounters(state, data, converted, bytesRead);
 }
 BENCHMARK(BM_ExportAll5000GolfersIn20Rosters)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ExportAllAgainOverItsOwnOutput(benchmark::State& state) {
+  Data data;
+  fs::create_directories(data.output());
+  exportAll(data);
+  double bytesRead = 0;
+  long converted = 0;
+  for (auto _ : state) {
+    const double before = bytesReadSoFar();
+    converted = exportAll(data);
+    bytesRead = bytesReadSoFar() - before;
+  }
+  reportCounters(state, data, converted, bytesRead);
+}
+BENCHMARK(BM_ExportAllAgainOverItsOwnOutput)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
