@@ -25,7 +25,7 @@ int runExporter(const ExporterProgram& program, std::string_view commandLine, co
     ExporterRun run{*command, platform::programFolder(), {}, {}};
     run.dataFolder = handOverFolder(run.programFolder, program.dataFolderName);
     shared::OpenConfigFiles(program.productCode, run.dataFolder);
-    ExporterStatus status(shared::globalMachineConfig(), program.statusNodes);
+    ExporterStatus status(program.statusNodes);
     status.clear();
     Heartbeat heartbeat(clock, [&status](std::string_view stamp) { status.writeAlive(stamp); });
     run.step = [&heartbeat] { heartbeat.step(); };

@@ -5,19 +5,18 @@
 // rereads the shared document, changes the one node and saves it at once (file-sharing mode).
 #include <string_view>
 
-#include "shared/XMLClass.h"
+#include "shared/Settings.h"
 
 namespace kr::exporters {
 
 struct ExporterStatusNodes {
-  std::string_view status;  // "krprocess"
-  std::string_view count;   // "krplayersconverted"
+  const shared::TextSetting& status;   // krprocess
+  const shared::NumberSetting& count;  // krplayersconverted
 };
 
 class ExporterStatus {
  public:
-  ExporterStatus(shared::XMLClass& globalSettings, ExporterStatusNodes nodes)
-      : settings_(globalSettings), nodes_(nodes) {}
+  explicit ExporterStatus(ExporterStatusNodes nodes) : nodes_(nodes) {}
 
   void clear();
   void writeAlive(std::string_view stamp);
@@ -25,7 +24,6 @@ class ExporterStatus {
   void finish(long playersConverted);
 
  private:
-  shared::XMLClass& settings_;
   ExporterStatusNodes nodes_;
 };
 

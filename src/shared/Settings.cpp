@@ -51,4 +51,8 @@ bool writeSetting(const NumberSetting& setting, double value) { return writeText
 
 bool writeSetting(const FlagSetting& setting, bool value) { return writeText(setting, CheckBoxToText(value ? 1 : 0)); }
 
+bool removeSetting(const TextSetting& setting) {
+  return settingsDocument(setting.document).dataDeleteNode(setting.path, setting.element);
+}
+
 }  // namespace kr::shared

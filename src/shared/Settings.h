@@ -41,6 +41,8 @@ bool readSetting(const FlagSetting& setting);
 bool writeSetting(const TextSetting& setting, std::string_view value);
 bool writeSetting(const NumberSetting& setting, double value);
 bool writeSetting(const FlagSetting& setting, bool value);
+// Deletes the element (FileSharing saves it at once); false when there was none.
+bool removeSetting(const TextSetting& setting);
 
 inline constexpr std::string_view kDefaultFontName = "MS Sans Serif";
 // A "fontsheet" of this value leaves the grids in the fonts they were designed with.
@@ -51,6 +53,11 @@ namespace settings {
 // GlobalMachineConfig.xml, shared by every program of the suite.
 inline constexpr TextSetting fontsheet{SettingsDocument::GlobalMachine, "*", "fontsheet", kDefaultFontName};
 inline constexpr TextSetting fontlabel{SettingsDocument::GlobalMachine, "*", "fontlabel", kDefaultFontName};
+// What an exporter reports to the program that started it: its status ("OK" at the end,
+// absent while it runs), its converted-player count, and the changing time of its heartbeat.
+inline constexpr TextSetting krprocess{SettingsDocument::GlobalMachine, "*", "krprocess", ""};
+inline constexpr NumberSetting krplayersconverted{SettingsDocument::GlobalMachine, "*", "krplayersconverted", 0};
+inline constexpr TextSetting alive{SettingsDocument::GlobalMachine, "*", "alive", ""};
 
 // <code>MachineConfig.xml, the program's settings on this computer.
 

@@ -7,9 +7,10 @@
 #include <unistd.h>
 
 #include "exporters/ExporterStatus.h"
+#include "exporters/ExporterTestFolder.h"
 #include "exporters/Heartbeat.h"
 #include "exporters/krtoxml/KRtoXMLMod.h"
-#include "support/TempFolder.h"
+#include "shared/GlobalXMLFileRoutines.h"
 
 namespace kr::exporters {
 namespace {
@@ -21,10 +22,17 @@ bool parses(const fs::path& file) {
   return static_cast<bool>(document.load_file(file.c_str()));
 }
 
-TEST(ExporterStatus, ASecondProgramSavingItsNodeMeanwhileLosesNothing) {
-  kr::testing::TempFolder folder;
-  const fs::path path = folder / "GlobalMachineConfig.xml";
-  folder.write("GlobalMachineConfig.xml", "<globalmachineconfig/>");
+// The exporter's settings documents opened as its start opens them.
+class ExporterStatusTest : public ::testing::Test {
+ protected:
+  void SetUp() override { shared::OpenConfigFiles("KR", folder_.data()); }
+  void TearDown() override { shared::CloseConfigFiles(); }
+
+  testing::ExporterTestFolder folder_;
+};
+
+TEST_F(ExporterStatusTest, ASecondProgramSavingItsNodeMeanwhileLosesNothing) {
+  const fs::path path = folder_.globalSettings();
   constexpr int kWrites = 40;
 
   const pid_t other = ::fork();
@@ -35,10 +43,7 @@ TEST(ExporterStatus, ASecondProgramSavingItsNodeMeanwhileLosesNothing) {
     for (int i = 1; i <= kWrites; ++i) ok = settings.Setdata("*", "avprocess", 0, std::to_string(i)) && ok;
     ::_exit(ok ? 0 : 1);
   }
-  shared::XMLClass settings;
-  ASSERT_TRUE(settings.OpenFile(path));
-  settings.SetFileSharing(true);
-  ExporterStatus status(settings, kKRtoXML.statusNodes);
+  ExporterStatus status(kKRtoXML.statusNodes);
   int unreadable = 0;
   for (int i = 1; i <= kWrites; ++i) {
     status.writeAlive(std::to_string(i));
@@ -59,15 +64,12 @@ TEST(ExporterStatus, ASecondProgramSavingItsNodeMeanwhileLosesNothing) {
   EXPECT_STREQ(root.child_value("krprocess"), "OK");
 }
 
-TEST(ExporterStatus, ClearingRemovesOnlyTheProgramsOwnStatus) {
-  kr::testing::TempFolder folder;
-  folder.write("g.xml", "<globalmachineconfig><krprocess>OK</krprocess><avprocess>OK</avprocess></globalmachineconfig>");
-  shared::XMLClass settings;
-  ASSERT_TRUE(settings.OpenFile(folder / "g.xml"));
-  settings.SetFileSharing(true);
-  ExporterStatus(settings, kKRtoXML.statusNodes).clear();
+TEST_F(ExporterStatusTest, ClearingRemovesOnlyTheProgramsOwnStatus) {
+  std::ofstream(folder_.globalSettings())
+      << "<globalmachineconfig><krprocess>OK</krprocess><avprocess>OK</avprocess></globalmachineconfig>";
+  ExporterStatus(kKRtoXML.statusNodes).clear();
   pugi::xml_document result;
-  ASSERT_TRUE(result.load_file((folder / "g.xml").c_str()));
+  ASSERT_TRUE(result.load_file(folder_.globalSettings().c_str()));
   EXPECT_FALSE(result.document_element().child("krprocess"));
   EXPECT_STREQ(result.document_element().child_value("avprocess"), "OK");
 }

@@ -66,6 +66,15 @@ TEST_F(Settings, EachTypeIsWrittenIntoItsOwnDocumentAndReadBack) {
   EXPECT_EQ(readSetting(kNumber), 2.5);
 }
 
+TEST_F(Settings, RemovingDeletesTheElementOnDisk) {
+  writeSetting(kText, ";");
+  EXPECT_TRUE(removeSetting(kText));
+  EXPECT_FALSE(removeSetting(kText));
+  CloseConfigFiles();
+  OpenConfigFiles("KR", programFolder / "krdata");
+  EXPECT_EQ(storedSetting(kText), "");
+}
+
 TEST_F(Settings, NumbersReadTheNumberAtTheStartOfTheText) {
   dataConfig().Setdata("*", "rounds", 0, "3 rounds");
   EXPECT_EQ(readSetting(kNumber), 3);

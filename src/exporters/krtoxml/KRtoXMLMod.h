@@ -40,6 +40,7 @@ void ImportEmailChanges(model::DataContext& data, const std::filesystem::path& e
 // and the mode's work. Returns the players-converted count.
 long runKRtoXML(ExporterRun& run);
 
-inline constexpr ExporterProgram kKRtoXML{"KR", "krdata", {"krprocess", "krplayersconverted"}};
+inline constexpr ExporterProgram kKRtoXML{
+    "KR", "krdata", {shared::settings::krprocess, shared::settings::krplayersconverted}};
 
 }  // namespace kr::exporters
