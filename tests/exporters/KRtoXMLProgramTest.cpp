@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <stdexcept>
 
 #include "exporters/ExporterTestFolder.h"
 #include "exporters/krtoxml/ExporterIdentifiers.h"
@@ -57,12 +58,15 @@ TEST_F(KRtoXMLProgramTest, AnEmptyCommandLineTouchesNothing) {
   EXPECT_FALSE(fs::exists(folder_.emailFolder()));
 }
 
-TEST_F(KRtoXMLProgramTest, ModeWordsAreReadWithoutRegardToCase) {
+TEST_F(KRtoXMLProgramTest, ModeWordsAndFolderNamesAreReadWithoutRegardToCase) {
+  const fs::path emailFolder = folder_.home() / "KRDataXML";
+  fs::create_directories(emailFolder);
   EXPECT_EQ(runKrtoxml(folder_, {"exportemail:1"}), 0);
   EXPECT_EQ(status("krprocess"), "OK");
   EXPECT_EQ(status("krplayersconverted"), "2");
   EXPECT_EQ(status("other"), "kept");
-  EXPECT_TRUE(fs::exists(folder_.emailFolder() / (rosterIdentifier(1) + ".rst")));
+  EXPECT_TRUE(fs::exists(emailFolder / (rosterIdentifier(1) + ".rst")));
+  EXPECT_FALSE(fs::exists(folder_.emailFolder()));
 }
 
 TEST_F(KRtoXMLProgramTest, UnknownModesAndExportWebEndWithNothingConverted) {
@@ -91,6 +95,16 @@ TEST_F(KRtoXMLProgramTest, OnlyRosterFilesAreRemovedFromTheHandOverFolder) {
   for (const char* name : {"b.txt", "KRR.imp", "working.webs"}) EXPECT_TRUE(fs::exists(xml / name)) << name;
   EXPECT_FALSE(fs::exists(folder_.home() / "XML"));
   EXPECT_EQ(status("krprocess"), "OK");
+}
+
+TEST(ExporterRun, WorkThatBreaksOffEndsWithCodeOneAndNoStatus) {
+  ExporterTestFolder folder;
+  std::ofstream(folder.globalSettings()) << "<globalmachineconfig><krprocess>OK</krprocess></globalmachineconfig>";
+  const int code = runExporter(kKRtoXML, "ExportAll", [](ExporterRun&) -> long { throw std::runtime_error("disk gone"); });
+  EXPECT_EQ(code, 1);
+  EXPECT_EQ(rootValue(folder.globalSettings(), "krprocess"), "");
+  EXPECT_EQ(runExporter(kKRtoXML, "Foo", [](ExporterRun&) { return 0L; }), 0);
+  EXPECT_EQ(rootValue(folder.globalSettings(), "krprocess"), "OK");
 }
 
 // A clock that moves one second on each reading and checks, at each reading, that `alive`
