@@ -5,8 +5,8 @@
 #include <cctype>
 #include <chrono>
 #include <optional>
-#include <thread>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #include "platform/runtime/Basic.h"

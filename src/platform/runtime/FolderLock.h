@@ -16,8 +16,6 @@ class FolderLock {
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
 
-  bool locked() const { return locked_; }
-
  private:
   int fd_ = -1;
   bool locked_ = false;
