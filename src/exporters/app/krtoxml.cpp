@@ -3,7 +3,9 @@
 // and ends; its exit code is 0 after "OK" and 1 when the work broke off.
 #include <QApplication>
 
+#include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include "exporters/ExporterRun.h"
 #include "exporters/krtoxml/KRtoXMLMod.h"
@@ -11,14 +13,26 @@
 #include "platform/prompt/Prompter.h"
 #include "platform/ui/QtPrompter.h"
 
+namespace {
+
+// Only ExportAll shows a window; without a display the exporter still does its work.
+bool displayAvailable() {
+  return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("QT_QPA_PLATFORM");
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  kr::platform::QtPrompter prompter;
-  kr::platform::setPrompter(&prompter);
+  std::optional<QApplication> app;
+  std::optional<kr::platform::QtPrompter> prompter;
+  if (displayAvailable()) {
+    app.emplace(argc, argv);
+    kr::platform::setPrompter(&prompter.emplace());
+  }
   std::unique_ptr<kr::exporters::KRToXMLForm> form;
   const int code = kr::exporters::runExporter(
-      kr::exporters::kKRtoXML, kr::exporters::joinArguments(argc, argv), [&form](kr::exporters::ExporterRun& run) {
-        if (run.command.isMode("ExportAll")) {
+      kr::exporters::kKRtoXML, kr::exporters::joinArguments(argc, argv), [&](kr::exporters::ExporterRun& run) {
+        if (app && run.command.isMode("ExportAll")) {
           form = std::make_unique<kr::exporters::KRToXMLForm>();
           form->showBeforeWork();
         }
