@@ -10,8 +10,8 @@
 #include <string>
 #include <unistd.h>
 
-#include "main/KRMain.h"
-#include "main/Kestrun.h"
+#include "main/ui/KRMain.h"
+#include "main/ui/Kestrun.h"
 #include "model/DataContext.h"
 #include "model/PlayerClass.h"
 #include "model/ProgramClass.h"

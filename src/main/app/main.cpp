@@ -6,8 +6,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "main/KRMain.h"
-#include "main/Kestrun.h"
+#include "main/ui/KRMain.h"
+#include "main/ui/Kestrun.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/ui/QtPrompter.h"
 

@@ -1,5 +1,6 @@
-#include "main/KRMain.h"
+#include "main/ui/KRMain.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -19,9 +20,10 @@
 #include <string>
 
 #include "main/IDNumbersInUse.h"
-#include "main/Kestrun.h"
-#include "main/KrTestFolder.h"
-#include "main/ToolBar.h"
+#include "main/NotBuiltYet.h"
+#include "main/ui/Kestrun.h"
+#include "main/ui/KrTestFolder.h"
+#include "main/ui/ToolBar.h"
 #include "model/ui/GridSortWindow.h"
 #include "shared/ui/Fonts.h"
 #include "model/PlayerClass.h"
@@ -131,6 +133,37 @@ TEST_F(KRMainTest, MenuItemsFollowTheTabAndLaterWindowsStayDisabled) {
   EXPECT_EQ(window.menuItem("MExitProgram")->shortcut(), QKeySequence("Ctrl+E"));
   EXPECT_EQ(window.menuItem("MRefresh")->shortcut(), QKeySequence(Qt::Key_F5));
   EXPECT_EQ(window.menuItem("MSortRoster")->shortcut(), QKeySequence(Qt::Key_F3));
+}
+
+// Menu items, buttons, lists and tabs: disabled exactly when marked as not built yet.
+TEST_F(KRMainTest, CommandsNotBuiltYetAreDisabledAndEveryOtherCommandIsLive) {
+  KRMain& window = open();
+  for (std::string_view command : kCommandsNotBuiltYet) {
+    const std::optional<bool> enabled = window.commandEnabled(command);
+    ASSERT_TRUE(enabled.has_value()) << command << " is no command of the window";
+    EXPECT_FALSE(*enabled) << command;
+  }
+  std::set<std::string> commands;
+  const auto add = [&](const QObject* object) {
+    const std::string name = object->objectName().toStdString();
+    if (name.empty() || name.starts_with("qt_") || name.starts_with("_q_")) return;
+    const std::string toolBarButton = "ToolBarButton";
+    commands.insert(name.starts_with(toolBarButton) ? toolBarButton + "(" + name.substr(toolBarButton.size()) + ")"
+                                                    : name);
+  };
+  for (const QAction* item : window.findChildren<QAction*>())
+    if (!item->isSeparator()) add(item);
+  for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
+    if (!qobject_cast<QTabBar*>(button->parent())) add(button);  // not a tab strip's scroll arrow
+  for (const QComboBox* list : window.findChildren<QComboBox*>()) add(list);
+  for (int tab = 0; tab < control<QTabBar>("TabforActiveSheet")->count(); ++tab)
+    commands.insert("TabforActiveSheet(" + std::to_string(tab) + ")");
+  EXPECT_GT(commands.size(), std::size(kCommandsNotBuiltYet));
+  for (const std::string& command : commands) {
+    const std::optional<bool> enabled = window.commandEnabled(command);
+    ASSERT_TRUE(enabled.has_value()) << command;
+    EXPECT_EQ(*enabled, !isNotBuiltYet(command)) << command;
+  }
 }
 
 TEST_F(KRMainTest, ToolBarButtonsStayClearOfTheTournamentLine) {

@@ -1,15 +1,13 @@
 #pragma once
-// The start-up module of the main program: the values set once at start and read
-// everywhere, and `Main`, which runs the start checks, creates the data objects and shows
-// the main window.
+// The start-up module of the main program: `Main` runs the start checks, creates the data
+// objects and shows the main window.
 #include <QString>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "main/CommandLine.h"
-#include "model/DataContext.h"
-#include "model/GridSort.h"
+#include "main/ProgramValues.h"
 
 namespace kr::platform {
 class SingleInstance;
@@ -18,17 +16,6 @@ class SingleInstance;
 namespace kr::main {
 
 class KRMain;
-
-struct ProgramValues {
-  std::string programCode = "KR";
-  std::string helpFile = "kr.chm";
-  std::filesystem::path programFolder;
-  std::filesystem::path dataFolder;  // programFolder / "krdata"
-  std::string dateFormat2;           // two-digit year
-  std::string dateFormat4;           // four-digit year
-  std::unique_ptr<model::DataContext> data;
-  model::GridSort gridSort;  // the one grid sort of the program
-};
 
 class Kestrun {
  public:

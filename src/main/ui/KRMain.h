@@ -1,15 +1,19 @@
 #pragma once
-// The main window "Kestrun 2012": the five work tabs, the tool bar, the menu tree, the keys,
-// the layout on resize, the status line, the roster grid MGrid and the tournament sheet
-// tgrid, the deferred opening of the data files and the orderly close.
+// The main window "Kestrun 2012", a frame around its panes: the five work tabs, the tool bar,
+// the menu tree, the keys, the layout on resize, the status line, the deferred opening of
+// the data files and the orderly close. The roster grid MGrid is the roster pane's; the
+// window keeps the members other windows call on it and forwards them to the pane.
 #include <QMainWindow>
 #include <QTimer>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "main/RosterGrid.h"
 #include "platform/grid/GridModel.h"
 #include "reports/DataColumnValues.h"
 #include "reports/GridClass.h"
@@ -27,9 +31,6 @@ class QTabBar;
 namespace kr::platform {
 class GridView;
 }
-namespace kr::model::ui {
-class GridSortWindow;
-}
 namespace kr::shared {
 class Working;
 }
@@ -37,6 +38,7 @@ class Working;
 namespace kr::main {
 
 struct ProgramValues;
+class RosterPane;
 class ToolBar;
 
 class KRMain : public QMainWindow {
@@ -45,7 +47,6 @@ class KRMain : public QMainWindow {
  public:
   enum Tab { kMembershipTab = 0, kChangeTournamentTab = 1, kParametersTab = 2, kSignUpTab = 3, kSheetTab = 4 };
   static constexpr const char* kCaption = "Kestrun 2012";
-  static constexpr const char* kDefaultView = "..Default View..";
 
   explicit KRMain(ProgramValues& program, QWidget* parent = nullptr);
   ~KRMain() override;
@@ -62,20 +63,28 @@ class KRMain : public QMainWindow {
 
   bool isLoading() const { return LoadTimer.isActive(); }
   int currentTab() const { return currentTab_; }
-  platform::GridModel& rosterGrid() { return mGrid_; }
-  platform::GridView& rosterGridView() { return *MGrid; }
+  platform::GridModel& rosterGrid();
+  platform::GridView& rosterGridView();
   QAction* menuItem(const QString& name) const;
+  // Whether a command (a menu item, a control, or "Name(index)" of a control array or tab
+  // strip) is enabled; empty when the window has no such command.
+  std::optional<bool> commandEnabled(std::string_view command) const;
   // The first golfer record from which a free record is sought.
-  long recordSearchHint() const { return recordSearchHint_; }
+  long recordSearchHint() const;
   // Roster grid columns found at the last fill (0 when the view has none).
-  long nameColumn() const { return nameCol_; }
-  long idColumn() const { return idCol_; }
-  long printColumn() const { return printCol_; }
+  long nameColumn() const;
+  long idColumn() const;
+  long printColumn() const;
+
+  // What the panes read of the frame.
+  SexFilter sexFilter() const;
+  shared::Working& progress() { return *Working1; }
+  const std::vector<std::uint8_t>& signUpMarks() const { return signUpMarks_; }
+  QTimer& searchKeyTimer() { return SearchKeyTimer; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   struct MenuItemSpec;
@@ -84,6 +93,7 @@ class KRMain : public QMainWindow {
   void createControls();
   void createMenus();
   QAction* addMenuItem(QMenu* menu, const MenuItemSpec& spec);
+  void disableCommandsNotBuiltYet();
   void deferredLoad();
   void selectTab(int tab);
   void TabforActiveSheet_Click(int previousTab);
@@ -106,26 +116,11 @@ class KRMain : public QMainWindow {
   void MFontSetup_Click();
   void applySheetFontToGridHeaders(platform::GridModel& grid);
   void openWebPage(const std::string& path);
-  // ---- roster grid
-  void findRosterColumns(int lastColumn);
-  bool passesRosterFilter();
-  bool sortRoster();  // false when the stored keys sort nothing
-  void askRosterSortKeys();
-  void colourRosterRows();
-  void placeSearchBox();
-  void MGrid_KeyPress(int keyAscii, bool* swallow);
-  void MGrid_KeyDown(int key, int shift, bool* swallow);
-  void MGrid_RightClick(long col, long row);
-  void togglePrintMark();
-  void searchRoster(int keyAscii);
-
   ProgramValues& program_;
-  platform::GridModel mGrid_;
   platform::GridModel tGrid_;
   reports::DataColumnValues values_;
-  std::unique_ptr<reports::GridClass> rosterView_;
+  std::unique_ptr<RosterPane> rosterPane_;
   std::unique_ptr<reports::GridClass> sheetView_;
-  std::unique_ptr<model::ui::GridSortWindow> sortWindow_;  // "Sort by...", kept between uses
 
   // Controls, named as the window's design names them.
   ToolBar* MenuIconBar = nullptr;
@@ -134,9 +129,9 @@ class KRMain : public QMainWindow {
   QComboBox* ComboRosters = nullptr;
   QComboBox* ComboSex = nullptr;
   QComboBox* ComboViews = nullptr;
-  platform::GridView* MGrid = nullptr;
+  platform::GridView* MGrid = nullptr;      // the roster pane's
+  QLineEdit* MSearchText = nullptr;         // the roster pane's
   platform::GridView* tgrid = nullptr;
-  QLineEdit* MSearchText = nullptr;
   QLineEdit* TSearchText = nullptr;
   QTabBar* RoundTab = nullptr;
   QFrame* SignUpFrame = nullptr;
@@ -153,7 +148,6 @@ class KRMain : public QMainWindow {
   QFrame* StatusFrame = nullptr;
   shared::Working* Working1 = nullptr;
   QLabel* StatusBar = nullptr;
-  QMenu* MenuMPopup = nullptr;
   QTimer LoadTimer;
   QTimer UnloadTimer;
   QTimer ResizeTimer;
@@ -165,9 +159,6 @@ class KRMain : public QMainWindow {
   bool switchingTab_ = false;
   bool closed_ = false;
   std::vector<std::uint8_t> signUpMarks_;  // [1..RosterFileLength]
-  long recordSearchHint_ = 1;
-  long nameCol_ = 0, idCol_ = 0, printCol_ = 0;
-  std::string searchText_;
   long signUpDividerLeft_ = 5000;  // twips
 };
 

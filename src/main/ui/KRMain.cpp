@@ -1,4 +1,4 @@
-#include "main/KRMain.h"
+#include "main/ui/KRMain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,15 +20,16 @@
 #include <QUrl>
 #include <functional>
 
-#include "main/Kestrun.h"
+#include "main/NotBuiltYet.h"
 #include "main/StatusLevelText.h"
-#include "main/ToolBar.h"
+#include "main/ui/Kestrun.h"
+#include "main/ui/RosterPane.h"
+#include "main/ui/ToolBar.h"
 #include "model/CourseClass.h"
 #include "model/PlayerClass.h"
 #include "model/ProgramClass.h"
 #include "model/TeamClass.h"
 #include "model/TournamentClass.h"
-#include "model/ui/GridSortWindow.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/HelpTopic.h"
@@ -89,6 +90,27 @@ void place(QWidget* widget, double left, double top, double width, double height
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
+// What a command name stands for: a menu item or other action, a control, or one tab of a
+// tab strip ("Name(index)", which is otherwise the control "Name<index>" of a control array).
+struct CommandTarget {
+  QAction* action = nullptr;
+  QWidget* widget = nullptr;
+  QTabBar* strip = nullptr;
+  int tab = -1;
+};
+
+CommandTarget findCommand(const QWidget& window, std::string_view command) {
+  const CommandName name = splitCommandName(command);
+  const QString control = qs(std::string(name.control));
+  if (name.index < 0) {
+    if (auto* action = window.findChild<QAction*>(control)) return {.action = action};
+    return {.widget = window.findChild<QWidget*>(control)};
+  }
+  if (auto* strip = window.findChild<QTabBar*>(control))
+    return name.index < strip->count() ? CommandTarget{.strip = strip, .tab = name.index} : CommandTarget{};
+  return {.widget = window.findChild<QWidget*>(control + QString::number(name.index))};
+}
+
 }  // namespace
 
 struct KRMain::MenuItemSpec {
@@ -96,7 +118,7 @@ struct KRMain::MenuItemSpec {
   const char* caption;
   const char* key = "";
   unsigned tabs = kAllTabs;
-  std::function<void()> action = {};  // none: built with a later window, disabled until then
+  std::function<void()> action = {};  // none yet: the command is in the not-built-yet list
 };
 
 KRMain::KRMain(ProgramValues& program, QWidget* parent)
@@ -104,6 +126,7 @@ KRMain::KRMain(ProgramValues& program, QWidget* parent)
   setObjectName("KRMain");
   createControls();
   createMenus();
+  disableCommandsNotBuiltYet();
   LoadTimer.setSingleShot(true);
   connect(&LoadTimer, &QTimer::timeout, this, &KRMain::deferredLoad);
   UnloadTimer.setSingleShot(true);
@@ -118,8 +141,7 @@ KRMain::KRMain(ProgramValues& program, QWidget* parent)
   SearchKeyTimer.setSingleShot(true);
   SearchKeyTimer.setInterval(3000);
   connect(&SearchKeyTimer, &QTimer::timeout, this, [this] {
-    searchText_.clear();
-    MSearchText->clear();
+    rosterPane_->clearSearch();
     TSearchText->clear();
   });
   // Maximised by the window manager; without one the window still covers the screen.
@@ -139,22 +161,16 @@ void KRMain::createControls() {
   MenuIconBar = new ToolBar(central);
   MenuIconBar->setObjectName("MenuIconBar");
   connect(MenuIconBar, &ToolBar::ToolBarButtonClick, this, &KRMain::MenuIconBar_ToolBarButtonClick);
-  // Sort and Help are wired; the other buttons open windows that come with their own issues.
-  for (int index : {1, 2, 3, 4, 8, 9}) MenuIconBar->button(index)->setEnabled(false);
 
   ComboTournaments = new QComboBox(central);
   ComboTournaments->setObjectName("ComboTournaments");
   ComboTournaments->setStyleSheet("QComboBox { background: green; color: white; font-weight: bold; }");
-  ComboTournaments->setEnabled(false);  // its click opens the tournament list, a later window
 
   TabforActiveSheet = new QTabBar(central);
   TabforActiveSheet->setObjectName("TabforActiveSheet");
   for (const char* caption : {"Membership Roster", "Change Active Tournament", "Tournament Parameters",
                               "Sign Up Players", "Tournament Sheet"})
     TabforActiveSheet->addTab(caption);
-  // The tournament list and the parameters dialog come with their own windows.
-  TabforActiveSheet->setTabEnabled(kChangeTournamentTab, false);
-  TabforActiveSheet->setTabEnabled(kParametersTab, false);
   connect(TabforActiveSheet, &QTabBar::currentChanged, this, [this](int) {
     if (switchingTab_) return;
     TabforActiveSheet_Click(currentTab_);
@@ -162,10 +178,8 @@ void KRMain::createControls() {
 
   ComboRosters = new QComboBox(central);
   ComboRosters->setObjectName("ComboRosters");
-  ComboRosters->setEnabled(false);  // its click runs the roster list dialog, a later window
   ComboViews = new QComboBox(central);
   ComboViews->setObjectName("ComboViews");
-  ComboViews->setEnabled(false);  // its click opens the view list, a later window
   ComboSex = new QComboBox(central);
   ComboSex->setObjectName("ComboSex");
   ComboSex->addItems({"Both", "Men only", "Ladies only"});
@@ -174,32 +188,13 @@ void KRMain::createControls() {
     if (!isLoading()) LoadMembershipRoster();
   });
 
-  MGrid = new platform::GridView(mGrid_, central);
-  MGrid->setObjectName("MGrid");
-  MGrid->setTextTipProvider([](long col, long row) {
-    return col == 1 && row >= 1 ? std::string("Drag and drop icon to signup player") : std::string();
-  });
-  connect(MGrid, &platform::GridView::KeyPress, this, &KRMain::MGrid_KeyPress);
-  connect(MGrid, &platform::GridView::KeyDown, this, &KRMain::MGrid_KeyDown);
-  connect(MGrid, &platform::GridView::KeyUp, this, [this](int, int) {
-    mGrid_.SetActiveCell(0, mGrid_.ActiveRow());
-  });
-  connect(MGrid, &platform::GridView::RightClick, this, &KRMain::MGrid_RightClick);
-  connect(MGrid, &platform::GridView::Click, this, [this](long col, long row) {
-    if (currentTab_ == kMembershipTab && printCol_ > 0 && col == printCol_ && row >= 1) togglePrintMark();
-  });
-  connect(MGrid, &platform::GridView::TopLeftChange, this, [this](long, long, long, long) { placeSearchBox(); });
-  connect(MGrid, &platform::GridView::ColWidthChange, this, [this](long col) {
-    if (rosterView_) rosterView_->SetRowHeight(mGrid_, 0);
-    if (col <= nameCol_) placeSearchBox();
-  });
+  rosterPane_ = std::make_unique<RosterPane>(*this, central, program_, values_);
+  MGrid = &rosterPane_->view();
+  MSearchText = &rosterPane_->searchBox();
 
   tgrid = new platform::GridView(tGrid_, central);
   tgrid->setObjectName("tgrid");
 
-  MSearchText = new QLineEdit(central);
-  MSearchText->setObjectName("MSearchText");
-  MSearchText->installEventFilter(this);
   TSearchText = new QLineEdit(central);
   TSearchText->setObjectName("TSearchText");
 
@@ -217,8 +212,6 @@ void KRMain::createControls() {
   auto* removeLabel = new QLabel("Remove", SignUpFrame);
   auto* unSignUpButton = new QPushButton("<<---", SignUpFrame);
   unSignUpButton->setObjectName("UNSignUpButton");
-  signUpButton->setEnabled(false);  // signing up belongs to the tournament sheet
-  unSignUpButton->setEnabled(false);
   place(signUpLabel, 60, 600, 780, 240);
   place(signUpButton, 60, 840, 780, 360);
   place(spaceLabel, 60, 1200, 780, 240);
@@ -230,7 +223,6 @@ void KRMain::createControls() {
   auto button = [this](const char* name, const char* caption) {
     auto* b = new QPushButton(caption, BottomBar);
     b->setObjectName(name);
-    b->setEnabled(false);  // the roster-member and tournament editors are later windows
     return b;
   };
   AddPlayer = button("AddPlayer", "&New");
@@ -244,7 +236,6 @@ void KRMain::createControls() {
   ShowTeams = new QCheckBox("Show Teams", BottomBar);
   ShowTeams->setObjectName("ShowTeams");
   ShowTeams->setChecked(true);
-  ShowTeams->setEnabled(false);  // teams on the sheet come with the sheet
   StatusFrame = new QFrame(BottomBar);
   StatusFrame->setObjectName("StatusFrame");
   Working1 = new shared::Working(StatusFrame);
@@ -263,9 +254,8 @@ void KRMain::createControls() {
   rosterKey(Qt::Key_Insert, AddPlayer);
   rosterKey(Qt::Key_Delete, DeletePlayer);
 
-  MenuMPopup = new QMenu(this);
-  MenuMPopup->setObjectName("MenuMPopup");
-  for (const char* caption : {"Sign Up", "Edit", "Delete"}) MenuMPopup->addAction(caption)->setEnabled(false);
+  connect(rosterPane_.get(), &RosterPane::editPlayerPressed, EditPlayer, &QPushButton::click);
+  connect(rosterPane_.get(), &RosterPane::deletePlayerPressed, DeletePlayer, &QPushButton::click);
 
   for (QWidget* w : std::initializer_list<QWidget*>{MGrid, tgrid, MSearchText, TSearchText, RoundTab, SignUpFrame,
                                                     AddPlayer, EditPlayer, DeletePlayer, ScoreCardButton, EditTPlayer,
@@ -278,11 +268,7 @@ QAction* KRMain::addMenuItem(QMenu* menu, const MenuItemSpec& spec) {
   QAction* item = menu->addAction(spec.caption);
   item->setObjectName(spec.name);
   if (*spec.key) item->setShortcut(QKeySequence(spec.key));
-  if (spec.action) {
-    connect(item, &QAction::triggered, this, spec.action);
-  } else {
-    item->setEnabled(false);
-  }
+  if (spec.action) connect(item, &QAction::triggered, this, spec.action);
   if (spec.tabs != kAllTabs) tabSwitchedItems_.emplace_back(item, spec.tabs);
   menuItems_[spec.name] = item;
   return item;
@@ -339,7 +325,6 @@ void KRMain::createMenus() {
 
   QAction* reports = bar->addAction("Re&ports ");
   reports->setObjectName("MenuReports");
-  reports->setEnabled(false);  // the report viewer is a later window
   tabSwitchedItems_.emplace_back(reports, tabs({0, 4}));
   menuItems_["MenuReports"] = reports;
 
@@ -417,6 +402,23 @@ QAction* KRMain::menuItem(const QString& name) const {
   return it == menuItems_.end() ? nullptr : it->second;
 }
 
+void KRMain::disableCommandsNotBuiltYet() {
+  for (std::string_view command : kCommandsNotBuiltYet) {
+    const CommandTarget target = findCommand(*this, command);
+    if (target.action) target.action->setEnabled(false);
+    if (target.widget) target.widget->setEnabled(false);
+    if (target.strip) target.strip->setTabEnabled(target.tab, false);
+  }
+}
+
+std::optional<bool> KRMain::commandEnabled(std::string_view command) const {
+  const CommandTarget target = findCommand(*this, command);
+  if (target.action) return target.action->isEnabled();
+  if (target.widget) return target.widget->isEnabled();
+  if (target.strip) return target.strip->isTabEnabled(target.tab);
+  return std::nullopt;
+}
+
 // ---- Load, deferred load and close ------------------------------------------------------------
 
 void KRMain::Form_Load() {
@@ -438,7 +440,7 @@ void KRMain::deferredLoad() {
     const QSignalBlocker quiet(ComboSex);
     ComboSex->setCurrentIndex(0);
   }
-  rosterView_ = std::make_unique<reports::GridClass>(program_.dataFolder, &values_);
+  rosterPane_->resetView();
   sheetView_ = std::make_unique<reports::GridClass>(program_.dataFolder, &values_);
   LoadMembershipRoster();
   LoadTimer.stop();
@@ -582,7 +584,7 @@ void KRMain::RefreshStatusLine() {
 
   if (currentTab_ == kMembershipTab) {
     const std::string cleared = StatusLevelText(0, "");
-    StatusBar->setText(qs(cleared + StatusLevelText(2, std::to_string(mGrid_.MaxRows()) + " players")));
+    StatusBar->setText(qs(cleared + StatusLevelText(2, std::to_string(rosterGrid().MaxRows()) + " players")));
   } else if (currentTab_ == kSignUpTab || currentTab_ == kSheetTab) {
     StatusLevelText(2, std::to_string(tournament.NumPlayersInTournament()) + " players in tournament");
     StatusLevelText(3, "Build " + std::to_string(tournament.NumTeams()) + " " +
@@ -595,7 +597,7 @@ void KRMain::RefreshStatusLine() {
   }
 
   if (MGrid->isVisibleTo(this)) {
-    const bool anyRows = mGrid_.MaxRows() >= 1;
+    const bool anyRows = rosterGrid().MaxRows() >= 1;
     EditPlayer->setVisible(anyRows);
     DeletePlayer->setVisible(anyRows);
     menuItem("MEditPlayer")->setVisible(true);
@@ -623,6 +625,39 @@ void KRMain::showEmptyRosterTip() {
 void KRMain::hideTip() {
   if (auto* qt = dynamic_cast<platform::QtPrompter*>(&platform::prompter())) qt->modelessTipWindow().hide();
 }
+
+// ---- The roster pane ------------------------------------------------------------------------------
+
+platform::GridModel& KRMain::rosterGrid() { return rosterPane_->grid(); }
+platform::GridView& KRMain::rosterGridView() { return rosterPane_->view(); }
+long KRMain::recordSearchHint() const { return rosterPane_->recordSearchHint(); }
+long KRMain::nameColumn() const { return rosterPane_->columns().name; }
+long KRMain::idColumn() const { return rosterPane_->columns().id; }
+long KRMain::printColumn() const { return rosterPane_->columns().print; }
+SexFilter KRMain::sexFilter() const { return static_cast<SexFilter>(ComboSex->currentIndex()); }
+
+void KRMain::LoadMembershipRoster() {
+  model::ProgramClass& program = program_.data->program();
+  if (program.ActiveRoster() > 0) {
+    program.GetRosterRecord(program.ActiveRoster());
+    ComboRosters->setItemText(0, qs("Roster - " + program.ClubName()));
+  } else {
+    ComboRosters->setItemText(0, "Show ALL Rosters");
+  }
+  rosterPane_->load();
+  if (currentTab_ == kMembershipTab) ComboViews->setItemText(0, qs("View - " + program.LastRosterViewLoaded()));
+  RefreshStatusLine();
+}
+
+void KRMain::LoadDefaultRosterView(bool saveFirst) { rosterPane_->LoadDefaultRosterView(saveFirst); }
+
+void KRMain::FillMembershipGrid() { rosterPane_->FillMembershipGrid(); }
+
+void KRMain::SaveGridViews(bool reload) {
+  if (rosterPane_->saveView() && reload) LoadMembershipRoster();
+}
+
+void KRMain::MSortRoster_Click() { rosterPane_->MSortRoster_Click(); }
 
 // ---- Layout -------------------------------------------------------------------------------------
 
@@ -673,7 +708,7 @@ void KRMain::layOut() {
     place(EditTeamButton, sheetLeft + 80 + 1650 + 1550, 30, 1500, 360);
     place(ShowTeams, sheetLeft + 80 + 1650 + 1550 + 1600, 60, 1400, 300);
   }
-  placeSearchBox();
+  rosterPane_->placeSearchBox();
   ResizeTimer.start(1);
 }
 
@@ -704,7 +739,7 @@ void KRMain::MFontSetup_Click() {
   for (QWidget* window : QApplication::topLevelWidgets())
     if (window != this && window->isVisible()) window->close();
   shared::ApplyFonts(this);
-  for (platform::GridModel* grid : {&mGrid_, &tGrid_}) applySheetFontToGridHeaders(*grid);
+  for (platform::GridModel* grid : {&rosterGrid(), &tGrid_}) applySheetFontToGridHeaders(*grid);
 }
 
 // The column-header row bold and the row-header column plain, both in the view font.
@@ -726,14 +761,15 @@ void KRMain::MenuEdit_Click() {
   QAction* remove = menuItem("MDeletePlayer");
   edit->setText("Edit> No selection");
   if (!AddPlayer->isVisibleTo(this) || !EditPlayer->isVisibleTo(this)) return;
-  const std::vector<long> selected = mGrid_.selectedRows();
+  const platform::GridModel& roster = rosterGrid();
+  const std::vector<long> selected = roster.selectedRows();
   if (selected.size() >= 2) {
     const std::string count = " " + std::to_string(selected.size()) + " selected players";
     edit->setText(qs("Edit>" + count));
     remove->setText(qs("Delete>" + count));
     return;
   }
-  const long record = static_cast<long>(mGrid_.Value(0, mGrid_.ActiveRow()));
+  const long record = static_cast<long>(roster.Value(0, roster.ActiveRow()));
   model::PlayerClass& player = program_.data->player();
   if (record > 0 && player.GetRecord(record, false)) {
     edit->setText(qs("Edit> " + player.NameFL()));
@@ -742,7 +778,7 @@ void KRMain::MenuEdit_Click() {
 }
 
 void KRMain::MSelectAll_Click() {
-  platform::GridModel& grid = currentTab_ == kSheetTab ? tGrid_ : mGrid_;
+  platform::GridModel& grid = currentTab_ == kSheetTab ? tGrid_ : rosterGrid();
   if (grid.MaxRows() < 1) return;
   grid.selectBlock(platform::GridRange::rows(1, grid.MaxRows()));
 }
@@ -757,16 +793,7 @@ void KRMain::ResetColumnWidths_Click() {
                             platform::MessageButtons::YesNo,
                             platform::MessageIcon::Question) != platform::MessageResult::Yes)
     return;
-  if (MGrid->isVisible() && rosterView_) {
-    const bool redraw = mGrid_.ReDraw();
-    mGrid_.SetReDraw(false);
-    for (long col = 1; col <= mGrid_.MaxCols(); ++col) {
-      rosterView_->SetColWidth(mGrid_, col);
-      rosterView_->SetRowHeight(mGrid_, 0);
-    }
-    mGrid_.SetReDraw(redraw);
-    placeSearchBox();
-  }
+  rosterPane_->resetColumnWidths();
   MRefresh_Click();
 }
 

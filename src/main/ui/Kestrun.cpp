@@ -1,10 +1,10 @@
-#include "main/Kestrun.h"
+#include "main/ui/Kestrun.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QScreen>
 
-#include "main/KRMain.h"
+#include "main/ui/KRMain.h"
 #include "model/CourseClass.h"
 #include "model/ProgramClass.h"
 #include "platform/prompt/Prompter.h"

@@ -1,4 +1,4 @@
-#include "main/ToolBar.h"
+#include "main/ui/ToolBar.h"
 
 #include <QHBoxLayout>
 #include <QIcon>

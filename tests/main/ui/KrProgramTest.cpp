@@ -12,9 +12,9 @@
 #include <fstream>
 #include <functional>
 
-#include "main/KRMain.h"
-#include "main/Kestrun.h"
-#include "main/KrTestFolder.h"
+#include "main/ui/KRMain.h"
+#include "main/ui/Kestrun.h"
+#include "main/ui/KrTestFolder.h"
 #include "platform/process/ProgramNames.h"
 #include "platform/prompt/ScriptedPrompter.h"
 #include "platform/runtime/ProgramFolder.h"

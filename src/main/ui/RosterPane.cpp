@@ -1,22 +1,17 @@
-// The roster grid MGrid of the main window: loading the roster view, filling the rows,
-// the roster filter, the type-ahead search and the print mark.
+#include "main/ui/RosterPane.h"
+
 #include <QCursor>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QComboBox>
-#include <QPushButton>
-#include <cstdio>
 
 #include "main/IDNumbersInUse.h"
-#include "main/KRMain.h"
-#include "main/Kestrun.h"
+#include "main/ProgramValues.h"
+#include "main/ui/KRMain.h"
 #include "model/PlayerClass.h"
 #include "model/ProgramClass.h"
 #include "model/ui/GridSortWindow.h"
 #include "platform/runtime/Basic.h"
-#include "platform/runtime/BasicText.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/Twips.h"
 #include "shared/ui/Working.h"
@@ -27,65 +22,71 @@ using platform::GridRange;
 
 namespace {
 
-constexpr const char* kRosterExtension = ".lm";
-constexpr int kFirstViewColumn = 2;
 constexpr platform::GridColour kOddRowColour = 0xC0FFFF;  // light yellow
 constexpr long kIconColumnWidthOnSignUp = 200;
-constexpr int kMaxSearchLength = 9;
-
-struct DefaultColumn {
-  const char* key;
-  std::int16_t width;
-  const char* header;
-};
-constexpr DefaultColumn kDefaultRosterColumns[] = {
-    {"PrintFlag", 600, "Print?"},    {"IDNum", 500, "ID#"},          {"LFName", 1800, "Golfer"},
-    {"RIndex", 625, "Index"},        {"RHandicap", 625, "Hcp"},      {"InRosters", 1625, "In Roster"},
-    {"HomePhone", 1200, "Home Phone"}, {"WorkPhone", 1200, "Work Phone"}, {"Email", 2000, "Email"},
-};
-
-bool isDefaultView(const std::string& name) {
-  return name.substr(0, 16) == KRMain::kDefaultView;
-}
-
-std::string recordCode(long record) {
-  char text[24];
-  std::snprintf(text, sizeof text, "%05ld", record);
-  return text;
-}
-
-bool startsWithText(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() && platform::UCase(text.substr(0, prefix.size())) == platform::UCase(prefix);
-}
 
 }  // namespace
 
-void KRMain::LoadMembershipRoster() {
-  model::ProgramClass& program = program_.data->program();
+RosterPane::RosterPane(KRMain& frame, QWidget* client, ProgramValues& program, reports::DataColumnValues& values)
+    : frame_(frame), program_(program), values_(values) {
+  MGrid = new platform::GridView(mGrid_, client);
+  MGrid->setObjectName("MGrid");
+  MGrid->setTextTipProvider([](long col, long row) {
+    return col == 1 && row >= 1 ? std::string("Drag and drop icon to signup player") : std::string();
+  });
+  connect(MGrid, &platform::GridView::KeyPress, this, &RosterPane::MGrid_KeyPress);
+  connect(MGrid, &platform::GridView::KeyDown, this, &RosterPane::MGrid_KeyDown);
+  connect(MGrid, &platform::GridView::KeyUp, this, [this](int, int) { mGrid_.SetActiveCell(0, mGrid_.ActiveRow()); });
+  connect(MGrid, &platform::GridView::RightClick, this, &RosterPane::MGrid_RightClick);
+  connect(MGrid, &platform::GridView::Click, this, [this](long col, long row) {
+    if (frame_.currentTab() == KRMain::kMembershipTab && columns_.print > 0 && col == columns_.print && row >= 1)
+      togglePrintMark();
+  });
+  connect(MGrid, &platform::GridView::TopLeftChange, this, [this](long, long, long, long) { placeSearchBox(); });
+  connect(MGrid, &platform::GridView::ColWidthChange, this, [this](long col) {
+    if (rosterView_) rosterView_->SetRowHeight(mGrid_, 0);
+    if (col <= columns_.name) placeSearchBox();
+  });
+
+  MSearchText = new QLineEdit(client);
+  MSearchText->setObjectName("MSearchText");
+  MSearchText->installEventFilter(this);
+
+  MenuMPopup = new QMenu(&frame_);
+  MenuMPopup->setObjectName("MenuMPopup");
+  MenuMPopup->addAction("Sign Up")->setObjectName("MPopupSignUp");
+  QAction* edit = MenuMPopup->addAction("Edit");
+  edit->setObjectName("MPopupEdit");
+  connect(edit, &QAction::triggered, this, &RosterPane::editPlayerPressed);
+  QAction* remove = MenuMPopup->addAction("Delete");
+  remove->setObjectName("MPopupDelete");
+  connect(remove, &QAction::triggered, this, &RosterPane::deletePlayerPressed);
+
+  MGrid->hide();
+  MSearchText->hide();
+}
+
+RosterPane::~RosterPane() = default;
+
+void RosterPane::resetView() { rosterView_ = std::make_unique<reports::GridClass>(program_.dataFolder, &values_); }
+
+void RosterPane::load() {
   recordSearchHint_ = 1;
-  if (program.ActiveRoster() > 0) {
-    program.GetRosterRecord(program.ActiveRoster());
-    ComboRosters->setItemText(0, QString::fromStdString("Roster - " + program.ClubName()));
-  } else {
-    ComboRosters->setItemText(0, "Show ALL Rosters");
-  }
-  rosterView_ = std::make_unique<reports::GridClass>(program_.dataFolder, &values_);
+  model::ProgramClass& program = program_.data->program();
+  resetView();
   if (rosterView_->LoadGridList(program.LastRosterViewLoaded(), kRosterExtension, &mGrid_, kFirstViewColumn) > 0) {
     FillMembershipGrid();
   } else {
     LoadDefaultRosterView(false);
   }
-  if (currentTab_ == kMembershipTab)
-    ComboViews->setItemText(0, QString::fromStdString("View - " + program.LastRosterViewLoaded()));
-  RefreshStatusLine();
 }
 
-void KRMain::LoadDefaultRosterView(bool saveFirst) {
+void RosterPane::LoadDefaultRosterView(bool saveFirst) {
   model::ProgramClass& program = program_.data->program();
   if (saveFirst && rosterView_ && !isDefaultView(program.LastRosterViewLoaded()) && rosterView_->ColumnCount() > 0)
     rosterView_->SaveGridList(program.LastRosterViewLoaded(), kRosterExtension, &mGrid_, kFirstViewColumn);
   program.SetLastRosterViewLoaded(kDefaultView);
-  rosterView_ = std::make_unique<reports::GridClass>(program_.dataFolder, &values_);
+  resetView();
   rosterView_->SetListType("Players");
   rosterView_->LoadGridList(kDefaultView, kRosterExtension, nullptr, kFirstViewColumn);
   rosterView_->SetListType("Players");
@@ -93,9 +94,9 @@ void KRMain::LoadDefaultRosterView(bool saveFirst) {
   rosterView_->SetListNumberofColsFrozen(4);
   rosterView_->SetColumnOrder(1, "");
   int col = kFirstViewColumn;
-  for (const DefaultColumn& column : kDefaultRosterColumns) rosterView_->SetColumnOrder(col++, column.key);
+  for (const DefaultRosterColumn& column : kDefaultRosterColumns) rosterView_->SetColumnOrder(col++, column.key);
   rosterView_->FormatGridList(mGrid_, true, kFirstViewColumn);
-  for (const DefaultColumn& column : kDefaultRosterColumns) {
+  for (const DefaultRosterColumn& column : kDefaultRosterColumns) {
     if (reports::GridColumnClass* definition = rosterView_->GridColProp().GridColumns.Find(column.key)) {
       definition->Width = column.width;
       definition->ColumnHeaderName = column.header;
@@ -105,63 +106,44 @@ void KRMain::LoadDefaultRosterView(bool saveFirst) {
   FillMembershipGrid();
 }
 
-void KRMain::SaveGridViews(bool reload) {
-  model::ProgramClass& program = program_.data->program();
-  const std::string view = program.LastRosterViewLoaded();
-  if (MGrid->isVisibleTo(this) && rosterView_ && rosterView_->ColumnCount() > 0 && !isDefaultView(view)) {
-    rosterView_->SaveGridList(view, kRosterExtension, &mGrid_, kFirstViewColumn);
-    if (reload) LoadMembershipRoster();
-  }
-}
-
-void KRMain::findRosterColumns(int lastColumn) {
-  nameCol_ = idCol_ = printCol_ = 0;
-  for (int col = kFirstViewColumn; col <= lastColumn; ++col) {
-    const std::string key = rosterView_->ColumnOrder(col);
-    if (key == "LFName" || key == "FLName" || key == "Lastname") nameCol_ = col;
-    if (key == "IDNum" && idCol_ == 0) idCol_ = col;
-    if (key == "PrintFlag" && printCol_ == 0) printCol_ = col;
-  }
-}
-
-bool KRMain::passesRosterFilter() {
-  model::PlayerClass& player = program_.data->player();
-  if (!player.PlayerExists()) return false;
-  const int activeRoster = program_.data->program().ActiveRoster();
-  if (activeRoster >= 0 && player.Rosters(1) != activeRoster && player.Rosters(2) != activeRoster &&
-      player.Rosters(3) != activeRoster)
+bool RosterPane::saveView() {
+  const std::string view = program_.data->program().LastRosterViewLoaded();
+  if (!MGrid->isVisibleTo(&frame_) || !rosterView_ || rosterView_->ColumnCount() == 0 || isDefaultView(view))
     return false;
-  const std::string sex = platform::UCase(player.Sex());
-  if (ComboSex->currentIndex() == 1 && sex == "F") return false;
-  if (ComboSex->currentIndex() == 2 && sex == "M") return false;
+  rosterView_->SaveGridList(view, kRosterExtension, &mGrid_, kFirstViewColumn);
   return true;
 }
 
-void KRMain::FillMembershipGrid() {
+void RosterPane::FillMembershipGrid() {
   if (!rosterView_) return;
   model::PlayerClass& player = program_.data->player();
+  const int tab = frame_.currentTab();
   const int lastColumn = rosterView_->ColumnCount();
-  findRosterColumns(lastColumn);
+  columns_ = findRosterColumns(*rosterView_, lastColumn);
   for (int col = kFirstViewColumn; col <= lastColumn; ++col) mGrid_.SetColHidden(col, false);
-  if (printCol_ > 0 && currentTab_ != kMembershipTab) mGrid_.SetColHidden(printCol_, true);
+  if (columns_.print > 0 && tab != KRMain::kMembershipTab) mGrid_.SetColHidden(columns_.print, true);
 
+  shared::Working& progress = frame_.progress();
+  const std::vector<std::uint8_t>& signUpMarks = frame_.signUpMarks();
+  const int activeRoster = program_.data->program().ActiveRoster();
+  const SexFilter sex = frame_.sexFilter();
   const long records = player.RosterFileLength();
   const long remembered = std::max(1L, mGrid_.ActiveRow());
   mGrid_.SetReDraw(false);
   mGrid_.clearSelection();
   mGrid_.SetMaxRows(records);
-  Working1->WorkingTimer(-1, records, "Loading...", 3);
+  progress.WorkingTimer(-1, records, "Loading...", 3);
   IDNumbersInUse(0, static_cast<std::int32_t>(records));
 
   long row = 0;
-  const bool allRecords = currentTab_ == kMembershipTab;
+  const bool allRecords = tab == KRMain::kMembershipTab;
   for (long i = 1; i <= records; ++i) {
-    Working1->WorkingTimer(i, records, "", 3);
+    progress.WorkingTimer(i, records, "", 3);
     player.GetRecord(i, false);
     IDNumbersInUse(1, static_cast<std::int32_t>(platform::Val(player.IDNum())));
-    const bool signedUp = i < static_cast<long>(signUpMarks_.size()) && signUpMarks_[i] != 0;
+    const bool signedUp = i < static_cast<long>(signUpMarks.size()) && signUpMarks[i] != 0;
     if (!allRecords && signedUp && i > 2) continue;
-    if (!passesRosterFilter() && !(i <= 2 && currentTab_ == kSignUpTab)) continue;
+    if (!passesRosterFilter(player, activeRoster, sex) && !(i <= 2 && tab == KRMain::kSignUpTab)) continue;
     ++row;
     mGrid_.SetText(0, row, recordCode(i));
     mGrid_.SetActiveCell(kFirstViewColumn, row);
@@ -175,9 +157,9 @@ void KRMain::FillMembershipGrid() {
 
   if (!sortRoster() && row > 0) askRosterSortKeys();
   rosterView_->EndListBuild(mGrid_);
-  mGrid_.SetColWidth(1, currentTab_ == kSignUpTab ? kIconColumnWidthOnSignUp : 0);
-  if (currentTab_ == kSignUpTab && mGrid_.ColsFrozen() == 0) mGrid_.SetColsFrozen(1);
-  Working1->WorkingTimer(0, 0, "", 0);
+  mGrid_.SetColWidth(1, tab == KRMain::kSignUpTab ? kIconColumnWidthOnSignUp : 0);
+  if (tab == KRMain::kSignUpTab && mGrid_.ColsFrozen() == 0) mGrid_.SetColsFrozen(1);
+  progress.WorkingTimer(0, 0, "", 0);
 
   const long active = row < remembered ? 1 : remembered;
   mGrid_.SetActiveCell(0, active);
@@ -187,7 +169,7 @@ void KRMain::FillMembershipGrid() {
   if (MGrid->isVisible()) MGrid->setFocus();
 }
 
-bool KRMain::sortRoster() {
+bool RosterPane::sortRoster() {
   model::ProgramClass& program = program_.data->program();
   model::GridSort& sort = program_.gridSort;
   sort.SetGridToSort(&mGrid_);
@@ -199,7 +181,7 @@ bool KRMain::sortRoster() {
 }
 
 // Alternate rows light yellow and white, after the rows found their places.
-void KRMain::colourRosterRows() {
+void RosterPane::colourRosterRows() {
   for (long r = 1; r <= mGrid_.MaxRows(); ++r) {
     const platform::GridColour colour = (r % 2 == 1) ? kOddRowColour : platform::kGridWhite;
     mGrid_.applyStyle(GridRange::rows(r, r), [colour](platform::CellStyle& s) {
@@ -209,17 +191,17 @@ void KRMain::colourRosterRows() {
   }
 }
 
-void KRMain::MSortRoster_Click() {
+void RosterPane::MSortRoster_Click() {
   sortRoster();
   askRosterSortKeys();
   MGrid->setFocus();
 }
 
 // "Sort by..." over the roster; the keys chosen with OK become the master record's roster keys.
-void KRMain::askRosterSortKeys() {
+void RosterPane::askRosterSortKeys() {
   model::ProgramClass& program = program_.data->program();
   const model::GridSort& sort = program_.gridSort;
-  if (!sortWindow_) sortWindow_ = std::make_unique<model::ui::GridSortWindow>(program_.gridSort, this);
+  if (!sortWindow_) sortWindow_ = std::make_unique<model::ui::GridSortWindow>(program_.gridSort, &frame_);
   sortWindow_->exec();
   if (sort.Action() != "OK") return;
   for (int i = 1; i <= model::GridSort::kKeys; ++i) {
@@ -230,11 +212,23 @@ void KRMain::askRosterSortKeys() {
   colourRosterRows();
 }
 
-void KRMain::placeSearchBox() {
-  const bool shown = MGrid->isVisibleTo(this) && nameCol_ > 0 && nameCol_ <= mGrid_.MaxCols();
-  const int column = static_cast<int>(nameCol_ - 1);
-  const bool scrolledAway =
-      shown && nameCol_ > mGrid_.ColsFrozen() && MGrid->columnViewportPosition(column) < 0;
+void RosterPane::resetColumnWidths() {
+  if (!MGrid->isVisible() || !rosterView_) return;
+  const bool redraw = mGrid_.ReDraw();
+  mGrid_.SetReDraw(false);
+  for (long col = 1; col <= mGrid_.MaxCols(); ++col) {
+    rosterView_->SetColWidth(mGrid_, col);
+    rosterView_->SetRowHeight(mGrid_, 0);
+  }
+  mGrid_.SetReDraw(redraw);
+  placeSearchBox();
+}
+
+void RosterPane::placeSearchBox() {
+  const long nameCol = columns_.name;
+  const bool shown = MGrid->isVisibleTo(&frame_) && nameCol > 0 && nameCol <= mGrid_.MaxCols();
+  const int column = static_cast<int>(nameCol - 1);
+  const bool scrolledAway = shown && nameCol > mGrid_.ColsFrozen() && MGrid->columnViewportPosition(column) < 0;
   if (!shown || scrolledAway) {
     MSearchText->hide();
     return;
@@ -255,7 +249,7 @@ void KRMain::placeSearchBox() {
 
 // ---- Keys, search, print mark, pop-up ---------------------------------------------------------------
 
-bool KRMain::eventFilter(QObject* watched, QEvent* event) {
+bool RosterPane::eventFilter(QObject* watched, QEvent* event) {
   if (watched == MSearchText && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     bool swallow = false;
@@ -263,10 +257,15 @@ bool KRMain::eventFilter(QObject* watched, QEvent* event) {
     if (!swallow && !key->text().isEmpty()) MGrid_KeyPress(key->text().at(0).unicode(), &swallow);
     return true;
   }
-  return QMainWindow::eventFilter(watched, event);
+  return QObject::eventFilter(watched, event);
 }
 
-void KRMain::MGrid_KeyDown(int key, int, bool* swallow) {
+void RosterPane::clearSearch() {
+  searchText_.clear();
+  MSearchText->clear();
+}
+
+void RosterPane::MGrid_KeyDown(int key, int, bool* swallow) {
   switch (key) {
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
@@ -276,18 +275,16 @@ void KRMain::MGrid_KeyDown(int key, int, bool* swallow) {
     case Qt::Key_Up:
     case Qt::Key_Right:
     case Qt::Key_Down:
-      searchText_.clear();
-      MSearchText->clear();
+      clearSearch();
       break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      EditPlayer->click();
+      emit editPlayerPressed();
       *swallow = true;
       break;
     case Qt::Key_Space:
-      searchText_.clear();
-      MSearchText->clear();
-      if (currentTab_ == kMembershipTab) togglePrintMark();
+      clearSearch();
+      if (frame_.currentTab() == KRMain::kMembershipTab) togglePrintMark();
       *swallow = true;
       break;
     default:
@@ -295,56 +292,45 @@ void KRMain::MGrid_KeyDown(int key, int, bool* swallow) {
   }
 }
 
-void KRMain::MGrid_KeyPress(int keyAscii, bool* swallow) {
+void RosterPane::MGrid_KeyPress(int keyAscii, bool* swallow) {
   *swallow = true;
   searchRoster(keyAscii);
 }
 
-void KRMain::searchRoster(int keyAscii) {
-  SearchKeyTimer.start();
+void RosterPane::searchRoster(int keyAscii) {
+  frame_.searchKeyTimer().start();
   if (keyAscii != 13) MGrid->setFocus();
-  if (keyAscii < '0' || keyAscii > 'z' || static_cast<int>(searchText_.size()) >= kMaxSearchLength) {
-    searchText_.clear();
-    MSearchText->clear();
+  if (!extendsSearch(keyAscii, searchText_.size())) {
+    clearSearch();
     return;
   }
   searchText_ += static_cast<char>(keyAscii);
   MSearchText->setText(QString::fromStdString(searchText_));
-  const long rows = mGrid_.MaxRows();
-  if (rows < 1 || (nameCol_ == 0 && idCol_ == 0)) return;
-  const double number = platform::Val(searchText_);
-  long row = mGrid_.ActiveRow();
-  for (long tested = 0; tested < rows; ++tested) {
-    row = row >= rows ? 1 : row + 1;
-    const bool nameMatch = nameCol_ > 0 && startsWithText(mGrid_.Text(nameCol_, row), searchText_);
-    const bool idMatch = idCol_ > 0 && number > 0 && mGrid_.Value(idCol_, row) == number;
-    if (nameMatch || idMatch) {
-      mGrid_.SetActiveCell(0, row);
-      mGrid_.selectBlock(GridRange::rows(row, row));
-      MGrid->scrollTo(MGrid->model()->index(static_cast<int>(row - 1), 0));
-      return;
-    }
+  if (const long row = findRosterMatch(mGrid_, columns_, searchText_, mGrid_.ActiveRow())) {
+    mGrid_.SetActiveCell(0, row);
+    mGrid_.selectBlock(GridRange::rows(row, row));
+    MGrid->scrollTo(MGrid->model()->index(static_cast<int>(row - 1), 0));
   }
 }
 
-void KRMain::togglePrintMark() {
+void RosterPane::togglePrintMark() {
   const long row = mGrid_.ActiveRow();
   const long record = static_cast<long>(mGrid_.Value(0, row));
   model::PlayerClass& player = program_.data->player();
   if (record < 1 || !player.GetRecord(record, false)) return;
   const bool printing = player.PrintPlayer();
   player.SetPrintPlayer(printing ? "N" : "Y");
-  if (printCol_ > 0) mGrid_.SetText(printCol_, row, printing ? "" : "Y");
+  if (columns_.print > 0) mGrid_.SetText(columns_.print, row, printing ? "" : "Y");
   player.SaveRecord();
 }
 
-void KRMain::MGrid_RightClick(long col, long row) {
+void RosterPane::MGrid_RightClick(long col, long row) {
   if (row < 1) return;
   if (mGrid_.selectedRows().size() <= 1) {
     mGrid_.SetActiveCell(col, row);
     mGrid_.selectBlock(GridRange::rows(row, row));
   }
-  MenuMPopup->actions().at(0)->setVisible(currentTab_ == kSignUpTab);
+  MenuMPopup->actions().at(0)->setVisible(frame_.currentTab() == KRMain::kSignUpTab);
   MenuMPopup->popup(QCursor::pos());
 }
 

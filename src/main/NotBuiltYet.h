@@ -1,0 +1,110 @@
+#pragma once
+// The commands of the main window that are shown but wait for their windows: the frame keeps
+// each of them disabled. Menu items and controls go by their names, an item of a control
+// array or tab strip as "Name(index)". A command goes live by wiring it and deleting its line
+// here; the README's list of what is not done yet names exactly these commands.
+#include <string_view>
+
+namespace kr::main {
+
+inline constexpr std::string_view kCommandsNotBuiltYet[] = {
+    // Roster menu
+    "MCreateNewRoster",
+    "MOpenExistingRoster",
+    "MDeleteRoster",
+    "MPrintorExportView",
+    "MImportData",
+    "MImportDataToTournament",
+    "BackupData",
+    // Edit menu
+    "MAddPlayer",
+    "MEditPlayer",
+    "MDeletePlayer",
+    // View menu
+    "MCustomViews",
+    "TCustomViews",
+    "MDefaultViews",
+    "TSortSheet",
+    "MShowTeams",
+    "MNavigator",
+    // Reports menu
+    "MenuReports",
+    // Tools menu
+    "MFlightPlayers",
+    "MFlightTeams",
+    "MSetTeetimesHoleCourse",
+    "MEqualXsomes",
+    "MBalancedXsomes",
+    "MFlightedXsomes",
+    "MLowtoHighHandicap",
+    "MHightoLowHandicap",
+    "MPlayWithAll",
+    "MHighGrosstoLowGross",
+    "MLowGrosstoHighGross",
+    "MHighNettoLowNet",
+    "MLowNettoHighNet",
+    "MHandicapScheid",
+    "MHandicapPeroria",
+    "MSystem36",
+    "MSwapTeams",
+    "MRemoveVacantTeams",
+    "MUpdateHandicapFromMembershipRoster",
+    "MTransfertoothermodules",
+    // Internet menu
+    "MSaveViewToWebsite",
+    "MTarvish",
+    "MEnlistra",
+    "MImportSignups",
+    "MEmailPlayers",
+    "MVantor",
+    // Editor menu
+    "mSendtoEditor",
+    "mEditor",
+    // Setup menu
+    "MiMatchIndividals",
+    "MiMatchTeams",
+    "MOptions",
+    "MCourseLibrary",
+    // Help menu
+    "Quorrel",
+    // Tool bar
+    "ToolBarButton(1)",
+    "ToolBarButton(2)",
+    "ToolBarButton(3)",
+    "ToolBarButton(4)",
+    "ToolBarButton(8)",
+    "ToolBarButton(9)",
+    // Work tabs and lists
+    "TabforActiveSheet(1)",
+    "TabforActiveSheet(2)",
+    "ComboTournaments",
+    "ComboRosters",
+    "ComboViews",
+    // Roster grid pop-up menu
+    "MPopupSignUp",
+    "MPopupEdit",
+    "MPopupDelete",
+    // Sign-up frame and bottom bar
+    "SignUpButton",
+    "UNSignUpButton",
+    "AddPlayer",
+    "EditPlayer",
+    "DeletePlayer",
+    "ScoreCardButton",
+    "EditTPlayer",
+    "EditTeamButton",
+    "SelectTrialButton",
+    "AllTrialsButton",
+    "ShowTeams",
+};
+
+bool isNotBuiltYet(std::string_view command);
+
+// A command name split into the control's name and the index of "Name(index)" (-1 for none).
+struct CommandName {
+  std::string_view control;
+  int index = -1;
+};
+CommandName splitCommandName(std::string_view command);
+
+}  // namespace kr::main
