@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/prompt/Prompter.h"
+#include "platform/runtime/AtomicFile.h"
 
 namespace kr::shared {
 
@@ -75,18 +76,15 @@ bool RemoveDirectory(const fs::path& path) {
 bool CopyFile(const fs::path& source, const fs::path& target) {
   std::error_code error;
   if (!fs::is_regular_file(source, error)) return false;
-  return fs::copy_file(source, target, fs::copy_options::overwrite_existing, error) && !error;
+  return CopyFileBinary(source, target);
 }
 
 bool CopyFileBinary(const fs::path& source, const fs::path& target) {
   std::ifstream in(source, std::ios::binary);
   if (!in) return false;
-  const std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   if (in.bad()) return false;
-  std::ofstream out(target, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  return static_cast<bool>(out);
+  return platform::writeFileAtomically(target, bytes);
 }
 
 void RemoveFile(const fs::path& path, int mode) {

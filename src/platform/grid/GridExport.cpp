@@ -2,12 +2,17 @@
 
 #include <xlsxwriter.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/runtime/AtomicFile.h"
 #include "platform/runtime/Basic.h"
 
 namespace kr::platform {
@@ -29,13 +34,39 @@ ExportArea exportArea(const GridModel& grid) {
   return area;
 }
 
-GridFileResult writeFile(const std::filesystem::path& file, const std::string& text) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << text;
-  out.close();
-  if (!out) return {false, "The file " + file.string() + " could not be written."};
+GridFileResult writeFile(const std::filesystem::path& file, std::string_view bytes) {
+  if (!writeFileAtomically(file, bytes)) return {false, "The file " + file.string() + " could not be written."};
   return {true, {}};
 }
+
+// A file of our own in the temporary folder, removed with this object: the workbook library
+// writes its file in place, so the workbook is made here and then saved whole.
+class DraftFile {
+ public:
+  DraftFile() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "kr-export-XXXXXX").string();
+    const int fd = ::mkstemp(pattern.data());
+    if (fd >= 0) {
+      ::close(fd);
+      path_ = pattern;
+    }
+  }
+  ~DraftFile() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove(path_, ignored);
+  }
+  DraftFile(const DraftFile&) = delete;
+  DraftFile& operator=(const DraftFile&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+  std::string bytes() const {
+    std::ifstream in(path_, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+ private:
+  std::filesystem::path path_;
+};
 
 std::string htmlColour(GridColour colour) {
   char text[8];
@@ -190,7 +221,8 @@ GridFileResult exportHtml(const GridModel& grid, const std::filesystem::path& fi
 
 GridFileResult exportXlsx(const GridModel& grid, const std::filesystem::path& file) {
   const std::string name = file.string();
-  lxw_workbook* book = workbook_new(name.c_str());
+  const DraftFile draft;
+  lxw_workbook* book = draft.path().empty() ? nullptr : workbook_new(draft.path().c_str());
   if (!book) return {false, "The file " + name + " could not be written."};
   lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
   const ExportArea area = exportArea(grid);
@@ -245,12 +277,9 @@ GridFileResult exportXlsx(const GridModel& grid, const std::filesystem::path& fi
   }
   const lxw_error closed = workbook_close(book);
   if (error == LXW_NO_ERROR) error = closed;
-  if (error != LXW_NO_ERROR) {
-    std::error_code ignored;
-    if (closed == LXW_NO_ERROR) std::filesystem::remove(file, ignored);  // a sheet with cells missing
+  if (error != LXW_NO_ERROR)
     return {false, "The file " + name + " could not be written (" + lxw_strerror(error) + ")."};
-  }
-  return {true, {}};
+  return writeFile(file, draft.bytes());
 }
 
 }  // namespace kr::platform
