@@ -32,6 +32,8 @@ class DataColumnValues : public ColumnValueSource {
   void SetBestTotalChoice(int y) { bestTotal_ = y; }
 
   ColumnValue Value(std::string_view key, int rownumber) const override;
+  // Whether the key reads something at all (an unknown key always gives empty text).
+  bool HasReader(std::string_view key) const { return static_cast<bool>(lookupOf(key).read); }
   CustomFieldCaptions Captions() const override;
 
   // What a key reads: round is the round digit of a "T" key (0 = the active round), number

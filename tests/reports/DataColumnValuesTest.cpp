@@ -272,6 +272,21 @@ TEST_F(DataColumnValuesTest, TeamScoringColumns) {
             ColumnValue(platform::Val(team.ScrambleGross(21, 2)) - platform::Val(team.Handicap(2))).text());
 }
 
+// Every column the catalogues offer reads a value, but for the blank spacer columns and the
+// team-hole columns the catalogue keeps hidden (group 0) for the team results.
+TEST_F(DataColumnValuesTest, EveryCatalogueColumnHasAReader) {
+  for (const char* type : {"Players", "Player", "Team", "Other"}) {
+    GridColumnClass catalogue;
+    catalogue.AssignColumnProperties(type, true);
+    ASSERT_GT(catalogue.GridColumns.Count(), 0u) << type;
+    for (const GridColumnClass& column : catalogue.GridColumns) {
+      if (column.ColumnFlag == GridColumnClass::kFlagSpacer || column.groupnum == 0) continue;
+      EXPECT_TRUE(values.HasReader(column.DataFieldName)) << type << ": " << column.DataFieldName;
+    }
+  }
+  EXPECT_FALSE(values.HasReader("NoSuchColumn"));
+}
+
 TEST_F(DataColumnValuesTest, KeysWithoutAValueGiveEmptyText) {
   for (const char* key : {"Verticallines3", "BlankColumn1", "THoleTeamGrossScore010", "NoSuchKey", "", "T"}) {
     EXPECT_EQ(values.Value(key, 1), ColumnValue()) << key;
