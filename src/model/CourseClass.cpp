@@ -1,6 +1,7 @@
 #include "model/CourseClass.h"
 
 #include "model/DataContext.h"
+#include "model/RecordGuid.h"
 #include "model/records/CourseIndexRecord.h"
 #include "model/records/CourseRecord.h"
 #include "model/records/RecordIo.h"
@@ -323,13 +324,9 @@ void CourseClass::SetYardsOrMeters(std::string_view value) {
   course_.setByte(CourseRecord::YardsOrMeters, platform::EqualsText(value, "Meters") ? 1 : 0);
 }
 
-bool CourseClass::GUIDAssigned() const {
-  return course_.integer(CourseRecord::GuidMarker) == CourseRecord::kGuidAssignedMarker;
-}
-void CourseClass::SetGUIDAssigned(bool value) {
-  if (value) course_.setInteger(CourseRecord::GuidMarker, CourseRecord::kGuidAssignedMarker);
-}
-std::string CourseClass::GUID() const { return course_.text(CourseRecord::Guid); }
-void CourseClass::SetGUID(std::string_view value) { course_.setText(CourseRecord::Guid, value); }
+bool CourseClass::GUIDAssigned() const { return RecordGuid<CourseRecord>::assigned(course_); }
+void CourseClass::SetGUIDAssigned(bool value) { RecordGuid<CourseRecord>::setAssigned(course_, value); }
+std::string CourseClass::GUID() const { return RecordGuid<CourseRecord>::guid(course_); }
+void CourseClass::SetGUID(std::string_view value) { RecordGuid<CourseRecord>::setGuid(course_, value); }
 
 }  // namespace kr::model

@@ -5,6 +5,7 @@
 #include "model/CourseClass.h"
 #include "model/DataContext.h"
 #include "model/ProgramClass.h"
+#include "model/RecordGuid.h"
 #include "model/TeamClass.h"
 #include "model/TournamentClass.h"
 #include "model/TournamentFiles.h"
@@ -30,8 +31,8 @@ using records::GolferRecord;
 using records::readRecord;
 using records::TournamentPlayerRecord;
 using records::writeRecord;
-using G = records::GolferRecord;
-using T = records::TournamentPlayerRecord;
+using records::GolferRecord;
+using records::TournamentPlayerRecord;
 
 namespace {
 
@@ -142,23 +143,24 @@ void PlayerClass::SaveRecord(std::optional<long> recordNumber, std::optional<boo
 
 void PlayerClass::BlankPlayerRecord() {
   golfer_.blank();
-  golfer_.setText(G::Flight, "A");
+  golfer_.setText(GolferRecord::Flight, "A");
   const Date today = platform::Today();
-  golfer_.setDate(G::MiscDate, today, 0);
-  golfer_.setDate(G::MiscDate, today, 1);
-  golfer_.setDate(G::DueDate, today);
-  golfer_.setDate(G::Birthday, today);
+  golfer_.setDate(GolferRecord::MiscDate, today, 0);
+  golfer_.setDate(GolferRecord::MiscDate, today, 1);
+  golfer_.setDate(GolferRecord::DueDate, today);
+  golfer_.setDate(GolferRecord::Birthday, today);
 }
 
 void PlayerClass::TourBlankPlayerRecord() {
   const auto bytes = tour_.bytes();
-  const std::vector<std::uint8_t> reserved44(bytes.begin() + T::Reserved44.offset, bytes.begin() + T::Reserved44.end());
+  const std::vector<std::uint8_t> reserved44(bytes.begin() + TournamentPlayerRecord::Reserved44.offset,
+                                             bytes.begin() + TournamentPlayerRecord::Reserved44.end());
   tour_.blank();
-  std::copy(reserved44.begin(), reserved44.end(), tour_.bytes().begin() + T::Reserved44.offset);
-  for (int e = 0; e < T::kRounds; ++e) {
-    tour_.setText(T::Flight, "A", e);
-    tour_.setInteger(T::GroupTee, 1, e);
-    tour_.setText(T::ReportFlags, "0", e);
+  std::copy(reserved44.begin(), reserved44.end(), tour_.bytes().begin() + TournamentPlayerRecord::Reserved44.offset);
+  for (int e = 0; e < TournamentPlayerRecord::kRounds; ++e) {
+    tour_.setText(TournamentPlayerRecord::Flight, "A", e);
+    tour_.setInteger(TournamentPlayerRecord::GroupTee, 1, e);
+    tour_.setText(TournamentPlayerRecord::ReportFlags, "0", e);
   }
 }
 
@@ -168,7 +170,7 @@ long PlayerClass::FindAvailableRecordInRosterFile(long& start) {
   long n = start;
   for (; n <= length; ++n) {
     GetRecord(n, false);
-    const std::int32_t id = golfer_.longValue(G::IDNum);
+    const std::int32_t id = golfer_.longValue(GolferRecord::IDNum);
     if (id <= 0 && id != -1) break;
   }
   return n;
@@ -197,7 +199,7 @@ long PlayerClass::TourNumberofPlayersInTournament() {
 
 std::string PlayerClass::RecordNumber() const { return Format(static_cast<double>(golferRecordNumber_), "000"); }
 
-bool PlayerClass::PlayerExists() const { return golfer_.longValue(G::IDNum) > 0; }
+bool PlayerClass::PlayerExists() const { return golfer_.longValue(GolferRecord::IDNum) > 0; }
 
 bool PlayerClass::TourPlayerExists() const {
   const int pointer = TourRosterRecordPointer();
@@ -206,43 +208,51 @@ bool PlayerClass::TourPlayerExists() const {
 
 // --- Golfer properties
 
-std::string PlayerClass::IDNum() const { return Format(golfer_.longValue(G::IDNum), "0;;"); }
-void PlayerClass::SetIDNum(long value) { golfer_.setLong(G::IDNum, platform::CLng(static_cast<double>(value))); }
+std::string PlayerClass::IDNum() const { return Format(golfer_.longValue(GolferRecord::IDNum), "0;;"); }
+void PlayerClass::SetIDNum(long value) {
+  golfer_.setLong(GolferRecord::IDNum, platform::CLng(static_cast<double>(value)));
+}
 
-std::string PlayerClass::NameFirst() const { return Trim(golfer_.text(G::NameFirst)); }
-void PlayerClass::SetNameFirst(std::string_view value) { golfer_.setText(G::NameFirst, Trim(value)); }
-std::string PlayerClass::NameLast() const { return Trim(golfer_.text(G::NameLast)); }
-void PlayerClass::SetNameLast(std::string_view value) { golfer_.setText(G::NameLast, Trim(value)); }
-std::string PlayerClass::PhoneHome() const { return Trim(golfer_.text(G::PhoneHome)); }
-void PlayerClass::SetPhoneHome(std::string_view value) { golfer_.setText(G::PhoneHome, Trim(value)); }
-std::string PlayerClass::PhoneWork() const { return Trim(golfer_.text(G::PhoneWork)); }
-void PlayerClass::SetPhoneWork(std::string_view value) { golfer_.setText(G::PhoneWork, Trim(value)); }
-std::string PlayerClass::PhoneFax() const { return Trim(golfer_.text(G::PhoneFax)); }
-void PlayerClass::SetPhoneFax(std::string_view value) { golfer_.setText(G::PhoneFax, Trim(value)); }
-std::string PlayerClass::Email() const { return Trim(golfer_.text(G::Email)); }
-void PlayerClass::SetEmail(std::string_view value) { golfer_.setText(G::Email, Trim(value)); }
-std::string PlayerClass::GroupText() const { return Trim(golfer_.text(G::GroupText)); }
-void PlayerClass::SetGroupText(std::string_view value) { golfer_.setText(G::GroupText, Trim(value)); }
-std::string PlayerClass::ReportFlags() const { return Trim(golfer_.text(G::ReportFlags)); }
-void PlayerClass::SetReportFlags(std::string_view value) { golfer_.setText(G::ReportFlags, Trim(value)); }
-std::string PlayerClass::DueComment() const { return Trim(golfer_.text(G::DueComment)); }
-void PlayerClass::SetDueComment(std::string_view value) { golfer_.setText(G::DueComment, Trim(value)); }
-std::string PlayerClass::Comments() const { return Trim(golfer_.text(G::Comments)); }
-void PlayerClass::SetComments(std::string_view value) { golfer_.setText(G::Comments, Trim(value)); }
+std::string PlayerClass::NameFirst() const { return Trim(golfer_.text(GolferRecord::NameFirst)); }
+void PlayerClass::SetNameFirst(std::string_view value) { golfer_.setText(GolferRecord::NameFirst, Trim(value)); }
+std::string PlayerClass::NameLast() const { return Trim(golfer_.text(GolferRecord::NameLast)); }
+void PlayerClass::SetNameLast(std::string_view value) { golfer_.setText(GolferRecord::NameLast, Trim(value)); }
+std::string PlayerClass::PhoneHome() const { return Trim(golfer_.text(GolferRecord::PhoneHome)); }
+void PlayerClass::SetPhoneHome(std::string_view value) { golfer_.setText(GolferRecord::PhoneHome, Trim(value)); }
+std::string PlayerClass::PhoneWork() const { return Trim(golfer_.text(GolferRecord::PhoneWork)); }
+void PlayerClass::SetPhoneWork(std::string_view value) { golfer_.setText(GolferRecord::PhoneWork, Trim(value)); }
+std::string PlayerClass::PhoneFax() const { return Trim(golfer_.text(GolferRecord::PhoneFax)); }
+void PlayerClass::SetPhoneFax(std::string_view value) { golfer_.setText(GolferRecord::PhoneFax, Trim(value)); }
+std::string PlayerClass::Email() const { return Trim(golfer_.text(GolferRecord::Email)); }
+void PlayerClass::SetEmail(std::string_view value) { golfer_.setText(GolferRecord::Email, Trim(value)); }
+std::string PlayerClass::GroupText() const { return Trim(golfer_.text(GolferRecord::GroupText)); }
+void PlayerClass::SetGroupText(std::string_view value) { golfer_.setText(GolferRecord::GroupText, Trim(value)); }
+std::string PlayerClass::ReportFlags() const { return Trim(golfer_.text(GolferRecord::ReportFlags)); }
+void PlayerClass::SetReportFlags(std::string_view value) { golfer_.setText(GolferRecord::ReportFlags, Trim(value)); }
+std::string PlayerClass::DueComment() const { return Trim(golfer_.text(GolferRecord::DueComment)); }
+void PlayerClass::SetDueComment(std::string_view value) { golfer_.setText(GolferRecord::DueComment, Trim(value)); }
+std::string PlayerClass::Comments() const { return Trim(golfer_.text(GolferRecord::Comments)); }
+void PlayerClass::SetComments(std::string_view value) { golfer_.setText(GolferRecord::Comments, Trim(value)); }
 
-std::string PlayerClass::AddressHomeLine(int i) const { return Trim(golfer_.text(G::AddressHomeLine, i - 1)); }
+std::string PlayerClass::AddressHomeLine(int i) const {
+  return Trim(golfer_.text(GolferRecord::AddressHomeLine, i - 1));
+}
 void PlayerClass::SetAddressHomeLine(int i, std::string_view value) {
-  golfer_.setText(G::AddressHomeLine, Trim(value), i - 1);
+  golfer_.setText(GolferRecord::AddressHomeLine, Trim(value), i - 1);
 }
-std::string PlayerClass::AddressWorkLine(int i) const { return Trim(golfer_.text(G::AddressWorkLine, i - 1)); }
+std::string PlayerClass::AddressWorkLine(int i) const {
+  return Trim(golfer_.text(GolferRecord::AddressWorkLine, i - 1));
+}
 void PlayerClass::SetAddressWorkLine(int i, std::string_view value) {
-  golfer_.setText(G::AddressWorkLine, Trim(value), i - 1);
+  golfer_.setText(GolferRecord::AddressWorkLine, Trim(value), i - 1);
 }
-std::string PlayerClass::MiscText(int i) const { return Trim(golfer_.text(G::MiscText, i - 1)); }
-void PlayerClass::SetMiscText(int i, std::string_view value) { golfer_.setText(G::MiscText, Trim(value), i - 1); }
-std::string PlayerClass::MiscInTourText(int i) const { return Trim(golfer_.text(G::MiscInTourText, i - 1)); }
+std::string PlayerClass::MiscText(int i) const { return Trim(golfer_.text(GolferRecord::MiscText, i - 1)); }
+void PlayerClass::SetMiscText(int i, std::string_view value) {
+  golfer_.setText(GolferRecord::MiscText, Trim(value), i - 1);
+}
+std::string PlayerClass::MiscInTourText(int i) const { return Trim(golfer_.text(GolferRecord::MiscInTourText, i - 1)); }
 void PlayerClass::SetMiscInTourText(int i, std::string_view value) {
-  golfer_.setText(G::MiscInTourText, Trim(value), i - 1);
+  golfer_.setText(GolferRecord::MiscInTourText, Trim(value), i - 1);
 }
 
 std::string PlayerClass::NameLF() const {
@@ -265,50 +275,56 @@ std::string PlayerClass::AddressWorkFull() const {
 }
 
 int PlayerClass::SexIndice() {
-  if (golfer_.byte(G::SexIndice) > 1) golfer_.setByte(G::SexIndice, 0);
-  return golfer_.byte(G::SexIndice);
+  if (golfer_.byte(GolferRecord::SexIndice) > 1) golfer_.setByte(GolferRecord::SexIndice, 0);
+  return golfer_.byte(GolferRecord::SexIndice);
 }
 
 std::string PlayerClass::Sex() { return SexIndice() != 0 ? "F" : "M"; }
-void PlayerClass::SetSex(std::string_view value) { golfer_.setByte(G::SexIndice, EqualsText(value, "F") ? 1 : 0); }
+void PlayerClass::SetSex(std::string_view value) {
+  golfer_.setByte(GolferRecord::SexIndice, EqualsText(value, "F") ? 1 : 0);
+}
 
 std::string PlayerClass::Flight() {
-  if (!isCapitalLetterUpTo(golfer_.text(G::Flight), 'Z')) golfer_.setText(G::Flight, "A");
-  return golfer_.text(G::Flight);
+  if (!isCapitalLetterUpTo(golfer_.text(GolferRecord::Flight), 'Z')) golfer_.setText(GolferRecord::Flight, "A");
+  return golfer_.text(GolferRecord::Flight);
 }
-void PlayerClass::SetFlight(std::string_view value) { golfer_.setText(G::Flight, firstCharacter(value)); }
+void PlayerClass::SetFlight(std::string_view value) { golfer_.setText(GolferRecord::Flight, firstCharacter(value)); }
 
 int PlayerClass::GroupTee() {
-  const int tee = golfer_.integer(G::GroupTee);
-  if (tee < 1 || tee > 5) golfer_.setInteger(G::GroupTee, 1);
-  return golfer_.integer(G::GroupTee);
+  const int tee = golfer_.integer(GolferRecord::GroupTee);
+  if (tee < 1 || tee > 5) golfer_.setInteger(GolferRecord::GroupTee, 1);
+  return golfer_.integer(GolferRecord::GroupTee);
 }
-void PlayerClass::SetGroupTee(int value) { golfer_.setInteger(G::GroupTee, value < 1 || value > 5 ? 1 : value); }
+void PlayerClass::SetGroupTee(int value) {
+  golfer_.setInteger(GolferRecord::GroupTee, value < 1 || value > 5 ? 1 : value);
+}
 
-std::string PlayerClass::PreferredTime() const { return preferredTimeName(golfer_.integer(G::PreferredTime)); }
+std::string PlayerClass::PreferredTime() const {
+  return preferredTimeName(golfer_.integer(GolferRecord::PreferredTime));
+}
 void PlayerClass::SetPreferredTime(std::string_view value) {
-  golfer_.setInteger(G::PreferredTime, preferredTimeCode(value));
+  golfer_.setInteger(GolferRecord::PreferredTime, preferredTimeCode(value));
 }
 
-bool PlayerClass::PrintPlayer() const { return (golfer_.integer(G::Flags1) & 1) != 0; }
+bool PlayerClass::PrintPlayer() const { return (golfer_.integer(GolferRecord::Flags1) & 1) != 0; }
 void PlayerClass::SetPrintPlayer(std::string_view value) {
-  const std::int16_t word = golfer_.integer(G::Flags1);
-  golfer_.setInteger(G::Flags1, EqualsText(value, "Y") ? word | 1 : word & 510);
+  const std::int16_t word = golfer_.integer(GolferRecord::Flags1);
+  golfer_.setInteger(GolferRecord::Flags1, EqualsText(value, "Y") ? word | 1 : word & 510);
 }
 
-int PlayerClass::Cart() const { return golfer_.integer(G::Flags2) & 1; }
+int PlayerClass::Cart() const { return golfer_.integer(GolferRecord::Flags2) & 1; }
 void PlayerClass::SetCart(bool value) {
-  const std::int16_t word = golfer_.integer(G::Flags2);
-  golfer_.setInteger(G::Flags2, value ? word | 1 : word & 510);
+  const std::int16_t word = golfer_.integer(GolferRecord::Flags2);
+  golfer_.setInteger(GolferRecord::Flags2, value ? word | 1 : word & 510);
 }
 std::string PlayerClass::CartString() const { return Cart() ? "Y" : " "; }
 
-int PlayerClass::Rosters(int i) const { return i >= 1 && i <= 3 ? golfer_.integer(G::Rosters, i - 1) : 0; }
+int PlayerClass::Rosters(int i) const { return i >= 1 && i <= 3 ? golfer_.integer(GolferRecord::Rosters, i - 1) : 0; }
 
 void PlayerClass::SetRosters(int i, int rosterNumber) {
   if (i < 1 || i > 3) return;
-  auto slot = [this](int k) { return golfer_.integer(G::Rosters, k - 1); };
-  auto setSlot = [this](int k, int value) { golfer_.setInteger(G::Rosters, platform::CInt(value), k - 1); };
+  auto slot = [this](int k) { return golfer_.integer(GolferRecord::Rosters, k - 1); };
+  auto setSlot = [this](int k, int value) { golfer_.setInteger(GolferRecord::Rosters, platform::CInt(value), k - 1); };
   if (rosterNumber != 0) {
     for (int k = 1; k <= 3; ++k)
       if (k != i && slot(k) == rosterNumber) setSlot(k, 0);
@@ -351,38 +367,42 @@ std::string PlayerClass::RosterNames(int i) {
   return std::string(i == 1 ? "(Not in a roster)" : "(Not in another roster)") + std::string(30, ' ') + "000";
 }
 
-std::string PlayerClass::Index() const { return Format(golfer_.single(G::Index), "#0.0;+0.0"); }
-void PlayerClass::SetIndex(double value) { golfer_.setSingle(G::Index, platform::CSng(value)); }
-std::string PlayerClass::IndexValue() const { return Format(golfer_.single(G::Index), "#0.0;-0.0"); }
+std::string PlayerClass::Index() const { return Format(golfer_.single(GolferRecord::Index), "#0.0;+0.0"); }
+void PlayerClass::SetIndex(double value) { golfer_.setSingle(GolferRecord::Index, platform::CSng(value)); }
+std::string PlayerClass::IndexValue() const { return Format(golfer_.single(GolferRecord::Index), "#0.0;-0.0"); }
 
 std::string PlayerClass::Handicap(int decimals) const {
-  return FormatPlusSigned(golfer_.single(G::Handicap), decimals);
+  return FormatPlusSigned(golfer_.single(GolferRecord::Handicap), decimals);
 }
-void PlayerClass::SetHandicap(double value) { golfer_.setSingle(G::Handicap, platform::CSng(value)); }
+void PlayerClass::SetHandicap(double value) { golfer_.setSingle(GolferRecord::Handicap, platform::CSng(value)); }
 std::string PlayerClass::HandicapValue(int decimals) const {
-  return FormatSigned(golfer_.single(G::Handicap), decimals);
+  return FormatSigned(golfer_.single(GolferRecord::Handicap), decimals);
 }
 
-Date PlayerClass::MiscDate(int i) const { return golfer_.date(G::MiscDate, i - 1); }
-void PlayerClass::SetMiscDate(int i, Date value) { golfer_.setDate(G::MiscDate, value, i - 1); }
+Date PlayerClass::MiscDate(int i) const { return golfer_.date(GolferRecord::MiscDate, i - 1); }
+void PlayerClass::SetMiscDate(int i, Date value) { golfer_.setDate(GolferRecord::MiscDate, value, i - 1); }
 std::string PlayerClass::MiscDateString(int i) const {
-  return i >= 1 && i <= G::MiscDate.count ? dateString(MiscDate(i)) : std::string();
+  return i >= 1 && i <= GolferRecord::MiscDate.count ? dateString(MiscDate(i)) : std::string();
 }
-Date PlayerClass::DueDate() const { return golfer_.date(G::DueDate); }
-void PlayerClass::SetDueDate(Date value) { golfer_.setDate(G::DueDate, value); }
+Date PlayerClass::DueDate() const { return golfer_.date(GolferRecord::DueDate); }
+void PlayerClass::SetDueDate(Date value) { golfer_.setDate(GolferRecord::DueDate, value); }
 std::string PlayerClass::DueDateString() const { return dateString(DueDate()); }
-Date PlayerClass::Birthday() const { return golfer_.date(G::Birthday); }
-void PlayerClass::SetBirthday(Date value) { golfer_.setDate(G::Birthday, value); }
+Date PlayerClass::Birthday() const { return golfer_.date(GolferRecord::Birthday); }
+void PlayerClass::SetBirthday(Date value) { golfer_.setDate(GolferRecord::Birthday, value); }
 std::string PlayerClass::BirthdayString() const { return dateString(Birthday()); }
 
 std::string PlayerClass::MiscCurrency(int i) const {
-  return Format(golfer_.currency(G::MiscCurrency, i - 1).toDouble(), "0.00");
+  return Format(golfer_.currency(GolferRecord::MiscCurrency, i - 1).toDouble(), "0.00");
 }
 void PlayerClass::SetMiscCurrency(int i, double value) {
-  golfer_.setCurrency(G::MiscCurrency, Currency::fromDouble(value), i - 1);
+  golfer_.setCurrency(GolferRecord::MiscCurrency, Currency::fromDouble(value), i - 1);
 }
-std::string PlayerClass::DueAmount() const { return Format(golfer_.currency(G::DueAmount).toDouble(), "0.00"); }
-void PlayerClass::SetDueAmount(double value) { golfer_.setCurrency(G::DueAmount, Currency::fromDouble(value)); }
+std::string PlayerClass::DueAmount() const {
+  return Format(golfer_.currency(GolferRecord::DueAmount).toDouble(), "0.00");
+}
+void PlayerClass::SetDueAmount(double value) {
+  golfer_.setCurrency(GolferRecord::DueAmount, Currency::fromDouble(value));
+}
 
 // Years counted by taking 365 days off the distance to today, 366 on every fourth pass from
 // the third; the birthday itself counts as 0.
@@ -399,69 +419,79 @@ int PlayerClass::Age() const {
   return years;
 }
 
-bool PlayerClass::GUIDAssigned() const { return golfer_.integer(G::GUIDMarker) == G::kGuidAssignedMarker; }
-void PlayerClass::SetGUIDAssigned(bool value) {
-  if (value) golfer_.setInteger(G::GUIDMarker, G::kGuidAssignedMarker);
-}
-std::string PlayerClass::GUID() const { return golfer_.text(G::GUID); }
-void PlayerClass::SetGUID(std::string_view value) { golfer_.setText(G::GUID, platform::Left(value, 32)); }
+bool PlayerClass::GUIDAssigned() const { return RecordGuid<GolferRecord>::assigned(golfer_); }
+void PlayerClass::SetGUIDAssigned(bool value) { RecordGuid<GolferRecord>::setAssigned(golfer_, value); }
+std::string PlayerClass::GUID() const { return RecordGuid<GolferRecord>::guid(golfer_); }
+void PlayerClass::SetGUID(std::string_view value) { RecordGuid<GolferRecord>::setGuid(golfer_, value); }
 
 // --- Tournament-player properties
 
-int PlayerClass::TourRosterRecordPointer() const { return tour_.integer(T::RosterRecordPointer); }
+int PlayerClass::TourRosterRecordPointer() const { return tour_.integer(TournamentPlayerRecord::RosterRecordPointer); }
 void PlayerClass::SetTourRosterRecordPointer(int value) {
-  tour_.setInteger(T::RosterRecordPointer, platform::CInt(value));
+  tour_.setInteger(TournamentPlayerRecord::RosterRecordPointer, platform::CInt(value));
 }
 
-int PlayerClass::TourTeamOn(OptionalRound r) const { return tour_.integer(T::TeamOn, roundElement(r)); }
+int PlayerClass::TourTeamOn(OptionalRound r) const {
+  return tour_.integer(TournamentPlayerRecord::TeamOn, roundElement(r));
+}
 void PlayerClass::SetTourTeamOn(int value, OptionalRound r) {
-  tour_.setInteger(T::TeamOn, platform::CInt(value), roundElement(r));
+  tour_.setInteger(TournamentPlayerRecord::TeamOn, platform::CInt(value), roundElement(r));
 }
-int PlayerClass::TourTeamPositionIn(OptionalRound r) const { return tour_.integer(T::TeamPositionIn, roundElement(r)); }
+int PlayerClass::TourTeamPositionIn(OptionalRound r) const {
+  return tour_.integer(TournamentPlayerRecord::TeamPositionIn, roundElement(r));
+}
 void PlayerClass::SetTourTeamPositionIn(int value, OptionalRound r) {
-  tour_.setInteger(T::TeamPositionIn, platform::CInt(value), roundElement(r));
+  tour_.setInteger(TournamentPlayerRecord::TeamPositionIn, platform::CInt(value), roundElement(r));
 }
-int PlayerClass::TourFairways(OptionalRound r) const { return tour_.integer(T::Fairways, roundElement(r)); }
+int PlayerClass::TourFairways(OptionalRound r) const {
+  return tour_.integer(TournamentPlayerRecord::Fairways, roundElement(r));
+}
 void PlayerClass::SetTourFairways(int value, OptionalRound r) {
-  tour_.setInteger(T::Fairways, platform::CInt(value), roundElement(r));
+  tour_.setInteger(TournamentPlayerRecord::Fairways, platform::CInt(value), roundElement(r));
 }
-int PlayerClass::TourGreens(OptionalRound r) const { return tour_.integer(T::Greens, roundElement(r)); }
+int PlayerClass::TourGreens(OptionalRound r) const {
+  return tour_.integer(TournamentPlayerRecord::Greens, roundElement(r));
+}
 void PlayerClass::SetTourGreens(int value, OptionalRound r) {
-  tour_.setInteger(T::Greens, platform::CInt(value), roundElement(r));
+  tour_.setInteger(TournamentPlayerRecord::Greens, platform::CInt(value), roundElement(r));
 }
 
-int PlayerClass::TourTeamOnInTrial(int trial) const { return tour_.integer(T::TeamOnInTrial, trial - 1); }
+int PlayerClass::TourTeamOnInTrial(int trial) const {
+  return tour_.integer(TournamentPlayerRecord::TeamOnInTrial, trial - 1);
+}
 void PlayerClass::SetTourTeamOnInTrial(int trial, int value) {
-  tour_.setInteger(T::TeamOnInTrial, platform::CInt(value), trial - 1);
+  tour_.setInteger(TournamentPlayerRecord::TeamOnInTrial, platform::CInt(value), trial - 1);
 }
 
-int PlayerClass::TourLockFlag(OptionalRound r) const { return tour_.integer(T::RoundFlags, roundElement(r)) & 1; }
+int PlayerClass::TourLockFlag(OptionalRound r) const {
+  return tour_.integer(TournamentPlayerRecord::RoundFlags, roundElement(r)) & 1;
+}
 void PlayerClass::SetTourLockFlag(std::string_view value, OptionalRound r) {
   const int e = roundElement(r);
-  const std::int16_t word = tour_.integer(T::RoundFlags, e);
+  const std::int16_t word = tour_.integer(TournamentPlayerRecord::RoundFlags, e);
   const bool locked = value == "1" || EqualsText(value, "Y");
-  tour_.setInteger(T::RoundFlags, locked ? word | 1 : word & 510, e);
+  tour_.setInteger(TournamentPlayerRecord::RoundFlags, locked ? word | 1 : word & 510, e);
 }
 
 bool PlayerClass::TourScoreTransferredtoAV(int r) const {
-  return (tour_.integer(T::RoundFlags, roundElement(r)) & 2) != 0;
+  return (tour_.integer(TournamentPlayerRecord::RoundFlags, roundElement(r)) & 2) != 0;
 }
 void PlayerClass::SetTourScoreTransferredtoAV(int r, bool value) {
   const int e = roundElement(r);
-  const std::int16_t word = tour_.integer(T::RoundFlags, e);
-  tour_.setInteger(T::RoundFlags, value ? word | 2 : word & 509, e);
+  const std::int16_t word = tour_.integer(TournamentPlayerRecord::RoundFlags, e);
+  tour_.setInteger(TournamentPlayerRecord::RoundFlags, value ? word | 2 : word & 509, e);
 }
 
 std::string PlayerClass::TourFlight(OptionalRound r) {
   const int e = roundElement(r);
   if (e < 0) return {};
   const int flights = context_.tournament().NumFlights();
-  if (!isCapitalLetterUpTo(tour_.text(T::Flight, e), static_cast<char>('A' - 1 + flights)))
-    tour_.setText(T::Flight, "A", e);
-  return tour_.text(T::Flight, e);
+  if (!isCapitalLetterUpTo(tour_.text(TournamentPlayerRecord::Flight, e), static_cast<char>('A' - 1 + flights)))
+    tour_.setText(TournamentPlayerRecord::Flight, "A", e);
+  return tour_.text(TournamentPlayerRecord::Flight, e);
 }
 void PlayerClass::SetTourFlight(std::string_view value, OptionalRound r) {
-  tour_.setText(T::Flight, firstCharacter(value), roundElement(r));
+  tour_.setText(TournamentPlayerRecord::Flight, firstCharacter(value), roundElement(r));
 }
 
 int PlayerClass::TourGroupTee(OptionalRound r) {
@@ -469,85 +499,94 @@ int PlayerClass::TourGroupTee(OptionalRound r) {
   if (e < 0) return 0;
   const int groups =
       SexIndice() != 0 ? context_.tournament().NumTeesLadiesPlay() : context_.tournament().NumTeesMenPlay();
-  const int tee = tour_.integer(T::GroupTee, e);
-  if (tee <= 0 || tee > groups) tour_.setInteger(T::GroupTee, 1, e);
-  return tour_.integer(T::GroupTee, e);
+  const int tee = tour_.integer(TournamentPlayerRecord::GroupTee, e);
+  if (tee <= 0 || tee > groups) tour_.setInteger(TournamentPlayerRecord::GroupTee, 1, e);
+  return tour_.integer(TournamentPlayerRecord::GroupTee, e);
 }
 void PlayerClass::SetTourGroupTee(int value, OptionalRound r) {
-  tour_.setInteger(T::GroupTee, platform::CInt(value), roundElement(r));
+  tour_.setInteger(TournamentPlayerRecord::GroupTee, platform::CInt(value), roundElement(r));
 }
 
 std::string PlayerClass::TourPreferredTime(OptionalRound r) const {
   return preferredTimeName(TourPreferredTimeNumber(r));
 }
 void PlayerClass::SetTourPreferredTime(std::string_view value, OptionalRound r) {
-  tour_.setInteger(T::PreferredTime, preferredTimeCode(value), roundElement(r));
+  tour_.setInteger(TournamentPlayerRecord::PreferredTime, preferredTimeCode(value), roundElement(r));
 }
 int PlayerClass::TourPreferredTimeNumber(OptionalRound r) const {
-  return tour_.integer(T::PreferredTime, roundElement(r));
+  return tour_.integer(TournamentPlayerRecord::PreferredTime, roundElement(r));
 }
 
-int PlayerClass::TourCart(OptionalRound r) const { return tour_.integer(T::Cart, roundElement(r)) != 0 ? 1 : 0; }
+int PlayerClass::TourCart(OptionalRound r) const {
+  return tour_.integer(TournamentPlayerRecord::Cart, roundElement(r)) != 0 ? 1 : 0;
+}
 void PlayerClass::SetTourCart(int value, OptionalRound r) {
-  tour_.setInteger(T::Cart, platform::CInt(value), roundElement(r));
+  tour_.setInteger(TournamentPlayerRecord::Cart, platform::CInt(value), roundElement(r));
 }
 std::string PlayerClass::TourCartString(OptionalRound r) const { return TourCart(r) ? "Y" : " "; }
 
-std::string PlayerClass::TourReportFlags(OptionalRound r) const { return tour_.text(T::ReportFlags, roundElement(r)); }
+std::string PlayerClass::TourReportFlags(OptionalRound r) const {
+  return tour_.text(TournamentPlayerRecord::ReportFlags, roundElement(r));
+}
 void PlayerClass::SetTourReportFlags(std::string_view value, OptionalRound r) {
-  tour_.setText(T::ReportFlags, Trim(value), roundElement(r));
+  tour_.setText(TournamentPlayerRecord::ReportFlags, Trim(value), roundElement(r));
 }
 
 std::string PlayerClass::TourGroupText(OptionalRound r) const {
-  return Trim(tour_.text(T::GroupText, roundElement(r)));
+  return Trim(tour_.text(TournamentPlayerRecord::GroupText, roundElement(r)));
 }
 void PlayerClass::SetTourGroupText(std::string_view value, OptionalRound r) {
-  tour_.setText(T::GroupText, Trim(value), roundElement(r));
+  tour_.setText(TournamentPlayerRecord::GroupText, Trim(value), roundElement(r));
 }
 
-std::string PlayerClass::TourMiscInTourText(int i) const { return Trim(tour_.text(T::MiscInTourText, i - 1)); }
+std::string PlayerClass::TourMiscInTourText(int i) const {
+  return Trim(tour_.text(TournamentPlayerRecord::MiscInTourText, i - 1));
+}
 void PlayerClass::SetTourMiscInTourText(int i, std::string_view value) {
-  tour_.setText(T::MiscInTourText, Trim(value), i - 1);
+  tour_.setText(TournamentPlayerRecord::MiscInTourText, Trim(value), i - 1);
 }
 
 std::string PlayerClass::TourIndex(OptionalRound r) const {
-  return Format(tour_.single(T::Index, roundElement(r)), "#0.0;+0.0");
+  return Format(tour_.single(TournamentPlayerRecord::Index, roundElement(r)), "#0.0;+0.0");
 }
 void PlayerClass::SetTourIndex(double value, OptionalRound r) {
-  tour_.setSingle(T::Index, platform::CSng(value), roundElement(r));
+  tour_.setSingle(TournamentPlayerRecord::Index, platform::CSng(value), roundElement(r));
 }
 std::string PlayerClass::TourIndexValue(OptionalRound r) const {
-  return Format(tour_.single(T::Index, roundElement(r)), "#0.0");
+  return Format(tour_.single(TournamentPlayerRecord::Index, roundElement(r)), "#0.0");
 }
 
 void PlayerClass::SetTourGrossHandicap(double value, OptionalRound r) {
-  tour_.setSingle(T::GrossHandicap, platform::CSng(value), roundElement(r));
+  tour_.setSingle(TournamentPlayerRecord::GrossHandicap, platform::CSng(value), roundElement(r));
 }
 void PlayerClass::SetTourQuota(double value, OptionalRound r) {
-  tour_.setSingle(T::Quota, platform::CSng(value), roundElement(r));
+  tour_.setSingle(TournamentPlayerRecord::Quota, platform::CSng(value), roundElement(r));
 }
 
-int PlayerClass::TourPutts(OptionalRound r) const { return tour_.integer(T::Putts, roundElement(r)); }
+int PlayerClass::TourPutts(OptionalRound r) const {
+  return tour_.integer(TournamentPlayerRecord::Putts, roundElement(r));
+}
 void PlayerClass::SetTourPutts(int value, OptionalRound r) {
-  tour_.setInteger(T::Putts, platform::CInt(std::min(value, kMaxPutts)), roundElement(r));
+  tour_.setInteger(TournamentPlayerRecord::Putts, platform::CInt(std::min(value, kMaxPutts)), roundElement(r));
 }
 
 std::string PlayerClass::TourEarnings(OptionalRound r) const {
-  return Format(tour_.currency(T::Earnings, roundElement(r)).toDouble(), "0.00");
+  return Format(tour_.currency(TournamentPlayerRecord::Earnings, roundElement(r)).toDouble(), "0.00");
 }
 void PlayerClass::SetTourEarnings(double value, OptionalRound r) {
-  tour_.setCurrency(T::Earnings, Currency::fromDouble(value), roundElement(r));
+  tour_.setCurrency(TournamentPlayerRecord::Earnings, Currency::fromDouble(value), roundElement(r));
 }
 
 void PlayerClass::SetTourScoreGross(int hole, double value, OptionalRound r) {
   if (hole == kTypedTotalHole)
-    tour_.setInteger(T::TypedTotal, platform::CInt(value), roundElement(r));
+    tour_.setInteger(TournamentPlayerRecord::TypedTotal, platform::CInt(value), roundElement(r));
   else
-    tour_.setInteger(T::HoleScores, platform::CInt(value), holeElement(hole, r));
+    tour_.setInteger(TournamentPlayerRecord::HoleScores, platform::CInt(value), holeElement(hole, r));
 }
 
 void PlayerClass::SetTourScoreAdjusted(double value, OptionalRound r) {
-  tour_.setInteger(T::TypedAdjusted, platform::CInt(std::min(value, double{kMaxAdjustedScore})), roundElement(r));
+  tour_.setInteger(TournamentPlayerRecord::TypedAdjusted, platform::CInt(std::min(value, double{kMaxAdjustedScore})),
+                   roundElement(r));
 }
 
 // --- Course, tee and team of a round
@@ -636,8 +675,8 @@ std::string PlayerClass::FormatPlusSigned(double value, int decimals) {
 
 int PlayerClass::holeElement(int hole, OptionalRound r) const {
   const int e = roundElement(r);
-  if (e < 0 || hole < 1 || hole > T::kHoles) return -1;
-  return e * T::kHoles + hole - 1;
+  if (e < 0 || hole < 1 || hole > TournamentPlayerRecord::kHoles) return -1;
+  return e * TournamentPlayerRecord::kHoles + hole - 1;
 }
 
 void PlayerClass::markForRecalculation() { recalculate_.fill(true); }

@@ -295,7 +295,7 @@ class PlayerClass {
   // 0-based element of round r (missing r: the active round); -1 when r is not 1..7.
   int roundElement(OptionalRound r) const {
     const int round = r ? *r : activeRound(context_);
-    return round >= 1 && round <= 7 ? round - 1 : -1;
+    return model::roundElement(round);
   }
   // 0-based element of hole 1..18 of round r in the hole scores; -1 when either is out of range.
   int holeElement(int hole, OptionalRound r) const;

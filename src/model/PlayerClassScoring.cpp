@@ -24,7 +24,7 @@ using platform::CLng;
 using platform::Format;
 using platform::Single;
 using platform::Val;
-using T = records::TournamentPlayerRecord;
+using records::TournamentPlayerRecord;
 
 namespace {
 
@@ -81,9 +81,12 @@ Single PlayerClass::handicapMaximum(int sex) {
 
 // A round's 18 scores lie side by side in the record (little-endian, as the buffer reads them).
 HoleArray PlayerClass::storedHoleScores(int round) const {
-  static_assert(T::HoleScores.width == sizeof(std::int16_t) && T::HoleScores.count == T::kRounds * T::kHoles);
-  std::array<std::int16_t, T::kHoles> stored;
-  const std::size_t first = T::HoleScores.offset + static_cast<std::size_t>(round - 1) * T::kHoles * sizeof(std::int16_t);
+  static_assert(TournamentPlayerRecord::HoleScores.width == sizeof(std::int16_t) &&
+                TournamentPlayerRecord::HoleScores.count ==
+                    TournamentPlayerRecord::kRounds * TournamentPlayerRecord::kHoles);
+  std::array<std::int16_t, TournamentPlayerRecord::kHoles> stored;
+  const std::size_t first = TournamentPlayerRecord::HoleScores.offset +
+                            static_cast<std::size_t>(round - 1) * TournamentPlayerRecord::kHoles * sizeof(std::int16_t);
   std::memcpy(stored.data(), tour_.bytes().data() + first, sizeof(stored));
   HoleArray scores{};
   std::copy(stored.begin(), stored.end(), scores.begin());
@@ -96,12 +99,12 @@ scoring::PlayerRound PlayerClass::storedRound(int round) {
   const int group = TourGroupTee(round);
   TournamentClass& t = context_.tournament();
   scoring::PlayerRound p;
-  p.index = tour_.single(T::Index, e);
-  p.typedCourseHandicap = tour_.single(T::GrossHandicap, e);
-  p.typedQuota = tour_.single(T::Quota, e);
+  p.index = tour_.single(TournamentPlayerRecord::Index, e);
+  p.typedCourseHandicap = tour_.single(TournamentPlayerRecord::GrossHandicap, e);
+  p.typedQuota = tour_.single(TournamentPlayerRecord::Quota, e);
   p.holeScores = storedHoleScores(round);
-  p.typedTotal = tour_.integer(T::TypedTotal, e);
-  p.typedAdjusted = tour_.integer(T::TypedAdjusted, e);
+  p.typedTotal = tour_.integer(TournamentPlayerRecord::TypedTotal, e);
+  p.typedAdjusted = tour_.integer(TournamentPlayerRecord::TypedAdjusted, e);
   p.allowancePercent = t.TeeHandicapPercent(sex, group, round);
   p.allowanceAdjustment = t.TeeHandicapAdjustment(sex, group, round);
   p.handicapMax = handicapMaximum(sex);
@@ -113,13 +116,13 @@ scoring::TeePlayed PlayerClass::teePlayed(int round, bool courseLoaded) {
   const int tee = TourCourseTeePlayedNumber(round);
   CourseClass& course = context_.course();
   // The stored numbers that Slope, HolePar and HoleHandicap show formatted "0".
-  using C = records::CourseRecord;
+  using records::CourseRecord;
   const platform::RecordBuffer& stored = course.record();
   scoring::TeePlayed played;
-  played.slope = stored.integer(C::Slope, C::teeSex(tee, SexIndice()));
+  played.slope = stored.integer(CourseRecord::Slope, CourseRecord::teeSex(tee, SexIndice()));
   for (int h = 1; h <= 18; ++h) {
-    played.pars[h - 1] = stored.integer(C::HolePar, C::teeHole(tee, h));
-    played.strokeIndexes[h - 1] = stored.integer(C::HoleHandicap, C::teeHole(tee, h));
+    played.pars[h - 1] = stored.integer(CourseRecord::HolePar, CourseRecord::teeHole(tee, h));
+    played.strokeIndexes[h - 1] = stored.integer(CourseRecord::HoleHandicap, CourseRecord::teeHole(tee, h));
     played.strokeOrder[h - 1] = course.StrkSqnc(tee, h);
   }
   return played;
@@ -207,7 +210,7 @@ int PlayerClass::TourScoreGrossValue(int h, OptionalRound r) {
   if (e < 0 || !isHoleIndex(h)) return 0;
   if (h <= 18) {
     if (context_.tournament().ScoreEntryTotal() != 0) return 0;
-    return tour_.integer(T::HoleScores, e * T::kHoles + h - 1);
+    return tour_.integer(TournamentPlayerRecord::HoleScores, e * TournamentPlayerRecord::kHoles + h - 1);
   }
   return tourRoundResults(r).gross[h - 1];
 }
@@ -286,7 +289,7 @@ std::string PlayerClass::TourPBEStatsNet(int d, int h, OptionalRound r) {
 double PlayerClass::pointQuotaValue(int round) {
   const Single playing = tourRoundResults(round).playingHandicap;
   scoring::PlayerRound stored;
-  stored.typedQuota = tour_.single(T::Quota, round - 1);
+  stored.typedQuota = tour_.single(TournamentPlayerRecord::Quota, round - 1);
   return scoring::pointQuota(roundSettings(), stored, playing);
 }
 
@@ -318,25 +321,25 @@ PlayerClass::TournamentTotals PlayerClass::calculateTournamentTotals(std::option
   }
   TournamentTotals totals;
   const bool decimals = twoDecimals();
-  for (int i = std::max(first, 1); i <= std::min(last, T::kRounds); ++i) {
+  for (int i = std::max(first, 1); i <= std::min(last, TournamentPlayerRecord::kRounds); ++i) {
     const auto& results = tourRoundResults(i);
     const int e = i - 1;
     totals.gross += results.gross[20];
     totals.net += decimals ? static_cast<double>(results.decimalNet) : results.net[20];
-    totals.putts += tour_.integer(T::Putts, e);
-    totals.fairways += tour_.integer(T::Fairways, e);
-    totals.greens += tour_.integer(T::Greens, e);
+    totals.putts += tour_.integer(TournamentPlayerRecord::Putts, e);
+    totals.fairways += tour_.integer(TournamentPlayerRecord::Fairways, e);
+    totals.greens += tour_.integer(TournamentPlayerRecord::Greens, e);
     totals.grossPoints += results.pointsGross[20];
     totals.netPoints += results.pointsNet[20];
     totals.quotaResults += results.quotaResults[2];
-    totals.earnings = totals.earnings + tour_.currency(T::Earnings, e);
+    totals.earnings = totals.earnings + tour_.currency(TournamentPlayerRecord::Earnings, e);
   }
   return totals;
 }
 
 // The stored four-decimal amount rounded to cents, halves away from zero, as "0.00" shows it.
 platform::Currency PlayerClass::tourEarningsShown(OptionalRound r) const {
-  const std::int64_t scaled = tour_.currency(T::Earnings, roundElement(r)).scaled;
+  const std::int64_t scaled = tour_.currency(TournamentPlayerRecord::Earnings, roundElement(r)).scaled;
   const std::int64_t cents = (scaled < 0 ? -scaled + 50 : scaled + 50) / 100;
   return platform::Currency::fromScaled((scaled < 0 ? -cents : cents) * 100);
 }
@@ -413,7 +416,7 @@ std::string PlayerClass::TourGrossTotalTiebreakHandicapHole(OptionalRound r) {
   const int e = roundElement(r);
   if (e < 0) return {};
   const auto& results = tourRoundResults(r);
-  const int holes = context_.tournament().RoundType() == 9 ? 9 : 18;
+  const int holes = holesPerRound(context_.tournament().RoundType());
   return scoring::holeSequenceKey(results.gross[20], roundHoleValues(e + 1, false),
                                   std::span<const int>(results.strokeOrder).first(holes));
 }
@@ -422,7 +425,7 @@ std::string PlayerClass::TourNetTotalTiebreakHandicapHole(OptionalRound r) {
   const int e = roundElement(r);
   if (e < 0) return {};
   const auto& results = tourRoundResults(r);
-  const int holes = context_.tournament().RoundType() == 9 ? 9 : 18;
+  const int holes = holesPerRound(context_.tournament().RoundType());
   return scoring::holeSequenceKey(results.net[20], roundHoleValues(e + 1, true),
                                   std::span<const int>(results.strokeOrder).first(holes));
 }

@@ -7,7 +7,7 @@
 
 namespace kr::model {
 
-using T = records::TournamentPlayerRecord;
+using records::TournamentPlayerRecord;
 
 // Reads every record once; a team above the tournament's number of teams is set to 0 and the
 // record saved (the index repairs the file). The buffers end on the last player of the last
@@ -49,9 +49,9 @@ bool PlayerClass::teamIndexIsCurrent() {
 
 void PlayerClass::teamIndexRecordSaved() {
   if (indexingTeams_ || !teamIndexIsCurrent()) return;
-  std::array<int, T::kRounds> teams{};
-  std::array<int, T::kRounds> positions{};
-  for (int i = 1; i <= T::kRounds; ++i) {
+  std::array<int, TournamentPlayerRecord::kRounds> teams{};
+  std::array<int, TournamentPlayerRecord::kRounds> positions{};
+  for (int i = 1; i <= TournamentPlayerRecord::kRounds; ++i) {
     teams[i - 1] = TourTeamOn(i);
     positions[i - 1] = TourTeamPositionIn(i);
     // A team above the number of teams is repaired by a full walk.

@@ -1,6 +1,7 @@
 #include "model/ProgramClass.h"
 
 #include "model/DataContext.h"
+#include "model/RecordGuid.h"
 #include "model/records/MasterRecord.h"
 #include "model/records/RecordIo.h"
 #include "model/records/RosterListRecord.h"
@@ -128,14 +129,10 @@ void ProgramClass::SetClubAddress(int i, std::string_view value) {
 std::string ProgramClass::ClubPhone() const { return Trim(roster_.text(RosterListRecord::ClubPhone)); }
 void ProgramClass::SetClubPhone(std::string_view value) { roster_.setText(RosterListRecord::ClubPhone, value); }
 
-bool ProgramClass::GUIDAssigned() const {
-  return roster_.integer(RosterListRecord::GuidMarker) == RosterListRecord::kGuidAssignedMarker;
-}
-void ProgramClass::SetGUIDAssigned(bool value) {
-  if (value) roster_.setInteger(RosterListRecord::GuidMarker, RosterListRecord::kGuidAssignedMarker);
-}
+bool ProgramClass::GUIDAssigned() const { return RecordGuid<RosterListRecord>::assigned(roster_); }
+void ProgramClass::SetGUIDAssigned(bool value) { RecordGuid<RosterListRecord>::setAssigned(roster_, value); }
 
-std::string ProgramClass::GUID() const { return roster_.text(RosterListRecord::Guid); }
-void ProgramClass::SetGUID(std::string_view value) { roster_.setText(RosterListRecord::Guid, value); }
+std::string ProgramClass::GUID() const { return RecordGuid<RosterListRecord>::guid(roster_); }
+void ProgramClass::SetGUID(std::string_view value) { RecordGuid<RosterListRecord>::setGuid(roster_, value); }
 
 }  // namespace kr::model

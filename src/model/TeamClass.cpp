@@ -21,7 +21,7 @@ using platform::EqualsText;
 using platform::Trim;
 using records::readRecord;
 using records::writeRecord;
-using T = records::TeamRecord;
+using records::TeamRecord;
 
 namespace {
 
@@ -30,11 +30,11 @@ constexpr std::string_view kPlayersLastNames = "[Player's Last Names]";
 
 }  // namespace
 
-TeamClass::TeamClass(DataContext& context) : context_(context), record_(T::layout()) {
+TeamClass::TeamClass(DataContext& context) : context_(context), record_(TeamRecord::layout()) {
   // The unused halves of the start-hole pairs are zero bytes in a new object.
-  for (int e = 1; e < T::TeeStartHole.count; e += 2) {
-    auto first = record_.bytes().begin() + T::TeeStartHole.offset + e * T::TeeStartHole.width;
-    std::fill(first, first + T::TeeStartHole.width, std::uint8_t{0});
+  for (int e = 1; e < TeamRecord::TeeStartHole.count; e += 2) {
+    auto first = record_.bytes().begin() + TeamRecord::TeeStartHole.offset + e * TeamRecord::TeeStartHole.width;
+    std::fill(first, first + TeamRecord::TeeStartHole.width, std::uint8_t{0});
   }
 }
 
@@ -42,7 +42,7 @@ TeamClass::TeamClass(DataContext& context) : context_(context), record_(T::layou
 
 void TeamClass::OpenTeamFile(long tournamentNumber) {
   file_.close();
-  file_.open(tournamentFilePath(context_.dataFolder(), tournamentNumber, "K9T"), T::kSize);
+  file_.open(tournamentFilePath(context_.dataFolder(), tournamentNumber, "K9T"), TeamRecord::kSize);
 }
 
 void TeamClass::CloseTeamFile() { file_.close(); }
@@ -53,7 +53,7 @@ void TeamClass::DeleteTeamFile(long tournamentNumber) {
 }
 
 bool TeamClass::GetRecord(double n) {
-  if (!(n >= 1 && n <= T::kMaxTeams)) return false;
+  if (!(n >= 1 && n <= TeamRecord::kMaxTeams)) return false;
   teamNumber_ = platform::CInt(n);
   readRecord(file_, teamNumber_, record_);
   markForRecalculation();
@@ -69,17 +69,17 @@ void TeamClass::SaveRecord(std::optional<long> n) {
 }
 
 void TeamClass::BlankTeamRecord() {
-  record_.setText(T::TeamName, "");
-  record_.setText(T::Sponsor, "");
-  for (int e = 0; e < T::kRounds; ++e) {
-    record_.setText(T::Flight, "A", e);
-    record_.setInteger(T::CourseNumberPlayed, 0, e);
-    record_.setSingle(T::TeeTimeValue, kDefaultTeeTime, 2 * e);
-    record_.setText(T::TeeStartHole, "1", 2 * e);
-    record_.setText(T::Cart1, "", e);
-    record_.setText(T::Cart2, "", e);
+  record_.setText(TeamRecord::TeamName, "");
+  record_.setText(TeamRecord::Sponsor, "");
+  for (int e = 0; e < TeamRecord::kRounds; ++e) {
+    record_.setText(TeamRecord::Flight, "A", e);
+    record_.setInteger(TeamRecord::CourseNumberPlayed, 0, e);
+    record_.setSingle(TeamRecord::TeeTimeValue, kDefaultTeeTime, 2 * e);
+    record_.setText(TeamRecord::TeeStartHole, "1", 2 * e);
+    record_.setText(TeamRecord::Cart1, "", e);
+    record_.setText(TeamRecord::Cart2, "", e);
   }
-  record_.setText(T::Spare, "");
+  record_.setText(TeamRecord::Spare, "");
 }
 
 int TeamClass::TeamNumber() const { return teamNumber_; }
@@ -87,7 +87,7 @@ int TeamClass::TeamNumber() const { return teamNumber_; }
 // --- Stored properties
 
 std::vector<long> TeamClass::teamPlayers(int round) {
-  if (teamNumber_ < 1 || teamNumber_ > T::kMaxTeams || round < 1 || round > T::kRounds) return {};
+  if (teamNumber_ < 1 || teamNumber_ > TeamRecord::kMaxTeams || !validRound(round)) return {};
   return context_.player().tourIndexPlayersOnTeam(teamNumber_, round);
 }
 
@@ -109,34 +109,34 @@ std::string TeamClass::TeamName() {
     });
     if (!names.empty()) return names;
   }
-  return Trim(record_.text(T::TeamName));
+  return Trim(record_.text(TeamRecord::TeamName));
 }
-void TeamClass::SetTeamName(std::string_view value) { record_.setText(T::TeamName, Trim(value)); }
+void TeamClass::SetTeamName(std::string_view value) { record_.setText(TeamRecord::TeamName, Trim(value)); }
 
-std::string TeamClass::Sponsor() const { return Trim(record_.text(T::Sponsor)); }
-void TeamClass::SetSponsor(std::string_view value) { record_.setText(T::Sponsor, Trim(value)); }
+std::string TeamClass::Sponsor() const { return Trim(record_.text(TeamRecord::Sponsor)); }
+void TeamClass::SetSponsor(std::string_view value) { record_.setText(TeamRecord::Sponsor, Trim(value)); }
 
 std::string TeamClass::Flight(OptionalRound r) {
   const int e = roundElement(r);
   if (e < 0) return {};
-  const std::string letter = record_.text(T::Flight, e);
-  if (letter.size() != 1 || letter[0] < 'A' || letter[0] > 'Z') record_.setText(T::Flight, "A", e);
-  return record_.text(T::Flight, e);
+  const std::string letter = record_.text(TeamRecord::Flight, e);
+  if (letter.size() != 1 || letter[0] < 'A' || letter[0] > 'Z') record_.setText(TeamRecord::Flight, "A", e);
+  return record_.text(TeamRecord::Flight, e);
 }
 void TeamClass::SetFlight(std::string_view value, OptionalRound r) {
-  record_.setText(T::Flight, platform::UCase(platform::Left(value, 1)), roundElement(r));
+  record_.setText(TeamRecord::Flight, platform::UCase(platform::Left(value, 1)), roundElement(r));
 }
 
 platform::Single TeamClass::TeeTimeValue(OptionalRound r) const {
   const int e = roundElement(r);
-  return e < 0 ? 0.0f : record_.single(T::TeeTimeValue, 2 * e);
+  return e < 0 ? 0.0f : record_.single(TeamRecord::TeeTimeValue, 2 * e);
 }
 
 void TeamClass::SetTeeTimeValue(std::string_view time, OptionalRound r) {
   const int e = roundElement(r);
   const std::optional<platform::Date> value = platform::TimeValue(time);
   if (e < 0 || !value) return;
-  record_.setSingle(T::TeeTimeValue, platform::CSng(*value), 2 * e);
+  record_.setSingle(TeamRecord::TeeTimeValue, platform::CSng(*value), 2 * e);
 }
 
 std::string TeamClass::TeeTimeHHMMAMPM(OptionalRound r) const {
@@ -146,39 +146,43 @@ std::string TeamClass::TeeTimeHHMMAMPM(OptionalRound r) const {
 std::string TeamClass::TeeStartHole(OptionalRound r) {
   const int e = roundElement(r);
   if (e < 0) return {};
-  const std::string stored = platform::UCase(Trim(record_.text(T::TeeStartHole, 2 * e)));
+  const std::string stored = platform::UCase(Trim(record_.text(TeamRecord::TeeStartHole, 2 * e)));
   const std::string_view hole = platform::Val(stored) < 1 ? std::string_view("1") : std::string_view(stored);
   const std::string repaired =
       platform::Val(hole) <= 9 && !hole.starts_with("0") ? "0" + std::string(hole) : std::string(hole);
-  record_.setText(T::TeeStartHole, repaired, 2 * e);
+  record_.setText(TeamRecord::TeeStartHole, repaired, 2 * e);
   return repaired;
 }
 void TeamClass::SetTeeStartHole(std::string_view value, OptionalRound r) {
   const int e = roundElement(r);
-  if (e >= 0) record_.setText(T::TeeStartHole, value, 2 * e);
+  if (e >= 0) record_.setText(TeamRecord::TeeStartHole, value, 2 * e);
 }
 
-std::string TeamClass::Cart1(OptionalRound r) const { return Trim(record_.text(T::Cart1, roundElement(r))); }
-void TeamClass::SetCart1(std::string_view value, OptionalRound r) { record_.setText(T::Cart1, value, roundElement(r)); }
-std::string TeamClass::Cart2(OptionalRound r) const { return Trim(record_.text(T::Cart2, roundElement(r))); }
-void TeamClass::SetCart2(std::string_view value, OptionalRound r) { record_.setText(T::Cart2, value, roundElement(r)); }
+std::string TeamClass::Cart1(OptionalRound r) const { return Trim(record_.text(TeamRecord::Cart1, roundElement(r))); }
+void TeamClass::SetCart1(std::string_view value, OptionalRound r) {
+  record_.setText(TeamRecord::Cart1, value, roundElement(r));
+}
+std::string TeamClass::Cart2(OptionalRound r) const { return Trim(record_.text(TeamRecord::Cart2, roundElement(r))); }
+void TeamClass::SetCart2(std::string_view value, OptionalRound r) {
+  record_.setText(TeamRecord::Cart2, value, roundElement(r));
+}
 
 std::string TeamClass::CourseNamePlayed(OptionalRound r) {
   context_.course().GetRecord(CourseNumberPlayed(r));
   return context_.course().Name();
 }
 int TeamClass::CourseNumberPlayed(OptionalRound r) const {
-  return record_.integer(T::CourseNumberPlayed, roundElement(r));
+  return record_.integer(TeamRecord::CourseNumberPlayed, roundElement(r));
 }
 void TeamClass::SetCourseNumberPlayed(int value, OptionalRound r) {
-  record_.setInteger(T::CourseNumberPlayed, platform::CInt(value), roundElement(r));
+  record_.setInteger(TeamRecord::CourseNumberPlayed, platform::CInt(value), roundElement(r));
 }
 
 // --- Helpers
 
 int TeamClass::roundElement(OptionalRound r) const {
   const int round = r ? *r : activeRound(context_);
-  return round >= 1 && round <= T::kRounds ? round - 1 : -1;
+  return model::roundElement(round);
 }
 
 void TeamClass::markForRecalculation() { recalculate_.fill(true); }

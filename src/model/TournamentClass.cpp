@@ -4,6 +4,7 @@
 #include "model/DataContext.h"
 #include "model/GolfHelpers.h"
 #include "model/PlayerClass.h"
+#include "model/RecordGuid.h"
 #include "model/TeamClass.h"
 #include "model/TournamentFiles.h"
 #include "model/records/RecordIo.h"
@@ -23,7 +24,7 @@ namespace kr::model {
 
 using platform::Format;
 using platform::Trim;
-using T = records::TournamentRecord;
+using records::TournamentRecord;
 
 namespace {
 
@@ -36,11 +37,10 @@ int pointsElement(int strokesFromPar) {
   return strokesFromPar >= -5 && strokesFromPar <= 5 ? strokesFromPar + 5 : -1;
 }
 
-int roundElement(int r) { return T::validRound(r) ? r - 1 : -1; }
 
 }  // namespace
 
-TournamentClass::TournamentClass(DataContext& context) : context_(context), record_(T::layout()) {}
+TournamentClass::TournamentClass(DataContext& context) : context_(context), record_(TournamentRecord::layout()) {}
 
 std::filesystem::path TournamentClass::controlFilePath(long n) const {
   if (n == kTemplate) return platform::resolveInFolder(context_.dataFolder(), "Default.K9C");
@@ -51,7 +51,7 @@ std::filesystem::path TournamentClass::controlFilePath(long n) const {
 
 void TournamentClass::OpenTournamentControlFile(long n) {
   file_.close();
-  file_.open(controlFilePath(n), T::kSize);
+  file_.open(controlFilePath(n), TournamentRecord::kSize);
   idNum_ = n;
 }
 
@@ -61,14 +61,14 @@ void TournamentClass::CloseTournamentControlFile() { file_.close(); }
 // and the flight ranges; it gets their defaults, saved with the next SaveRecord.
 void TournamentClass::GetRecord() {
   records::readRecord(file_, 1, record_);
-  if (platform::EqualsText(record_.text(T::VersionStamp), kVersionStamp)) return;
-  record_.setSingle(T::HandicapMax, kUpgradeHandicapMax, 0);
-  record_.setSingle(T::HandicapMax, kUpgradeHandicapMax, 1);
-  record_.setText(T::VersionStamp, kVersionStamp);
-  record_.setText(T::TeamNamesMat, kDefaultTeamNames);
-  for (int i = 0; i < T::kFlights; ++i) {
-    record_.setSingle(T::PlayerFlightRange, 0, i);
-    record_.setSingle(T::TeamFlightRange, 0, i);
+  if (platform::EqualsText(record_.text(TournamentRecord::VersionStamp), kVersionStamp)) return;
+  record_.setSingle(TournamentRecord::HandicapMax, kUpgradeHandicapMax, 0);
+  record_.setSingle(TournamentRecord::HandicapMax, kUpgradeHandicapMax, 1);
+  record_.setText(TournamentRecord::VersionStamp, kVersionStamp);
+  record_.setText(TournamentRecord::TeamNamesMat, kDefaultTeamNames);
+  for (int i = 0; i < TournamentRecord::kFlights; ++i) {
+    record_.setSingle(TournamentRecord::PlayerFlightRange, 0, i);
+    record_.setSingle(TournamentRecord::TeamFlightRange, 0, i);
   }
 }
 
@@ -89,43 +89,44 @@ bool TournamentClass::CloneTournament(long source, long clone) {
 }
 
 void TournamentClass::setNewTournamentDefaults() {
-  record_.setText(T::Name, "");
-  record_.setInteger(T::NumRounds, 1);
-  record_.setInteger(T::NumTeams, 10);
-  record_.setInteger(T::NumPlayersPerTeam, 4);
-  record_.setInteger(T::NumFlights, 4);
-  record_.setInteger(T::NumTeamFlights, 4);
-  record_.setInteger(T::NumTeesMenPlay, 1);
-  record_.setInteger(T::NumTeesLadiesPlay, 1);
-  record_.setInteger(T::RoundType, 18);
-  record_.setBoolean(T::IndextoHandicap, false);
-  record_.setBoolean(T::HandicapDecimalPlaces, false);
-  record_.setBoolean(T::ScoreEntryTotal, false);
-  record_.setBoolean(T::RCGAESC, false);
-  record_.setInteger(T::TeamHandicapOption, 1);
-  record_.setSingle(T::TeamHandicapPercent, 25);
-  record_.setInteger(T::PointQuotaOption, 1);
-  record_.setInteger(T::PointQuotaFromHandicap, 36);
-  for (int i = 0; i < 11; ++i) record_.setInteger(T::PointsGiven, static_cast<std::int16_t>(kDefaultPoints[i]), i);
-  record_.setInteger(T::PositionOption, 1);
-  record_.setInteger(T::ActiveRound, 1);
+  record_.setText(TournamentRecord::Name, "");
+  record_.setInteger(TournamentRecord::NumRounds, 1);
+  record_.setInteger(TournamentRecord::NumTeams, 10);
+  record_.setInteger(TournamentRecord::NumPlayersPerTeam, 4);
+  record_.setInteger(TournamentRecord::NumFlights, 4);
+  record_.setInteger(TournamentRecord::NumTeamFlights, 4);
+  record_.setInteger(TournamentRecord::NumTeesMenPlay, 1);
+  record_.setInteger(TournamentRecord::NumTeesLadiesPlay, 1);
+  record_.setInteger(TournamentRecord::RoundType, 18);
+  record_.setBoolean(TournamentRecord::IndextoHandicap, false);
+  record_.setBoolean(TournamentRecord::HandicapDecimalPlaces, false);
+  record_.setBoolean(TournamentRecord::ScoreEntryTotal, false);
+  record_.setBoolean(TournamentRecord::RCGAESC, false);
+  record_.setInteger(TournamentRecord::TeamHandicapOption, 1);
+  record_.setSingle(TournamentRecord::TeamHandicapPercent, 25);
+  record_.setInteger(TournamentRecord::PointQuotaOption, 1);
+  record_.setInteger(TournamentRecord::PointQuotaFromHandicap, 36);
+  for (int i = 0; i < 11; ++i)
+    record_.setInteger(TournamentRecord::PointsGiven, static_cast<std::int16_t>(kDefaultPoints[i]), i);
+  record_.setInteger(TournamentRecord::PositionOption, 1);
+  record_.setInteger(TournamentRecord::ActiveRound, 1);
   const platform::Date today = platform::Today();
-  for (int r = 1; r <= T::kRounds; ++r) {
-    record_.setDate(T::DateofRound, today, r - 1);
-    record_.setInteger(T::CourseNumberPlayed, 0, r - 1);
-    for (int group = 1; group <= T::kTeeGroups; ++group) {
+  for (int r = 1; r <= TournamentRecord::kRounds; ++r) {
+    record_.setDate(TournamentRecord::DateofRound, today, r - 1);
+    record_.setInteger(TournamentRecord::CourseNumberPlayed, 0, r - 1);
+    for (int group = 1; group <= TournamentRecord::kTeeGroups; ++group) {
       for (int sex = 0; sex <= 1; ++sex) {
-        record_.setInteger(T::TeeNumberPlayed, 0, T::teeGroup(sex, group, r));
-        record_.setSingle(T::TeeHandicapPercent, 100, T::teeGroup(sex, group, r));
-        record_.setSingle(T::TeeHandicapAdjustment, 0, T::teeGroup(sex, group, r));
+        record_.setInteger(TournamentRecord::TeeNumberPlayed, 0, TournamentRecord::teeGroup(sex, group, r));
+        record_.setSingle(TournamentRecord::TeeHandicapPercent, 100, TournamentRecord::teeGroup(sex, group, r));
+        record_.setSingle(TournamentRecord::TeeHandicapAdjustment, 0, TournamentRecord::teeGroup(sex, group, r));
       }
     }
   }
-  for (int i = 0; i < T::kFlights; ++i) {
-    record_.setSingle(T::PlayerFlightRange, 0, i);
-    record_.setSingle(T::TeamFlightRange, 0, i);
+  for (int i = 0; i < TournamentRecord::kFlights; ++i) {
+    record_.setSingle(TournamentRecord::PlayerFlightRange, 0, i);
+    record_.setSingle(TournamentRecord::TeamFlightRange, 0, i);
   }
-  record_.setInteger(T::HandicapCarryDecimals, 0);
+  record_.setInteger(TournamentRecord::HandicapCarryDecimals, 0);
 }
 
 // Team records 1..200, named after the pattern: "Team #" gives "Team #1", "Group" gives "Group 1".
@@ -147,12 +148,12 @@ void TournamentClass::CreateBlankTournament(long n) {
     OpenTournamentControlFile(kTemplate);
     GetRecord();
   }
-  record_.setInteger(T::GuidMarker, 0);
-  record_.setText(T::Guid, "");
+  record_.setInteger(TournamentRecord::GuidMarker, 0);
+  record_.setText(TournamentRecord::Guid, "");
   writeTeamRecords(n);
-  record_.setInteger(T::ActiveRound, 1);
-  record_.setInteger(T::ActiveTrial, 1);
-  record_.setInteger(T::NumTrials, 1);
+  record_.setInteger(TournamentRecord::ActiveRound, 1);
+  record_.setInteger(TournamentRecord::ActiveTrial, 1);
+  record_.setInteger(TournamentRecord::NumTrials, 1);
   OpenTournamentControlFile(n);
 }
 
@@ -200,115 +201,134 @@ int TournamentClass::limitedInteger(const platform::FieldDef& field, double low,
 
 // ---- Settings ----
 
-std::string TournamentClass::Name() const { return Trim(record_.text(T::Name)); }
-void TournamentClass::SetName(std::string_view value) { record_.setText(T::Name, Trim(value)); }
+std::string TournamentClass::Name() const { return Trim(record_.text(TournamentRecord::Name)); }
+void TournamentClass::SetName(std::string_view value) { record_.setText(TournamentRecord::Name, Trim(value)); }
 
-int TournamentClass::NumRounds() { return limitedInteger(T::NumRounds, 1, 5); }
-void TournamentClass::SetNumRounds(int value) { record_.setInteger(T::NumRounds, static_cast<std::int16_t>(value)); }
+int TournamentClass::NumRounds() { return limitedInteger(TournamentRecord::NumRounds, 1, 5); }
+void TournamentClass::SetNumRounds(int value) {
+  record_.setInteger(TournamentRecord::NumRounds, static_cast<std::int16_t>(value));
+}
 
-int TournamentClass::NumTeams() { return limitedInteger(T::NumTeams, 1, 200); }
+int TournamentClass::NumTeams() { return limitedInteger(TournamentRecord::NumTeams, 1, 200); }
 void TournamentClass::SetNumTeams(double value) {
-  record_.setInteger(T::NumTeams, static_cast<std::int16_t>(LimitValue(value, 1, 200)));
+  record_.setInteger(TournamentRecord::NumTeams, static_cast<std::int16_t>(LimitValue(value, 1, 200)));
 }
 
-int TournamentClass::NumPlayersPerTeam() const { return record_.integer(T::NumPlayersPerTeam); }
+int TournamentClass::NumPlayersPerTeam() const { return record_.integer(TournamentRecord::NumPlayersPerTeam); }
 void TournamentClass::SetNumPlayersPerTeam(int value) {
-  record_.setInteger(T::NumPlayersPerTeam, static_cast<std::int16_t>(value));
+  record_.setInteger(TournamentRecord::NumPlayersPerTeam, static_cast<std::int16_t>(value));
 }
 
-int TournamentClass::NumFlights() { return limitedInteger(T::NumFlights, 1, 26); }
-void TournamentClass::SetNumFlights(int value) { record_.setInteger(T::NumFlights, static_cast<std::int16_t>(value)); }
-int TournamentClass::NumTeamFlights() { return limitedInteger(T::NumTeamFlights, 1, 26); }
+int TournamentClass::NumFlights() { return limitedInteger(TournamentRecord::NumFlights, 1, 26); }
+void TournamentClass::SetNumFlights(int value) {
+  record_.setInteger(TournamentRecord::NumFlights, static_cast<std::int16_t>(value));
+}
+int TournamentClass::NumTeamFlights() { return limitedInteger(TournamentRecord::NumTeamFlights, 1, 26); }
 void TournamentClass::SetNumTeamFlights(int value) {
-  record_.setInteger(T::NumTeamFlights, static_cast<std::int16_t>(value));
+  record_.setInteger(TournamentRecord::NumTeamFlights, static_cast<std::int16_t>(value));
 }
 
-int TournamentClass::NumTeesMenPlay() { return limitedInteger(T::NumTeesMenPlay, 0, 5); }
+int TournamentClass::NumTeesMenPlay() { return limitedInteger(TournamentRecord::NumTeesMenPlay, 0, 5); }
 void TournamentClass::SetNumTeesMenPlay(int value) {
-  record_.setInteger(T::NumTeesMenPlay, static_cast<std::int16_t>(value));
+  record_.setInteger(TournamentRecord::NumTeesMenPlay, static_cast<std::int16_t>(value));
 }
-int TournamentClass::NumTeesLadiesPlay() { return limitedInteger(T::NumTeesLadiesPlay, 0, 5); }
+int TournamentClass::NumTeesLadiesPlay() { return limitedInteger(TournamentRecord::NumTeesLadiesPlay, 0, 5); }
 void TournamentClass::SetNumTeesLadiesPlay(int value) {
-  record_.setInteger(T::NumTeesLadiesPlay, static_cast<std::int16_t>(value));
+  record_.setInteger(TournamentRecord::NumTeesLadiesPlay, static_cast<std::int16_t>(value));
 }
 int TournamentClass::NumTeeGroups() { return std::max({NumTeesMenPlay(), NumTeesLadiesPlay(), 1}); }
 
 int TournamentClass::RoundType() {
-  const int stored = record_.integer(T::RoundType);
+  const int stored = record_.integer(TournamentRecord::RoundType);
   if (stored == 9 || stored == 18) return stored;
-  record_.setInteger(T::RoundType, 18);
+  record_.setInteger(TournamentRecord::RoundType, 18);
   return 18;
 }
-void TournamentClass::SetRoundType(int value) { record_.setInteger(T::RoundType, static_cast<std::int16_t>(value)); }
+void TournamentClass::SetRoundType(int value) {
+  record_.setInteger(TournamentRecord::RoundType, static_cast<std::int16_t>(value));
+}
 
-int TournamentClass::IndextoHandicap() const { return record_.boolean(T::IndextoHandicap) ? 1 : 0; }
-void TournamentClass::SetIndextoHandicap(int value) { record_.setBoolean(T::IndextoHandicap, value != 0); }
+int TournamentClass::IndextoHandicap() const { return record_.boolean(TournamentRecord::IndextoHandicap) ? 1 : 0; }
+void TournamentClass::SetIndextoHandicap(int value) {
+  record_.setBoolean(TournamentRecord::IndextoHandicap, value != 0);
+}
 
 bool TournamentClass::HandicapCarryDecimals() const {
-  return record_.integer(T::HandicapCarryDecimals) == T::kCarryDecimalsMarker;
+  return record_.integer(TournamentRecord::HandicapCarryDecimals) == TournamentRecord::kCarryDecimalsMarker;
 }
 void TournamentClass::SetHandicapCarryDecimals(int value) {
-  record_.setInteger(T::HandicapCarryDecimals, static_cast<std::int16_t>(value));
+  record_.setInteger(TournamentRecord::HandicapCarryDecimals, static_cast<std::int16_t>(value));
 }
 
-int TournamentClass::HandicapDecimalPlaces() const { return record_.boolean(T::HandicapDecimalPlaces) ? 2 : 0; }
-void TournamentClass::SetHandicapDecimalPlaces(int value) { record_.setBoolean(T::HandicapDecimalPlaces, value != 0); }
+int TournamentClass::HandicapDecimalPlaces() const {
+  return record_.boolean(TournamentRecord::HandicapDecimalPlaces) ? 2 : 0;
+}
+void TournamentClass::SetHandicapDecimalPlaces(int value) {
+  record_.setBoolean(TournamentRecord::HandicapDecimalPlaces, value != 0);
+}
 
-int TournamentClass::ScoreEntryTotal() const { return record_.boolean(T::ScoreEntryTotal) ? 1 : 0; }
-void TournamentClass::SetScoreEntryTotal(int value) { record_.setBoolean(T::ScoreEntryTotal, value != 0); }
+int TournamentClass::ScoreEntryTotal() const { return record_.boolean(TournamentRecord::ScoreEntryTotal) ? 1 : 0; }
+void TournamentClass::SetScoreEntryTotal(int value) {
+  record_.setBoolean(TournamentRecord::ScoreEntryTotal, value != 0);
+}
 
-int TournamentClass::RCGAESC() const { return record_.boolean(T::RCGAESC) ? 1 : 0; }
-void TournamentClass::SetRCGAESC(int value) { record_.setBoolean(T::RCGAESC, value != 0); }
+int TournamentClass::RCGAESC() const { return record_.boolean(TournamentRecord::RCGAESC) ? 1 : 0; }
+void TournamentClass::SetRCGAESC(int value) { record_.setBoolean(TournamentRecord::RCGAESC, value != 0); }
 
-int TournamentClass::TeamHandicapOption() { return repairedInteger(T::TeamHandicapOption, 1, 3, 1); }
+int TournamentClass::TeamHandicapOption() { return repairedInteger(TournamentRecord::TeamHandicapOption, 1, 3, 1); }
 void TournamentClass::SetTeamHandicapOption(int value) {
-  record_.setInteger(T::TeamHandicapOption, static_cast<std::int16_t>(value));
+  record_.setInteger(TournamentRecord::TeamHandicapOption, static_cast<std::int16_t>(value));
 }
 
-std::string TournamentClass::TeamHandicapPercent() const { return Format(record_.single(T::TeamHandicapPercent), "0"); }
+std::string TournamentClass::TeamHandicapPercent() const {
+  return Format(record_.single(TournamentRecord::TeamHandicapPercent), "0");
+}
 void TournamentClass::SetTeamHandicapPercent(double value) {
   LimitValue(value, 0, 100, 25, 25);
-  record_.setSingle(T::TeamHandicapPercent, static_cast<float>(value));
+  record_.setSingle(TournamentRecord::TeamHandicapPercent, static_cast<float>(value));
 }
 
-int TournamentClass::PointQuotaOption() { return repairedInteger(T::PointQuotaOption, 1, 3, 1); }
+int TournamentClass::PointQuotaOption() { return repairedInteger(TournamentRecord::PointQuotaOption, 1, 3, 1); }
 void TournamentClass::SetPointQuotaOption(int value) {
-  record_.setInteger(T::PointQuotaOption, static_cast<std::int16_t>(value));
+  record_.setInteger(TournamentRecord::PointQuotaOption, static_cast<std::int16_t>(value));
 }
 
 std::string TournamentClass::PointQuotaFromHandicap() const {
-  return Format(record_.integer(T::PointQuotaFromHandicap), "0");
+  return Format(record_.integer(TournamentRecord::PointQuotaFromHandicap), "0");
 }
 void TournamentClass::SetPointQuotaFromHandicap(double value) {
-  record_.setInteger(T::PointQuotaFromHandicap, static_cast<std::int16_t>(LimitValue(value, 0, 100, 36, 36)));
+  record_.setInteger(TournamentRecord::PointQuotaFromHandicap,
+                     static_cast<std::int16_t>(LimitValue(value, 0, 100, 36, 36)));
 }
 
 std::string TournamentClass::PointsGiven(int strokesFromPar) const {
-  return Format(record_.integer(T::PointsGiven, pointsElement(strokesFromPar)), "0");
+  return Format(record_.integer(TournamentRecord::PointsGiven, pointsElement(strokesFromPar)), "0");
 }
 void TournamentClass::SetPointsGiven(int strokesFromPar, int value) {
-  record_.setInteger(T::PointsGiven, static_cast<std::int16_t>(value), pointsElement(strokesFromPar));
+  record_.setInteger(TournamentRecord::PointsGiven, static_cast<std::int16_t>(value), pointsElement(strokesFromPar));
 }
 
-int TournamentClass::PositionOption() { return repairedInteger(T::PositionOption, 1, 2, 1); }
+int TournamentClass::PositionOption() { return repairedInteger(TournamentRecord::PositionOption, 1, 2, 1); }
 void TournamentClass::SetPositionOption(int value) {
-  record_.setInteger(T::PositionOption, static_cast<std::int16_t>(value));
+  record_.setInteger(TournamentRecord::PositionOption, static_cast<std::int16_t>(value));
 }
 
 std::string TournamentClass::DateofRound(int r) const {
-  if (!T::validRound(r)) return {};
-  const platform::Date date = record_.date(T::DateofRound, roundElement(r));
+  if (!validRound(r)) return {};
+  const platform::Date date = record_.date(TournamentRecord::DateofRound, roundElement(r));
   // Day numbers of the years 100..9999, the range a date can be shown in.
   if (!std::isfinite(date) || date < -657434.0 || date >= 2958466.0) return {};
   return platform::FormatDate(date, shared::LocalDateFormat2());
 }
 void TournamentClass::SetDateofRound(int r, platform::Date value) {
-  record_.setDate(T::DateofRound, value, roundElement(r));
+  record_.setDate(TournamentRecord::DateofRound, value, roundElement(r));
 }
 
-int TournamentClass::CourseNumberPlayed(int r) const { return record_.integer(T::CourseNumberPlayed, roundElement(r)); }
+int TournamentClass::CourseNumberPlayed(int r) const {
+  return record_.integer(TournamentRecord::CourseNumberPlayed, roundElement(r));
+}
 void TournamentClass::SetCourseNumberPlayed(int r, int value) {
-  record_.setInteger(T::CourseNumberPlayed, static_cast<std::int16_t>(value), roundElement(r));
+  record_.setInteger(TournamentRecord::CourseNumberPlayed, static_cast<std::int16_t>(value), roundElement(r));
 }
 
 std::string TournamentClass::CourseNamePlayed(int r) {
@@ -318,10 +338,11 @@ std::string TournamentClass::CourseNamePlayed(int r) {
 }
 
 int TournamentClass::TeeNumberPlayed(int sex, int group, int r) const {
-  return record_.integer(T::TeeNumberPlayed, T::teeGroup(sex, group, r));
+  return record_.integer(TournamentRecord::TeeNumberPlayed, TournamentRecord::teeGroup(sex, group, r));
 }
 void TournamentClass::SetTeeNumberPlayed(int sex, int group, int r, int value) {
-  record_.setInteger(T::TeeNumberPlayed, static_cast<std::int16_t>(value), T::teeGroup(sex, group, r));
+  record_.setInteger(TournamentRecord::TeeNumberPlayed, static_cast<std::int16_t>(value),
+                     TournamentRecord::teeGroup(sex, group, r));
 }
 
 std::string TournamentClass::TeeNamePlayed(int sex, int group, int r) {
@@ -332,107 +353,130 @@ std::string TournamentClass::TeeNamePlayed(int sex, int group, int r) {
 }
 
 float TournamentClass::TeeHandicapPercent(int sex, int group, int r) const {
-  return record_.single(T::TeeHandicapPercent, T::teeGroup(sex, group, r));
+  return record_.single(TournamentRecord::TeeHandicapPercent, TournamentRecord::teeGroup(sex, group, r));
 }
 void TournamentClass::SetTeeHandicapPercent(int sex, int group, int r, double value) {
   if (value > 200 || value < 1) value = 100;
-  record_.setSingle(T::TeeHandicapPercent, static_cast<float>(value), T::teeGroup(sex, group, r));
+  record_.setSingle(TournamentRecord::TeeHandicapPercent, static_cast<float>(value),
+                    TournamentRecord::teeGroup(sex, group, r));
 }
 
 float TournamentClass::TeeHandicapAdjustment(int sex, int group, int r) const {
-  return record_.single(T::TeeHandicapAdjustment, T::teeGroup(sex, group, r));
+  return record_.single(TournamentRecord::TeeHandicapAdjustment, TournamentRecord::teeGroup(sex, group, r));
 }
 void TournamentClass::SetTeeHandicapAdjustment(int sex, int group, int r, std::string_view value) {
-  record_.setSingle(T::TeeHandicapAdjustment, static_cast<float>(platform::Val(value)), T::teeGroup(sex, group, r));
+  record_.setSingle(TournamentRecord::TeeHandicapAdjustment, static_cast<float>(platform::Val(value)),
+                    TournamentRecord::teeGroup(sex, group, r));
 }
 
 std::string TournamentClass::HandicapMax(int sex) const {
-  return Format(record_.single(T::HandicapMax, sex == 0 || sex == 1 ? sex : -1), "0.00");
+  return Format(record_.single(TournamentRecord::HandicapMax, sex == 0 || sex == 1 ? sex : -1), "0.00");
 }
 void TournamentClass::SetHandicapMax(int sex, double value) {
-  record_.setSingle(T::HandicapMax, static_cast<float>(std::max(value, 0.0)), sex == 0 || sex == 1 ? sex : -1);
+  record_.setSingle(TournamentRecord::HandicapMax, static_cast<float>(std::max(value, 0.0)),
+                    sex == 0 || sex == 1 ? sex : -1);
 }
 
-int TournamentClass::ActiveRound() { return repairedInteger(T::ActiveRound, 1, T::kRounds, 1); }
+int TournamentClass::ActiveRound() {
+  return repairedInteger(TournamentRecord::ActiveRound, 1, TournamentRecord::kRounds, 1);
+}
 void TournamentClass::SetActiveRound(int value) {
-  if (value <= 0 || value > record_.integer(T::NumRounds)) value = 1;
-  record_.setInteger(T::ActiveRound, static_cast<std::int16_t>(value));
+  if (value <= 0 || value > record_.integer(TournamentRecord::NumRounds)) value = 1;
+  record_.setInteger(TournamentRecord::ActiveRound, static_cast<std::int16_t>(value));
 }
 
-int TournamentClass::NumTrials() const { return record_.integer(T::NumTrials); }
-void TournamentClass::SetNumTrials(int value) { record_.setInteger(T::NumTrials, static_cast<std::int16_t>(value)); }
-int TournamentClass::ActiveTrial() const { return record_.integer(T::ActiveTrial); }
-void TournamentClass::SetActiveTrial(int value) { record_.setInteger(T::ActiveTrial, static_cast<std::int16_t>(value)); }
+int TournamentClass::NumTrials() const { return record_.integer(TournamentRecord::NumTrials); }
+void TournamentClass::SetNumTrials(int value) {
+  record_.setInteger(TournamentRecord::NumTrials, static_cast<std::int16_t>(value));
+}
+int TournamentClass::ActiveTrial() const { return record_.integer(TournamentRecord::ActiveTrial); }
+void TournamentClass::SetActiveTrial(int value) {
+  record_.setInteger(TournamentRecord::ActiveTrial, static_cast<std::int16_t>(value));
+}
 
-int TournamentClass::ShowTeamsonSheet() const { return record_.integer(T::ShowTeamsonSheet) != 0 ? 1 : 0; }
+int TournamentClass::ShowTeamsonSheet() const {
+  return record_.integer(TournamentRecord::ShowTeamsonSheet) != 0 ? 1 : 0;
+}
 void TournamentClass::SetShowTeamsonSheet(int value) {
-  record_.setInteger(T::ShowTeamsonSheet, static_cast<std::int16_t>(value));
+  record_.setInteger(TournamentRecord::ShowTeamsonSheet, static_cast<std::int16_t>(value));
 }
 
-int TournamentClass::SheetColumnSorted(int i) const { return record_.integer(T::SheetColumnSorted, i - 1); }
+int TournamentClass::SheetColumnSorted(int i) const {
+  return record_.integer(TournamentRecord::SheetColumnSorted, i - 1);
+}
 void TournamentClass::SetSheetColumnSorted(int i, int value) {
-  record_.setInteger(T::SheetColumnSorted, static_cast<std::int16_t>(value), i - 1);
+  record_.setInteger(TournamentRecord::SheetColumnSorted, static_cast<std::int16_t>(value), i - 1);
 }
-bool TournamentClass::SheetColumnSortedHow(int i) const { return record_.boolean(T::SheetColumnSortedHow, i - 1); }
+bool TournamentClass::SheetColumnSortedHow(int i) const {
+  return record_.boolean(TournamentRecord::SheetColumnSortedHow, i - 1);
+}
 void TournamentClass::SetSheetColumnSortedHow(int i, bool value) {
-  record_.setBoolean(T::SheetColumnSortedHow, value, i - 1);
+  record_.setBoolean(TournamentRecord::SheetColumnSortedHow, value, i - 1);
 }
-int TournamentClass::TeamSheetColumnSorted(int i) const { return record_.integer(T::TeamSheetColumnSorted, i - 1); }
+int TournamentClass::TeamSheetColumnSorted(int i) const {
+  return record_.integer(TournamentRecord::TeamSheetColumnSorted, i - 1);
+}
 void TournamentClass::SetTeamSheetColumnSorted(int i, int value) {
-  record_.setInteger(T::TeamSheetColumnSorted, static_cast<std::int16_t>(value), i - 1);
+  record_.setInteger(TournamentRecord::TeamSheetColumnSorted, static_cast<std::int16_t>(value), i - 1);
 }
 bool TournamentClass::TeamSheetColumnSortedHow(int i) const {
-  return record_.boolean(T::TeamSheetColumnSortedHow, i - 1);
+  return record_.boolean(TournamentRecord::TeamSheetColumnSortedHow, i - 1);
 }
 void TournamentClass::SetTeamSheetColumnSortedHow(int i, bool value) {
-  record_.setBoolean(T::TeamSheetColumnSortedHow, value, i - 1);
+  record_.setBoolean(TournamentRecord::TeamSheetColumnSortedHow, value, i - 1);
 }
 
-int TournamentClass::TeeTimeStartOption() const { return record_.integer(T::TeeTimeStartOption); }
+int TournamentClass::TeeTimeStartOption() const { return record_.integer(TournamentRecord::TeeTimeStartOption); }
 void TournamentClass::SetTeeTimeStartOption(int value) {
-  record_.setInteger(T::TeeTimeStartOption, static_cast<std::int16_t>(value));
+  record_.setInteger(TournamentRecord::TeeTimeStartOption, static_cast<std::int16_t>(value));
 }
-float TournamentClass::TeeTimeInc() const { return record_.single(T::TeeTimeInc); }
-void TournamentClass::SetTeeTimeInc(double value) { record_.setSingle(T::TeeTimeInc, static_cast<float>(value)); }
-int TournamentClass::TeeTimeIncEveryXTeams() const { return record_.integer(T::TeeTimeIncEveryXTeams); }
+float TournamentClass::TeeTimeInc() const { return record_.single(TournamentRecord::TeeTimeInc); }
+void TournamentClass::SetTeeTimeInc(double value) {
+  record_.setSingle(TournamentRecord::TeeTimeInc, static_cast<float>(value));
+}
+int TournamentClass::TeeTimeIncEveryXTeams() const { return record_.integer(TournamentRecord::TeeTimeIncEveryXTeams); }
 void TournamentClass::SetTeeTimeIncEveryXTeams(int value) {
-  record_.setInteger(T::TeeTimeIncEveryXTeams, static_cast<std::int16_t>(value));
+  record_.setInteger(TournamentRecord::TeeTimeIncEveryXTeams, static_cast<std::int16_t>(value));
 }
 
-int TournamentClass::PlayerFlightsDeterminedBy() { return repairedInteger(T::PlayerFlightsDeterminedBy, 0, 7, 0); }
+int TournamentClass::PlayerFlightsDeterminedBy() {
+  return repairedInteger(TournamentRecord::PlayerFlightsDeterminedBy, 0, 7, 0);
+}
 void TournamentClass::SetPlayerFlightsDeterminedBy(int value) {
-  record_.setInteger(T::PlayerFlightsDeterminedBy, static_cast<std::int16_t>(value));
+  record_.setInteger(TournamentRecord::PlayerFlightsDeterminedBy, static_cast<std::int16_t>(value));
 }
-int TournamentClass::TeamFlightsDeterminedBy() { return repairedInteger(T::TeamFlightsDeterminedBy, 0, 4, 0); }
+int TournamentClass::TeamFlightsDeterminedBy() {
+  return repairedInteger(TournamentRecord::TeamFlightsDeterminedBy, 0, 4, 0);
+}
 void TournamentClass::SetTeamFlightsDeterminedBy(int value) {
-  record_.setInteger(T::TeamFlightsDeterminedBy, static_cast<std::int16_t>(value));
+  record_.setInteger(TournamentRecord::TeamFlightsDeterminedBy, static_cast<std::int16_t>(value));
 }
 
-float TournamentClass::PlayerFlightRange(int i) const { return record_.single(T::PlayerFlightRange, i - 1); }
+float TournamentClass::PlayerFlightRange(int i) const {
+  return record_.single(TournamentRecord::PlayerFlightRange, i - 1);
+}
 void TournamentClass::SetPlayerFlightRange(int i, double value) {
-  record_.setSingle(T::PlayerFlightRange, static_cast<float>(value), i - 1);
+  record_.setSingle(TournamentRecord::PlayerFlightRange, static_cast<float>(value), i - 1);
 }
-float TournamentClass::TeamFlightRange(int i) const { return record_.single(T::TeamFlightRange, i - 1); }
+float TournamentClass::TeamFlightRange(int i) const { return record_.single(TournamentRecord::TeamFlightRange, i - 1); }
 void TournamentClass::SetTeamFlightRange(int i, double value) {
-  record_.setSingle(T::TeamFlightRange, static_cast<float>(value), i - 1);
+  record_.setSingle(TournamentRecord::TeamFlightRange, static_cast<float>(value), i - 1);
 }
 
-int TournamentClass::PeoriaHole(int h) const { return record_.integer(T::PeoriaHole, h - 1); }
+int TournamentClass::PeoriaHole(int h) const { return record_.integer(TournamentRecord::PeoriaHole, h - 1); }
 void TournamentClass::SetPeoriaHole(int h, int value) {
-  record_.setInteger(T::PeoriaHole, static_cast<std::int16_t>(value), h - 1);
+  record_.setInteger(TournamentRecord::PeoriaHole, static_cast<std::int16_t>(value), h - 1);
 }
 
-std::string TournamentClass::TeamNamesMat() const { return Trim(record_.text(T::TeamNamesMat)); }
+std::string TournamentClass::TeamNamesMat() const { return Trim(record_.text(TournamentRecord::TeamNamesMat)); }
 void TournamentClass::SetTeamNamesMat(std::string_view value) {
   const std::string pattern = Trim(value);
-  record_.setText(T::TeamNamesMat, pattern.empty() ? std::string(kDefaultTeamNames) : pattern);
+  record_.setText(TournamentRecord::TeamNamesMat, pattern.empty() ? std::string(kDefaultTeamNames) : pattern);
 }
 
-bool TournamentClass::GUIDAssigned() const { return record_.integer(T::GuidMarker) == T::kGuidAssignedMarker; }
-void TournamentClass::SetGUIDAssigned(bool value) {
-  if (value) record_.setInteger(T::GuidMarker, T::kGuidAssignedMarker);
-}
-std::string TournamentClass::GUID() const { return record_.text(T::Guid); }
-void TournamentClass::SetGUID(std::string_view value) { record_.setText(T::Guid, value); }
+bool TournamentClass::GUIDAssigned() const { return RecordGuid<TournamentRecord>::assigned(record_); }
+void TournamentClass::SetGUIDAssigned(bool value) { RecordGuid<TournamentRecord>::setAssigned(record_, value); }
+std::string TournamentClass::GUID() const { return RecordGuid<TournamentRecord>::guid(record_); }
+void TournamentClass::SetGUID(std::string_view value) { RecordGuid<TournamentRecord>::setGuid(record_, value); }
 
 }  // namespace kr::model

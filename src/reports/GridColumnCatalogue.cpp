@@ -10,11 +10,12 @@
 namespace kr::reports::catalogue {
 namespace {
 
-using G = GridColumnClass;
-constexpr std::int16_t L = G::kAlignLeft, R = G::kAlignRight, C = G::kAlignCentre;
-constexpr std::int16_t DATE = G::kTypeDate, TEXT = G::kTypeText, FLOAT = G::kTypeFloat,
-                       INT = G::kTypeInteger, TIME = G::kTypeTime, CHECK = G::kTypeCheckBox;
-constexpr std::int16_t NUM = G::kFlagNumberPlus, SPACER = G::kFlagSpacer;
+constexpr std::int16_t L = GridColumnClass::kAlignLeft, R = GridColumnClass::kAlignRight,
+                       C = GridColumnClass::kAlignCentre;
+constexpr std::int16_t DATE = GridColumnClass::kTypeDate, TEXT = GridColumnClass::kTypeText,
+                       FLOAT = GridColumnClass::kTypeFloat, INT = GridColumnClass::kTypeInteger,
+                       TIME = GridColumnClass::kTypeTime, CHECK = GridColumnClass::kTypeCheckBox;
+constexpr std::int16_t NUM = GridColumnClass::kFlagNumberPlus, SPACER = GridColumnClass::kFlagSpacer;
 
 struct Entry {
   std::string key, header, description;
@@ -45,7 +46,7 @@ class Builder {
     column.Alignment = e.align;
     column.DataType = e.cell;
     column.ColumnFlag = e.flag;
-    column.Width = G::kCatalogueWidth;
+    column.Width = GridColumnClass::kCatalogueWidth;
     column.groupnum = static_cast<std::int16_t>(group);
     catalogue_.GridColumns.Add(std::move(column));
     if (group > catalogue_.groupnum) catalogue_.groupnum = static_cast<std::int16_t>(group);

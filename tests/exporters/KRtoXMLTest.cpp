@@ -111,8 +111,8 @@ TEST_F(KRtoXMLTest, GolferFileIsWrittenOnlyWhereAnIdentifierChanges) {
   folder_.addGolfers({{1, 11, "Al", "Adams", {1, 0, 0}}, {2, 0, "", "", {0, 0, 0}}});
   exportPlayers(ExportMode::ExportAll);
   const std::string bytes = golferBytes();
-  EXPECT_EQ(bytes.substr(GolferRecord::GUID.offset, 32), id("player", 1));
-  EXPECT_EQ(bytes.substr(GolferRecord::kSize + GolferRecord::GUID.offset, 32), id("player", 2));
+  EXPECT_EQ(bytes.substr(GolferRecord::Guid.offset, 32), id("player", 1));
+  EXPECT_EQ(bytes.substr(GolferRecord::kSize + GolferRecord::Guid.offset, 32), id("player", 2));
 
   const auto old = fs::file_time_type::clock::now() - std::chrono::hours(24);
   fs::last_write_time(folder_.golferFile(), old);

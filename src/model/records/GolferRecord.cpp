@@ -8,7 +8,7 @@ const platform::RecordLayout& GolferRecord::layout() {
       {Flags1,          Flags2,      IDNum,     Rosters,        NameFirst,  NameLast,  SexIndice,    AddressHomeLine,
        AddressWorkLine, PhoneHome,   PhoneWork, PhoneFax,       Email,      GroupText, Flight,       GroupTee,
        PreferredTime,   ReportFlags, Index,     Handicap,       MiscText,   MiscDate,  MiscCurrency, DueDate,
-       DueAmount,       DueComment,  Comments,  MiscInTourText, GUIDMarker, GUID,      Birthday,     Reserved});
+       DueAmount,       DueComment,  Comments,  MiscInTourText, GuidMarker, Guid,      Birthday,     Reserved});
   return table;
 }
 

@@ -39,8 +39,8 @@ struct GolferRecord {
   static constexpr FieldDef DueComment = platform::textField("DueComment", 671, 30);
   static constexpr FieldDef Comments = platform::textField("Comments", 701, 200);
   static constexpr FieldDef MiscInTourText = platform::textField("MiscInTourText", 901, 30, 5);
-  static constexpr FieldDef GUIDMarker = platform::field("GUIDMarker", FieldType::Integer, 1051);  // 11111 = assigned
-  static constexpr FieldDef GUID = platform::textField("GUID", 1053, 32);
+  static constexpr FieldDef GuidMarker = platform::field("GUIDMarker", FieldType::Integer, 1051);  // 11111 = assigned
+  static constexpr FieldDef Guid = platform::textField("GUID", 1053, 32);
   static constexpr FieldDef Birthday = platform::field("Birthday", FieldType::Date, 1085);
   static constexpr FieldDef Reserved = platform::reservedField("Reserved", 1093, 774);
 

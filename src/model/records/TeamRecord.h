@@ -2,6 +2,7 @@
 // Record of a team file "X<nnnn>.K9T": record number = team number, 1339 bytes. Per-round
 // arrays hold rounds 1..7 at elements 0..6; the tee-time and start-hole pairs hold round r
 // at elements 2(r - 1) (used) and 2(r - 1) + 1 (never read).
+#include "model/RoundArgument.h"
 #include "platform/runtime/RecordLayout.h"
 
 namespace kr::model::records {
@@ -11,7 +12,7 @@ struct TeamRecord {
   using FieldType = platform::FieldType;
 
   static constexpr int kSize = 1339;
-  static constexpr int kRounds = 7;
+  static constexpr int kRounds = model::kRounds;
   static constexpr int kMaxTeams = 200;
 
   static constexpr FieldDef TeamName = platform::textField("TeamName", 0, 40);

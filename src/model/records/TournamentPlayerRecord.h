@@ -1,6 +1,7 @@
 #pragma once
 // Record of a tournament-player file "X<nnnn>.K9G": one signed-up player per record, 3052
 // bytes. Per-round arrays hold rounds 1..7 at elements 0..6.
+#include "model/RoundArgument.h"
 #include "platform/runtime/RecordLayout.h"
 
 namespace kr::model::records {
@@ -10,7 +11,7 @@ struct TournamentPlayerRecord {
   using FieldType = platform::FieldType;
 
   static constexpr int kSize = 3052;
-  static constexpr int kRounds = 7;
+  static constexpr int kRounds = model::kRounds;
   static constexpr int kHoles = 18;
   static constexpr int kTrials = 24;
 

@@ -2,6 +2,7 @@
 // Record 1 of a tournament control file "X<nnnn>.K9C" or of the template "Default.K9C".
 // Tee-group arrays hold element (sex, group, round) at (round - 1) * 10 + (group - 1) * 2 + sex;
 // an index outside the arrays gives element -1, which the record buffer never reads or writes.
+#include "model/RoundArgument.h"
 #include "platform/runtime/RecordLayout.h"
 
 namespace kr::model::records {
@@ -10,15 +11,14 @@ struct TournamentRecord {
   using FieldDef = platform::FieldDef;
   using FieldType = platform::FieldType;
   static constexpr int kSize = 1244;
-  static constexpr int kRounds = 7;
+  static constexpr int kRounds = model::kRounds;
   static constexpr int kTeeGroups = 5;
   static constexpr int kFlights = 26;
   static constexpr int kGuidAssignedMarker = 11111;
   static constexpr int kCarryDecimalsMarker = 1234;
 
-  static constexpr bool validRound(int round) { return round >= 1 && round <= kRounds; }
   static constexpr int teeGroup(int sex, int group, int round) {
-    return (sex == 0 || sex == 1) && group >= 1 && group <= kTeeGroups && validRound(round)
+    return (sex == 0 || sex == 1) && group >= 1 && group <= kTeeGroups && model::validRound(round)
                ? (round - 1) * 10 + (group - 1) * 2 + sex
                : -1;
   }

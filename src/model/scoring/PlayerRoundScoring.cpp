@@ -1,6 +1,7 @@
 #include "model/scoring/PlayerRoundScoring.h"
 
 #include "model/ESCClass.h"
+#include "model/RoundArgument.h"
 #include "model/scoring/HandicapFormat.h"
 
 #include <algorithm>
@@ -84,7 +85,7 @@ RoundResults calculateRound(const RoundSettings& settings, const PlayerRound& ro
     r.decimalNet = CSng(r.gross[20] - static_cast<double>(r.playingHandicap));
   }
 
-  const int holes = settings.roundType == 9 ? 9 : 18;
+  const int holes = holesPerRound(settings.roundType);
   HoleArray strokeIndexes{};
   for (int i = 1; i <= holes; ++i) {
     r.pars[i - 1] = tee.pars[i - 1];

@@ -7,11 +7,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/RoundArgument.h"
 namespace kr::model::scoring {
 
 class TeamIndex {
  public:
-  static constexpr int kRounds = 7;
+  static constexpr int kRounds = model::kRounds;
   static constexpr int kPositionsPerTeam = 1000;
 
   // Empties the index; rounds 1..rounds are indexed, teams 0..numTeams (0: no team).

@@ -1,5 +1,6 @@
 #include "model/scoring/TeamRoundScoring.h"
 
+#include "model/RoundArgument.h"
 #include "platform/runtime/Basic.h"
 
 #include <algorithm>
@@ -142,7 +143,7 @@ HoleTotals scrambleNet(const HoleTotals& grossSums, const HoleArray& strokeIndex
                        long teamStrokes) {
   HoleArray strokes{};
   HoleArray indexes{};
-  const int holes = roundType == 9 ? 9 : 18;
+  const int holes = holesPerRound(roundType);
   for (int i = 0; i < holes; ++i) indexes[i] = strokeIndexes[i];
   AllocateHandicapStrokes(strokes, indexes, roundType, teamStrokes);
   HoleTotals net{};

@@ -371,7 +371,7 @@ void XBallEngine::writeTiebreakKeys(int t, const std::array<int, 18>& handicapOr
     for (int h = from; h <= to; ++h) s += hole(h);
     return s;
   };
-  const int last = context_.tournament().RoundType() == 9 ? 9 : 18;
+  const int last = holesPerRound(context_.tournament().RoundType());
   std::string usga;
   scoring::appendKeyPart(usga, total, 4);
   scoring::appendKeyPart(usga, sum(last - 8, last), 3);
