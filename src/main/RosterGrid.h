@@ -27,9 +27,11 @@ struct DefaultRosterColumn {
   const char* header;
 };
 inline constexpr DefaultRosterColumn kDefaultRosterColumns[] = {
-    {"PrintFlag", 600, "Print?"},      {"IDNum", 500, "ID#"},             {"LFName", 1800, "Golfer"},
-    {"RIndex", 625, "Index"},          {"RHandicap", 625, "Hcp"},         {"InRosters", 1625, "In Roster"},
-    {"HomePhone", 1200, "Home Phone"}, {"WorkPhone", 1200, "Work Phone"}, {"Email", 2000, "Email"},
+    {"PrintFlag", 600, "Print?"},      {"IDNum", 500, "ID#"},
+    {"LFName", 1800, "Golfer"},        {"RIndex", 625, "Index"},
+    {"RHandicap", 625, "Hcp"},         {"InRosters", 1625, "In Roster"},
+    {"HomePhone", 1200, "Home Phone"}, {"WorkPhone", 1200, "Work Phone"},
+    {"Email", 2000, "Email"},
 };
 
 // A view whose name starts with "..Default View.." is never saved over.

@@ -173,9 +173,9 @@ bool RosterPane::sortRoster() {
   model::ProgramClass& program = program_.data->program();
   model::GridSort& sort = program_.gridSort;
   sort.SetGridToSort(&mGrid_);
-  const bool sorted =
-      sort.GridAutoSort(program.RosterColumnSorted(1), program.RosterColumnSortedHow(1), program.RosterColumnSorted(2),
-                        program.RosterColumnSortedHow(2), program.RosterColumnSorted(3), program.RosterColumnSortedHow(3));
+  const bool sorted = sort.GridAutoSort(program.RosterColumnSorted(1), program.RosterColumnSortedHow(1),
+                                        program.RosterColumnSorted(2), program.RosterColumnSortedHow(2),
+                                        program.RosterColumnSorted(3), program.RosterColumnSortedHow(3));
   colourRosterRows();
   return sorted;
 }
@@ -241,8 +241,8 @@ void RosterPane::placeSearchBox() {
   const double gridRight = platform::pixelsToTwips(MGrid->x() + MGrid->width());
   width = std::max(0.0, std::min(width, gridRight - left));
   const double top = 995 + mGrid_.RowHeight(0) / 2.0;
-  MSearchText->setGeometry(platform::twipsToPixels(left), platform::twipsToPixels(top),
-                           platform::twipsToPixels(width), MSearchText->sizeHint().height());
+  MSearchText->setGeometry(platform::twipsToPixels(left), platform::twipsToPixels(top), platform::twipsToPixels(width),
+                           MSearchText->sizeHint().height());
   MSearchText->show();
   MSearchText->raise();
 }
@@ -274,9 +274,7 @@ void RosterPane::MGrid_KeyDown(int key, int, bool* swallow) {
     case Qt::Key_Left:
     case Qt::Key_Up:
     case Qt::Key_Right:
-    case Qt::Key_Down:
-      clearSearch();
-      break;
+    case Qt::Key_Down: clearSearch(); break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
       emit editPlayerPressed();
@@ -287,8 +285,7 @@ void RosterPane::MGrid_KeyDown(int key, int, bool* swallow) {
       if (frame_.currentTab() == KRMain::kMembershipTab) togglePrintMark();
       *swallow = true;
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
