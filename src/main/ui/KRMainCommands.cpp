@@ -1,0 +1,331 @@
+// The main window's commands: the menu tree declared as data, the marking of the commands
+// not built yet, the tool bar's buttons and the handlers of the menu commands.
+#include "main/ui/KRMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabBar>
+#include <QUrl>
+#include <functional>
+
+#include "main/NotBuiltYet.h"
+#include "main/ui/Kestrun.h"
+#include "main/ui/RosterPane.h"
+#include "model/PlayerClass.h"
+#include "platform/prompt/Prompter.h"
+#include "platform/ui/GridView.h"
+#include "platform/ui/HelpTopic.h"
+#include "shared/Settings.h"
+#include "shared/ui/ApplyFonts.h"
+#include "shared/ui/Fonts.h"
+
+namespace kr::main {
+
+namespace {
+
+constexpr unsigned tabs(std::initializer_list<int> list) {
+  unsigned mask = 0;
+  for (int t : list) mask |= 1u << t;
+  return mask;
+}
+constexpr unsigned kAllTabs = 0;          // not switched by tab
+constexpr unsigned kNeverShown = 1u << 8;  // on no tab
+
+// Help topics of the work tabs.
+constexpr int kTabHelpTopics[] = {1004, 1000, 1000, 1013, 1016};
+constexpr int kManualTopic = 1000;
+constexpr int kVideosTopic = 1053;
+
+// The maker's site; the knowledge base and forum are pages of it.
+constexpr const char* kMakerSite = "https://www.kestrun.example";
+constexpr const char* kKnowledgeBasePath = "/knowledgemanager/categories.php?categoryid=2";
+constexpr const char* kForumPath = "/forum/login.asp";
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+// What a command name stands for: a menu item or other action, a control, or one tab of a
+// tab strip ("Name(index)", which is otherwise the control "Name<index>" of a control array).
+struct CommandTarget {
+  QAction* action = nullptr;
+  QWidget* widget = nullptr;
+  QTabBar* strip = nullptr;
+  int tab = -1;
+};
+
+CommandTarget findCommand(const QWidget& window, std::string_view command) {
+  const CommandName name = splitCommandName(command);
+  const QString control = qs(std::string(name.control));
+  if (name.index < 0) {
+    if (auto* action = window.findChild<QAction*>(control)) return {.action = action};
+    return {.widget = window.findChild<QWidget*>(control)};
+  }
+  if (auto* strip = window.findChild<QTabBar*>(control))
+    return name.index < strip->count() ? CommandTarget{.strip = strip, .tab = name.index} : CommandTarget{};
+  return {.widget = window.findChild<QWidget*>(control + QString::number(name.index))};
+}
+
+}  // namespace
+
+struct KRMain::MenuItemSpec {
+  const char* name;
+  const char* caption;
+  const char* key = "";
+  unsigned tabs = kAllTabs;
+  std::function<void()> action = {};  // none yet: the command is in the not-built-yet list
+};
+
+QAction* KRMain::addMenuItem(QMenu* menu, const MenuItemSpec& spec) {
+  QAction* item = menu->addAction(spec.caption);
+  item->setObjectName(spec.name);
+  if (*spec.key) item->setShortcut(QKeySequence(spec.key));
+  if (spec.action) connect(item, &QAction::triggered, this, spec.action);
+  if (spec.tabs != kAllTabs) tabSwitchedItems_.emplace_back(item, spec.tabs);
+  menuItems_[spec.name] = item;
+  return item;
+}
+
+void KRMain::createMenus() {
+  QMenuBar* bar = menuBar();
+  auto submenu = [this](QMenu* parent, const char* caption, unsigned shownOn) {
+    QMenu* menu = parent->addMenu(caption);
+    tabSwitchedItems_.emplace_back(menu->menuAction(), shownOn);
+    return menu;
+  };
+  auto separator = [this](QMenu* menu, unsigned shownOn = kAllTabs) {
+    QAction* line = menu->addSeparator();
+    if (shownOn != kAllTabs) tabSwitchedItems_.emplace_back(line, shownOn);
+    return line;
+  };
+  const unsigned roster = tabs({0, 3}), sheet = tabs({3, 4}), sheetOnly = tabs({4});
+
+  QMenu* rosterMenu = bar->addMenu("&Roster ");
+  addMenuItem(rosterMenu, {"MCreateNewRoster", "Create &New Roster...", "", roster});
+  addMenuItem(rosterMenu, {"MOpenExistingRoster", "&Open Existing Roster...", "Ctrl+O", roster});
+  addMenuItem(rosterMenu, {"MDeleteRoster", "&Delete Roster", "", roster});
+  separator(rosterMenu);
+  addMenuItem(rosterMenu, {"MPrintorExportView", "Print or Export View...", "Ctrl+P", tabs({0, 4})});
+  separator(rosterMenu);
+  addMenuItem(rosterMenu, {"MImportData", "&Import Data to Roster..."});
+  addMenuItem(rosterMenu, {"MImportDataToTournament", "&Import Data to Tournament...", "", sheet});
+  addMenuItem(rosterMenu, {"BackupData", "&Backup / Restore Data..."});
+  separator(rosterMenu);
+  addMenuItem(rosterMenu, {"MExitProgram", "&Exit", "Ctrl+E", kAllTabs, [this] { close(); }});
+
+  QMenu* editMenu = bar->addMenu("&Edit ");
+  editMenu->setObjectName("MenuEdit");
+  connect(editMenu, &QMenu::aboutToShow, this, &KRMain::MenuEdit_Click);
+  addMenuItem(editMenu, {"MAddPlayer", "Add a new player...", "", roster});
+  addMenuItem(editMenu, {"MEditPlayer", "Edit player>"});
+  addMenuItem(editMenu, {"MDeletePlayer", "Delete player>", "", roster});
+  addMenuItem(editMenu, {"MSelectAll", "Select &All", "Ctrl+A", kAllTabs, [this] { MSelectAll_Click(); }});
+
+  QMenu* viewMenu = bar->addMenu("&View ");
+  addMenuItem(viewMenu, {"MCustomViews", "Custom Views (&Membership Roster)", "", roster});
+  addMenuItem(viewMenu, {"TCustomViews", "Custom Views (&Tournament Sheet)", "", sheet});
+  addMenuItem(viewMenu, {"MDefaultViews", "&Default View", "", kNeverShown});
+  separator(viewMenu);
+  addMenuItem(viewMenu, {"MSortRoster", "&Sort Membership Roster", "F3", roster, [this] { MSortRoster_Click(); }});
+  addMenuItem(viewMenu, {"TSortSheet", "&Sort Tournament Sheet", "", sheet});
+  addMenuItem(viewMenu, {"MShowTeams", "Show &Teams", "", sheet})->setCheckable(true);
+  separator(viewMenu);
+  addMenuItem(viewMenu, {"MRefresh", "&Refresh", "F5", kAllTabs, [this] { MRefresh_Click(); }});
+  addMenuItem(viewMenu, {"ResetColumnWidths", "Reset Column &Widths", "", kAllTabs,
+                         [this] { ResetColumnWidths_Click(); }});
+  addMenuItem(viewMenu, {"MNavigator", "Navigator"});
+
+  QAction* reports = bar->addAction("Re&ports ");
+  reports->setObjectName("MenuReports");
+  tabSwitchedItems_.emplace_back(reports, tabs({0, 4}));
+  menuItems_["MenuReports"] = reports;
+
+  QMenu* toolsMenu = bar->addMenu("&Tools ");
+  QMenu* flight = submenu(toolsMenu, "Automatically flight", sheetOnly);
+  addMenuItem(flight, {"MFlightPlayers", "Players...", "Ctrl+F"});
+  addMenuItem(flight, {"MFlightTeams", "Teams..."});
+  addMenuItem(toolsMenu, {"MSetTeetimesHoleCourse", "Set teetimes...", "Ctrl+H", sheetOnly});
+  QMenu* build = submenu(toolsMenu, "Automatically build teams", sheetOnly);
+  addMenuItem(build, {"MEqualXsomes", "Equal..."});
+  addMenuItem(build, {"MBalancedXsomes", "Balanced..."});
+  addMenuItem(build, {"MFlightedXsomes", "Flighted..."});
+  addMenuItem(build, {"MLowtoHighHandicap", "Low to High Handicap..."});
+  addMenuItem(build, {"MHightoLowHandicap", "High to Low Handicap..."});
+  addMenuItem(build, {"MPlayWithAll", "Play with All"});
+  QMenu* gross = build->addMenu("Total Gross Score");
+  addMenuItem(gross, {"MHighGrosstoLowGross", "High Gross to Low Gross"});
+  addMenuItem(gross, {"MLowGrosstoHighGross", "Low Gross to High Gross"});
+  QMenu* net = build->addMenu("Total Net Score");
+  addMenuItem(net, {"MHighNettoLowNet", "High Net to Low Net"});
+  addMenuItem(net, {"MLowNettoHighNet", "Low Net to High Net"});
+  QMenu* handicap = submenu(toolsMenu, "Automatically handicap players", sheetOnly);
+  addMenuItem(handicap, {"MHandicapScheid", "Scheid System (Callaway Style)"});
+  addMenuItem(handicap, {"MHandicapPeroria", "Modified Peoria System"});
+  addMenuItem(handicap, {"MSystem36", "System 36 (Calculate handicap from points)"});
+  separator(toolsMenu, sheetOnly);
+  addMenuItem(toolsMenu, {"MSwapTeams", "Swap &teams", "Ctrl+T", sheetOnly});
+  addMenuItem(toolsMenu, {"MRemoveVacantTeams", "&Remove all vacant teams...", "", sheetOnly});
+  separator(toolsMenu, sheetOnly);
+  addMenuItem(toolsMenu, {"MUpdateHandicapFromMembershipRoster", "Update handicaps from roster", "", sheet});
+  addMenuItem(toolsMenu, {"MTransfertoothermodules", "Transfer to\\from other modules..."});
+
+  QMenu* internetMenu = bar->addMenu("&Internet ");
+  addMenuItem(internetMenu, {"MSaveViewToWebsite", "&Save current 'view' for display on website..."});
+  addMenuItem(internetMenu, {"MTarvish", "&Tarvish (Build your website)", "Ctrl+W"});
+  QAction* w2 = separator(internetMenu);
+  w2->setObjectName("w2");
+  w2->setVisible(false);
+  menuItems_["w2"] = w2;
+  addMenuItem(internetMenu, {"MEnlistra", "&Enlistra (Administer online signup sheets)"})->setVisible(false);
+  addMenuItem(internetMenu, {"MImportSignups", "&Import Signups"})->setVisible(false);
+  addMenuItem(internetMenu, {"MEmailPlayers", "&Email Players"});
+  addMenuItem(internetMenu, {"MVantor", "Vantor (Obsolete)"});
+
+  QMenu* editorMenu = bar->addMenu("E&ditor ");
+  addMenuItem(editorMenu, {"mSendtoEditor", "Send current 'view' to Editor..."});
+  addMenuItem(editorMenu, {"mEditor", "Run Editor - (Edit reports, views, && sheets previously saved)"});
+
+  QMenu* setupMenu = bar->addMenu("&Setup ");
+  addMenuItem(setupMenu, {"MiMatchIndividals", "m-Match (Individuals)", "", sheet});
+  addMenuItem(setupMenu, {"MiMatchTeams", "m-Match (Teams)", "", sheet});
+  separator(setupMenu, sheet);
+  addMenuItem(setupMenu, {"MOptions", "Options..."});
+  addMenuItem(setupMenu, {"MCourseLibrary", "&Course Library...", "F2"});
+  addMenuItem(setupMenu, {"MFontSetup", "Fonts...", "", kAllTabs, [this] { MFontSetup_Click(); }});
+
+  QMenu* helpMenu = bar->addMenu("&Help");
+  addMenuItem(helpMenu, {"MHelpTopics", "&Help Manual - View manual", "F1", kAllTabs,
+                         [] { platform::showHelpTopic(kManualTopic); }});
+  addMenuItem(helpMenu, {"HelpVideos", "Help &Videos - Best way to see how to do something", "", kAllTabs,
+                         [] { platform::showHelpTopic(kVideosTopic); }});
+  addMenuItem(helpMenu, {"KnowledgeBase", "&Knowledge Base - Answers to most frequent questions", "", kAllTabs,
+                         [this] { openWebPage(kKnowledgeBasePath); }});
+  addMenuItem(helpMenu, {"HelpForum", "Help &Forum - Ask/answer a question in the forum", "", kAllTabs,
+                         [this] { openWebPage(kForumPath); }});
+  separator(helpMenu);
+  addMenuItem(helpMenu, {"Quorrel", "Quorrel (get latest version of Kestrun)..."});
+  const std::string goTo = std::string("Go to ").append(kMakerSite);
+  addMenuItem(helpMenu, {"WebSite", goTo.c_str(), "", kAllTabs, [this] { openWebPage(""); }});
+  addMenuItem(helpMenu, {"MAboutKestrun", "&About Kestrun", "", kAllTabs, [this] { MAboutKestrun_Click(); }});
+}
+
+QAction* KRMain::menuItem(const QString& name) const {
+  const auto it = menuItems_.find(name);
+  return it == menuItems_.end() ? nullptr : it->second;
+}
+
+void KRMain::disableCommandsNotBuiltYet() {
+  for (std::string_view command : kCommandsNotBuiltYet) {
+    const CommandTarget target = findCommand(*this, command);
+    if (target.action) target.action->setEnabled(false);
+    if (target.widget) target.widget->setEnabled(false);
+    if (target.strip) target.strip->setTabEnabled(target.tab, false);
+  }
+}
+
+std::optional<bool> KRMain::commandEnabled(std::string_view command) const {
+  const CommandTarget target = findCommand(*this, command);
+  if (target.action) return target.action->isEnabled();
+  if (target.widget) return target.widget->isEnabled();
+  if (target.strip) return target.strip->isTabEnabled(target.tab);
+  return std::nullopt;
+}
+
+// ---- Tool bar, keys, menu commands --------------------------------------------------------------
+
+void KRMain::focusVisibleGrid() {
+  if (MGrid->isVisible()) {
+    MGrid->setFocus();
+  } else if (tgrid->isVisible()) {
+    tgrid->setFocus();
+  }
+}
+
+void KRMain::showHelpForCurrentTab() {
+  platform::showHelpTopic(kTabHelpTopics[std::clamp(currentTab_, 0, 4)]);
+}
+
+void KRMain::MenuIconBar_ToolBarButtonClick(int index) {
+  if (index != 4) focusVisibleGrid();
+  // The tournament sheet's sort comes with the sheet's sort choice window.
+  if (index == 6 && MGrid->isVisible()) MSortRoster_Click();
+  if (index == 10) showHelpForCurrentTab();
+}
+
+void KRMain::MFontSetup_Click() {
+  shared::Fonts fonts(this);
+  fonts.exec();
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window != this && window->isVisible()) window->close();
+  shared::ApplyFonts(this);
+  for (platform::GridModel* grid : {&rosterGrid(), &tGrid_}) applySheetFontToGridHeaders(*grid);
+}
+
+// The column-header row bold and the row-header column plain, both in the view font.
+void KRMain::applySheetFontToGridHeaders(platform::GridModel& grid) {
+  const std::string sheetFont = shared::readSetting(shared::settings::fontsheet);
+  if (sheetFont == shared::kInternalFont) return;
+  grid.applyStyle(platform::GridRange::block(0, 0, grid.MaxCols(), 0), [&](platform::CellStyle& s) {
+    s.font.name = sheetFont;
+    s.font.bold = true;
+  });
+  grid.applyStyle(platform::GridRange::cols(0, 0), [&](platform::CellStyle& s) {
+    s.font.name = sheetFont;
+    s.font.bold = false;
+  });
+}
+
+void KRMain::MenuEdit_Click() {
+  QAction* edit = menuItem("MEditPlayer");
+  QAction* remove = menuItem("MDeletePlayer");
+  edit->setText("Edit> No selection");
+  if (!AddPlayer->isVisibleTo(this) || !EditPlayer->isVisibleTo(this)) return;
+  const platform::GridModel& roster = rosterGrid();
+  const std::vector<long> selected = roster.selectedRows();
+  if (selected.size() >= 2) {
+    const std::string count = " " + std::to_string(selected.size()) + " selected players";
+    edit->setText(qs("Edit>" + count));
+    remove->setText(qs("Delete>" + count));
+    return;
+  }
+  const long record = static_cast<long>(roster.Value(0, roster.ActiveRow()));
+  model::PlayerClass& player = program_.data->player();
+  if (record > 0 && player.GetRecord(record, false)) {
+    edit->setText(qs("Edit> " + player.NameFL()));
+    remove->setText(qs("Delete> " + player.NameFL()));
+  }
+}
+
+void KRMain::MSelectAll_Click() {
+  platform::GridModel& grid = currentTab_ == kSheetTab ? tGrid_ : rosterGrid();
+  if (grid.MaxRows() < 1) return;
+  grid.selectBlock(platform::GridRange::rows(1, grid.MaxRows()));
+}
+
+void KRMain::MRefresh_Click() {
+  SaveGridViews(false);
+  LoadMembershipRoster();
+}
+
+void KRMain::ResetColumnWidths_Click() {
+  if (platform::showMessage("Reset column widths for your list?", "Reset column widths?",
+                            platform::MessageButtons::YesNo,
+                            platform::MessageIcon::Question) != platform::MessageResult::Yes)
+    return;
+  rosterPane_->resetColumnWidths();
+  MRefresh_Click();
+}
+
+void KRMain::MAboutKestrun_Click() {
+  std::string text = kCaption;
+  text.append("\nVersion ").append(Kestrun::kVersion);
+  platform::showMessage(text, "About Kestrun");
+}
+
+void KRMain::openWebPage(const std::string& path) {
+  QDesktopServices::openUrl(QUrl(qs(std::string(kMakerSite) + path)));
+}
+
+}  // namespace kr::main
