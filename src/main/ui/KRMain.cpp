@@ -92,7 +92,7 @@ KRMain::KRMain(ProgramValues& program, QWidget* parent)
   Form_Load();
 }
 
-// The grid views go before the grid models they show, which are members of this window.
+// The grid views go before the grid models they show, which are members of this window and its panes.
 KRMain::~KRMain() { delete takeCentralWidget(); }
 
 void KRMain::createControls() {

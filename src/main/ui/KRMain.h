@@ -116,6 +116,7 @@ class KRMain : public QMainWindow {
   void MFontSetup_Click();
   void applySheetFontToGridHeaders(platform::GridModel& grid);
   void openWebPage(const std::string& path);
+
   ProgramValues& program_;
   platform::GridModel tGrid_;
   reports::DataColumnValues values_;
