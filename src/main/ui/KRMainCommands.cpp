@@ -285,9 +285,9 @@ void KRMain::MenuEdit_Click() {
   const platform::GridModel& roster = rosterGrid();
   const std::vector<long> selected = roster.selectedRows();
   if (selected.size() >= 2) {
-    const std::string count = " " + std::to_string(selected.size()) + " selected players";
-    edit->setText(qs("Edit>" + count));
-    remove->setText(qs("Delete>" + count));
+    const std::string count = std::to_string(selected.size()) + " selected players";
+    edit->setText(qs("Edit> " + count));
+    remove->setText(qs("Delete> " + count));
     return;
   }
   const long record = static_cast<long>(roster.Value(0, roster.ActiveRow()));
