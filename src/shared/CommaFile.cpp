@@ -1,12 +1,11 @@
 #include "shared/CommaFile.h"
 
-#include <fstream>
-#include <sstream>
 
 #include "platform/runtime/Basic.h"
 #include "platform/runtime/BasicText.h"
 #include "platform/runtime/Cp1252.h"
 #include "platform/runtime/AtomicFile.h"
+#include "shared/FileRoutines.h"
 
 namespace kr::shared {
 
@@ -63,12 +62,9 @@ bool CommaFileWriter::Save(const std::filesystem::path& file) const {
 CommaFileReader::CommaFileReader(std::string contents) : contents_(std::move(contents)) {}
 
 std::optional<CommaFileReader> CommaFileReader::Open(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return CommaFileReader(platform::Cp1252ToUtf8(bytes.str()));
+  const auto bytes = ReadWholeFile(file);
+  if (!bytes) return std::nullopt;
+  return CommaFileReader(platform::Cp1252ToUtf8(*bytes));
 }
 
 namespace {

@@ -12,6 +12,8 @@
 
 #include "platform/prompt/Prompter.h"
 #include "platform/runtime/AtomicFile.h"
+#include "platform/runtime/BasicDate.h"
+#include "shared/DateStamps.h"
 
 namespace kr::shared {
 
@@ -121,6 +123,27 @@ std::string GetFileBaseName(std::string_view path) {
   const std::string name = GetFileName(path);
   const std::size_t dot = name.rfind('.');
   return dot == std::string::npos ? name : name.substr(0, dot);
+}
+
+std::optional<std::string> ReadWholeFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+fs::path keepDamagedAside(const fs::path& path) {
+  std::error_code error;
+  if (!fs::is_regular_file(path, error) || fs::file_size(path, error) == 0 || error) return {};
+  platform::Date now = platform::Now();
+  fs::path kept = path;
+  kept += ".damaged-" + DateToStamp(now);
+  for (int n = 2; fs::exists(kept, error); ++n) {
+    kept = path;
+    kept += ".damaged-" + DateToStamp(now) + "-" + std::to_string(n);
+  }
+  return RenameFile(path, kept) ? kept : fs::path();
 }
 
 }  // namespace kr::shared

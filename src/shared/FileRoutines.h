@@ -3,6 +3,7 @@
 // GetFilePath, GetFileName and GetFileBaseName split Windows-style texts at "\".
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,12 @@ void RemoveFile(const std::filesystem::path& path, int mode = 0);
 // True when another program holds an exclusive lock on the file. Creates an empty file
 // when none exists (the result is then false).
 bool FileIsLocked(const std::filesystem::path& path);
+// Renames a damaged file to "<name>.damaged-<stamp>" (a number added when that exists); the
+// new path, or empty when there was nothing worth keeping (missing or empty) or the rename
+// failed.
+std::filesystem::path keepDamagedAside(const std::filesystem::path& path);
+// The file's bytes; empty when it cannot be read.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 
 std::string GetFilePath(std::string_view path);      // up to and including the last "\"
 std::string GetFileName(std::string_view path);      // after the last "\"

@@ -28,21 +28,6 @@ ConfigFiles& configFiles() {
   return files;
 }
 
-// Renames a damaged file to "<name>.damaged-<stamp>"; the new path, or empty when there was
-// nothing worth keeping (missing or empty) or the rename failed.
-fs::path keepDamagedAside(const fs::path& path) {
-  std::error_code error;
-  if (!fs::is_regular_file(path, error) || fs::file_size(path, error) == 0 || error) return {};
-  platform::Date now = platform::Now();
-  fs::path kept = path;
-  kept += ".damaged-" + DateToStamp(now);
-  for (int n = 2; fs::exists(kept, error); ++n) {
-    kept = path;
-    kept += ".damaged-" + DateToStamp(now) + "-" + std::to_string(n);
-  }
-  return RenameFile(path, kept) ? kept : fs::path();
-}
-
 // Opens the file; an existing file that does not read is tried again for a moment, in case
 // a program that does not replace it whole is just writing it.
 bool openWithRetries(XMLClass& document, const fs::path& path) {

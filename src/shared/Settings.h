@@ -58,6 +58,9 @@ inline constexpr TextSetting fontlabel{SettingsDocument::GlobalMachine, "*", "fo
 inline constexpr TextSetting krprocess{SettingsDocument::GlobalMachine, "*", "krprocess", ""};
 inline constexpr NumberSetting krplayersconverted{SettingsDocument::GlobalMachine, "*", "krplayersconverted", 0};
 inline constexpr TextSetting alive{SettingsDocument::GlobalMachine, "*", "alive", ""};
+// The help page of the list of saved reports, views and sheets.
+inline constexpr TextSetting savedreportshelpaddress{SettingsDocument::GlobalMachine, "*", "savedreportshelpaddress",
+                                                     "https://www.kestrun.example/help/saved-reports.html"};
 
 // <code>MachineConfig.xml, the program's settings on this computer.
 

@@ -199,15 +199,16 @@ bool XMLClass::OpenFile(const fs::path& fullPathAndFileName) {
   return loadInto(*doc_);
 }
 
-void XMLClass::SaveFile() {
-  if (!changed_) return;
+bool XMLClass::SaveFile() {
+  if (!changed_) return true;
   changed_ = false;
   const std::string text = XMLDocumentAsText();
-  if (path_.empty() || Trim(text).empty()) return;
+  if (path_.empty() || Trim(text).empty()) return true;
   std::ostringstream out;
   doc_->dom.save(out, "", kSaveOptions, doc_->encoding);
   // A write that failed stays pending, so the next save tries again.
   if (!platform::writeFileAtomically(path_, out.str())) changed_ = true;
+  return !changed_;
 }
 
 void XMLClass::SaveFileCANCELAutoSave() { changed_ = false; }

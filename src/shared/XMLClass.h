@@ -36,8 +36,9 @@ class XMLClass {
   // Saves the document held so far, binds the path and loads it. False when the file is
   // missing or not well-formed; the document is then empty and the path stays bound.
   bool OpenFile(const std::filesystem::path& fullPathAndFileName);
-  // Writes the document when it has changes, a bound path and non-blank text.
-  void SaveFile();
+  // Writes the document when it has changes, a bound path and non-blank text. False only
+  // when a write was tried and failed (the changes then stay pending).
+  bool SaveFile();
   // Drops the pending changes: neither SaveFile nor the end of the object writes them.
   void SaveFileCANCELAutoSave();
   void DeleteFile();

@@ -53,6 +53,7 @@ GridSortWindow::GridSortWindow(GridSort& sorter, QWidget* parent) : QDialog(pare
     layout->addWidget(box);
   }
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
+  cancel_ = buttons->button(QDialogButtonBox::Cancel);
   connect(buttons, &QDialogButtonBox::accepted, this, &GridSortWindow::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &GridSortWindow::reject);
   connect(buttons, &QDialogButtonBox::helpRequested, this, [] { platform::showHelpTopic(kHelpTopic); });

@@ -7,6 +7,7 @@
 #include <array>
 
 class QComboBox;
+class QPushButton;
 class QRadioButton;
 
 namespace kr::model {
@@ -27,6 +28,8 @@ class GridSortWindow : public QDialog {
   QComboBox* SortList(int i) const { return lists_[i - 1]; }
   QRadioButton* ascendingOption(int i) const { return ascending_[i - 1]; }
   QRadioButton* descendingOption(int i) const { return descending_[i - 1]; }
+  // Callers that must have a choice hide Cancel while they show the window.
+  QPushButton* cancelButton() const { return cancel_; }
 
   void accept() override;
   void reject() override;
@@ -42,6 +45,7 @@ class GridSortWindow : public QDialog {
   std::array<QComboBox*, 3> lists_{};
   std::array<QRadioButton*, 3> ascending_{};
   std::array<QRadioButton*, 3> descending_{};
+  QPushButton* cancel_ = nullptr;
 };
 
 }  // namespace kr::model::ui

@@ -2,9 +2,11 @@
 
 #include <cctype>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <ctime>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace kr::platform {
@@ -71,10 +73,9 @@ int expandYear(int year) {
   return year;
 }
 
-Date fromLocalTime(bool withTime) {
-  const std::time_t now = std::time(nullptr);
+Date fromLocalTime(std::time_t moment, bool withTime) {
   std::tm local{};
-  localtime_r(&now, &local);
+  localtime_r(&moment, &local);
   Date date = DateSerial(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
   if (withTime) date += TimeSerial(local.tm_hour, local.tm_min, local.tm_sec);
   return date;
@@ -166,8 +167,8 @@ Date TimeSerial(int hour, int minute, int second) {
   return static_cast<double>(hour * 3600L + minute * 60L + second) / kSecondsPerDay;
 }
 
-Date Now() { return fromLocalTime(true); }
-Date Today() { return fromLocalTime(false); }
+Date Now() { return fromLocalTime(std::time(nullptr), true); }
+Date Today() { return fromLocalTime(std::time(nullptr), false); }
 
 int Year(Date date) { return static_cast<int>(civil(date).year); }
 int Month(Date date) { return civil(date).month; }
@@ -207,6 +208,16 @@ int YearsBetween(Date from, Date to) {
   int years = static_cast<int>(b.year - a.year);
   if (b.month < a.month || (b.month == a.month && b.day < a.day)) --years;
   return years;
+}
+
+std::optional<Date> FileDateTime(const std::filesystem::path& file) {
+  std::error_code error;
+  const auto written = std::filesystem::last_write_time(file, error);
+  if (error) return std::nullopt;
+  const auto system = std::chrono::file_clock::to_sys(written);
+  return fromLocalTime(std::chrono::system_clock::to_time_t(
+                           std::chrono::time_point_cast<std::chrono::system_clock::duration>(system)),
+                       true);
 }
 
 }  // namespace kr::platform

@@ -2,6 +2,7 @@
 // Date values as the dialect kept them: a double counting days since 1899-12-30,
 // the fraction being the time of day. Negative day numbers are dates before 1899-12-30
 // with a positive time fraction, as the dialect stored them.
+#include <filesystem>
 #include <optional>
 #include <string_view>
 
@@ -15,6 +16,8 @@ Date DateSerial(int year, int month, int day);
 Date TimeSerial(int hour, int minute, int second);
 Date Now();
 Date Today();
+// The local date and time the file was last written; empty when it cannot be read.
+std::optional<Date> FileDateTime(const std::filesystem::path& file);
 int Year(Date date);
 int Month(Date date);
 int Day(Date date);

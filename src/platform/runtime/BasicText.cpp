@@ -58,6 +58,16 @@ int sign(int v) { return v < 0 ? -1 : (v > 0 ? 1 : 0); }
 
 }  // namespace
 
+std::string ProperCase(std::string_view text) {
+  CodePoints cps = toCodePoints(text);
+  bool wordStart = true;
+  for (char32_t& c : cps) {
+    c = wordStart ? toUpper(c) : toLower(c);
+    wordStart = c == U' ' || c == U'\t' || c == U'\r' || c == U'\n' || c == U'\0';
+  }
+  return fromCodePoints(cps);
+}
+
 std::string UCase(std::string_view text) { return mapped(text, toUpper); }
 std::string LCase(std::string_view text) { return mapped(text, toLower); }
 

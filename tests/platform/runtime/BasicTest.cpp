@@ -71,6 +71,9 @@ TEST(BasicTest, IsNumericNeedsTheWholeText) {
 
 TEST(BasicTextTest, CaseFoldingCoversLatin1) {
   EXPECT_EQ(UCase("abc xyz 123"), "ABC XYZ 123");
+  EXPECT_EQ(ProperCase("REPORT/VIEW"), "Report/view");
+  EXPECT_EQ(ProperCase("spreadsheet  tEXT\tpAGE"), "Spreadsheet  Text\tPage");
+  EXPECT_EQ(ProperCase("ÉTÉ o'BRIEN"), "Été O'brien");
   EXPECT_EQ(UCase("äöü é ñ ÿ œ"), "ÄÖÜ É Ñ Ÿ Œ");
   EXPECT_EQ(LCase("ÄÖÜ É Ñ Ÿ Œ"), "äöü é ñ ÿ œ");
   EXPECT_EQ(UCase("÷ ß µ"), "÷ ß µ");

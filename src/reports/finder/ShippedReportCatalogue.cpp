@@ -1,0 +1,68 @@
+#include "reports/finder/ReportCatalogue.h"
+
+namespace kr::reports {
+
+// Names and descriptions of the standard reports, by group, and the custom-layout groups with
+// the header items a new layout of the group starts with.
+std::string_view shippedReportCatalogue() {
+  static constexpr std::string_view kText =
+      "Kestrun report catalogue\r\n"
+      "6\r\n"
+      "42\r\n"
+      "key\text\ttitle\tdescription\theader items\r\n"
+      "\"StandardR\"\t\".rm\"\t\"Membership Roster Reports\"\t\"Sign-up sheets, the address and phone directory and mailing labels of the membership roster\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\r\n"
+      "\"\"\t\"S1\"\t\"Sign Up Sheet (1 player per line)\"\t\"A sheet for members to sign up for the next event, one player a line\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\r\n"
+      "\"\"\t\"S2\"\t\"Sign Up Sheet (2 players per line)\"\t\"The sign-up sheet with two players on each line\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\r\n"
+      "\"\"\t\"S3\"\t\"Address and Phone Directory\"\t\"Names, addresses and phone numbers of the membership roster\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\r\n"
+      "\"\"\t\"S4\"\t\"Mailing Labels\"\t\"Address labels for every member of the roster\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\r\n"
+      "\"StandardT\"\t\".rt\"\t\"Tournament Reports\"\t\"Pre-round sheets, score cards and results of the active tournament\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\r\n"
+      "\"\"\t\"=\"\t\"Before the round\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\r\n"
+      "\"\"\t\"S5\"\t\"Registration Sheet\"\t\"Check-in list of the players with the columns you choose\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\r\n"
+      "\"\"\t\"S6\"\t\"Score Cards\"\t\"Printed score cards for each team or group, with handicap strokes\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\r\n"
+      "\"\"\t\"S13\"\t\"Score Cards 18 hole (pre-printed stock)\"\t\"Fills names and handicaps onto the club's own landscape cards\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\r\n"
+      "\"\"\t\"S7\"\t\"Team Pairing Sheet\"\t\"Teams with their players, tee times and starting holes\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\r\n"
+      "\"\"\t\"S8\"\t\"Team Pairing Sheet (2 columns)\"\t\"The pairing sheet printed in two columns to save paper\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\r\n"
+      "\"\"\t\"S9\"\t\"Team Pairing Labels\"\t\"Labels listing each team's players\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\r\n"
+      "\"\"\t\"S10\"\t\"Cart Signs\"\t\"Signs for the carts with the players who ride in them\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\r\n"
+      "\"\"\t\"S11\"\t\"Cart Signs (second form)\"\t\"Large cart signs with tee time and starting hole\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\r\n"
+      "\"\"\t\"S12\"\t\"Cart Signs (third form)\"\t\"Compact cart signs, several to a page\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\r\n"
+      "\"\"\t\"S41\"\t\"Address and Phone Directory (tournament players)\"\t\"Names, addresses and phone numbers of the players in this tournament\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\r\n"
+      "\"\"\t\"S42\"\t\"Mailing Labels (tournament players)\"\t\"Address labels for the players in this tournament\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\r\n"
+      "\"\"\t\"=\"\t\"Individual results\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\r\n"
+      "\"\"\t\"S14\"\t\"Individual Stroke Detail - Gross\"\t\"Each player's gross score hole by hole, ranked\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\r\n"
+      "\"\"\t\"S15\"\t\"Individual Stroke Detail - Net\"\t\"Each player's net score hole by hole, ranked\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\r\n"
+      "\"\"\t\"S16\"\t\"Individual Stroke Detail - Net (second form)\"\t\"Net detail with handicap strokes marked on each hole\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\r\n"
+      "\"\"\t\"S17\"\t\"Individual Stroke Summary - Gross\"\t\"Gross round totals and the tournament total of each player\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\r\n"
+      "\"\"\t\"S18\"\t\"Individual Stroke Summary - Net\"\t\"Net round totals and the tournament total of each player\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\r\n"
+      "\"\"\t\"S19\"\t\"Individual Points - Gross\"\t\"Points earned from gross scores\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\r\n"
+      "\"\"\t\"S20\"\t\"Individual Points - Net\"\t\"Points earned from net scores\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\r\n"
+      "\"\"\t\"S21\"\t\"Individual Points Less Quota\"\t\"Points earned minus each player's quota\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\r\n"
+      "\"\"\t\"S36\"\t\"Course Summary - Gross\"\t\"Average gross score and counts of birdies, pars and bogeys on each hole\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\r\n"
+      "\"\"\t\"S37\"\t\"Course Summary - Net\"\t\"The course summary from net scores\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\r\n"
+      "\"\"\t\"S38\"\t\"Gross Skins and Deuces\"\t\"Holes won outright on gross score, and the twos made\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\r\n"
+      "\"\"\t\"S39\"\t\"Net Skins\"\t\"Holes won outright on net score, with the stroke limits you set\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\r\n"
+      "\"\"\t\"=\"\t\"Team results\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\r\n"
+      "\"\"\t\"S22\"\t\"Scramble - Gross\"\t\"Team scramble standings on gross score\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\r\n"
+      "\"\"\t\"S23\"\t\"Scramble - Net\"\t\"Team scramble standings after the team handicap\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\r\n"
+      "\"\"\t\"S24\"\t\"Aggregate Stroke - Gross\"\t\"Sum of all players' gross scores for each team\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\r\n"
+      "\"\"\t\"S25\"\t\"Aggregate Stroke - Net\"\t\"Sum of all players' net scores for each team\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\r\n"
+      "\"\"\t\"S26\"\t\"Aggregate Points - Gross\"\t\"Sum of the players' gross points for each team\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\r\n"
+      "\"\"\t\"S27\"\t\"Aggregate Points - Net\"\t\"Sum of the players' net points for each team\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\r\n"
+      "\"\"\t\"S28\"\t\"Team Points Less Quota\"\t\"Team points earned minus the team's quota\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\r\n"
+      "\"\"\t\"S29\"\t\"Best Total X of Y - Gross\"\t\"The best gross round totals of each team\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\r\n"
+      "\"\"\t\"S30\"\t\"Best Total X of Y - Net\"\t\"The best net round totals of each team\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\r\n"
+      "\"\"\t\"S31\"\t\"Best Ball - Gross\"\t\"Best gross ball on each hole for each team\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\r\n"
+      "\"\"\t\"S32\"\t\"Best Ball - Net\"\t\"Best net ball on each hole for each team\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\r\n"
+      "\"\"\t\"S33\"\t\"Best Ball - One Net and One Gross\"\t\"The best net ball and the best gross ball on each hole\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\r\n"
+      "\"\"\t\"S34\"\t\"Best Ball Points - Gross\"\t\"Best gross points on each hole for each team\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\r\n"
+      "\"\"\t\"S35\"\t\"Best Ball Points - Net\"\t\"Best net points on each hole for each team\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\r\n"
+      "\"\"\t\"=\"\t\"Matches\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\r\n"
+      "\"\"\t\"S40\"\t\"Individual and Team Matches\"\t\"Results of the individual and team match play\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\r\n"
+      "\"players\"\t\".rm\"\t\"My Membership Roster Reports\"\t\"Report layouts of your own over the membership roster\"\t\"(Roster Name)\"\t\"(No line)\"\t\"(No line)\"\t\"(No line)\"\t\"(No line)\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\r\n"
+      "\"player\"\t\".rt\"\t\"My Tournament Player Reports\"\t\"Report layouts of your own over the players of the tournament\"\t\"(Tournament Name)\"\t\"(Course Name Played)\"\t\"(Date - <RoundDate>)\"\t\"(Current Round - <Round#> on <RoundDate>)\"\t\"(No line)\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\r\n"
+      "\"Team\"\t\".rt\"\t\"My Team Reports\"\t\"Report layouts of your own over the teams of the tournament\"\t\"(Tournament Name)\"\t\"(Course Name Played)\"\t\"(Date - <RoundDate>)\"\t\"(Current Round - <Round#> on <RoundDate>)\"\t\"(No line)\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\r\n"
+      "\"TeamResults\"\t\".rr\"\t\"My Team Results Reports\"\t\"Team results with hole rules and ball selection of your own\"\t\"(Tournament Name)\"\t\"(Course Name Played)\"\t\"(Date - <RoundDate>)\"\t\"(Current Round - <Round#> on <RoundDate>)\"\t\"(No line)\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\t\"\"\r\n";
+  return kText;
+}
+
+}  // namespace kr::reports

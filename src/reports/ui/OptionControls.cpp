@@ -1,0 +1,248 @@
+#include "reports/ui/OptionControls.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "platform/ui/GridView.h"
+#include "platform/ui/Twips.h"
+#include "reports/options/ReportParameterValues.h"
+
+namespace kr::reports::ui {
+
+namespace {
+
+constexpr long kGridRowHeight = 285;
+
+QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
+
+// "T1Option1(2)" -> "T1Option1"; "XScroll(3)" -> "3".
+std::string_view beforeIndex(std::string_view name) { return name.substr(0, name.find('(')); }
+std::string indexOf(std::string_view name) {
+  const auto open = name.find('(');
+  return open == std::string_view::npos ? std::string() : std::string(name.substr(open + 1, name.size() - open - 2));
+}
+
+}  // namespace
+
+OptionControls::OptionControls(ListEntries entries) : entries_(std::move(entries)) {}
+
+OptionControls::~OptionControls() {
+  for (platform::GridView* view : views_) delete view;
+}
+
+QWidget* OptionControls::widget(std::string_view name) const {
+  const auto it = widgets_.find(name);
+  return it == widgets_.end() ? nullptr : it->second;
+}
+
+QWidget* OptionControls::frame(std::string_view name) const {
+  const auto it = frames_.find(name);
+  return it == frames_.end() ? nullptr : it->second;
+}
+
+platform::GridModel* OptionControls::grid(std::string_view name) {
+  const auto it = grids_.find(name);
+  return it == grids_.end() ? nullptr : it->second.get();
+}
+
+platform::GridView* OptionControls::buildGrid(std::string_view name, QWidget* parent, long widthTwips) {
+  auto model = std::make_unique<platform::GridModel>(1, kGridLines);
+  model->SetDisplayColHeaders(false);
+  model->SetDisplayRowHeaders(false);
+  model->SetColWidth(1, widthTwips);
+  for (long row = 1; row <= kGridLines; ++row) model->SetRowHeight(row, kGridRowHeight);
+  auto* view = new platform::GridView(*model, parent);
+  view->setObjectName(qs(name));
+  view->setFixedHeight(platform::twipsToPixels(kGridRowHeight * kGridLines + 60));
+  view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  grids_[std::string(name)] = std::move(model);
+  widgets_[std::string(name)] = view;
+  views_.push_back(view);
+  return view;
+}
+
+QWidget* OptionControls::makeAlignment(const OptionControl& control, QWidget* parent) {
+  const std::string group = indexOf(control.name);
+  auto* box = new QGroupBox("Alignment", parent);
+  auto* layout = new QVBoxLayout(box);
+  const std::string explanation = alignmentExplanation(std::stoi(group));
+  if (!explanation.empty()) {
+    auto* note = new QLabel(qs(explanation), box);
+    note->setWordWrap(true);
+    layout->addWidget(note);
+  }
+  for (const bool vertical : {true, false}) {
+    auto* row = new QHBoxLayout;
+    auto* bar = new QScrollBar(vertical ? Qt::Vertical : Qt::Horizontal, box);
+    bar->setObjectName(qs((vertical ? "YScroll(" : "XScroll(") + group + ")"));
+    bar->setRange(kScrollMinimum, kScrollMaximum);
+    if (vertical) {
+      bar->setFixedHeight(platform::twipsToPixels(900));
+    } else {
+      bar->setFixedWidth(platform::twipsToPixels(1800));
+    }
+    auto* caption = new QLabel(qs(alignmentCaption(vertical, 0)), box);
+    caption->setObjectName(qs((vertical ? "YAlignment" : "XAlignment") + group));
+    caption->setMinimumWidth(platform::twipsToPixels(1600));
+    QObject::connect(bar, &QScrollBar::valueChanged, caption,
+                     [caption, vertical](int value) { caption->setText(qs(alignmentCaption(vertical, value))); });
+    row->addWidget(bar);
+    row->addWidget(caption, 1);
+    layout->addLayout(row);
+    widgets_[bar->objectName().toStdString()] = bar;
+  }
+  return box;
+}
+
+QWidget* OptionControls::makeControl(const OptionControl& control, QWidget* parent) {
+  const QString name = qs(control.name);
+  QWidget* made = nullptr;
+  switch (control.kind) {
+    case OptionKind::Label:
+      return new QLabel(qs(control.caption), parent);
+    case OptionKind::Check:
+      made = new QCheckBox(qs(control.caption), parent);
+      break;
+    case OptionKind::Option: {
+      auto* button = new QRadioButton(qs(control.caption), parent);
+      QButtonGroup*& group = optionGroups_[std::string(beforeIndex(control.name))];
+      if (group == nullptr) group = new QButtonGroup(parent);
+      group->addButton(button);
+      made = button;
+      break;
+    }
+    case OptionKind::List: {
+      auto* list = new QComboBox(parent);
+      for (const std::string& entry : entries_(control.name)) list->addItem(qs(entry));
+      made = list;
+      break;
+    }
+    case OptionKind::Text:
+      made = new QLineEdit(parent);
+      break;
+    case OptionKind::Scroll:
+      if (widget(control.name) != nullptr) return nullptr;  // made with its group
+      return makeAlignment(control, parent);
+    case OptionKind::Grid: {
+      auto* box = new QGroupBox(qs(control.caption), parent);
+      auto* layout = new QVBoxLayout(box);
+      layout->addWidget(buildGrid(control.name, box, 5000));
+      return box;
+    }
+  }
+  made->setObjectName(name);
+  widgets_[std::string(control.name)] = made;
+  return made;
+}
+
+QWidget* OptionControls::buildPage(std::span<const OptionControl> controls, int rowsPerColumn, QWidget* parent) {
+  auto* page = new QWidget(parent);
+  auto* columns = new QHBoxLayout(page);
+  QVBoxLayout* column = nullptr;
+  int rows = rowsPerColumn;
+  QGroupBox* openFrame = nullptr;
+  for (const OptionControl& control : controls) {
+    QWidget* host = page;
+    if (!control.frame.empty()) {
+      if (openFrame == nullptr || openFrame->objectName() != qs(control.frame)) {
+        openFrame = new QGroupBox(page);
+        openFrame->setObjectName(qs(control.frame));
+        openFrame->setLayout(new QVBoxLayout);
+        frames_[std::string(control.frame)] = openFrame;
+        if (rows >= rowsPerColumn) {
+          column = new QVBoxLayout;
+          columns->addLayout(column);
+          rows = 0;
+        }
+        column->addWidget(openFrame);
+      }
+      host = openFrame;
+    }
+    QWidget* made = makeControl(control, host);
+    if (made == nullptr) continue;
+    if (host != page) {
+      host->layout()->addWidget(made);
+      continue;
+    }
+    openFrame = nullptr;
+    if (rows >= rowsPerColumn || column == nullptr) {
+      column = new QVBoxLayout;
+      columns->addLayout(column);
+      rows = 0;
+    }
+    column->addWidget(made);
+    rows += control.kind == OptionKind::Scroll || control.kind == OptionKind::Grid ? 4 : 1;
+  }
+  for (int i = 0; i < columns->count(); ++i)
+    if (auto* layout = qobject_cast<QVBoxLayout*>(columns->itemAt(i)->layout())) layout->addStretch(1);
+  return page;
+}
+
+void OptionControls::load(const OptionValues& values) {
+  for (const auto& [name, w] : widgets_) {
+    const OptionControl* control = values.control(name);
+    if (control == nullptr) continue;
+    switch (control->kind) {
+      case OptionKind::Check:
+        static_cast<QCheckBox*>(w)->setCheckState(static_cast<Qt::CheckState>(values.number(name)));
+        break;
+      case OptionKind::Option:
+        static_cast<QRadioButton*>(w)->setChecked(values.selected(name));
+        break;
+      case OptionKind::List:
+        static_cast<QComboBox*>(w)->setCurrentIndex(values.number(name));
+        break;
+      case OptionKind::Scroll:
+        static_cast<QScrollBar*>(w)->setValue(values.number(name));
+        break;
+      case OptionKind::Text:
+        static_cast<QLineEdit*>(w)->setText(qs(values.text(name)));
+        break;
+      case OptionKind::Grid:
+        for (int row = 1; row <= kGridLines; ++row) grids_.at(name)->SetText(1, row, values.gridLine(name, row));
+        break;
+      case OptionKind::Label:
+        break;
+    }
+  }
+}
+
+void OptionControls::store(OptionValues& values) const {
+  for (const auto& [name, w] : widgets_) {
+    const OptionControl* control = values.control(name);
+    if (control == nullptr) continue;
+    switch (control->kind) {
+      case OptionKind::Check:
+        values.setNumber(name, static_cast<int>(static_cast<QCheckBox*>(w)->checkState()));
+        break;
+      case OptionKind::Option:
+        values.select(name, static_cast<QRadioButton*>(w)->isChecked());
+        break;
+      case OptionKind::List:
+        values.setNumber(name, static_cast<QComboBox*>(w)->currentIndex());
+        break;
+      case OptionKind::Scroll:
+        values.setNumber(name, static_cast<QScrollBar*>(w)->value());
+        break;
+      case OptionKind::Text:
+        values.setText(name, static_cast<QLineEdit*>(w)->text().toStdString());
+        break;
+      case OptionKind::Grid:
+        for (int row = 1; row <= kGridLines; ++row) values.setGridLine(name, row, grids_.at(name)->Text(1, row));
+        break;
+      case OptionKind::Label:
+        break;
+    }
+  }
+}
+
+}  // namespace kr::reports::ui
