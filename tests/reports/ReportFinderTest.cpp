@@ -5,6 +5,7 @@
 
 #include "reports/GridClass.h"
 #include "reports/finder/FavoriteReports.h"
+#include "reports/finder/FinderChoice.h"
 #include "reports/finder/ReportCatalogue.h"
 #include "reports/finder/ReportFinderRows.h"
 #include "support/TempFolder.h"
@@ -213,6 +214,45 @@ TEST(ReportFinderNames, LayoutFileNames) {
   for (const auto& c : cases) EXPECT_EQ(isLayoutFileName(c.name), c.layout) << c.name;
   EXPECT_EQ(layoutExtensionOf("Members.RM1"), ".rm");
   EXPECT_EQ(layoutNameOf("Two Best.rr1"), "Two Best");
+}
+
+}  // namespace
+}  // namespace kr::reports
+
+namespace kr::reports {
+namespace {
+
+TEST(FinderChoices, ResultsByKindAndTournament) {
+  const struct {
+    const char* result;
+    bool tournament;
+    FinderChoiceKind kind;
+    const char* name;
+  } cases[] = {
+      {"None", true, FinderChoiceKind::Nothing, ""},
+      {"", true, FinderChoiceKind::Nothing, ""},
+      {"S1", false, FinderChoiceKind::StandardReport, "S1"},
+      {"s4", false, FinderChoiceKind::StandardReport, "S4"},
+      {"S5", false, FinderChoiceKind::NeedsTournament, "S5"},
+      {"S42", true, FinderChoiceKind::StandardReport, "S42"},
+      {"S43", true, FinderChoiceKind::Nothing, ""},
+      {"S0", true, FinderChoiceKind::Nothing, ""},
+      {"S+5", true, FinderChoiceKind::Nothing, ""},
+      {"Members.rm1", false, FinderChoiceKind::RosterLayout, "Members"},
+      {"Scores.RT1", false, FinderChoiceKind::NeedsTournament, "Scores"},
+      {"Scores.rt1", true, FinderChoiceKind::TournamentLayout, "Scores"},
+      {"Two Best.rr1", true, FinderChoiceKind::TeamResultsLayout, "Two Best"},
+      {"../x.rm1", true, FinderChoiceKind::Nothing, ""},
+  };
+  for (const auto& c : cases) {
+    const FinderChoice choice = finderChoice(c.result, c.tournament);
+    EXPECT_EQ(choice.kind, c.kind) << c.result;
+    EXPECT_EQ(choice.kind == FinderChoiceKind::StandardReport || choice.kind == FinderChoiceKind::NeedsTournament
+                  ? choice.code + choice.layout
+                  : choice.layout,
+              c.name)
+        << c.result;
+  }
 }
 
 }  // namespace

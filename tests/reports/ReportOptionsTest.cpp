@@ -155,12 +155,13 @@ TEST(ReportParametersRules, ListEntriesAndTheirValues) {
 }
 
 TEST(ReportParametersRules, CustomFieldCaptions) {
-  const auto captions = customFieldCheckCaptions({"Shirt", "Guest", "Club", "Paid", "Meal"});
+  const auto captions = customFieldCheckCaptions({"Shirt", " ", "Club", "Paid", "Meal"});
   std::map<std::string, std::string> byName(captions.begin(), captions.end());
   EXPECT_EQ(byName["T1Check(7)"], "Print Shirt");
   EXPECT_EQ(byName["T3Check(11)"], "Print Meal");
   EXPECT_EQ(byName["T8Check(5)"], "Print Shirt  (Note: Only the column header is displayed. No data is shown in column)");
   EXPECT_EQ(byName["T9Check(16)"], "Meal");
+  EXPECT_EQ(byName["T2Check(8)"], "Print Custom Field 2");
   EXPECT_EQ(captions.size(), 25u);
 }
 

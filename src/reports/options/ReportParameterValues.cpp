@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "platform/runtime/BasicText.h"
 #include "platform/runtime/Format.h"
 #include "shared/CommaFile.h"
 
@@ -368,11 +369,14 @@ std::vector<std::pair<std::string, std::string>> customFieldCheckCaptions(const 
   std::vector<std::pair<std::string, std::string>> captions;
   auto name = [](const char* control, int index) { return std::string(control) + "(" + std::to_string(index) + ")"; };
   for (int k = 1; k <= 5; ++k) {
-    const std::string print = "Print " + fieldNames[static_cast<std::size_t>(k - 1)];
+    // A field without a name keeps a caption that tells the five apart.
+    std::string field = platform::Trim(fieldNames[static_cast<std::size_t>(k - 1)]);
+    if (field.empty()) field = "Custom Field " + std::to_string(k);
+    const std::string print = "Print " + field;
     for (const char* control : {"T1Check", "T2Check", "T3Check"}) captions.emplace_back(name(control, 6 + k), print);
     captions.emplace_back(name("T8Check", 4 + k),
                           print + "  (Note: Only the column header is displayed. No data is shown in column)");
-    captions.emplace_back(name("T9Check", 11 + k), fieldNames[static_cast<std::size_t>(k - 1)]);
+    captions.emplace_back(name("T9Check", 11 + k), field);
   }
   return captions;
 }

@@ -51,7 +51,8 @@ std::string alignmentCaption(bool vertical, int value);
 // The explanation under alignment groups 0 to 2 (group 3 has none).
 std::string alignmentExplanation(int group);
 
-// The captions the custom tournament fields give their check boxes (name -> caption).
+// The captions the custom tournament fields give their check boxes (name -> caption); a
+// field without a name is called "Custom Field <k>".
 std::vector<std::pair<std::string, std::string>> customFieldCheckCaptions(const std::array<std::string, 5>& fieldNames);
 
 }  // namespace kr::reports

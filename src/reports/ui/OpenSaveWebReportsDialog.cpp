@@ -152,7 +152,12 @@ void OpenSaveWebReportsDialog::fillList() {
     OpenButton->hide();
     DeleteButton->hide();
   }
-  if (any) list_.SetActiveCell(1, 1);
+  if (any) selectRow(1);
+}
+
+void OpenSaveWebReportsDialog::selectRow(long row) {
+  list_.SetActiveCell(1, row);
+  list_.selectBlock(platform::GridRange::rows(row, row));
 }
 
 void OpenSaveWebReportsDialog::sizeColumns() {
@@ -172,7 +177,7 @@ void OpenSaveWebReportsDialog::showEvent(QShowEvent* event) {
   }
   ListGrid->setFocus();
   if (list_.MaxRows() > 0) {
-    list_.SetActiveCell(1, 1);
+    selectRow(1);
   } else {
     platform::showMessage(kEmptyListNotice);
   }
@@ -271,7 +276,7 @@ void OpenSaveWebReportsDialog::DeleteButton_Click() {
   if (answer != platform::MessageResult::Yes) return;
   deleteSavedReport(store_.DataPath(), item.base);
   fillList();
-  if (list_.MaxRows() > 0) list_.SetActiveCell(1, std::min(row, list_.MaxRows()));
+  if (list_.MaxRows() > 0) selectRow(std::min(row, list_.MaxRows()));
   NameText->clear();
 }
 

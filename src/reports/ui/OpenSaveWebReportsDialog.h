@@ -48,6 +48,7 @@ class OpenSaveWebReportsDialog : public QDialog {
   void fillList();
   void sizeColumns();
   long activeRow() const;
+  void selectRow(long row);
   void rowChosen();
   void finish(std::string base);
 

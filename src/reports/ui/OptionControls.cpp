@@ -61,7 +61,7 @@ platform::GridView* OptionControls::buildGrid(std::string_view name, QWidget* pa
   for (long row = 1; row <= kGridLines; ++row) model->SetRowHeight(row, kGridRowHeight);
   auto* view = new platform::GridView(*model, parent);
   view->setObjectName(qs(name));
-  view->setFixedHeight(platform::twipsToPixels(kGridRowHeight * kGridLines + 60));
+  view->setFixedHeight(platform::twipsToPixels(kGridRowHeight * kGridLines + 120));
   view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grids_[std::string(name)] = std::move(model);
@@ -144,43 +144,56 @@ QWidget* OptionControls::makeControl(const OptionControl& control, QWidget* pare
   return made;
 }
 
+// A caption followed by its list box share a row.
+bool OptionControls::startsLabelledList(std::span<const OptionControl> controls, std::size_t i) {
+  return controls[i].kind == OptionKind::Label && i + 1 < controls.size() && controls[i + 1].kind == OptionKind::List &&
+         controls[i + 1].frame == controls[i].frame;
+}
+
+void OptionControls::addControls(std::span<const OptionControl> controls, QWidget* host, QVBoxLayout* layout) {
+  for (std::size_t k = 0; k < controls.size(); ++k) {
+    if (startsLabelledList(controls, k)) {
+      auto* row = new QHBoxLayout;
+      row->addWidget(makeControl(controls[k], host));
+      row->addWidget(makeControl(controls[k + 1], host), 1);
+      layout->addLayout(row);
+      ++k;
+    } else if (QWidget* made = makeControl(controls[k], host)) {
+      layout->addWidget(made);
+    }
+  }
+}
+
 QWidget* OptionControls::buildPage(std::span<const OptionControl> controls, int rowsPerColumn, QWidget* parent) {
   auto* page = new QWidget(parent);
   auto* columns = new QHBoxLayout(page);
   QVBoxLayout* column = nullptr;
-  int rows = rowsPerColumn;
-  QGroupBox* openFrame = nullptr;
-  for (const OptionControl& control : controls) {
-    QWidget* host = page;
-    if (!control.frame.empty()) {
-      if (openFrame == nullptr || openFrame->objectName() != qs(control.frame)) {
-        openFrame = new QGroupBox(page);
-        openFrame->setObjectName(qs(control.frame));
-        openFrame->setLayout(new QVBoxLayout);
-        frames_[std::string(control.frame)] = openFrame;
-        if (rows >= rowsPerColumn) {
-          column = new QVBoxLayout;
-          columns->addLayout(column);
-          rows = 0;
-        }
-        column->addWidget(openFrame);
-      }
-      host = openFrame;
+  int rows = 0;
+  // Each control, or each run of controls of one frame, is one block placed whole in a column.
+  for (std::size_t i = 0; i < controls.size();) {
+    std::size_t end = startsLabelledList(controls, i) ? i + 2 : i + 1;
+    while (!controls[i].frame.empty() && end < controls.size() && controls[end].frame == controls[i].frame) ++end;
+    int weight = 0;
+    for (std::size_t k = i; k < end; ++k) {
+      if (startsLabelledList(controls, k)) continue;  // one row with its list
+      weight += controls[k].kind == OptionKind::Scroll ? 3 : (controls[k].kind == OptionKind::Grid ? 4 : 1);
     }
-    QWidget* made = makeControl(control, host);
-    if (made == nullptr) continue;
-    if (host != page) {
-      host->layout()->addWidget(made);
-      continue;
-    }
-    openFrame = nullptr;
-    if (rows >= rowsPerColumn || column == nullptr) {
+    if (column == nullptr || (rows > 0 && rows + weight > rowsPerColumn)) {
       column = new QVBoxLayout;
       columns->addLayout(column);
       rows = 0;
     }
-    column->addWidget(made);
-    rows += control.kind == OptionKind::Scroll || control.kind == OptionKind::Grid ? 4 : 1;
+    rows += weight;
+    if (controls[i].frame.empty()) {
+      addControls(controls.subspan(i, end - i), page, column);
+    } else {
+      auto* box = new QGroupBox(page);
+      box->setObjectName(qs(controls[i].frame));
+      addControls(controls.subspan(i, end - i), box, new QVBoxLayout(box));
+      frames_[std::string(controls[i].frame)] = box;
+      column->addWidget(box);
+    }
+    i = end;
   }
   for (int i = 0; i < columns->count(); ++i)
     if (auto* layout = qobject_cast<QVBoxLayout*>(columns->itemAt(i)->layout())) layout->addStretch(1);

@@ -16,6 +16,7 @@
 
 class QButtonGroup;
 class QLabel;
+class QVBoxLayout;
 
 namespace kr::platform {
 class GridView;
@@ -51,6 +52,8 @@ class OptionControls {
  private:
   QWidget* makeControl(const OptionControl& control, QWidget* parent);
   QWidget* makeAlignment(const OptionControl& control, QWidget* parent);
+  static bool startsLabelledList(std::span<const OptionControl> controls, std::size_t i);
+  void addControls(std::span<const OptionControl> controls, QWidget* host, QVBoxLayout* layout);
 
   ListEntries entries_;
   std::map<std::string, QWidget*, std::less<>> widgets_;

@@ -177,6 +177,7 @@ void ReportFinder::showGroup(long row) {
   if (!catalogue_ || row < 1 || row > groupGrid_.MaxRows()) return;
   groupRow_ = row;
   groupGrid_.SetActiveCell(1, row);
+  groupGrid_.selectBlock(GridRange::rows(row, row));
   showingFavorites_ = row == 1;
   if (showingFavorites_) {
     ReportGroupLabel->setText(QString::fromStdString(std::string(kFavoritesDescription)));
@@ -237,6 +238,7 @@ bool ReportFinder::isTeamResultsGroup() const { return platform::EqualsText(curr
 void ReportFinder::selectReport(long row) {
   if (row < 1 || row > reportGrid_.MaxRows()) return;
   reportGrid_.SetActiveCell(2, row);
+  reportGrid_.selectBlock(GridRange::rows(row, row));
   const FinderRow& chosen = shownRows_[static_cast<std::size_t>(row - 1)];
   DisplayButton->setVisible(!chosen.heading);
   currentGroupKey_ = chosen.groupKey();

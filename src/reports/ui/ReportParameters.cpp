@@ -18,7 +18,7 @@ using platform::twipsToPixels;
 
 namespace {
 
-constexpr int kRowsPerColumn = 14;
+constexpr int kRowsPerColumn = 12;
 constexpr long kCardTextLength = 100;
 
 std::vector<std::string> listTexts(std::string_view list) {
@@ -91,6 +91,7 @@ void ReportParameters::SetReportTabtoUse(int panel) {
   } else {
     layout_->addWidget(SortSelectFrame, 1, 0);
   }
+  SortSelectFrame->setSideBySide(area.leftTwips < 1000);
   SortSelectFrame->setVisible(area.shown);
   SortSelectFrame->setIncludeShown(area.includeShown);
   if (QWidget* use = controls_.widget("T11List")) use->setVisible(area.useListShown);

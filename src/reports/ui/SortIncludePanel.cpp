@@ -7,6 +7,7 @@
 #include "model/GridSort.h"
 #include "model/ui/GridSortWindow.h"
 #include "platform/ui/GridView.h"
+#include "platform/ui/Twips.h"
 #include "reports/ui/OptionControls.h"
 
 namespace kr::reports::ui {
@@ -26,7 +27,8 @@ void lockSummary(platform::GridModel* grid, long length) {
 SortIncludePanel::SortIncludePanel(OptionControls& controls, model::GridSort& sorter, QWidget* parent)
     : QWidget(parent), controls_(controls), sorter_(sorter) {
   setObjectName("SortSelectFrame");
-  auto* area = new QVBoxLayout(this);
+  auto* area = new QBoxLayout(QBoxLayout::TopToBottom, this);
+  area_ = area;
   area->setContentsMargins(0, 0, 0, 0);
   auto* sortBox = new QGroupBox(this);
   auto* sortLayout = new QVBoxLayout(sortBox);
@@ -47,6 +49,8 @@ SortIncludePanel::SortIncludePanel(OptionControls& controls, model::GridSort& so
   includeLayout->addWidget(IncludeButton);
   area->addWidget(IncludePart);
   area->addStretch(1);
+  for (const char* name : {"SortHowGrid", "IncludeWhatGrid"})
+    controls_.widget(name)->setFixedWidth(platform::twipsToPixels(kSummaryWidth + 60));
 
   lockSummary(controls_.grid("SortHowGrid"), kSortSummaryLength);
   lockSummary(controls_.grid("IncludeWhatGrid"), kSortSummaryLength);
@@ -62,6 +66,10 @@ void SortIncludePanel::SetSortGrid(platform::GridModel* grid) {
 }
 
 void SortIncludePanel::setIncludeShown(bool shown) { IncludePart->setVisible(shown); }
+
+void SortIncludePanel::setSideBySide(bool sideBySide) {
+  area_->setDirection(sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+}
 
 void SortIncludePanel::refreshSortSummary() {
   platform::GridModel* summary = controls_.grid("SortHowGrid");

@@ -16,6 +16,7 @@ class GridSort;
 namespace kr::model::ui {
 class GridSortWindow;
 }
+class QBoxLayout;
 class QPushButton;
 
 namespace kr::reports::ui {
@@ -34,6 +35,8 @@ class SortIncludePanel : public QWidget {
   // Whether "Sort by..." offers Cancel while this panel shows it.
   void setSortCancelShown(bool shown) { sortCancelShown_ = shown; }
   void setIncludeShown(bool shown);
+  // Sort and include parts side by side (below a panel) or one above the other (beside it).
+  void setSideBySide(bool sideBySide);
   // Writes the current keys of the sort into the summary.
   void refreshSortSummary();
   void SortButton_Click();
@@ -50,6 +53,7 @@ class SortIncludePanel : public QWidget {
   platform::GridModel* sortGrid_ = nullptr;
   bool sortCancelShown_ = false;
   std::function<void()> afterSort_;
+  QBoxLayout* area_ = nullptr;
   QWidget* IncludePart = nullptr;
   QPushButton* SortButton = nullptr;
   QPushButton* IncludeButton = nullptr;
