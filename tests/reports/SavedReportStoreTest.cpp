@@ -64,8 +64,7 @@ TEST(SavedReportStore, HandOverSaveWritesTheRecordAndFourSheetsAndLeavesTheGridA
   testing::TempFolder folder;
   const GridModel body = sampleBody();
   const std::string before = platform::gridToText(body);
-  OpenSaveWebReports store = handOverStore(body);
-  ASSERT_TRUE(store.FileSave(folder / "working"));
+  ASSERT_TRUE(saveHandOverItem(folder / "working", "Membership roster view", body));
 
   const fs::path record = folder / "working.webs";
   EXPECT_EQ(recordValue(record, "onweb"), "N");
@@ -194,8 +193,8 @@ TEST(SavedReportStore, UnreadableRecordIsKeptAsideBeforeANewOneIsMade) {
 
 TEST(SavedReportStore, SaveThatCannotWriteReportsFailure) {
   testing::TempFolder folder;
-  OpenSaveWebReports store;
-  EXPECT_FALSE(store.FileSave(folder / "missing-folder" / "working"));
+  const GridModel body = sampleBody();
+  EXPECT_FALSE(saveHandOverItem(folder / "missing-folder" / "working", "view", body));
 }
 
 TEST(SavedReportStore, FileLoadReadsTheFieldsOrLeavesThemOnFailure) {

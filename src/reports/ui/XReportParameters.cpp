@@ -82,13 +82,13 @@ XReportParameters::XReportParameters(model::DataContext& context, model::GridSor
   left->addWidget(sortBox);
   left->addStretch(1);
 
-  right->addWidget(box("Report Body",
-                       controls_.buildPage(pick({"T1Option1(0)", "T1Option1(1)", "T1Check(5)", "T1Check(7)", " TEAM RESULTS",
-                                                 "T1List(2)", "T1Check(2)", "T1Check(3)", "T1List(3)", "T1Check(8)",
-                                                 "T1List(4)", "T1Check(9)", "T1Check(4)", "T1List(5)"},
-                                                {}),
-                                           20, this),
-                       this));
+  std::vector<OptionControl> body =
+      pick({"T1Option1(0)", "T1Option1(1)", "T1Check(5)", "T1Check(7)", " TEAM RESULTS", "T1List(2)", "T1Check(2)"});
+  const std::vector<OptionControl> players = pick(
+      {"T1Check(3)", "T1List(3)", "T1Check(8)", "T1List(4)", "T1Check(9)", "T1Check(4)", "T1List(5)"}, kPlayerFrame);
+  body.insert(body.end(), players.begin(), players.end());
+  right->addWidget(box("Report Body", controls_.buildPage(body, 20, this), this));
+  if (auto* frame = qobject_cast<QGroupBox*>(controls_.frame(kPlayerFrame))) frame->setTitle(" PLAYER RESULTS");
   right->addStretch(1);
 
   auto* buttons = new QHBoxLayout;
@@ -137,7 +137,7 @@ void XReportParameters::applyVisibility() {
   const bool players = ticked("T1Check(2)");
   const bool scores = players && ticked("T1Check(3)");
   const bool holes = scores && controls_.get<QRadioButton>("T1Option1(1)")->isChecked();
-  for (const char* name : {"T1Check(3)", "T1Check(4)"}) controls_.widget(name)->setVisible(players);
+  controls_.frame(kPlayerFrame)->setVisible(players);
   for (const char* name : {"T1List(3)", "T1Check(8)"}) controls_.widget(name)->setVisible(scores);
   for (const char* name : {"T1List(4)", "T1Check(9)"}) controls_.widget(name)->setVisible(holes);
   controls_.widget("T1List(5)")->setVisible(players && ticked("T1Check(4)"));

@@ -21,6 +21,7 @@
 #include "reports/ui/ReportFinder.h"
 #include "reports/ui/ReportParameters.h"
 #include "reports/ui/XReportParameters.h"
+#include "shared/ui/TypeKeys.h"
 #include "support/TempFolder.h"
 
 namespace kr::reports::ui {
@@ -30,13 +31,6 @@ namespace fs = std::filesystem;
 using platform::MessageResult;
 
 constexpr const char* kGuid = "{0a3e2b7c-1111-4a2b-8c3d-000000000001}";
-
-void typeInto(QWidget* box, const QString& text) {
-  for (QChar c : text) {
-    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-    QApplication::sendEvent(box, &press);
-  }
-}
 
 class SavedReportsWindow : public ::testing::Test {
  protected:
@@ -94,7 +88,7 @@ TEST_F(SavedReportsWindow, OpenModeTurnsTypingToTheListAndDeleteAsksFirst) {
   OpenSaveWebReportsDialog dialog(store);
   dialog.prepare();
   EXPECT_EQ(dialog.windowTitle(), "Open report, view, or sheet");
-  typeInto(dialog.findChild<QLineEdit*>("NameText"), "x");
+  testing::typeKeys(dialog.findChild<QLineEdit*>("NameText"), "x");
   EXPECT_EQ(prompter.messages.back().text, "Select report, view, or sheet to open from list above");
   EXPECT_EQ(dialog.findChild<QLineEdit*>("NameText")->text(), "");
 
@@ -254,7 +248,7 @@ TEST_F(OptionWindows, TeamResultsOkPutsToAfterFromAndShowsPlayerChoicesByRule) {
   window.show();
   window.findChild<QComboBox*>("T1List(0)")->setCurrentIndex(2);
   window.findChild<QComboBox*>("T1List(1)")->setCurrentIndex(0);
-  EXPECT_FALSE(window.controls().widget("T1Check(3)")->isVisible());
+  EXPECT_FALSE(window.controls().frame("FrameT1(3)")->isVisible());
   window.findChild<QCheckBox*>("T1Check(2)")->setChecked(true);
   window.findChild<QCheckBox*>("T1Check(3)")->setChecked(true);
   EXPECT_TRUE(window.controls().widget("T1List(3)")->isVisible());
