@@ -151,6 +151,8 @@ ReportFinder::ReportFinder(model::DataContext& context, model::GridSort& sorter,
     showGroup(favorites_.rows().empty() && groupGrid_.MaxRows() > 1 ? 2 : 1);
   } else {
     fillReports({});
+    CustomReportFrame->hide();
+    FavoritesButton->hide();
   }
   resize(twipsToPixels(kGroupWidth + kReportGridWidth + 1200), twipsToPixels(7000));
   shared::ApplyFonts(this);
