@@ -30,6 +30,12 @@ std::string indexOf(std::string_view name) {
   return open == std::string_view::npos ? std::string() : std::string(name.substr(open + 1, name.size() - open - 2));
 }
 
+// Check values as the option files keep them: 0 clear, 1 ticked, 2 grayed.
+Qt::CheckState checkStateOf(int value) {
+  return value == 1 ? Qt::Checked : (value == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+}
+int checkValueOf(Qt::CheckState state) { return state == Qt::Checked ? 1 : (state == Qt::PartiallyChecked ? 2 : 0); }
+
 }  // namespace
 
 OptionControls::OptionControls(ListEntries entries) : entries_(std::move(entries)) {}
@@ -206,7 +212,7 @@ void OptionControls::load(const OptionValues& values) {
     if (control == nullptr) continue;
     switch (control->kind) {
       case OptionKind::Check:
-        static_cast<QCheckBox*>(w)->setCheckState(static_cast<Qt::CheckState>(values.number(name)));
+        static_cast<QCheckBox*>(w)->setCheckState(checkStateOf(values.number(name)));
         break;
       case OptionKind::Option:
         static_cast<QRadioButton*>(w)->setChecked(values.selected(name));
@@ -235,7 +241,7 @@ void OptionControls::store(OptionValues& values) const {
     if (control == nullptr) continue;
     switch (control->kind) {
       case OptionKind::Check:
-        values.setNumber(name, static_cast<int>(static_cast<QCheckBox*>(w)->checkState()));
+        values.setNumber(name, checkValueOf(static_cast<QCheckBox*>(w)->checkState()));
         break;
       case OptionKind::Option:
         values.select(name, static_cast<QRadioButton*>(w)->isChecked());

@@ -233,6 +233,7 @@ TEST_F(OptionWindows, BlankCardsHideThePlayerChoicesAndValuesAreKeptAtUnload) {
     EXPECT_TRUE(window.controls().frame("Report7Frame2")->isVisible());
     window.findChild<QLineEdit*>("T15Text")->setText("See you at \"the 19th\"");
     window.findChild<QComboBox*>("T7List(0)")->setCurrentIndex(3);
+    window.findChild<QCheckBox*>("T6Check3")->setChecked(true);
     window.OKButton_Click();
     EXPECT_EQ(window.Action(), "OK");
     EXPECT_EQ(window.values().number("T7List(0)"), 3);
@@ -240,6 +241,9 @@ TEST_F(OptionWindows, BlankCardsHideThePlayerChoicesAndValuesAreKeptAtUnload) {
   const OptionValues kept = loadReportParameters(folder / "Report.06D");
   EXPECT_EQ(kept.text("T15Text"), "See you at \"the 19th\"");
   EXPECT_EQ(kept.number("T7List(0)"), 3);
+  EXPECT_EQ(kept.number("T6Check3"), 1);  // ticked is 1 in the file
+  ReportParameters again(folder.path(), sorter);
+  EXPECT_EQ(again.findChild<QCheckBox*>("T6Check3")->checkState(), Qt::Checked);
 }
 
 TEST_F(OptionWindows, TeamResultsOkPutsToAfterFromAndShowsPlayerChoicesByRule) {
