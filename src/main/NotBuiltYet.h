@@ -27,8 +27,6 @@ inline constexpr std::string_view kCommandsNotBuiltYet[] = {
     "TSortSheet",
     "MShowTeams",
     "MNavigator",
-    // Reports menu
-    "MenuReports",
     // Tools menu
     "MFlightPlayers",
     "MFlightTeams",
@@ -71,7 +69,6 @@ inline constexpr std::string_view kCommandsNotBuiltYet[] = {
     "ToolBarButton(1)",
     "ToolBarButton(2)",
     "ToolBarButton(3)",
-    "ToolBarButton(4)",
     "ToolBarButton(8)",
     "ToolBarButton(9)",
     // Work tabs and lists

@@ -27,6 +27,7 @@
 #include "platform/ui/QtPrompter.h"
 #include "platform/ui/TipWindow.h"
 #include "platform/ui/Twips.h"
+#include "reports/ui/ReportFinder.h"
 #include "shared/GlobalXMLFileRoutines.h"
 #include "shared/RepairFiles.h"
 #include "shared/TipBox.h"

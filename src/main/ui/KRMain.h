@@ -31,6 +31,9 @@ class QTabBar;
 namespace kr::platform {
 class GridView;
 }
+namespace kr::reports::ui {
+class ReportFinder;
+}
 namespace kr::shared {
 class Working;
 }
@@ -114,6 +117,10 @@ class KRMain : public QMainWindow {
   void MAboutKestrun_Click();
   void MSortRoster_Click();
   void MFontSetup_Click();
+  // The report finder; until the report viewer comes, custom roster layouts are shown here
+  // and the other choices are named as waiting for it.
+  void MenuReports_Click();
+  void showRosterLayoutReport(const std::string& layout);
   void applySheetFontToGridHeaders(platform::GridModel& grid);
   void openWebPage(const std::string& path);
 
@@ -122,6 +129,7 @@ class KRMain : public QMainWindow {
   reports::DataColumnValues values_;
   std::unique_ptr<RosterPane> rosterPane_;
   std::unique_ptr<reports::GridClass> sheetView_;
+  std::unique_ptr<reports::ui::ReportFinder> reportFinder_;  // made on first use, then kept
 
   // Controls, named as the window's design names them.
   ToolBar* MenuIconBar = nullptr;

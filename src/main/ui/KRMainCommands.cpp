@@ -16,9 +16,15 @@
 #include "main/ui/Kestrun.h"
 #include "main/ui/RosterPane.h"
 #include "model/PlayerClass.h"
+#include "model/ProgramClass.h"
 #include "platform/prompt/Prompter.h"
+#include "platform/runtime/Basic.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/HelpTopic.h"
+#include "reports/LayoutReport.h"
+#include "reports/finder/FinderChoice.h"
+#include "reports/ui/LayoutReportWindow.h"
+#include "reports/ui/ReportFinder.h"
 #include "shared/Settings.h"
 #include "shared/ui/ApplyFonts.h"
 #include "shared/ui/Fonts.h"
@@ -139,6 +145,7 @@ void KRMain::createMenus() {
 
   QAction* reports = bar->addAction("Re&ports ");
   reports->setObjectName("MenuReports");
+  connect(reports, &QAction::triggered, this, &KRMain::MenuReports_Click);
   tabSwitchedItems_.emplace_back(reports, tabs({0, 4}));
   menuItems_["MenuReports"] = reports;
 
@@ -251,7 +258,44 @@ void KRMain::MenuIconBar_ToolBarButtonClick(int index) {
   if (index != 4) focusVisibleGrid();
   // The tournament sheet's sort comes with the sheet's sort choice window.
   if (index == 6 && MGrid->isVisible()) MSortRoster_Click();
+  if (index == 4) MenuReports_Click();
   if (index == 10) showHelpForCurrentTab();
+}
+
+void KRMain::MenuReports_Click() {
+  if (!reportFinder_) reportFinder_ = std::make_unique<reports::ui::ReportFinder>(*program_.data, program_.gridSort, this);
+  reportFinder_->exec();
+  const bool activeTournament = program_.data->program().ActiveTournament() > 0;
+  const reports::FinderChoice choice = reports::finderChoice(reportFinder_->ReturnResult(), activeTournament);
+  switch (choice.kind) {
+    case reports::FinderChoiceKind::Nothing:
+      return;
+    case reports::FinderChoiceKind::NeedsTournament:
+      platform::showMessage("You must have an 'active' tournament to access this report", "No active tournament");
+      return;
+    case reports::FinderChoiceKind::RosterLayout:
+      showRosterLayoutReport(choice.layout);
+      return;
+    default:
+      platform::showMessage("This report is shown by the report viewer, which this version of Kestrun does not have yet.");
+  }
+}
+
+// The golfers of the roster grid, in its order, through the layout.
+void KRMain::showRosterLayoutReport(const std::string& layout) {
+  const platform::GridModel& roster = rosterGrid();
+  std::vector<reports::LayoutRecord> records;
+  for (long row = 1; row <= roster.MaxRows(); ++row)
+    records.push_back({static_cast<long>(platform::Val(roster.Text(0, row))), roster.Text(0, row)});
+  reports::GridClass report(program_.dataFolder, &values_);
+  platform::GridModel grid;
+  model::PlayerClass& player = program_.data->player();
+  if (!reports::buildLayoutReport(report, layout, ".rm", grid, records, [&player](long record) { player.GetRecord(record, false); })) {
+    platform::showMessage("The report layout '" + layout + "' could not be read.");
+    return;
+  }
+  reports::ui::LayoutReportWindow window(layout, std::move(grid), this);
+  window.exec();
 }
 
 void KRMain::MFontSetup_Click() {

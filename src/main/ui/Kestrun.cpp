@@ -13,6 +13,7 @@
 #include "platform/ui/SingleInstance.h"
 #include "platform/ui/Twips.h"
 #include "reports/ScreenWidth.h"
+#include "reports/finder/ReportCatalogue.h"
 #include "shared/DateStamps.h"
 #include "shared/GlobalXMLFileRoutines.h"
 #include "shared/RepairFiles.h"
@@ -56,6 +57,7 @@ bool Kestrun::Main(const std::string& commandLine) {
   // down empty without a notice; later a missing one is reported.
   if (newInstallation) shared::CreateEmptyConfigFiles(program_.programCode, program_.dataFolder);
   shared::OpenConfigFiles(program_.programCode, program_.dataFolder);
+  reports::ensureReportCatalogue(program_.dataFolder);
 
   model::CourseClass& course = program_.data->course();
   course.SetActiveProgram(program_.programCode);

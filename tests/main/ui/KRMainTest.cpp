@@ -32,6 +32,10 @@
 #include "platform/prompt/ScriptedPrompter.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/Twips.h"
+#include "reports/GridClass.h"
+#include "reports/finder/ReportCatalogue.h"
+#include "reports/ui/LayoutReportWindow.h"
+#include "reports/ui/ReportFinder.h"
 #include "shared/GlobalXMLFileRoutines.h"
 #include "shared/Settings.h"
 
@@ -125,10 +129,10 @@ TEST_F(KRMainTest, MenuItemsFollowTheTabAndLaterWindowsStayDisabled) {
     EXPECT_FALSE(window.menuItem(hidden)->isVisible()) << hidden;
   for (const char* made : {"w2", "MEnlistra", "MImportSignups"}) EXPECT_TRUE(window.menuItem(made)->isVisible());
   for (const char* working : {"MExitProgram", "MSelectAll", "MRefresh", "ResetColumnWidths", "MHelpTopics",
-                              "MAboutKestrun", "MSortRoster", "MFontSetup"})
+                              "MAboutKestrun", "MSortRoster", "MFontSetup", "MenuReports"})
     EXPECT_TRUE(window.menuItem(working)->isEnabled()) << working;
-  for (const char* later : {"MCreateNewRoster", "MPrintorExportView", "MAddPlayer", "MCustomViews", "MenuReports",
-                            "MCourseLibrary", "BackupData", "Quorrel"})
+  for (const char* later : {"MCreateNewRoster", "MPrintorExportView", "MAddPlayer", "MCustomViews", "MCourseLibrary",
+                            "BackupData", "Quorrel"})
     EXPECT_FALSE(window.menuItem(later)->isEnabled()) << later;
   EXPECT_EQ(window.menuItem("MExitProgram")->shortcut(), QKeySequence("Ctrl+E"));
   EXPECT_EQ(window.menuItem("MRefresh")->shortcut(), QKeySequence(Qt::Key_F5));
@@ -550,6 +554,43 @@ TEST_F(KRMainRosterTest, FontsAppliesTheViewFontToTheGridHeaders) {
   });
   window.menuItem("MFontSetup")->trigger();
   EXPECT_EQ(grid.style(4, 0).font.name, "DejaVu Serif");
+}
+
+// The report finder comes up from the Reports menu; a custom roster layout is built over the
+// golfers of the roster grid in its order, and a tournament report without an active
+// tournament is refused.
+TEST_F(KRMainRosterTest, ReportsMenuOpensTheFinderAndShowsRosterLayouts) {
+  {
+    reports::GridClass layout(folder_.data());
+    layout.SetReportType("Players");
+    layout.GridColProp().AssignColumnProperties("Players", true);
+    layout.SetColumnOrder(1, "IDNum");
+    ASSERT_TRUE(layout.SaveGridReport("Members", ".rm"));
+  }
+  ASSERT_TRUE(reports::ensureReportCatalogue(folder_.data()));  // as the start-up does
+  KRMain& window = open();
+  auto chooseInGroup = [](const std::string& title, long row) {
+    return [title, row](reports::ui::ReportFinder& finder) {
+      for (long group = 1; group <= finder.groups().MaxRows(); ++group)
+        if (finder.groups().Text(1, group) == title) finder.showGroup(group);
+      finder.selectReport(row);
+      finder.DisplayButton_Click();
+    };
+  };
+  std::vector<std::string> codes;
+  whenShown<reports::ui::ReportFinder>(chooseInGroup("My Membership Roster Reports", 1));
+  whenShown<reports::ui::LayoutReportWindow>([&codes](reports::ui::LayoutReportWindow& report) {
+    for (long row = 2; row <= report.report().MaxRows(); ++row) codes.push_back(report.report().Text(0, row));
+    EXPECT_EQ(report.windowTitle(), "Custom Report - Members");
+    report.reject();
+  });
+  window.menuItem("MenuReports")->trigger();
+  EXPECT_EQ(codes, (std::vector<std::string>{"00012", "00013", "00011", "00010"}));
+
+  whenShown<reports::ui::ReportFinder>(chooseInGroup("Tournament Reports", 2));
+  window.menuItem("MenuReports")->trigger();
+  ASSERT_FALSE(prompter_.messages.empty());
+  EXPECT_EQ(prompter_.messages.back().title, "No active tournament");
 }
 
 }  // namespace

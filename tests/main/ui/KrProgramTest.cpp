@@ -84,7 +84,7 @@ class KrProgramTest : public ::testing::Test {
 TEST_F(KrProgramTest, FreshFolderStartCreatesTheDataFilesAndACleanExitLeavesNoMarkers) {
   startKr();
   ASSERT_TRUE(krRunning());
-  for (const char* file : {"KRMASTER.K9D", "KRROSTER.K9D", "KRGOLFER.K9D"})
+  for (const char* file : {"KRMASTER.K9D", "KRROSTER.K9D", "KRGOLFER.K9D", "ReportFinder.dat"})
     EXPECT_TRUE(fs::exists(folder_.data() / file)) << file;
   stopKr();
   EXPECT_FALSE(fs::exists(folder_.marker(true)));
