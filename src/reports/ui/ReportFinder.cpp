@@ -49,15 +49,17 @@ Look lookOf(FinderColour colour) {
   return {platform::kGridWhite, platform::kGridBlack, false};
 }
 
-void paintRow(platform::GridModel& grid, long row, FinderColour colour, bool locked) {
+// Colours the row; the texts of the shown columns firstShown..lastShown wrap, so each row is as
+// high as its shown text.
+void paintRow(platform::GridModel& grid, long row, FinderColour colour, long firstShown, long lastShown) {
   const Look look = lookOf(colour);
-  grid.applyStyle(GridRange::block(0, row, grid.MaxCols(), row), [&look, locked](CellStyle& s) {
+  grid.applyStyle(GridRange::block(0, row, grid.MaxCols(), row), [&look](CellStyle& s) {
     s.backColour = look.back;
     s.foreColour = look.fore;
     s.font.bold = look.bold;
-    s.locked = locked;
-    s.multiLine = true;
+    s.locked = true;
   });
+  grid.applyStyle(GridRange::block(firstShown, row, lastShown, row), [](CellStyle& s) { s.multiLine = true; });
 }
 
 QPushButton* makeButton(const char* name, const char* caption, QWidget* parent) {
@@ -170,7 +172,7 @@ void ReportFinder::fillGroups() {
   for (std::size_t i = 0; i < catalogue_->groups.size(); ++i)
     groupGrid_.SetText(1, static_cast<long>(i) + 2, catalogue_->groups[i].title);
   for (long row = 1; row <= groupGrid_.MaxRows(); ++row) {
-    paintRow(groupGrid_, row, groupRowColour(row), true);
+    paintRow(groupGrid_, row, groupRowColour(row), 1, 1);
     groupGrid_.SetRowHeight(row, std::max(groupGrid_.tallestText(row), platform::GridModel::kDefaultRowHeight));
   }
 }
@@ -208,7 +210,7 @@ void ReportFinder::fillReports(const std::vector<FinderRow>& rows) {
   for (long row = 1; row <= reportGrid_.MaxRows(); ++row) {
     const FinderRow& source = rows[static_cast<std::size_t>(row - 1)];
     for (long col = 0; col <= kFinderColumns; ++col) reportGrid_.SetText(col, row, source.cols[static_cast<std::size_t>(col)]);
-    paintRow(reportGrid_, row, source.colour, true);
+    paintRow(reportGrid_, row, source.colour, 2, 3);
   }
   reportGrid_.SetReDraw(true);
   sizeReportGrid();
