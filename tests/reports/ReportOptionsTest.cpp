@@ -200,12 +200,16 @@ TEST(TeamResultsOptionsFile, SortColumnsAndWidthsAreCheckedAgainstTheGrid) {
   XReportParameterValues values(3);
   values.sortKeys = {{{5, -1}, {40, 0}, {-2, -1}}};
   values.widths[1] = -300;
+  values.widths[12] = 900;
+  values.widths[13] = 800;
   values.fitToGrid(12);
   EXPECT_EQ(values.ColumnSorted(1), 5);
   EXPECT_EQ(values.ColumnSorted(2), 0);
   EXPECT_EQ(values.ColumnSortedHow(2), 0);
   EXPECT_EQ(values.ColumnSorted(3), 0);
   EXPECT_EQ(values.columnwidth(1), 0);
+  EXPECT_EQ(values.columnwidth(12), 900);
+  EXPECT_EQ(values.columnwidth(13), 0);
 }
 
 TEST(TeamResultsOptionsFile, ToBeforeFromBecomesFrom) {

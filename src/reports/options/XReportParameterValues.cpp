@@ -87,7 +87,8 @@ void XReportParameterValues::Setcolumnwidth(int i, std::int32_t twips) {
 void XReportParameterValues::fitToGrid(long columnCount) {
   for (SortKey& key : sortKeys)
     if (key.column < 0 || key.column > columnCount) key = SortKey{};
-  for (std::int32_t& width : widths) width = std::max<std::int32_t>(width, 0);
+  for (std::size_t col = 0; col < widths.size(); ++col)
+    widths[col] = static_cast<long>(col) > columnCount ? 0 : std::max<std::int32_t>(widths[col], 0);
 }
 
 void XReportParameterValues::orderRoundRange() {

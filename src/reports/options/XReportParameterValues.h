@@ -42,8 +42,8 @@ struct XReportParameterValues {
   std::int32_t columnwidth(int i) const;
   void Setcolumnwidth(int i, std::int32_t twips);
 
-  // Drops sort keys on columns the team grid does not have (columns 1..columnCount) and
-  // widths that are negative.
+  // Drops sort keys on columns the team grid does not have (columns 1..columnCount), widths
+  // of columns past it, and widths below 0.
   void fitToGrid(long columnCount);
   // When To is before From, To becomes From.
   void orderRoundRange();
