@@ -13,6 +13,7 @@
 #include <QStyledItemDelegate>
 #include <QToolTip>
 
+#include "platform/ui/GridLook.h"
 #include "platform/ui/OleColor.h"
 #include "platform/ui/QtGridTextMeasure.h"
 #include "platform/ui/Twips.h"
@@ -62,10 +63,10 @@ class GridItemModel : public QAbstractTableModel {
       case Qt::DecorationRole:
         if (s.picture.empty() || (s.type != CellType::Picture && s.type != CellType::Button)) return {};
         return QPixmap(qs(s.picture));
-      case Qt::FontRole: return font(s);
+      case Qt::FontRole: return toQFont(s.font);
       case Qt::ForegroundRole: return fromOleColor(s.foreColour);
       case Qt::BackgroundRole: return fromOleColor(s.backColour);
-      case Qt::TextAlignmentRole: return static_cast<int>(alignment(s));
+      case Qt::TextAlignmentRole: return static_cast<int>(toQtAlignment(s));
       default: return {};
     }
   }
@@ -78,7 +79,7 @@ class GridItemModel : public QAbstractTableModel {
       if (!text.empty()) return qs(text);
       return orientation == Qt::Horizontal ? columnLetters(col) : QString::number(row);
     }
-    if (role == Qt::FontRole) return font(grid_.style(col, row));
+    if (role == Qt::FontRole) return toQFont(grid_.style(col, row).font);
     return {};
   }
 
@@ -123,21 +124,6 @@ class GridItemModel : public QAbstractTableModel {
   std::function<void(long, long)> edited = [](long, long) {};
 
  private:
-  static QFont font(const CellStyle& s) {
-    QFont f(qs(s.font.name));
-    f.setPointSizeF(s.font.size > 0 ? s.font.size : 8);
-    f.setBold(s.font.bold);
-    f.setItalic(s.font.italic);
-    f.setUnderline(s.font.underline);
-    f.setStrikeOut(s.font.strikeout);
-    return f;
-  }
-  static Qt::Alignment alignment(const CellStyle& s) {
-    const Qt::Alignment h = s.hAlign == HAlign::Right ? Qt::AlignRight : s.hAlign == HAlign::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
-    const Qt::Alignment v = s.vAlign == VAlign::Bottom ? Qt::AlignBottom : s.vAlign == VAlign::Centre ? Qt::AlignVCenter : Qt::AlignTop;
-    return h | v;
-  }
-
   GridModel& grid_;
 };
 

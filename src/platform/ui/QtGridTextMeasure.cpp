@@ -4,21 +4,10 @@
 #include <QFontMetrics>
 #include <QString>
 
+#include "platform/ui/GridLook.h"
 #include "platform/ui/Twips.h"
 
 namespace kr::platform {
-
-namespace {
-QFont toQFont(const GridFont& font) {
-  QFont f(QString::fromStdString(font.name));
-  f.setPointSizeF(font.size > 0 ? font.size : 8);
-  f.setBold(font.bold);
-  f.setItalic(font.italic);
-  f.setUnderline(font.underline);
-  f.setStrikeOut(font.strikeout);
-  return f;
-}
-}  // namespace
 
 TextExtent QtGridTextMeasure::measure(std::string_view text, const GridFont& font, long wrapWidth) const {
   const QFontMetrics metrics(toQFont(font));

@@ -1,5 +1,6 @@
 #include "platform/ui/QtPrompter.h"
 
+#include "platform/ui/GridPrinter.h"
 #include "platform/ui/OleColor.h"
 #include "platform/ui/TipWindow.h"
 
@@ -131,11 +132,24 @@ std::optional<std::string> QtPrompter::chooseFile(const FileDialogRequest& reque
   if (!request.fileName.empty()) start = start.isEmpty() ? qs(request.fileName) : QDir(start).filePath(qs(request.fileName));
   const QString filter = toQtFilter(request.filter);
   QWidget* owner = QApplication::activeWindow();
-  const QString chosen = request.mode == FileDialogRequest::Mode::Save
-                             ? QFileDialog::getSaveFileName(owner, qs(request.title), start, filter)
-                             : QFileDialog::getOpenFileName(owner, qs(request.title), start, filter);
-  if (chosen.isEmpty()) return std::nullopt;
-  return chosen.toStdString();
+  if (request.mode == FileDialogRequest::Mode::Open) {
+    const QString chosen = QFileDialog::getOpenFileName(owner, qs(request.title), start, filter);
+    if (chosen.isEmpty()) return std::nullopt;
+    return chosen.toStdString();
+  }
+  // A name typed without an extension gets the one of the chosen file type.
+  QFileDialog dialog(owner, qs(request.title), start, filter);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  const auto suffixOf = [](const QString& nameFilter) {
+    static const QRegularExpression firstPattern(R"(\*\.(\w+))");
+    const QRegularExpressionMatch match = firstPattern.match(nameFilter);
+    return match.hasMatch() ? match.captured(1) : QString();
+  };
+  dialog.setDefaultSuffix(suffixOf(dialog.selectedNameFilter()));
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                   [&](const QString& nameFilter) { dialog.setDefaultSuffix(suffixOf(nameFilter)); });
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().first().toStdString();
 }
 
 std::optional<FontChoice> QtPrompter::chooseFont(const FontChoice& start) {
@@ -155,13 +169,8 @@ std::optional<std::uint32_t> QtPrompter::chooseColor(std::uint32_t start) {
   return toOleColor(color);
 }
 
-QPrinter& QtPrompter::printer() {
-  if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  return *printer_;
-}
-
 bool QtPrompter::choosePrinter() {
-  QPrintDialog dialog(&printer(), QApplication::activeWindow());
+  QPrintDialog dialog(&sharedPrinter(), QApplication::activeWindow());
   return dialog.exec() == QDialog::Accepted;
 }
 

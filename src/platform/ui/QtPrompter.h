@@ -5,8 +5,6 @@
 #include <QString>
 #include <memory>
 
-class QPrinter;
-
 namespace kr::platform {
 
 class TipWindow;
@@ -26,15 +24,12 @@ class QtPrompter : public Prompter {
 
   // The modeless notice box, for callers that place and hide a box without buttons.
   TipWindow& modelessTipWindow();
-  // The printer the set-up dialog configured.
-  QPrinter& printer();
 
   // "Text files (*.txt)|*.txt|All files|*.*" as a Qt name filter list.
   static QString toQtFilter(const std::string& filter);
 
  private:
   std::unique_ptr<TipWindow> modelessTip_;
-  std::unique_ptr<QPrinter> printer_;
 };
 
 }  // namespace kr::platform

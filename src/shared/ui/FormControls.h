@@ -1,6 +1,7 @@
 #pragma once
 // Walking the controls of a form in their order, as the form bindings and the font setup do.
 #include <functional>
+#include <utility>
 
 class QWidget;
 
@@ -15,5 +16,13 @@ void forEachControl(QWidget* form, const std::function<void(QWidget*)>& visit);
 // True for the validated input boxes and the progress control, which take their font
 // through SetFontName.
 bool isInputBox(const QWidget* widget);
+
+// A new control of a form with the name the form's design gives it.
+template <class Control, class... Args>
+Control* namedControl(const char* name, Args&&... args) {
+  auto* control = new Control(std::forward<Args>(args)...);
+  control->setObjectName(name);
+  return control;
+}
 
 }  // namespace kr::shared

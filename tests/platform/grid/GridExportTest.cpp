@@ -1,7 +1,6 @@
 #include "platform/grid/GridExport.h"
 
 #include <gtest/gtest.h>
-#include <zip.h>
 
 #include <fstream>
 #include <map>
@@ -9,9 +8,12 @@
 #include <sstream>
 
 #include "platform/grid/GridTestData.h"
+#include "support/ZipEntry.h"
 
 using namespace kr::platform;
 using namespace kr::platform::testing;
+
+using kr::testing::zipEntry;
 
 namespace {
 std::string readAll(const std::filesystem::path& file) {
@@ -62,21 +64,6 @@ std::vector<std::vector<HtmlCell>> parseHtmlTable(const std::string& html) {
     rows.push_back(cells);
   }
   return rows;
-}
-
-std::string zipEntry(const std::filesystem::path& file, const char* name) {
-  int error = 0;
-  zip_t* archive = zip_open(file.c_str(), ZIP_RDONLY, &error);
-  if (!archive) return {};
-  std::string text;
-  if (zip_file_t* entry = zip_fopen(archive, name, 0)) {
-    char buffer[4096];
-    zip_int64_t n;
-    while ((n = zip_fread(entry, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<std::size_t>(n));
-    zip_fclose(entry);
-  }
-  zip_close(archive);
-  return text;
 }
 
 std::string xmlUnescape(std::string text) {
