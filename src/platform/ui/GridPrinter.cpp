@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/ui/GridPagePainter.h"
+#include "platform/ui/QtGridTextMeasure.h"
 
 namespace kr::platform {
 
@@ -21,7 +22,11 @@ QPageLayout::Orientation orientationFor(const QPrinter& printer, const GridPrint
 }  // namespace
 
 QPrinter& sharedPrinter() {
-  static const std::unique_ptr<QPrinter> printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  // Pages are laid out with real font metrics, as the grids on screen measure their texts.
+  static const std::unique_ptr<QPrinter> printer = [] {
+    QtGridTextMeasure::installForAllGrids();
+    return std::make_unique<QPrinter>(QPrinter::HighResolution);
+  }();
   return *printer;
 }
 

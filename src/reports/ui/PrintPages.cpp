@@ -15,8 +15,17 @@ bool printPagesOrSayWhy(const platform::GridModel& grid, long first, long last, 
   return false;
 }
 
-long printedPageCount(const platform::GridModel& grid) {
-  return platform::GridPageLayout(grid, platform::paperFor(platform::sharedPrinter(), grid.printSettings())).PageCount();
+namespace {
+platform::GridPageLayout printedLayout(const platform::GridModel& grid) {
+  return platform::GridPageLayout(grid, platform::paperFor(platform::sharedPrinter(), grid.printSettings()));
+}
+}  // namespace
+
+long printedPageCount(const platform::GridModel& grid) { return printedLayout(grid).PageCount(); }
+
+long firstPageBreakRow(const platform::GridModel& grid) {
+  const platform::GridPageLayout layout = printedLayout(grid);
+  return layout.pageBreakRows().empty() ? 0 : layout.pageBreakRows().front();
 }
 
 }  // namespace kr::reports::ui

@@ -11,5 +11,8 @@ inline constexpr int kPrinterErrorNumber = 482;
 bool printPagesOrSayWhy(const platform::GridModel& grid, long first, long last, int copies);
 // The number of pages the grid prints on the shared printer as its settings are now.
 long printedPageCount(const platform::GridModel& grid);
+// The row that starts page 2 as the grid prints there (the first natural page break); 0 when
+// everything fits on one page.
+long firstPageBreakRow(const platform::GridModel& grid);
 
 }  // namespace kr::reports::ui

@@ -244,10 +244,17 @@ TEST_F(PrintDialogsTest, ReportCloseSavesTheSetupAndKeepsRowGroupsTogether) {
   EXPECT_EQ(TempFolder::read(folder_ / "Directory.rm3"), "1\r\n0,0,0,0\r\n1,1\r\n");
   EXPECT_TRUE(grid.printSettings().border);
 
+  // Applied without showing, as the report viewer does before a build: no page starts
+  // inside an entry.
   dialog.ApplyPrintSetupToGrid(true);
   const platform::GridPageLayout layout(grid, platform::paperFor(platform::sharedPrinter(), grid.printSettings()));
   ASSERT_GT(layout.PageCount(), 1);
   for (long row : layout.pageBreakRows()) EXPECT_EQ(grid.RowItemData(row), 0) << row;
+  EXPECT_EQ(firstPageBreakRow(grid), layout.pageBreakRows().front());
+  EXPECT_EQ(firstPageBreakRow(tallList(2)), 0);
+
+  dialog.printerButton()->click();  // the printer set-up through the prompt seam
+  EXPECT_EQ(prompter_.printerRequests, 1);
 }
 
 TEST_F(PrintDialogsTest, PreviewPagesAndZoom) {
