@@ -12,7 +12,6 @@ inline constexpr std::string_view kCommandsNotBuiltYet[] = {
     "MCreateNewRoster",
     "MOpenExistingRoster",
     "MDeleteRoster",
-    "MPrintorExportView",
     "MImportData",
     "MImportDataToTournament",
     "BackupData",
@@ -68,7 +67,6 @@ inline constexpr std::string_view kCommandsNotBuiltYet[] = {
     // Tool bar
     "ToolBarButton(1)",
     "ToolBarButton(2)",
-    "ToolBarButton(3)",
     "ToolBarButton(8)",
     "ToolBarButton(9)",
     // Work tabs and lists

@@ -116,6 +116,7 @@ class KRMain : public QMainWindow {
   void MSelectAll_Click();
   void MAboutKestrun_Click();
   void MSortRoster_Click();
+  void MPrintorExportView_Click();
   void MFontSetup_Click();
   // The report finder; until the report viewer comes, custom roster layouts are shown here
   // and the other choices are named as waiting for it.

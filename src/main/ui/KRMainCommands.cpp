@@ -25,6 +25,7 @@
 #include "reports/finder/FinderChoice.h"
 #include "reports/ui/LayoutReportWindow.h"
 #include "reports/ui/ReportFinder.h"
+#include "reports/ui/GridPrintList.h"
 #include "shared/Settings.h"
 #include "shared/ui/ApplyFonts.h"
 #include "shared/ui/Fonts.h"
@@ -45,6 +46,10 @@ constexpr unsigned kNeverShown = 1u << 8;  // on no tab
 constexpr int kTabHelpTopics[] = {1004, 1000, 1000, 1013, 1016};
 constexpr int kManualTopic = 1000;
 constexpr int kVideosTopic = 1053;
+
+// The display boxes the main window's printing offers: all but "Row Headers".
+constexpr int kMainWindowDisplayOptions =
+    reports::kShowColumnHeaders | reports::kShowGridLines | reports::kShowPrintInColor | reports::kShowShadowHeaders;
 
 // The maker's site; the knowledge base and forum are pages of it.
 constexpr const char* kMakerSite = "https://www.kestrun.example";
@@ -113,7 +118,8 @@ void KRMain::createMenus() {
   addMenuItem(rosterMenu, {"MOpenExistingRoster", "&Open Existing Roster...", "Ctrl+O", roster});
   addMenuItem(rosterMenu, {"MDeleteRoster", "&Delete Roster", "", roster});
   separator(rosterMenu);
-  addMenuItem(rosterMenu, {"MPrintorExportView", "Print or Export View...", "Ctrl+P", tabs({0, 4})});
+  addMenuItem(rosterMenu, {"MPrintorExportView", "Print or Export View...", "Ctrl+P", tabs({0, 4}),
+                           [this] { MPrintorExportView_Click(); }});
   separator(rosterMenu);
   addMenuItem(rosterMenu, {"MImportData", "&Import Data to Roster..."});
   addMenuItem(rosterMenu, {"MImportDataToTournament", "&Import Data to Tournament...", "", sheet});
@@ -256,6 +262,7 @@ void KRMain::showHelpForCurrentTab() {
 
 void KRMain::MenuIconBar_ToolBarButtonClick(int index) {
   if (index != 4) focusVisibleGrid();
+  if (index == 3) MPrintorExportView_Click();
   // The tournament sheet's sort comes with the sheet's sort choice window.
   if (index == 6 && MGrid->isVisible()) MSortRoster_Click();
   if (index == 4) MenuReports_Click();
@@ -296,6 +303,23 @@ void KRMain::showRosterLayoutReport(const std::string& layout) {
   }
   reports::ui::LayoutReportWindow window(layout, std::move(grid), this);
   window.exec();
+}
+
+// The visible grid, the roster first, printed or exported without its drag-icon column.
+void KRMain::MPrintorExportView_Click() {
+  const bool roster = MGrid->isVisible();
+  if (!roster && !tgrid->isVisible()) return;
+  platform::GridModel& grid = roster ? rosterGrid() : tGrid_;
+  const long dragIconWidth = grid.ColWidth(1);
+  grid.SetColWidth(1, 0);
+  reports::ui::GridPrintList dialog(program_.dataFolder, this);
+  dialog.SetFileExtension(".lt");
+  dialog.SetGridName(roster ? "Membership" : "Tournament");
+  dialog.SetworkingGrid(&grid);
+  dialog.SetDisplayOptions(kMainWindowDisplayOptions);
+  dialog.exec();
+  grid.SetColWidth(1, dragIconWidth);
+  (roster ? MGrid : tgrid)->setFocus();
 }
 
 void KRMain::MFontSetup_Click() {

@@ -13,6 +13,8 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QTabBar>
 #include <gtest/gtest.h>
 #include <functional>
@@ -25,6 +27,7 @@
 #include "main/ui/KrTestFolder.h"
 #include "main/ui/ToolBar.h"
 #include "model/ui/GridSortWindow.h"
+#include "reports/ui/GridPrintList.h"
 #include "shared/ui/Fonts.h"
 #include "model/PlayerClass.h"
 #include "model/ProgramClass.h"
@@ -131,7 +134,7 @@ TEST_F(KRMainTest, MenuItemsFollowTheTabAndLaterWindowsStayDisabled) {
   for (const char* working : {"MExitProgram", "MSelectAll", "MRefresh", "ResetColumnWidths", "MHelpTopics",
                               "MAboutKestrun", "MSortRoster", "MFontSetup", "MenuReports"})
     EXPECT_TRUE(window.menuItem(working)->isEnabled()) << working;
-  for (const char* later : {"MCreateNewRoster", "MPrintorExportView", "MAddPlayer", "MCustomViews", "MCourseLibrary",
+  for (const char* later : {"MCreateNewRoster", "MImportData", "MAddPlayer", "MCustomViews", "MCourseLibrary",
                             "BackupData", "Quorrel"})
     EXPECT_FALSE(window.menuItem(later)->isEnabled()) << later;
   EXPECT_EQ(window.menuItem("MExitProgram")->shortcut(), QKeySequence("Ctrl+E"));
@@ -591,6 +594,42 @@ TEST_F(KRMainRosterTest, ReportsMenuOpensTheFinderAndShowsRosterLayouts) {
   window.menuItem("MenuReports")->trigger();
   ASSERT_FALSE(prompter_.messages.empty());
   EXPECT_EQ(prompter_.messages.back().title, "No active tournament");
+}
+
+// "Print or Export View..." (menu and tool bar button 3): the roster's list printing dialog,
+// here exporting the list as tab-delimited text without the drag-icon column.
+TEST_F(KRMainRosterTest, PrintOrExportViewExportsTheRosterWithoutTheDragIcons) {
+  KRMain& window = open();
+  window.show();
+  platform::GridModel& grid = window.rosterGrid();
+  const long dragIconWidth = 300;  // as on the sign-up tab
+  grid.SetColWidth(1, dragIconWidth);
+  const std::filesystem::path file = folder_.home() / "GolfList.txt";
+  prompter_.fileAnswers.push_back(file.string());
+  bool asked = false;
+  whenShown<reports::ui::GridPrintList>([&](reports::ui::GridPrintList& dialog) {
+    asked = true;
+    EXPECT_EQ(dialog.GridName(), "Membership");
+    EXPECT_EQ(dialog.FileExtension(), ".lt");
+    EXPECT_EQ(dialog.titleLine(1)->text(), "Membership");
+    EXPECT_EQ(dialog.DisplayOptions(), 23);
+    EXPECT_FALSE(dialog.displayBox(reports::kShowRowHeaders)->isVisible());
+    EXPECT_EQ(grid.ColWidth(1), 0);
+    dialog.exportButton()->click();
+  });
+  window.menuItem("MPrintorExportView")->trigger();
+  ASSERT_TRUE(asked);
+  EXPECT_EQ(grid.ColWidth(1), dragIconWidth);
+  EXPECT_TRUE(std::filesystem::exists(folder_.data() / "Membership.lt2"));
+  const std::string text = kr::testing::TempFolder::read(file);
+  EXPECT_NE(text.find("Smith, Sam"), std::string::npos) << text;
+  EXPECT_NE(text.find("Adams, Al"), std::string::npos);
+
+  // The tool bar's button opens the same dialog; Cancel leaves the grid as it was.
+  whenShown<reports::ui::GridPrintList>([](reports::ui::GridPrintList& dialog) { dialog.closeButton()->click(); });
+  control<QToolButton>("ToolBarButton3")->click();
+  EXPECT_EQ(grid.ColWidth(1), dragIconWidth);
+  EXPECT_EQ(prompter_.files.size(), 1u);
 }
 
 }  // namespace
