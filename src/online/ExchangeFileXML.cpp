@@ -1,5 +1,7 @@
 #include "online/ExchangeFileXML.h"
 
+#include "platform/runtime/BasicText.h"
+
 namespace kr::online {
 
 bool ExchangeFileXML::DeleteFile() {
@@ -22,6 +24,18 @@ std::string xmlAttributeText(std::string_view text) {
     }
   }
   return out;
+}
+
+void appendXmlElement(std::string& xml, std::string_view name, std::string_view value) {
+  const std::string text = platform::Trim(value);
+  if (text.empty()) return;
+  xml += '<';
+  xml += name;
+  xml += '>';
+  xml += xmlAttributeText(text);
+  xml += "</";
+  xml += name;
+  xml += '>';
 }
 
 }  // namespace kr::online

@@ -14,6 +14,7 @@ class ExchangeFileXML : protected shared::XMLClass {
   void SetDataPath(const std::filesystem::path& folder) { dataPath_ = folder; }
   bool OpenFile(std::string_view guid) { return XMLClass::OpenFile(fileOf(guid)); }
   void SaveOpenedFile() { SaveFile(); }
+  using XMLClass::SetOwnerOnly;
   // False when there was no file to delete.
   bool DeleteFile();
 
@@ -31,5 +32,8 @@ class ExchangeFileXML : protected shared::XMLClass {
 
 // The text with &, <, > and " written as XML entities, for an attribute value.
 std::string xmlAttributeText(std::string_view text);
+// Appends <name>value</name> to an XML text, by the rule of XMLClass::Setdata: the value is
+// trimmed, and an empty value adds nothing.
+void appendXmlElement(std::string& xml, std::string_view name, std::string_view value);
 
 }  // namespace kr::online

@@ -51,13 +51,13 @@ bool PlayerXML::ScoreDeleteFromPlayer(std::string_view holes, long n) {
   return dataDeleteNode(containerPath(holes), "rnd[" + std::to_string(n) + "]");
 }
 
-void PlayerXML::ScoreAddToPlayer(std::string_view holes, std::string& id) {
+void PlayerXML::ScoreAddToPlayer(std::string_view holes, std::string& id, std::string_view childrenXml) {
   const std::string path = containerPath(holes);
   long long next = id.empty() ? static_cast<long long>(platform::Val(shared::DateToStamp(platform::Now())))
                               : static_cast<long long>(platform::Val(id)) + 1;
   while (NumberOfNodes(path, withId(next)) > 0) ++next;
   id = std::to_string(next);
-  SetdataXML(path, 2, "<rnd id=\"" + id + "\"/>");
+  SetdataXML(path, 2, "<rnd id=\"" + id + "\">" + std::string(childrenXml) + "</rnd>");
 }
 
 }  // namespace kr::online

@@ -42,8 +42,9 @@ class PlayerXML : public ExchangeFileXML {
   bool ScoreDeleteFromPlayer(std::string_view holes, long n);
   // Appends an empty `rnd` to the container and hands its id back through the argument: a
   // given id is raised by one, an empty one becomes the stamp of now, and either is raised
-  // again while a round of the container holds it.
-  void ScoreAddToPlayer(std::string_view holes, std::string& id);
+  // again while a round of the container holds it. childrenXml, when given, is the round's
+  // content as XML text (its elements already escaped).
+  void ScoreAddToPlayer(std::string_view holes, std::string& id, std::string_view childrenXml = {});
 
 };
 

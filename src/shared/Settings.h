@@ -58,6 +58,8 @@ inline constexpr TextSetting fontlabel{SettingsDocument::GlobalMachine, "*", "fo
 inline constexpr TextSetting krprocess{SettingsDocument::GlobalMachine, "*", "krprocess", ""};
 inline constexpr NumberSetting krplayersconverted{SettingsDocument::GlobalMachine, "*", "krplayersconverted", 0};
 inline constexpr TextSetting alive{SettingsDocument::GlobalMachine, "*", "alive", ""};
+inline constexpr TextSetting avprocess{SettingsDocument::GlobalMachine, "*", "avprocess", ""};
+inline constexpr NumberSetting avplayersconverted{SettingsDocument::GlobalMachine, "*", "avplayersconverted", 0};
 // The help page of the list of saved reports, views and sheets.
 inline constexpr TextSetting savedreportshelpaddress{SettingsDocument::GlobalMachine, "*", "savedreportshelpaddress",
                                                      "https://www.kestrun.example/help/saved-reports.html"};
@@ -65,6 +67,14 @@ inline constexpr TextSetting savedreportshelpaddress{SettingsDocument::GlobalMac
 // <code>MachineConfig.xml, the program's settings on this computer.
 
 // <code>DataConfig.xml, the settings that travel with the data folder.
+// The handicap product's ("AVDataConfig.xml"): its default 18-hole and 9-hole courses (course
+// record numbers) and the website options the roster files carry as text.
+inline constexpr NumberSetting course18{SettingsDocument::Data, "*", "course18", 0};
+inline constexpr NumberSetting course9{SettingsDocument::Data, "*", "course9", 0};
+inline constexpr TextSetting allow9to18{SettingsDocument::Data, "*", "allow9to18", ""};
+inline constexpr TextSetting viewonly{SettingsDocument::Data, "*", "viewonly", ""};
+inline constexpr TextSetting enterholes{SettingsDocument::Data, "*", "enterholes", ""};
+inline constexpr TextSetting noiflag{SettingsDocument::Data, "*", "noiflag", ""};
 
 }  // namespace settings
 

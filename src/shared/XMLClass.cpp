@@ -207,7 +207,7 @@ bool XMLClass::SaveFile() {
   std::ostringstream out;
   doc_->dom.save(out, "", kSaveOptions, doc_->encoding);
   // A write that failed stays pending, so the next save tries again.
-  if (!platform::writeFileAtomically(path_, out.str())) changed_ = true;
+  if (!platform::writeFileAtomically(path_, out.str(), ownerOnly_)) changed_ = true;
   return !changed_;
 }
 

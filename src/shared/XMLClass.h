@@ -28,6 +28,8 @@ class XMLClass {
   XMLClass& operator=(const XMLClass&) = delete;
 
   void SetFileSharing(bool on);
+  // Saves write the file readable by its owner alone (a document holding passwords).
+  void SetOwnerOnly(bool on) { ownerOnly_ = on; }
 
   // Saves the document held so far, binds the path and starts a new document of
   // "<?xml version="1.0"?>" + xmlInitialization (e.g. "<globalmachineconfig/>"), marked
@@ -94,6 +96,7 @@ class XMLClass {
   std::string lastPath_;
   bool changed_ = false;
   bool fileSharing_ = false;
+  bool ownerOnly_ = false;
 
   // Held by every change in file-sharing mode: the folder lock, then the reload.
   class SharedChange;

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "exporters/ExportStamp.h"
+#include "exporters/MarkedValues.h"
 #include "exporters/krtoxml/ExporterIdentifiers.h"
 #include "model/DataContext.h"
 #include "model/PlayerClass.h"
 #include "model/ProgramClass.h"
 #include "online/PlayerXML.h"
 #include "online/RosterXML.h"
-#include "platform/runtime/BasicText.h"
-#include "shared/DateStamps.h"
 #include "shared/FileRoutines.h"
 
 namespace kr::exporters {
@@ -21,11 +21,6 @@ using model::PlayerClass;
 namespace {
 
 constexpr std::string_view kRoot = "*";
-
-// A date of the golfer record as a stamp; 0, a date never set, is the suite's "never".
-std::string exportStamp(platform::Date date) {
-  return date == 0 ? std::string(shared::kNeverStamp) : shared::DateToStamp(date);
-}
 
 // One element of a player file and the golfer value it holds; numbered elements
 // ("homead1".."homead3") take the number as `i`.
@@ -132,19 +127,6 @@ void openFiles(model::DataContext& data) {
   data.player().OpenRosterFile();
 }
 
-// Every value marked x="Y" loses its mark; a marked "email" replaces the golfer's address.
-void takeMarkedValues(online::PlayerXML& file, PlayerClass& player) {
-  const long children = file.NumberOfNodes(kRoot, "*");
-  for (long i = 1; i <= children; ++i) {
-    const std::string child = "*[" + std::to_string(i) + "]";
-    const std::string path = std::string(kRoot) + "/" + child;
-    if (!platform::EqualsText(file.data(path, "@x"), "Y")) continue;
-    const std::string text = file.data(kRoot, child);
-    file.dataDeleteNodeAttribute(path, "@x");
-    if (platform::EqualsText(file.NodeName(kRoot, child), "email")) player.SetEmail(text);
-  }
-}
-
 }  // namespace
 
 bool PlayerNotInRoster(const PlayerClass& player, long rosterNumber) {
@@ -218,7 +200,7 @@ void ImportEmailChanges(model::DataContext& data, const fs::path& emailFolder, c
     player.GetRecord(*record, false);
     if (!player.PlayerExists()) continue;
     const std::string email = player.Email();
-    takeMarkedValues(file, player);
+    if (const std::optional<std::string> marked = takeMarkedValues(file)) player.SetEmail(*marked);
     if (player.Email() != email) player.SaveRecord(*record, false);
     file.SaveOpenedFile();
   }

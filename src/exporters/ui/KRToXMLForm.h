@@ -1,24 +1,17 @@
 #pragma once
-// The tournament exporter's progress window, shown while it exports every roster: the
-// caption "Working..." without window buttons, and the progress control naming the work.
-#include <QWidget>
-
-namespace kr::shared {
-class Working;
-}
+// The tournament exporter's progress window, shown while it exports every roster.
+#include "exporters/ui/ExporterProgressForm.h"
 
 namespace kr::exporters {
 
-class KRToXMLForm : public QWidget {
+class KRToXMLForm : public ExporterProgressForm {
   Q_OBJECT
 
  public:
-  explicit KRToXMLForm(QWidget* parent = nullptr);
+  explicit KRToXMLForm(QWidget* parent = nullptr) : ExporterProgressForm("KRToXMLForm", 8904, 2496, false, parent) {}
 
-  // Shows the window and lets it paint once before the work, which does not yield, starts.
-  void showBeforeWork();
-
-  shared::Working* Working1;
+  void showBeforeWork() { ExporterProgressForm::showBeforeWork(kTitle); }
+  static constexpr std::string_view kTitle = "Exporting players...";
 };
 
 }  // namespace kr::exporters

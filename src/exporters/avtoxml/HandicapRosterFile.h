@@ -1,0 +1,17 @@
+#pragma once
+// The roster settings of a handicap roster file, from the roster header and the handicap
+// product's data settings, in the order the website reads them.
+#include "platform/runtime/RecordLayout.h"
+
+namespace kr::online {
+class RosterXML;
+}
+
+namespace kr::exporters {
+
+class CourseIdentifierMap;
+
+void writeHandicapRosterSettings(online::RosterXML& file, const platform::RecordBuffer& header,
+                                 const CourseIdentifierMap& courses);
+
+}  // namespace kr::exporters
