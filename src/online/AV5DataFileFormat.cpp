@@ -55,7 +55,9 @@ void AV5DataFileFormat::UpgradeRosterFiles() {
   for (long n = 1; n <= GolferFileLength(); ++n) {
     GetGolfer(n);
     golfer_.setInteger(G::OnInternet, 1);
-    golfer_.setText(G::WebPassword, platform::Left(golfer_.text(G::LastName), G::WebPassword.width));
+    // The stored characters themselves, so the password is the last name as the product wrote it.
+    const auto lastName = golfer_.bytes().subspan(G::LastName.offset, G::WebPassword.width);
+    std::ranges::copy(lastName, golfer_.bytes().begin() + G::WebPassword.offset);
     golfer_.setText(G::GolferGUID, shared::NewGuidHex());
     SaveGolfer(n);
   }

@@ -88,12 +88,15 @@ class ExporterTestFolder {
     }
   }
 
- private:
-  void write(const char* file, long n, const platform::RecordBuffer& record) const {
+  // Writes record n of a record file, creating the file when missing.
+  static void writeRecord(const fs::path& file, long n, const platform::RecordBuffer& record) {
     platform::RecordFile records;
-    ASSERT_TRUE(records.open(data() / file, static_cast<std::size_t>(record.layout().recordSize())));
+    ASSERT_TRUE(records.open(file, static_cast<std::size_t>(record.layout().recordSize())));
     ASSERT_TRUE(records.write(n, record.bytes()));
   }
+
+ private:
+  void write(const char* file, long n, const platform::RecordBuffer& record) const { writeRecord(data() / file, n, record); }
 
   kr::testing::TempFolder home_;
 };
