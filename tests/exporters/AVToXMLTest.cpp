@@ -315,6 +315,57 @@ TEST_F(AVToXMLTest, TheEmailExportTakesOnlyTheNamedRosterButUpgradesEveryOldOne)
   EXPECT_EQ(rosters.golfer().integer(G::OnInternet), 1);
 }
 
+// Marks a child of the root of a player file as edited, with a new text.
+void markEdited(const fs::path& file, const char* node, const std::string& text) {
+  pugi::xml_document document;
+  ASSERT_TRUE(document.load_file(file.c_str()));
+  pugi::xml_node root = document.document_element();
+  pugi::xml_node element = root.child(node) ? root.child(node) : root.append_child(node);
+  element.text().set(text.c_str());
+  element.append_attribute("x").set_value("Y");
+  ASSERT_TRUE(document.save_file(file.c_str()));
+}
+
+TEST_F(AVToXMLTest, TheImportTakesMarkedEmailAddressesAndDropsTheOtherMarks) {
+  folder_.writeHeader("Club", HandicapTestFolder::header(1));
+  RecordBuffer ann = HandicapTestFolder::golfer(11, "Ann", "Ames");
+  ann.setText(G::Email, "old@example.org");
+  folder_.writeGolfer("Club", 1, ann);
+  RecordBuffer bob = HandicapTestFolder::golfer(12, "Bob", "Burns");
+  bob.setText(G::Email, "bob@example.org");
+  folder_.writeGolfer("Club", 2, bob);
+  ASSERT_EQ(run("ExportEmail:" + guid(1)), 0);
+
+  const std::string address = std::string(58, 'a') + "@example.org";
+  markEdited(emailPlayer(11), "email", address);
+  markEdited(emailPlayer(11), "homephone", "555-0101");
+  markEdited(emailPlayer(12), "homephone", "555-0102");
+  // Players the roster file names that are no golfers of the roster, or no GUIDs at all.
+  pugi::xml_document roster;
+  ASSERT_TRUE(roster.load_file(emailRoster(1).c_str()));
+  roster.child("roster").append_child("player").append_attribute("id").set_value("../x");
+  roster.child("roster").append_child("player").append_attribute("id").set_value(guid(99).c_str());
+  ASSERT_TRUE(roster.save_file(emailRoster(1).c_str()));
+  const std::string marked = "<?xml version=\"1.0\"?><player id=\"" + guid(99) + "\"><email x=\"Y\">new@x.org</email></player>";
+  const fs::path unknown = emailPlayer(99);
+  std::ofstream(unknown) << marked;
+  std::ofstream(folder_.home() / "x.ply") << marked;
+  const auto before = folder_.dataFiles();
+
+  EXPECT_EQ(run("ImportEmail:" + guid(1)), 0);
+
+  std::string expected = before.at("Club.avg");
+  expected.replace(G::Email.offset, 60, address.substr(0, 60));
+  EXPECT_EQ(folder_.readData("Club.avg"), expected);
+  expectDataFilesUnchanged(before, {"Club.avg"});
+  EXPECT_EQ(xmlCount(emailPlayer(11), "//@x"), 0);
+  EXPECT_EQ(xmlCount(emailPlayer(12), "//@x"), 0);
+  EXPECT_EQ(xmlValue(emailPlayer(11), "/player/email"), address);
+  EXPECT_EQ(kr::testing::TempFolder::read(unknown), marked);
+  EXPECT_EQ(kr::testing::TempFolder::read(folder_.home() / "x.ply"), marked);
+  EXPECT_EQ(status("avplayersconverted"), "0");
+}
+
 TEST_F(AVToXMLTest, ABadRosterArgumentDoesNoWork) {
   folder_.writeHeader("Club", HandicapTestFolder::header(1));
   folder_.writeGolfer("Club", 1, HandicapTestFolder::golfer(11, "Jo", "Smith"));

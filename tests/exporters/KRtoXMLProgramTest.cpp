@@ -2,13 +2,11 @@
 // status nodes and the files of "XML\"; and the heartbeat of each mode on a stepped clock.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
+#include <functional>
 #include <stdexcept>
 
 #include "exporters/ExporterTestFolder.h"
+#include "exporters/RunExporterProgram.h"
 #include "exporters/krtoxml/ExporterIdentifiers.h"
 #include "exporters/krtoxml/KRtoXMLMod.h"
 
@@ -19,24 +17,8 @@ namespace fs = std::filesystem;
 using testing::ExporterTestFolder;
 using testing::rootValue;
 
-fs::path krtoxml() { return fs::read_symlink("/proc/self/exe").parent_path() / "krtoxml"; }
-
-// Runs krtoxml with the arguments in the folder; its exit code, or -1 when it did not end normally.
 int runKrtoxml(const ExporterTestFolder& folder, std::vector<std::string> arguments) {
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::setenv("KESTRUN_HOME", folder.home().c_str(), 1);
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    const std::string program = krtoxml().string();
-    std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (std::string& a : arguments) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    ::execv(program.c_str(), argv.data());
-    ::_exit(127);
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return testing::runExporterProgram("krtoxml", folder, std::move(arguments));
 }
 
 class KRtoXMLProgramTest : public ::testing::Test {
@@ -107,33 +89,18 @@ TEST(ExporterRun, WorkThatBreaksOffEndsWithCodeOneAndNoStatus) {
   EXPECT_EQ(rootValue(folder.globalSettings(), "krprocess"), "OK");
 }
 
-// A clock that moves one second on each reading and checks, at each reading, that `alive`
-// in the settings file has changed within the last five seconds (and a step).
 TEST(KRtoXMLHeartbeat, AliveChangesInEveryFiveSecondsOfEachModesWork) {
   for (const char* mode : {"ExportAll", "ExportEmail:1", "I:1"}) {
+    SCOPED_TRACE(mode);
     ExporterTestFolder folder;
     folder.addRosters({{"North"}});
     for (long n = 1; n <= 30; ++n) folder.addGolfers({{n, n, "First", "Last", {1, 0, 0}}});
     folder.setActiveRoster(1);
     if (std::string(mode) == "I:1") runExporter(kKRtoXML, "ExportEmail:1", runKRtoXML);
 
-    double now = 46000;
-    double lastChange = now;
-    std::string lastAlive = rootValue(folder.globalSettings(), "alive");
-    int readings = 0;
-    auto clock = [&] {
-      now += 1.0 / 86400;
-      ++readings;
-      const std::string alive = rootValue(folder.globalSettings(), "alive");
-      if (alive != lastAlive) {
-        lastAlive = alive;
-        lastChange = now;
-      }
-      EXPECT_LE((now - lastChange) * 86400, Heartbeat::kIntervalSeconds + 1.5) << mode;
-      return now;
-    };
-    EXPECT_EQ(runExporter(kKRtoXML, mode, runKRtoXML, clock), 0) << mode;
-    EXPECT_GT(readings, 30) << mode;
+    testing::AliveWatch watch(folder.globalSettings());
+    EXPECT_EQ(runExporter(kKRtoXML, mode, runKRtoXML, std::ref(watch)), 0) << mode;
+    EXPECT_GT(watch.readings(), 30) << mode;
     EXPECT_EQ(rootValue(folder.globalSettings(), "krprocess"), "OK") << mode;
   }
 }

@@ -1,7 +1,10 @@
-// The tournament exporter's progress window.
+// The exporters' progress windows.
+#include <QApplication>
 #include <QLabel>
+#include <QScreen>
 #include <gtest/gtest.h>
 
+#include "exporters/ui/AVToXMLForm.h"
 #include "exporters/ui/KRToXMLForm.h"
 #include "platform/ui/Twips.h"
 #include "shared/ui/Working.h"
@@ -21,6 +24,16 @@ TEST(KRToXMLForm, ShowsWorkingWithoutWindowButtonsAndNamesTheWork) {
   EXPECT_EQ(caption->text(), "Exporting players...");
   EXPECT_TRUE(form.rect().contains(form.Working1->geometry()));
   form.Working1->WorkingTimer(0, 0, "", 0);
+}
+
+TEST(AVToXMLForm, ShowsWorkingInTheCentreOfTheScreen) {
+  AVToXMLForm form;
+  form.showBeforeWork({});
+  EXPECT_EQ(form.windowTitle(), "Working...");
+  EXPECT_EQ(form.size(), QSize(platform::twipsToPixels(6192), platform::twipsToPixels(1176)));
+  const QPoint offCentre = form.geometry().center() - QApplication::primaryScreen()->availableGeometry().center();
+  EXPECT_LE(offCentre.manhattanLength(), 2);
+  EXPECT_TRUE(form.rect().contains(form.Working1->geometry()));
 }
 
 }  // namespace
