@@ -31,10 +31,14 @@ ExporterProgressForm::ExporterProgressForm(const char* name, double widthTwips, 
 }
 
 void ExporterProgressForm::showBeforeWork(std::string_view title) {
-  if (centred_)
-    if (const QScreen* screen = QApplication::primaryScreen())
-      move(screen->availableGeometry().center() - rect().center());
   show();
+  if (centred_) {
+    if (const QScreen* screen = QApplication::primaryScreen()) {
+      QRect frame = frameGeometry();
+      frame.moveCenter(screen->availableGeometry().center());
+      move(frame.topLeft());
+    }
+  }
   if (!title.empty()) Working1->WorkingTimer(-1, 0, std::string(title), 0);
   QApplication::processEvents();
 }

@@ -31,8 +31,7 @@ TEST(AVToXMLForm, ShowsWorkingInTheCentreOfTheScreen) {
   form.showBeforeWork({});
   EXPECT_EQ(form.windowTitle(), "Working...");
   EXPECT_EQ(form.size(), QSize(platform::twipsToPixels(6192), platform::twipsToPixels(1176)));
-  const QPoint offCentre = form.geometry().center() - QApplication::primaryScreen()->availableGeometry().center();
-  EXPECT_LE(offCentre.manhattanLength(), 2);
+  EXPECT_EQ(form.frameGeometry().center(), QApplication::primaryScreen()->availableGeometry().center());
   EXPECT_TRUE(form.rect().contains(form.Working1->geometry()));
 }
 
