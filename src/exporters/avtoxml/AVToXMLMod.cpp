@@ -81,6 +81,7 @@ void AVToXMLMod::ExportRosterFile(std::string_view rosterName) {
   online::PlayerXML player;
   player.SetDataPath(output);
   player.SetOwnerOnly(true);
+  CourseNames courseNames(data_.course());
   const long golfers = rosters_.GolferFileLength();
   for (long j = 1; j <= golfers; ++j) {
     run_.step();
@@ -100,7 +101,7 @@ void AVToXMLMod::ExportRosterFile(std::string_view rosterName) {
       const int count = std::clamp<int>(golfer.integer(G::ScoreCount), 0, kWebScores);
       if (count > 0) {
         rosters_.GetScoreList(j);
-        writeScoreEntries(player, rosters_, holes, count, courses_, data_.course());
+        writeScoreEntries(player, rosters_, holes, count, courses_, courseNames);
       }
     }
     player.SaveOpenedFile();

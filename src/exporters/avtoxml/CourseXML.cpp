@@ -17,7 +17,12 @@ constexpr std::string_view kIndexFileName = "courseindex.xml";
 
 // attribute="value", escaped, with a leading blank.
 std::string attribute(std::string_view name, std::string_view value) {
-  return " " + std::string(name) + "=\"" + xmlAttributeText(platform::Trim(value)) + '"';
+  std::string text(" ");
+  text += name;
+  text += "=\"";
+  text += xmlAttributeText(platform::Trim(value));
+  text += '"';
+  return text;
 }
 
 }  // namespace

@@ -23,6 +23,8 @@ namespace {
 
 constexpr std::string_view kRoot = "*";
 constexpr std::string_view kHeldNine = "/player/rc9";
+constexpr std::string_view kHoleElements[] = {"h1",  "h2",  "h3",  "h4",  "h5",  "h6",  "h7",  "h8",  "h9",
+                                              "h10", "h11", "h12", "h13", "h14", "h15", "h16", "h17", "h18"};
 
 std::string number(long value) { return std::to_string(value); }
 
@@ -80,18 +82,29 @@ bool writeHeldNine(online::PlayerXML& file, const RecordBuffer& golfer, const Co
 }
 
 std::string scoreFlagLetters(int flags) {
+  char kind = 0;
+  if (flags & 2) kind = 'T';
+  if (flags & 4) kind = 'C';
+  if (flags & 8) kind = 'A';
+  if (flags & 32) kind = 'P';
   std::string letters;
-  if (flags & 2) letters = "T";
-  if (flags & 4) letters = "C";
-  if (flags & 8) letters = "A";
-  if (flags & 32) letters = "P";
-  if (flags & 16) letters += "I";
-  if (flags & 1) letters += "*";
+  if (kind != 0) letters += kind;
+  if (flags & 16) letters += 'I';
+  if (flags & 1) letters += '*';
   return letters;
 }
 
+const std::array<std::string, 7>& CourseNames::of(long course) {
+  const auto known = names_.find(course);
+  if (known != names_.end()) return known->second;
+  library_.GetRecord(course);
+  std::array<std::string, 7> names{library_.Name()};
+  for (int t = 1; t <= 6; ++t) names[static_cast<std::size_t>(t)] = library_.TeeName(t);
+  return names_.emplace(course, std::move(names)).first->second;
+}
+
 void writeScoreEntries(online::PlayerXML& file, const online::AV5DataFileFormat& rosters, int holes, int count,
-                       const CourseIdentifierMap& courses, model::CourseClass& library) {
+                       const CourseIdentifierMap& courses, CourseNames& names) {
   const std::string container = number(holes);
   for (int k = 1; k <= count; ++k) {
     const RecordBuffer score = rosters.scoreEntry(k);
@@ -103,9 +116,8 @@ void writeScoreEntries(online::PlayerXML& file, const online::AV5DataFileFormat&
     if (!course.empty()) {
       appendXmlElement(xml, "tee", number(score.byte(S::Tee)));
     } else {
-      library.GetRecord(courseNumber);
-      appendXmlElement(xml, "cname", library.Name());
-      appendXmlElement(xml, "tee", library.TeeName(static_cast<int>(score.byte(S::Tee))));
+      appendXmlElement(xml, "cname", names.name(courseNumber));
+      appendXmlElement(xml, "tee", names.teeName(courseNumber, score.byte(S::Tee)));
       appendXmlElement(xml, "rtg", Format(score.single(S::Rating), "00.0"));
       appendXmlElement(xml, "slp", Format(score.byte(S::Slope), "0"));
     }
@@ -114,7 +126,7 @@ void writeScoreEntries(online::PlayerXML& file, const online::AV5DataFileFormat&
     appendXmlElement(xml, "flg", scoreFlagLetters(flags));
     if (flags & 128) appendXmlElement(xml, "x", "Y");
     for (int h = 1; h <= 18; ++h)
-      if (const int strokes = score.byte(S::HoleScores, h - 1); strokes != 0) appendXmlElement(xml, "h" + number(h), number(strokes));
+      if (const int strokes = score.byte(S::HoleScores, h - 1); strokes != 0) appendXmlElement(xml, kHoleElements[h - 1], number(strokes));
     appendXmlElement(xml, "gs", number(score.byte(S::Gross)));
     appendXmlElement(xml, "hcp", number(score.integer(S::Handicap)));
     std::string id = number(k - 1);
