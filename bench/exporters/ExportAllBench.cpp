@@ -11,6 +11,7 @@
 #include <random>
 #include <string>
 
+#include "exporters/BytesRead.h"
 #include "exporters/krtoxml/KRtoXMLMod.h"
 #include "model/DataContext.h"
 #include "model/records/GolferRecord.h"
@@ -66,16 +67,6 @@ class Data {
  private:
   fs::path folder_;
 };
-
-// Bytes the process has read through read calls so far.
-double bytesReadSoFar() {
-  std::ifstream io("/proc/self/io");
-  std::string key;
-  double value = 0;
-  while (io >> key >> value)
-    if (key == "rchar:") return value;
-  return 0;
-}
 
 long exportAll(const Data& data) {
   kr::model::DataContext context(data.data());

@@ -13,6 +13,7 @@
 #include <random>
 #include <string>
 
+#include "exporters/BytesRead.h"
 #include "exporters/avtoxml/AVToXMLMod.h"
 #include "model/records/CourseRecord.h"
 #include "online/HandicapRecords.h"
@@ -125,15 +126,6 @@ class Data {
 
   fs::path home_;
 };
-
-double bytesReadSoFar() {
-  std::ifstream io("/proc/self/io");
-  std::string key;
-  double value = 0;
-  while (io >> key >> value)
-    if (key == "rchar:") return value;
-  return 0;
-}
 
 std::string aliveIn(const fs::path& settings) {
   std::ifstream in(settings);
