@@ -50,7 +50,8 @@ class Data {
     fs::create_directories(avdata());
     std::ofstream(home_ / "GlobalMachineConfig.xml") << "<globalmachineconfig/>";
     std::ofstream(home_ / "AVMachineConfig.xml") << "<memachineconfig/>";
-    std::ofstream(avdata() / "AVDataConfig.xml") << "<medataconfig><course18>1</course18><course9>2</course9></medataconfig>";
+    std::ofstream(avdata() / "AVDataConfig.xml")
+        << "<medataconfig><course18>1</course18><course9>2</course9></medataconfig>";
     std::ofstream courses(avdata() / "AVcrs.dat", std::ios::binary);
     for (long c = 1; c <= kCourses; ++c) {
       RecordBuffer course(CourseRecord::layout());
@@ -85,8 +86,8 @@ class Data {
     header.setInteger(AVRosterHeaderRecord::OnWeb, 1);
     header.setText(AVRosterHeaderRecord::RosterGUID, hexId(r));
     header.setText(AVRosterHeaderRecord::WebOrgName, "Club " + std::to_string(r));
-    std::ofstream(avdata() / (name + ".av5"), std::ios::binary).write(
-        reinterpret_cast<const char*>(header.bytes().data()), AVRosterHeaderRecord::kSize);
+    std::ofstream(avdata() / (name + ".av5"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(header.bytes().data()), AVRosterHeaderRecord::kSize);
     std::ofstream golfers(avdata() / (name + ".avg"), std::ios::binary);
     std::ofstream scores(avdata() / (name + ".avs"), std::ios::binary);
     RecordBuffer golfer(AVGolferRecord::layout());
@@ -114,7 +115,8 @@ class Data {
         entry.setSingle(AVScoreEntry::Rating, 70.5f);
         entry.setByte(AVScoreEntry::Slope, 125);
         entry.setDate(AVScoreEntry::Played, 46000 - k);
-        for (int h = 0; h < 18; ++h) entry.setByte(AVScoreEntry::HoleScores, static_cast<std::uint8_t>(3 + (h + k) % 4), h);
+        for (int h = 0; h < 18; ++h)
+          entry.setByte(AVScoreEntry::HoleScores, static_cast<std::uint8_t>(3 + (h + k) % 4), h);
         entry.setByte(AVScoreEntry::Gross, 88);
         entry.setByte(AVScoreEntry::Adjusted, 86);
         entry.setByte(AVScoreEntry::Flags, static_cast<std::uint8_t>(k % 3 ? 18 : 1));

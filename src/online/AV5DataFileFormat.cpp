@@ -51,14 +51,13 @@ void AV5DataFileFormat::CloseRosterFiles() {
 }
 
 void AV5DataFileFormat::UpgradeRosterFiles() {
-  using G = AVGolferRecord;
   for (long n = 1; n <= GolferFileLength(); ++n) {
     GetGolfer(n);
-    golfer_.setInteger(G::OnInternet, 1);
+    golfer_.setInteger(AVGolferRecord::OnInternet, 1);
     // The stored characters themselves, so the password is the last name as the product wrote it.
-    const auto lastName = golfer_.bytes().subspan(G::LastName.offset, G::WebPassword.width);
-    std::ranges::copy(lastName, golfer_.bytes().begin() + G::WebPassword.offset);
-    golfer_.setText(G::GolferGUID, shared::NewGuidHex());
+    const auto lastName = golfer_.bytes().subspan(AVGolferRecord::LastName.offset, AVGolferRecord::WebPassword.width);
+    std::ranges::copy(lastName, golfer_.bytes().begin() + AVGolferRecord::WebPassword.offset);
+    golfer_.setText(AVGolferRecord::GolferGUID, shared::NewGuidHex());
     SaveGolfer(n);
   }
   header_.setInteger(AVRosterHeaderRecord::Version, AVRosterHeaderRecord::kUpgradedVersion);

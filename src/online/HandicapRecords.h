@@ -107,7 +107,8 @@ struct AVGolferRecord {
   static constexpr FieldDef ScoreCount = platform::field("ScoreCount", FieldType::Integer, 455);
   static constexpr FieldDef SeasonCount = platform::field("SeasonCount", FieldType::Integer, 457);
   static constexpr FieldDef AdjustmentCount = platform::field("AdjustmentCount", FieldType::Integer, 459);
-  static constexpr FieldDef PreviousAdjustmentCount = platform::field("PreviousAdjustmentCount", FieldType::Integer, 461);
+  static constexpr FieldDef PreviousAdjustmentCount =
+      platform::field("PreviousAdjustmentCount", FieldType::Integer, 461);
   static constexpr FieldDef MiscText1 = platform::textField("MiscText1", 463, 30);
   static constexpr FieldDef MiscText2 = platform::textField("MiscText2", 493, 20);
   static constexpr FieldDef MiscText3 = platform::textField("MiscText3", 513, 20);

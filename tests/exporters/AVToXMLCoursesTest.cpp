@@ -10,10 +10,10 @@ namespace kr::exporters {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::CourseRecord;
 using testing::guid;
 using testing::HandicapTestFolder;
 using testing::outline;
-using testing::CourseRecord;
 using testing::RecordBuffer;
 
 constexpr int kOnWeb = 9;  // in the library and on the web
@@ -97,7 +97,8 @@ TEST_F(AVToXMLCoursesTest, CoursesOnTheWebAndTheDefaultsAreWrittenAndIndexed) {
   EXPECT_EQ(std::string(back.child("course").child_value("holes")), "9");
   EXPECT_FALSE(back.child("course").child("address3"));
   std::string labels;
-  for (pugi::xpath_node number : back.select_nodes("/course/tee/hole/number")) labels += number.node().child_value() + std::string(" ");
+  for (pugi::xpath_node number : back.select_nodes("/course/tee/hole/number"))
+    labels += number.node().child_value() + std::string(" ");
   EXPECT_EQ(labels, "10 11 12 13 14 15 16 17 18 ");
   const std::string nineFile = outline(courseFile(5));
   EXPECT_TRUE(nineFile.starts_with("course[id=" + guid(5) + ",ia=Y]{name\"Default Nine\" holes\"9\"")) << nineFile;
@@ -106,8 +107,9 @@ TEST_F(AVToXMLCoursesTest, CoursesOnTheWebAndTheDefaultsAreWrittenAndIndexed) {
   index.load_file((folder_.xml() / "courseindex.xml").c_str());
   std::string entry;
   testing::outlineOf(index.select_node("/courses/crs[name = 'Lakeview']").node(), entry);
-  EXPECT_EQ(entry, "crs[id=" + guid(1) + ",ia=,h=18]{name\"Lakeview\" tee[id=1,ia=,abv=,rm=70.1,rf=0.0,sm=0,sf=128]\"White\" "
-                   "tee[id=3,ia=Y,abv=,rm=0.0,rf=0.0,sm=0,sf=0]\"Blue\"}");
+  EXPECT_EQ(entry, "crs[id=" + guid(1) +
+                       ",ia=,h=18]{name\"Lakeview\" tee[id=1,ia=,abv=,rm=70.1,rf=0.0,sm=0,sf=128]\"White\" "
+                       "tee[id=3,ia=Y,abv=,rm=0.0,rf=0.0,sm=0,sf=0]\"Blue\"}");
 
   // The library: a new identifier for course 4, the on-web bit for the defaults, nothing else.
   const RecordBuffer four = libraryRecord(4);

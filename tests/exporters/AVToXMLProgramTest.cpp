@@ -13,10 +13,10 @@ namespace kr::exporters {
 namespace {
 
 namespace fs = std::filesystem;
+using online::AVGolferRecord;
 using testing::guid;
 using testing::HandicapTestFolder;
 using testing::rootValue;
-using G = online::AVGolferRecord;
 
 int runAvtoxml(const HandicapTestFolder& folder, std::vector<std::string> arguments) {
   return testing::runExporterProgram("avtoxml", folder, std::move(arguments));
@@ -30,7 +30,7 @@ class AVToXMLProgramTest : public ::testing::Test {
     folder_.writeGolfer("Club", 1, HandicapTestFolder::golfer(11, "Jo", "Smith"));
     folder_.writeGolfer("Club", 2, HandicapTestFolder::golfer(12, "Al", "Adams"));
     testing::RecordBuffer offline = HandicapTestFolder::golfer(13, "Bo", "Baker");
-    offline.setInteger(G::OnInternet, 0);
+    offline.setInteger(AVGolferRecord::OnInternet, 0);
     folder_.writeGolfer("Club", 3, offline);
   }
   std::string status(const char* node) const { return rootValue(folder_.globalSettings(), node); }
@@ -49,14 +49,16 @@ TEST_F(AVToXMLProgramTest, TheWebExportReplacesOnlyItsOwnFilesInTheHandOverFolde
   fs::create_directories(folder_.xml());
   const char* others[] = {"KRR.imp", "working.webs", "working.ssb", "1AVTransactions.ZIP"};
   for (const char* name : others) std::ofstream(folder_.xml() / name) << "kept";
-  for (const char* name : {"old.ply", "OLD.RST", "old.crs", "CourseIndex.xml"}) std::ofstream(folder_.xml() / name) << "x";
+  for (const char* name : {"old.ply", "OLD.RST", "old.crs", "CourseIndex.xml"})
+    std::ofstream(folder_.xml() / name) << "x";
 
   EXPECT_EQ(runAvtoxml(folder_, {"exportweb:500"}), 0);
 
   for (const char* name : others) EXPECT_EQ(kr::testing::TempFolder::read(folder_.xml() / name), "kept") << name;
-  for (const char* name : {"old.ply", "OLD.RST", "old.crs", "CourseIndex.xml"}) EXPECT_FALSE(fs::exists(folder_.xml() / name)) << name;
-  for (const std::string& name : {guid(1) + ".rst", guid(11) + ".ply", guid(12) + ".ply", guid(7) + ".crs",
-                                 std::string("courseindex.xml")})
+  for (const char* name : {"old.ply", "OLD.RST", "old.crs", "CourseIndex.xml"})
+    EXPECT_FALSE(fs::exists(folder_.xml() / name)) << name;
+  for (const std::string& name :
+       {guid(1) + ".rst", guid(11) + ".ply", guid(12) + ".ply", guid(7) + ".crs", std::string("courseindex.xml")})
     EXPECT_TRUE(fs::exists(folder_.xml() / name)) << name;
   EXPECT_EQ(status("avplayersconverted"), "2");
   EXPECT_EQ(status("avprocess"), "OK");
@@ -83,7 +85,8 @@ TEST(AVToXMLHeartbeat, AliveChangesInEveryFiveSecondsOfTheWebExport) {
   for (long n = 1; n <= 20; ++n) folder.writeCourse(n, HandicapTestFolder::course("Course", static_cast<int>(n), 9));
   for (const char* roster : {"North", "South"}) {
     folder.writeHeader(roster, HandicapTestFolder::header(roster[0]));
-    for (long n = 1; n <= 30; ++n) folder.writeGolfer(roster, n, HandicapTestFolder::golfer(static_cast<int>(1000 + n), "First", "Last"));
+    for (long n = 1; n <= 30; ++n)
+      folder.writeGolfer(roster, n, HandicapTestFolder::golfer(static_cast<int>(1000 + n), "First", "Last"));
   }
   testing::AliveWatch watch(folder.globalSettings());
   EXPECT_EQ(runExporter(kAVToXML, "ExportWeb:1", runAVToXML, std::ref(watch)), 0);

@@ -15,8 +15,8 @@ namespace kr::exporters {
 namespace {
 
 namespace fs = std::filesystem;
-using H = online::AVRosterHeaderRecord;
-using G = online::AVGolferRecord;
+using online::AVGolferRecord;
+using online::AVRosterHeaderRecord;
 using platform::RecordBuffer;
 using testing::childNames;
 using testing::guid;
@@ -80,13 +80,13 @@ TEST_F(AVToXMLTest, RosterSettingsFollowTheHeader) {
   int n = 0;
   for (const Case& c : cases) {
     RecordBuffer header = HandicapTestFolder::header(++n);
-    header.setByte(H::Changed, static_cast<std::uint8_t>(c.changed));
-    header.setLong(H::Options, c.options);
-    header.setByte(H::CalculationMode, static_cast<std::uint8_t>(c.mode));
-    header.setSingle(H::DefaultRating, 71.3f);
-    header.setByte(H::DefaultSlope, 130);
-    header.setSingle(H::Default9Rating, 35.5f);
-    header.setByte(H::Default9Slope, 118);
+    header.setByte(AVRosterHeaderRecord::Changed, static_cast<std::uint8_t>(c.changed));
+    header.setLong(AVRosterHeaderRecord::Options, c.options);
+    header.setByte(AVRosterHeaderRecord::CalculationMode, static_cast<std::uint8_t>(c.mode));
+    header.setSingle(AVRosterHeaderRecord::DefaultRating, 71.3f);
+    header.setByte(AVRosterHeaderRecord::DefaultSlope, 130);
+    header.setSingle(AVRosterHeaderRecord::Default9Rating, 35.5f);
+    header.setByte(AVRosterHeaderRecord::Default9Slope, 118);
     folder_.writeHeader(c.roster, header);
     folder_.writeGolfer(c.roster, 1, HandicapTestFolder::golfer(100 + n, "Jo", "Smith"));
   }
@@ -108,19 +108,20 @@ TEST_F(AVToXMLTest, RosterSettingsFollowTheHeader) {
 
 TEST_F(AVToXMLTest, RosterFileNodesComeInTheirOrderAndCourseSlotsNameExportedCourses) {
   folder_.writeCourse(1, HandicapTestFolder::course("Home", 7, 9));
-  folder_.setDataSettings("<allow9to18>Y</allow9to18><viewonly>N</viewonly><enterholes>Y</enterholes><noiflag>N</noiflag>");
+  folder_.setDataSettings(
+      "<allow9to18>Y</allow9to18><viewonly>N</viewonly><enterholes>Y</enterholes><noiflag>N</noiflag>");
   RecordBuffer header = HandicapTestFolder::header(1);
-  header.setText(H::WebOrgName, "Lakeside Club");
-  for (int i = 0; i < 3; ++i) header.setText(H::OrgAddress, "Line " + std::to_string(i + 1), i);
-  header.setText(H::WebOrgPhone, "555-0100");
-  header.setText(H::WebOrgEmail, "club@example.org");
-  header.setText(H::MasterPassword, "master");
-  header.setInteger(H::HomeCourse, 1);
-  header.setInteger(H::HomeTees, 2, 0);
-  header.setInteger(H::HomeTees, 3, 1);
-  header.setInteger(H::Courses, 4, 0);  // beyond the library: no identifier
-  header.setText(H::MiscTextCaptions, "Locker", 0);
-  header.setDate(H::SeasonDate, 46000);
+  header.setText(AVRosterHeaderRecord::WebOrgName, "Lakeside Club");
+  for (int i = 0; i < 3; ++i) header.setText(AVRosterHeaderRecord::OrgAddress, "Line " + std::to_string(i + 1), i);
+  header.setText(AVRosterHeaderRecord::WebOrgPhone, "555-0100");
+  header.setText(AVRosterHeaderRecord::WebOrgEmail, "club@example.org");
+  header.setText(AVRosterHeaderRecord::MasterPassword, "master");
+  header.setInteger(AVRosterHeaderRecord::HomeCourse, 1);
+  header.setInteger(AVRosterHeaderRecord::HomeTees, 2, 0);
+  header.setInteger(AVRosterHeaderRecord::HomeTees, 3, 1);
+  header.setInteger(AVRosterHeaderRecord::Courses, 4, 0);  // beyond the library: no identifier
+  header.setText(AVRosterHeaderRecord::MiscTextCaptions, "Locker", 0);
+  header.setDate(AVRosterHeaderRecord::SeasonDate, 46000);
   folder_.writeHeader("Club", header);
   folder_.writeGolfer("Club", 1, HandicapTestFolder::golfer(11, "Jo", "Smith"));
   folder_.writeGolfer("Club", 2, HandicapTestFolder::golfer(12, "Al", "Adams"));
@@ -168,7 +169,7 @@ TEST_F(AVToXMLTest, RosterFileNodesComeInTheirOrderAndCourseSlotsNameExportedCou
 }
 
 TEST(ScoreFlagLetters, OneKindLetterThenInternetThenUsed) {
-  const std::pair<int, const char*> cases[] = {{2, "T"},  {6, "C"}, {14, "A"}, {46, "P"},
+  const std::pair<int, const char*> cases[] = {{2, "T"},    {6, "C"},   {14, "A"}, {46, "P"},
                                                {19, "TI*"}, {17, "I*"}, {128, ""}, {0, ""}};
   for (const auto& [flags, letters] : cases) EXPECT_EQ(scoreFlagLetters(flags), letters) << flags;
 }
@@ -177,7 +178,7 @@ TEST_F(AVToXMLTest, TheWebGetsTheNewestThirtyScoresOfGolfersOnTheInternet) {
   folder_.writeCourse(1, HandicapTestFolder::course("Known", 7, 9));
   folder_.writeHeader("Club", HandicapTestFolder::header(1));
   RecordBuffer golfer = HandicapTestFolder::golfer(11, "Jo", "Smith");
-  golfer.setInteger(G::ScoreCount, 45);
+  golfer.setInteger(AVGolferRecord::ScoreCount, 45);
   folder_.writeGolfer("Club", 1, golfer);
   const int flags[] = {2, 6, 14, 46, 19, 17, 128, 0};
   std::vector<RecordBuffer> scores;
@@ -192,10 +193,10 @@ TEST_F(AVToXMLTest, TheWebGetsTheNewestThirtyScoresOfGolfersOnTheInternet) {
   }
   folder_.writeScores("Club", 1, scores);
   RecordBuffer offline = HandicapTestFolder::golfer(12, "Al", "Adams");
-  offline.setInteger(G::OnInternet, 0);
+  offline.setInteger(AVGolferRecord::OnInternet, 0);
   folder_.writeGolfer("Club", 2, offline);
   RecordBuffer away = HandicapTestFolder::header(2);
-  away.setInteger(H::OnWeb, 0);
+  away.setInteger(AVRosterHeaderRecord::OnWeb, 0);
   folder_.writeHeader("Away", away);
   folder_.writeGolfer("Away", 1, HandicapTestFolder::golfer(13, "Bo", "Baker"));
   const auto before = folder_.dataFiles();
@@ -220,9 +221,10 @@ TEST_F(AVToXMLTest, TheWebGetsTheNewestThirtyScoresOfGolfersOnTheInternet) {
   pugi::xml_document document;
   document.load_file(file.c_str());
   testing::outlineOf(document.select_node("/player/r18/rnd[1]").node(), first);
-  EXPECT_EQ(first, "rnd[id=1]{date\"" + shared::DateToStamp(46099.0) +
-                       "\" crs\"0\" cname\"(Away course)\" tee\"R\\S\" rtg\"70.5\" slp\"125\" as\"71\" flg\"T\" h1\"4\" "
-                       "h18\"5\" gs\"73\" hcp\"-2\"}");
+  EXPECT_EQ(first,
+            "rnd[id=1]{date\"" + shared::DateToStamp(46099.0) +
+                "\" crs\"0\" cname\"(Away course)\" tee\"R\\S\" rtg\"70.5\" slp\"125\" as\"71\" flg\"T\" h1\"4\" "
+                "h18\"5\" gs\"73\" hcp\"-2\"}");
   std::string known;
   testing::outlineOf(document.select_node("/player/r18/rnd[9]").node(), known);
   EXPECT_EQ(known, "rnd[id=9]{date\"" + shared::DateToStamp(46091.0) + "\" crs\"" + guid(7) +
@@ -242,12 +244,12 @@ class HeldNineTest : public AVToXMLTest {
     folder_.writeCourse(2, HandicapTestFolder::course("Nine", 7, 9));
     folder_.writeHeader("Club", HandicapTestFolder::header(1));
     RecordBuffer golfer = HandicapTestFolder::golfer(11, "Jo", "Smith");
-    golfer.setInteger(G::NineCourse, 2);
-    golfer.setByte(G::NineTee, 1);
-    golfer.setSingle(G::NineRating, 35.1f);
-    golfer.setByte(G::NineSlope, 120);
-    golfer.setByte(G::NineAdjusted, 40);
-    golfer.setInteger(G::ScoreCount, 1);
+    golfer.setInteger(AVGolferRecord::NineCourse, 2);
+    golfer.setByte(AVGolferRecord::NineTee, 1);
+    golfer.setSingle(AVGolferRecord::NineRating, 35.1f);
+    golfer.setByte(AVGolferRecord::NineSlope, 120);
+    golfer.setByte(AVGolferRecord::NineAdjusted, 40);
+    golfer.setInteger(AVGolferRecord::ScoreCount, 1);
     folder_.writeGolfer("Club", 1, golfer);
     folder_.writeScores("Club", 1, {HandicapTestFolder::score(46000, 80)});
     before_ = folder_.dataFiles();
@@ -264,8 +266,9 @@ class HeldNineTest : public AVToXMLTest {
 
 TEST_F(HeldNineTest, TheEmailExportWritesItAsAnAwayNineAndLeavesTheGolferAlone) {
   EXPECT_EQ(run("ExportEmail:" + guid(1)), 0);
-  EXPECT_EQ(heldNine(emailPlayer(11)), "rc9{crs\"0\" tee\"R/S\" cname\"(Rating/Slope) Away course\" rtg\"35.10\" "
-                                       "slp\"120\" date\"none\" as\"40\" webscore\"n\"}");
+  EXPECT_EQ(heldNine(emailPlayer(11)),
+            "rc9{crs\"0\" tee\"R/S\" cname\"(Rating/Slope) Away course\" rtg\"35.10\" "
+            "slp\"120\" date\"none\" as\"40\" webscore\"n\"}");
   EXPECT_EQ(outline(emailPlayer(11)).find("rnd"), std::string::npos);
   EXPECT_EQ(xmlValue(emailPlayer(11), "/player/password"), "");
   EXPECT_TRUE(fs::exists(emailRoster(1)));
@@ -275,25 +278,26 @@ TEST_F(HeldNineTest, TheEmailExportWritesItAsAnAwayNineAndLeavesTheGolferAlone) 
 
 TEST_F(HeldNineTest, TheWebExportNamesItsCourseAndMarksItOnTheWeb) {
   EXPECT_EQ(run("ExportWeb:"), 0);
-  EXPECT_EQ(heldNine(webPlayer(11)), "rc9{crs\"" + guid(7) + "\" tee\"1\" rtg\"35.10\" slp\"120\" date\"none\" as\"40\" "
-                                     "webscore\"n\"}");
+  EXPECT_EQ(heldNine(webPlayer(11)), "rc9{crs\"" + guid(7) +
+                                         "\" tee\"1\" rtg\"35.10\" slp\"120\" date\"none\" as\"40\" "
+                                         "webscore\"n\"}");
   expectDataFilesUnchanged(before_, {"Club.avg"});
   std::string expected = before_.at("Club.avg");
-  expected[G::NineOnWeb.offset] = 1;
+  expected[AVGolferRecord::NineOnWeb.offset] = 1;
   EXPECT_EQ(folder_.readData("Club.avg"), expected);
 }
 
 TEST_F(AVToXMLTest, TheEmailExportTakesOnlyTheNamedRosterButUpgradesEveryOldOne) {
   folder_.writeHeader("Club", HandicapTestFolder::header(1));
   RecordBuffer golfer = HandicapTestFolder::golfer(11, "Jo", "Smith");
-  golfer.setText(G::WebPassword, "pw");
-  golfer.setText(G::Email, "jo@example.org");
+  golfer.setText(AVGolferRecord::WebPassword, "pw");
+  golfer.setText(AVGolferRecord::Email, "jo@example.org");
   folder_.writeGolfer("Club", 1, golfer);
   RecordBuffer old = HandicapTestFolder::header(2);
-  old.setInteger(H::Version, 20050);
+  old.setInteger(AVRosterHeaderRecord::Version, 20050);
   folder_.writeHeader("Old", old);
   RecordBuffer oldGolfer = HandicapTestFolder::golfer(12, "Al", "Longlastnamehere");
-  oldGolfer.setInteger(G::OnInternet, 0);
+  oldGolfer.setInteger(AVGolferRecord::OnInternet, 0);
   folder_.writeGolfer("Old", 1, oldGolfer);
   const auto before = folder_.dataFiles();
 
@@ -309,10 +313,10 @@ TEST_F(AVToXMLTest, TheEmailExportTakesOnlyTheNamedRosterButUpgradesEveryOldOne)
   online::AV5DataFileFormat rosters(folder_.avdata());
   ASSERT_TRUE(rosters.OpenRosterFiles("Old"));
   rosters.GetHeader();
-  EXPECT_EQ(rosters.header().integer(H::Version), 20070);
+  EXPECT_EQ(rosters.header().integer(AVRosterHeaderRecord::Version), 20070);
   rosters.GetGolfer(1);
-  EXPECT_EQ(rosters.golfer().text(G::WebPassword), "Longlastname");
-  EXPECT_EQ(rosters.golfer().integer(G::OnInternet), 1);
+  EXPECT_EQ(rosters.golfer().text(AVGolferRecord::WebPassword), "Longlastname");
+  EXPECT_EQ(rosters.golfer().integer(AVGolferRecord::OnInternet), 1);
 }
 
 // Marks a child of the root of a player file as edited, with a new text.
@@ -329,10 +333,10 @@ void markEdited(const fs::path& file, const char* node, const std::string& text)
 TEST_F(AVToXMLTest, TheImportTakesMarkedEmailAddressesAndDropsTheOtherMarks) {
   folder_.writeHeader("Club", HandicapTestFolder::header(1));
   RecordBuffer ann = HandicapTestFolder::golfer(11, "Ann", "Ames");
-  ann.setText(G::Email, "old@example.org");
+  ann.setText(AVGolferRecord::Email, "old@example.org");
   folder_.writeGolfer("Club", 1, ann);
   RecordBuffer bob = HandicapTestFolder::golfer(12, "Bob", "Burns");
-  bob.setText(G::Email, "bob@example.org");
+  bob.setText(AVGolferRecord::Email, "bob@example.org");
   folder_.writeGolfer("Club", 2, bob);
   ASSERT_EQ(run("ExportEmail:" + guid(1)), 0);
 
@@ -346,7 +350,8 @@ TEST_F(AVToXMLTest, TheImportTakesMarkedEmailAddressesAndDropsTheOtherMarks) {
   roster.child("roster").append_child("player").append_attribute("id").set_value("../x");
   roster.child("roster").append_child("player").append_attribute("id").set_value(guid(99).c_str());
   ASSERT_TRUE(roster.save_file(emailRoster(1).c_str()));
-  const std::string marked = "<?xml version=\"1.0\"?><player id=\"" + guid(99) + "\"><email x=\"Y\">new@x.org</email></player>";
+  const std::string marked =
+      "<?xml version=\"1.0\"?><player id=\"" + guid(99) + "\"><email x=\"Y\">new@x.org</email></player>";
   const fs::path unknown = emailPlayer(99);
   std::ofstream(unknown) << marked;
   std::ofstream(folder_.home() / "x.ply") << marked;
@@ -355,7 +360,7 @@ TEST_F(AVToXMLTest, TheImportTakesMarkedEmailAddressesAndDropsTheOtherMarks) {
   EXPECT_EQ(run("ImportEmail:" + guid(1)), 0);
 
   std::string expected = before.at("Club.avg");
-  expected.replace(G::Email.offset, 60, address.substr(0, 60));
+  expected.replace(AVGolferRecord::Email.offset, 60, address.substr(0, 60));
   EXPECT_EQ(folder_.readData("Club.avg"), expected);
   expectDataFilesUnchanged(before, {"Club.avg"});
   EXPECT_EQ(xmlCount(emailPlayer(11), "//@x"), 0);
@@ -369,8 +374,9 @@ TEST_F(AVToXMLTest, TheImportTakesMarkedEmailAddressesAndDropsTheOtherMarks) {
 TEST_F(AVToXMLTest, ABadRosterArgumentDoesNoWork) {
   folder_.writeHeader("Club", HandicapTestFolder::header(1));
   folder_.writeGolfer("Club", 1, HandicapTestFolder::golfer(11, "Jo", "Smith"));
-  for (const std::string& mode : std::vector<std::string>{"ExportEmail:../x", "ExportEmail:", "ExportEmail", "ImportEmail:" + guid(1) + "/..",
-                                  "ExportEmail:" + guid(2), "ExportAll", "Foo:" + guid(1)}) {
+  for (const std::string& mode :
+       std::vector<std::string>{"ExportEmail:../x", "ExportEmail:", "ExportEmail", "ImportEmail:" + guid(1) + "/..",
+                                "ExportEmail:" + guid(2), "ExportAll", "Foo:" + guid(1)}) {
     EXPECT_EQ(run(mode), 0) << mode;
     EXPECT_EQ(status("avprocess"), "OK") << mode;
     EXPECT_EQ(status("avplayersconverted"), "0") << mode;

@@ -83,7 +83,8 @@ class HandicapTestFolder : public ExporterTestFolder {
     for (int t = 1; t <= CourseRecord::kTees; ++t) c.setText(CourseRecord::TeeName, "NoName", t - 1);
     c.setByte(CourseRecord::ActiveTees, 255, 0);
     c.setText(CourseRecord::TeeName, "White", 0);
-    for (int h = 1; h <= 18; ++h) c.setInteger(CourseRecord::HoleNumber, static_cast<std::int16_t>(h), CourseRecord::teeHole(1, h));
+    for (int h = 1; h <= 18; ++h)
+      c.setInteger(CourseRecord::HoleNumber, static_cast<std::int16_t>(h), CourseRecord::teeHole(1, h));
     if (courseGuid > 0) {
       c.setInteger(CourseRecord::GuidMarker, CourseRecord::kGuidAssignedMarker);
       c.setText(CourseRecord::Guid, guid(courseGuid));
@@ -91,14 +92,17 @@ class HandicapTestFolder : public ExporterTestFolder {
     return c;
   }
 
-  void writeHeader(const char* roster, const RecordBuffer& h) const { writeRecord(avdata() / (std::string(roster) + ".av5"), 1, h); }
+  void writeHeader(const char* roster, const RecordBuffer& h) const {
+    writeRecord(avdata() / (std::string(roster) + ".av5"), 1, h);
+  }
   void writeGolfer(const char* roster, long n, const RecordBuffer& g) const {
     writeRecord(avdata() / (std::string(roster) + ".avg"), n, g);
   }
   void writeScores(const char* roster, long n, const std::vector<RecordBuffer>& entries) const {
     RecordBuffer list(online::AVScoreListRecord::layout());
     for (std::size_t k = 0; k < entries.size(); ++k)
-      std::copy(entries[k].bytes().begin(), entries[k].bytes().end(), list.bytes().begin() + static_cast<long>(k) * AVScoreEntry::kSize);
+      std::copy(entries[k].bytes().begin(), entries[k].bytes().end(),
+                list.bytes().begin() + static_cast<long>(k) * AVScoreEntry::kSize);
     writeRecord(avdata() / (std::string(roster) + ".avs"), n, list);
   }
   void writeCourse(long n, const RecordBuffer& c) const { writeRecord(courseLibrary(), n, c); }

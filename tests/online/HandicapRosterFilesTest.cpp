@@ -15,14 +15,14 @@ namespace kr::online {
 namespace {
 
 namespace fs = std::filesystem;
-using G = AVGolferRecord;
-using H = AVRosterHeaderRecord;
-using platform::RecordBuffer;
 using kr::testing::TempFolder;
+using platform::RecordBuffer;
 
 TEST(HandicapRecords, EachTableFillsItsRecordWithoutGaps) {
-  const std::pair<const platform::RecordLayout*, int> tables[] = {
-      {&H::layout(), 967}, {&G::layout(), 2804}, {&AVScoreEntry::layout(), 49}, {&AVScoreListRecord::layout(), 14700}};
+  const std::pair<const platform::RecordLayout*, int> tables[] = {{&AVRosterHeaderRecord::layout(), 967},
+                                                                  {&AVGolferRecord::layout(), 2804},
+                                                                  {&AVScoreEntry::layout(), 49},
+                                                                  {&AVScoreListRecord::layout(), 14700}};
   for (const auto& [layout, size] : tables) {
     EXPECT_EQ(layout->recordSize(), size) << layout->name();
     EXPECT_EQ(layout->checkContiguous(), "") << layout->name();
@@ -50,7 +50,7 @@ TEST(AV5DataFileFormat, RosterNamesAndTheirFilesAreFoundWithoutRegardToCase) {
   std::ranges::sort(names);
   EXPECT_EQ(names, (std::vector<std::string>{"North", "South"}));
 
-  writeRecord(data / "north.AVG", 2, patterned(G::layout(), 1));
+  writeRecord(data / "north.AVG", 2, patterned(AVGolferRecord::layout(), 1));
   AV5DataFileFormat rosters(data.path());
   ASSERT_TRUE(rosters.OpenRosterFiles("NORTH"));
   EXPECT_EQ(rosters.GolferFileLength(), 2);
@@ -61,15 +61,15 @@ TEST(AV5DataFileFormat, RosterNamesAndTheirFilesAreFoundWithoutRegardToCase) {
 
 TEST(AV5DataFileFormat, TheUpgradeGivesNewIdentifiersAndLastNamePasswordsAndKeepsTheOtherBytes) {
   TempFolder data;
-  RecordBuffer header = patterned(H::layout(), 3);
-  header.setInteger(H::Version, 20050);
+  RecordBuffer header = patterned(AVRosterHeaderRecord::layout(), 3);
+  header.setInteger(AVRosterHeaderRecord::Version, 20050);
   writeRecord(data / "Club.av5", 1, header);
-  RecordBuffer golfer = patterned(G::layout(), 5);
-  golfer.setText(G::LastName, "Abercrombie-Fitch");
-  golfer.setInteger(G::OnInternet, 0);
+  RecordBuffer golfer = patterned(AVGolferRecord::layout(), 5);
+  golfer.setText(AVGolferRecord::LastName, "Abercrombie-Fitch");
+  golfer.setInteger(AVGolferRecord::OnInternet, 0);
   writeRecord(data / "Club.avg", 1, golfer);
-  RecordBuffer unused = patterned(G::layout(), 9);
-  unused.setInteger(G::InUse, 0);
+  RecordBuffer unused = patterned(AVGolferRecord::layout(), 9);
+  unused.setInteger(AVGolferRecord::InUse, 0);
   writeRecord(data / "Club.avg", 2, unused);
 
   AV5DataFileFormat rosters(data.path());
@@ -81,11 +81,11 @@ TEST(AV5DataFileFormat, TheUpgradeGivesNewIdentifiersAndLastNamePasswordsAndKeep
   ASSERT_TRUE(reread.OpenRosterFiles("club"));
   reread.GetHeader();
   const RecordBuffer& upgraded = reread.header();
-  EXPECT_EQ(upgraded.integer(H::Version), 20070);
-  const std::string rosterGuid = upgraded.text(H::RosterGUID);
+  EXPECT_EQ(upgraded.integer(AVRosterHeaderRecord::Version), 20070);
+  const std::string rosterGuid = upgraded.text(AVRosterHeaderRecord::RosterGUID);
   EXPECT_EQ(rosterGuid.find_first_not_of("0123456789abcdef"), std::string::npos) << rosterGuid;
-  EXPECT_NE(rosterGuid, header.text(H::RosterGUID));
-  for (const platform::FieldDef& field : H::layout().fields()) {
+  EXPECT_NE(rosterGuid, header.text(AVRosterHeaderRecord::RosterGUID));
+  for (const platform::FieldDef& field : AVRosterHeaderRecord::layout().fields()) {
     if (field.name == "Version" || field.name == "RosterGUID") continue;
     EXPECT_TRUE(std::equal(upgraded.bytes().begin() + field.offset, upgraded.bytes().begin() + field.end(),
                            header.bytes().begin() + field.offset))
@@ -97,13 +97,14 @@ TEST(AV5DataFileFormat, TheUpgradeGivesNewIdentifiersAndLastNamePasswordsAndKeep
     const RecordBuffer& after = reread.golfer();
     const RecordBuffer& before = n == 1 ? golfer : unused;
     // Every record is upgraded, in use or not.
-    EXPECT_EQ(after.integer(G::OnInternet), 1);
-    EXPECT_TRUE(std::equal(after.bytes().begin() + G::WebPassword.offset, after.bytes().begin() + G::WebPassword.end(),
-                           before.bytes().begin() + G::LastName.offset));
-    EXPECT_NE(after.text(G::GolferGUID), before.text(G::GolferGUID));
-    EXPECT_NE(after.text(G::GolferGUID), guids);
-    guids = after.text(G::GolferGUID);
-    for (const platform::FieldDef& field : G::layout().fields()) {
+    EXPECT_EQ(after.integer(AVGolferRecord::OnInternet), 1);
+    EXPECT_TRUE(std::equal(after.bytes().begin() + AVGolferRecord::WebPassword.offset,
+                           after.bytes().begin() + AVGolferRecord::WebPassword.end(),
+                           before.bytes().begin() + AVGolferRecord::LastName.offset));
+    EXPECT_NE(after.text(AVGolferRecord::GolferGUID), before.text(AVGolferRecord::GolferGUID));
+    EXPECT_NE(after.text(AVGolferRecord::GolferGUID), guids);
+    guids = after.text(AVGolferRecord::GolferGUID);
+    for (const platform::FieldDef& field : AVGolferRecord::layout().fields()) {
       if (field.name == "OnInternet" || field.name == "WebPassword" || field.name == "GolferGUID") continue;
       EXPECT_TRUE(std::equal(after.bytes().begin() + field.offset, after.bytes().begin() + field.end(),
                              before.bytes().begin() + field.offset))
@@ -111,7 +112,7 @@ TEST(AV5DataFileFormat, TheUpgradeGivesNewIdentifiersAndLastNamePasswordsAndKeep
     }
   }
   reread.GetGolfer(1);
-  EXPECT_EQ(reread.golfer().text(G::WebPassword), "Abercrombie-");
+  EXPECT_EQ(reread.golfer().text(AVGolferRecord::WebPassword), "Abercrombie-");
 }
 
 TEST(AV5DataFileFormat, ScoreEntriesAreReadFromTheListOfTheirGolfer) {

@@ -18,8 +18,8 @@
 namespace kr::exporters {
 
 namespace fs = std::filesystem;
-using G = online::AVGolferRecord;
-using H = online::AVRosterHeaderRecord;
+using online::AVGolferRecord;
+using online::AVRosterHeaderRecord;
 using platform::Trim;
 
 namespace {
@@ -34,7 +34,7 @@ void removeWebFiles(const fs::path& folder) {
 }
 
 std::string nameLF(const platform::RecordBuffer& golfer) {
-  return Trim(golfer.text(G::LastName)) + ", " + Trim(golfer.text(G::FirstName));
+  return Trim(golfer.text(AVGolferRecord::LastName)) + ", " + Trim(golfer.text(AVGolferRecord::FirstName));
 }
 
 }  // namespace
@@ -62,12 +62,13 @@ void AVToXMLMod::ExportRosterFile(std::string_view rosterName) {
   if (!rosters_.OpenRosterFiles(rosterName)) return;
   rosters_.GetHeader();
   platform::RecordBuffer& header = rosters_.header();
-  if (header.integer(H::Version) < H::kUpgradeBelowVersion) rosters_.UpgradeRosterFiles();
+  if (header.integer(AVRosterHeaderRecord::Version) < AVRosterHeaderRecord::kUpgradeBelowVersion)
+    rosters_.UpgradeRosterFiles();
 
-  std::string identifier = Trim(header.text(H::RosterGUID));
+  std::string identifier = Trim(header.text(AVRosterHeaderRecord::RosterGUID));
   if (!isHandicapIdentifier(identifier)) return;
   if (!web_ && !platform::EqualsText(identifier, Trim(run_.command.argument))) return;
-  if (web_ && header.integer(H::OnWeb) != 1) return;
+  if (web_ && header.integer(AVRosterHeaderRecord::OnWeb) != 1) return;
 
   online::RosterXML roster;
   roster.SetDataPath(output);
@@ -77,7 +78,7 @@ void AVToXMLMod::ExportRosterFile(std::string_view rosterName) {
   roster.NewFile(identifier);
   writeHandicapRosterSettings(roster, header, courses_);
 
-  const int holes = header.byte(H::Holes) == 9 ? 9 : 18;
+  const int holes = header.byte(AVRosterHeaderRecord::Holes) == 9 ? 9 : 18;
   online::PlayerXML player;
   player.SetDataPath(output);
   player.SetOwnerOnly(true);
@@ -87,18 +88,19 @@ void AVToXMLMod::ExportRosterFile(std::string_view rosterName) {
     run_.step();
     rosters_.GetGolfer(j);
     platform::RecordBuffer& golfer = rosters_.golfer();
-    if (golfer.integer(G::InUse) <= 0 || (web_ && golfer.integer(G::OnInternet) != 1)) continue;
-    const std::string guid = Trim(golfer.text(G::GolferGUID));
+    if (golfer.integer(AVGolferRecord::InUse) <= 0 || (web_ && golfer.integer(AVGolferRecord::OnInternet) != 1))
+      continue;
+    const std::string guid = Trim(golfer.text(AVGolferRecord::GolferGUID));
     if (!isHandicapIdentifier(guid)) continue;
     if (!player.OpenFile(guid)) player.NewFile(guid);
     writeHandicapGolfer(player, golfer);
     // Only the website shows the held nine, and the web transactions rely on this mark.
     if (writeHeldNine(player, golfer, courses_) && web_) {
-      golfer.setByte(G::NineOnWeb, 1);
+      golfer.setByte(AVGolferRecord::NineOnWeb, 1);
       rosters_.SaveGolfer(j);
     }
     if (web_) {
-      const int count = std::clamp<int>(golfer.integer(G::ScoreCount), 0, kWebScores);
+      const int count = std::clamp<int>(golfer.integer(AVGolferRecord::ScoreCount), 0, kWebScores);
       if (count > 0) {
         rosters_.GetScoreList(j);
         writeScoreEntries(player, rosters_, holes, count, courses_, courseNames);
@@ -106,7 +108,7 @@ void AVToXMLMod::ExportRosterFile(std::string_view rosterName) {
     }
     player.SaveOpenedFile();
     ++converted_;
-    roster.PlayerAddToRoster(guid, std::to_string(golfer.longValue(G::IDNumber)), nameLF(golfer));
+    roster.PlayerAddToRoster(guid, std::to_string(golfer.longValue(AVGolferRecord::IDNumber)), nameLF(golfer));
   }
   roster.SortNodes("*/player", "@lfname");
   roster.SaveOpenedFile();
@@ -117,7 +119,7 @@ long AVToXMLMod::golferRecordOf(std::string_view guid) {
     golferRecords_.emplace();
     for (long n = rosters_.GolferFileLength(); n >= 1; --n) {
       rosters_.GetGolfer(n);
-      (*golferRecords_)[platform::UCase(Trim(rosters_.golfer().text(G::GolferGUID)))] = n;
+      (*golferRecords_)[platform::UCase(Trim(rosters_.golfer().text(AVGolferRecord::GolferGUID)))] = n;
     }
   }
   const auto found = golferRecords_->find(platform::UCase(guid));
@@ -132,7 +134,7 @@ void AVToXMLMod::ImportEmailChanges(std::string_view rosterIdentifier) {
   for (const std::string& name : online::handicapRosterNames(run_.dataFolder)) {
     if (!rosters_.OpenRosterFiles(name)) continue;
     rosters_.GetHeader();
-    found = platform::EqualsText(Trim(rosters_.header().text(H::RosterGUID)), rosterIdentifier);
+    found = platform::EqualsText(Trim(rosters_.header().text(AVRosterHeaderRecord::RosterGUID)), rosterIdentifier);
     if (found) break;
   }
   if (!found) return;
@@ -153,7 +155,7 @@ void AVToXMLMod::ImportEmailChanges(std::string_view rosterIdentifier) {
     const long record = isHandicapIdentifier(guid) ? golferRecordOf(guid) : 0;
     if (record == 0) continue;
     const std::optional<std::string> email = takeMarkedValues(file);
-    if (email) rosters_.golfer().setText(G::Email, *email);
+    if (email) rosters_.golfer().setText(AVGolferRecord::Email, *email);
     rosters_.SaveGolfer(record);
     file.SaveOpenedFile();
   }

@@ -52,8 +52,7 @@ bool CourseXML::IndexOpenFile() {
 void CourseXML::IndexUpdateNode(std::string_view identifier) {
   if (!OpenFile(identifier)) return;
   std::string entry = "<crs" + attribute("id", identifier) + attribute("ia", data("*", "@ia")) +
-                      attribute("h", data("*", "holes")) + "><name>" + xmlAttributeText(data("*", "name")) +
-                      "</name>";
+                      attribute("h", data("*", "holes")) + "><name>" + xmlAttributeText(data("*", "name")) + "</name>";
   const long tees = NumberOfNodes("*", "tee");
   for (long i = 1; i <= tees; ++i) {
     const std::string tee = "*/tee[" + std::to_string(i) + "]";
@@ -71,7 +70,8 @@ void CourseXML::IndexCreateEntireFile() {
   std::vector<std::string> identifiers;
   std::error_code error;
   for (fs::directory_iterator it(dataPath_, error), end; !error && it != end; it.increment(error))
-    if (platform::EqualsText(it->path().extension().string(), ".crs")) identifiers.push_back(it->path().stem().string());
+    if (platform::EqualsText(it->path().extension().string(), ".crs"))
+      identifiers.push_back(it->path().stem().string());
   for (const std::string& identifier : identifiers) IndexUpdateNode(identifier);
   IndexSortNodes();
   indexNeedsToBeRebuilt_ = false;

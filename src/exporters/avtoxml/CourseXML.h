@@ -31,9 +31,13 @@ class CourseXML : public online::ExchangeFileXML {
   using XMLClass::SetdataAttribute;
   using XMLClass::SortNodes;
   // Always inserts the element as the first child of the node at the path.
-  bool SetdataXML(std::string_view xmlPath, std::string_view xmlText) { return XMLClass::SetdataXML(xmlPath, 1, xmlText); }
+  bool SetdataXML(std::string_view xmlPath, std::string_view xmlText) {
+    return XMLClass::SetdataXML(xmlPath, 1, xmlText);
+  }
   // Appends the element as the last child (how the export adds tees in tee order).
-  bool appendXML(std::string_view xmlPath, std::string_view xmlText) { return XMLClass::SetdataXML(xmlPath, 2, xmlText); }
+  bool appendXML(std::string_view xmlPath, std::string_view xmlText) {
+    return XMLClass::SetdataXML(xmlPath, 2, xmlText);
+  }
 
   // "courseindex.xml" in the data path holding only the empty root `courses`.
   bool IndexNewFile();
@@ -44,7 +48,9 @@ class CourseXML : public online::ExchangeFileXML {
   bool SetIndexData(std::string_view xmlPath, std::string_view xmlNode, int optionFlag, std::string_view value) {
     return index_.Setdata(xmlPath, xmlNode, optionFlag, value);
   }
-  bool SetIndexDataXML(std::string_view xmlPath, std::string_view xmlText) { return index_.SetdataXML(xmlPath, 1, xmlText); }
+  bool SetIndexDataXML(std::string_view xmlPath, std::string_view xmlText) {
+    return index_.SetdataXML(xmlPath, 1, xmlText);
+  }
   // Sorts the index's courses by name.
   void IndexSortNodes() { index_.SortNodes("/courses/crs", "name"); }
   bool IndexNeedsToBeRebuilt() const { return indexNeedsToBeRebuilt_; }

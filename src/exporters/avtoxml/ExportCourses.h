@@ -25,8 +25,8 @@ class CourseIdentifierMap {
 };
 
 struct CourseExportOptions {
-  bool web = false;    // false: the e-mail export, which writes no course files
-  long course18 = 0;   // the default courses, exported and marked on the web
+  bool web = false;   // false: the e-mail export, which writes no course files
+  long course18 = 0;  // the default courses, exported and marked on the web
   long course9 = 0;
   std::filesystem::path outputFolder;
 };

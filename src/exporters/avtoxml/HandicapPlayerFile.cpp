@@ -13,9 +13,9 @@
 
 namespace kr::exporters {
 
-using G = online::AVGolferRecord;
-using S = online::AVScoreEntry;
 using online::appendXmlElement;
+using online::AVGolferRecord;
+using online::AVScoreEntry;
 using platform::Format;
 using platform::RecordBuffer;
 
@@ -32,49 +32,52 @@ std::string number(long value) { return std::to_string(value); }
 
 void writeHandicapGolfer(online::PlayerXML& file, const RecordBuffer& golfer) {
   auto put = [&file](std::string_view node, std::string_view value) { file.Setdata(kRoot, node, 0, value); };
-  put("print", golfer.byte(G::Print) != 0 ? "Y" : "");
-  put("idnum", number(golfer.longValue(G::IDNumber)));
-  put("firstname", golfer.text(G::FirstName));
-  put("lastname", golfer.text(G::LastName));
-  put("sex", golfer.byte(G::Sex) == 1 ? "F" : "M");
-  for (int i = 1; i <= 3; ++i) put("homead" + number(i), golfer.text(G::HomeAddress, i - 1));
-  for (int i = 1; i <= 3; ++i) put("workad" + number(i), golfer.text(G::WorkAddress, i - 1));
-  put("homephone", golfer.text(G::HomePhone));
-  put("workphone", golfer.text(G::WorkPhone));
-  put("faxphone", golfer.text(G::FaxPhone));
-  put("email", golfer.text(G::Email));
-  put("password", platform::UCase(golfer.text(G::WebPassword)));
-  put("oninternet", golfer.integer(G::OnInternet) == 1 ? "Y" : "");
-  put("grouptext", golfer.text(G::GroupText));
-  put("flight", golfer.text(G::Flight));
-  put("group", number(golfer.byte(G::Group)));
-  put("index", golfer.text(G::IndexText));
-  put("handicap", golfer.text(G::HandicapText));
-  put("duedate", exportStamp(golfer.date(G::DueDate)));
-  put("dueamount", golfer.currency(G::DueAmount).toText());
-  put("duenotes", golfer.text(G::DueNotes));
-  for (int i = 1; i <= 2; ++i) put("miscdate" + number(i), exportStamp(golfer.date(G::MiscDate, i - 1)));
-  const platform::FieldDef* miscTexts[] = {&G::MiscText1, &G::MiscText2, &G::MiscText3, &G::MiscText4, &G::MiscText5};
+  put("print", golfer.byte(AVGolferRecord::Print) != 0 ? "Y" : "");
+  put("idnum", number(golfer.longValue(AVGolferRecord::IDNumber)));
+  put("firstname", golfer.text(AVGolferRecord::FirstName));
+  put("lastname", golfer.text(AVGolferRecord::LastName));
+  put("sex", golfer.byte(AVGolferRecord::Sex) == 1 ? "F" : "M");
+  for (int i = 1; i <= 3; ++i) put("homead" + number(i), golfer.text(AVGolferRecord::HomeAddress, i - 1));
+  for (int i = 1; i <= 3; ++i) put("workad" + number(i), golfer.text(AVGolferRecord::WorkAddress, i - 1));
+  put("homephone", golfer.text(AVGolferRecord::HomePhone));
+  put("workphone", golfer.text(AVGolferRecord::WorkPhone));
+  put("faxphone", golfer.text(AVGolferRecord::FaxPhone));
+  put("email", golfer.text(AVGolferRecord::Email));
+  put("password", platform::UCase(golfer.text(AVGolferRecord::WebPassword)));
+  put("oninternet", golfer.integer(AVGolferRecord::OnInternet) == 1 ? "Y" : "");
+  put("grouptext", golfer.text(AVGolferRecord::GroupText));
+  put("flight", golfer.text(AVGolferRecord::Flight));
+  put("group", number(golfer.byte(AVGolferRecord::Group)));
+  put("index", golfer.text(AVGolferRecord::IndexText));
+  put("handicap", golfer.text(AVGolferRecord::HandicapText));
+  put("duedate", exportStamp(golfer.date(AVGolferRecord::DueDate)));
+  put("dueamount", golfer.currency(AVGolferRecord::DueAmount).toText());
+  put("duenotes", golfer.text(AVGolferRecord::DueNotes));
+  for (int i = 1; i <= 2; ++i) put("miscdate" + number(i), exportStamp(golfer.date(AVGolferRecord::MiscDate, i - 1)));
+  const platform::FieldDef* miscTexts[] = {&AVGolferRecord::MiscText1, &AVGolferRecord::MiscText2,
+                                           &AVGolferRecord::MiscText3, &AVGolferRecord::MiscText4,
+                                           &AVGolferRecord::MiscText5};
   for (int i = 1; i <= 5; ++i) put("misctext" + number(i), golfer.text(*miscTexts[i - 1]));
-  for (int i = 1; i <= 5; ++i) put("miscnumber" + number(i), golfer.currency(G::MiscNumber, i - 1).toText());
-  put("comments", golfer.text(G::Comments));
+  for (int i = 1; i <= 5; ++i)
+    put("miscnumber" + number(i), golfer.currency(AVGolferRecord::MiscNumber, i - 1).toText());
+  put("comments", golfer.text(AVGolferRecord::Comments));
 }
 
 bool writeHeldNine(online::PlayerXML& file, const RecordBuffer& golfer, const CourseIdentifierMap& courses) {
-  const int adjusted = golfer.byte(G::NineAdjusted);
+  const int adjusted = golfer.byte(AVGolferRecord::NineAdjusted);
   if (adjusted == 0) return false;
   auto put = [&file](std::string_view node, std::string_view value) { file.Setdata(kHeldNine, node, 0, value); };
-  const std::string course = courses.identifier(golfer.integer(G::NineCourse));
+  const std::string course = courses.identifier(golfer.integer(AVGolferRecord::NineCourse));
   if (!course.empty()) {
     put("crs", course);
-    put("tee", number(golfer.byte(G::NineTee)));
+    put("tee", number(golfer.byte(AVGolferRecord::NineTee)));
   } else {
     put("crs", "0");
     put("tee", "R/S");
     put("cname", "(Rating/Slope) Away course");
   }
-  put("rtg", Format(golfer.single(G::NineRating), "00.00"));
-  put("slp", Format(golfer.byte(G::NineSlope), "0"));
+  put("rtg", Format(golfer.single(AVGolferRecord::NineRating), "00.00"));
+  put("slp", Format(golfer.byte(AVGolferRecord::NineSlope), "0"));
   put("date", "none");
   put("as", number(adjusted));
   put("webscore", "n");
@@ -109,26 +112,27 @@ void writeScoreEntries(online::PlayerXML& file, const online::AV5DataFileFormat&
   for (int k = 1; k <= count; ++k) {
     const RecordBuffer score = rosters.scoreEntry(k);
     std::string xml;
-    appendXmlElement(xml, "date", exportStamp(score.date(S::Played)));
-    const long courseNumber = score.integer(S::Course);
+    appendXmlElement(xml, "date", exportStamp(score.date(AVScoreEntry::Played)));
+    const long courseNumber = score.integer(AVScoreEntry::Course);
     const std::string course = courses.identifier(courseNumber);
     appendXmlElement(xml, "crs", course.empty() ? "0" : course);
     if (!course.empty()) {
-      appendXmlElement(xml, "tee", number(score.byte(S::Tee)));
+      appendXmlElement(xml, "tee", number(score.byte(AVScoreEntry::Tee)));
     } else {
       appendXmlElement(xml, "cname", names.name(courseNumber));
-      appendXmlElement(xml, "tee", names.teeName(courseNumber, score.byte(S::Tee)));
-      appendXmlElement(xml, "rtg", Format(score.single(S::Rating), "00.0"));
-      appendXmlElement(xml, "slp", Format(score.byte(S::Slope), "0"));
+      appendXmlElement(xml, "tee", names.teeName(courseNumber, score.byte(AVScoreEntry::Tee)));
+      appendXmlElement(xml, "rtg", Format(score.single(AVScoreEntry::Rating), "00.0"));
+      appendXmlElement(xml, "slp", Format(score.byte(AVScoreEntry::Slope), "0"));
     }
-    appendXmlElement(xml, "as", number(score.byte(S::Adjusted)));
-    const int flags = score.byte(S::Flags);
+    appendXmlElement(xml, "as", number(score.byte(AVScoreEntry::Adjusted)));
+    const int flags = score.byte(AVScoreEntry::Flags);
     appendXmlElement(xml, "flg", scoreFlagLetters(flags));
     if (flags & 128) appendXmlElement(xml, "x", "Y");
     for (int h = 1; h <= 18; ++h)
-      if (const int strokes = score.byte(S::HoleScores, h - 1); strokes != 0) appendXmlElement(xml, kHoleElements[h - 1], number(strokes));
-    appendXmlElement(xml, "gs", number(score.byte(S::Gross)));
-    appendXmlElement(xml, "hcp", number(score.integer(S::Handicap)));
+      if (const int strokes = score.byte(AVScoreEntry::HoleScores, h - 1); strokes != 0)
+        appendXmlElement(xml, kHoleElements[h - 1], number(strokes));
+    appendXmlElement(xml, "gs", number(score.byte(AVScoreEntry::Gross)));
+    appendXmlElement(xml, "hcp", number(score.integer(AVScoreEntry::Handicap)));
     std::string id = number(k - 1);
     file.ScoreAddToPlayer(container, id, xml);
   }

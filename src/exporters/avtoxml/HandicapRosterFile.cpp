@@ -12,7 +12,7 @@
 
 namespace kr::exporters {
 
-using H = online::AVRosterHeaderRecord;
+using online::AVRosterHeaderRecord;
 using platform::RecordBuffer;
 
 namespace {
@@ -24,8 +24,8 @@ std::string single(float value) { return platform::CStr(value); }
 std::string boolean(bool value) { return value ? "True" : "False"; }
 
 std::string flags(const RecordBuffer& header) {
-  std::string letters = header.byte(H::Changed) != 0 ? "Y" : "N";
-  const std::int32_t options = header.longValue(H::Options);
+  std::string letters = header.byte(AVRosterHeaderRecord::Changed) != 0 ? "Y" : "N";
+  const std::int32_t options = header.longValue(AVRosterHeaderRecord::Options);
   for (int bit = 0; bit <= 6; ++bit) letters += (options >> bit) & 1 ? "Y" : "N";
   return letters;
 }
@@ -40,14 +40,14 @@ std::string calculationMode(int mode) {
 void writeHandicapRosterSettings(online::RosterXML& file, const RecordBuffer& header,
                                  const CourseIdentifierMap& courses) {
   auto put = [&file](std::string_view node, std::string_view value) { file.Setdata(kRoot, node, 0, value); };
-  put("version", number(header.integer(H::Version)));
-  put("orgname", header.text(H::WebOrgName));
-  for (int i = 1; i <= 3; ++i) put("orgaddress" + number(i), header.text(H::OrgAddress, i - 1));
-  put("orgphone", header.text(H::WebOrgPhone));
-  put("orgemail", header.text(H::WebOrgEmail));
-  put("password", platform::UCase(header.text(H::MasterPassword)));
-  put("oninternet", header.integer(H::OnWeb) == 1 ? "Y" : "");
-  put("holes", number(header.byte(H::Holes)));
+  put("version", number(header.integer(AVRosterHeaderRecord::Version)));
+  put("orgname", header.text(AVRosterHeaderRecord::WebOrgName));
+  for (int i = 1; i <= 3; ++i) put("orgaddress" + number(i), header.text(AVRosterHeaderRecord::OrgAddress, i - 1));
+  put("orgphone", header.text(AVRosterHeaderRecord::WebOrgPhone));
+  put("orgemail", header.text(AVRosterHeaderRecord::WebOrgEmail));
+  put("password", platform::UCase(header.text(AVRosterHeaderRecord::MasterPassword)));
+  put("oninternet", header.integer(AVRosterHeaderRecord::OnWeb) == 1 ? "Y" : "");
+  put("holes", number(header.byte(AVRosterHeaderRecord::Holes)));
   put("flags", flags(header));
 
   // The home course, then the additional courses 1 to 5 with their men's and ladies' tees.
@@ -58,57 +58,64 @@ void writeHandicapRosterSettings(online::RosterXML& file, const RecordBuffer& he
     file.Setdata(path, "teem", 0, number(men));
     file.Setdata(path, "teef", 0, number(ladies));
   };
-  putCourse(1, header.integer(H::HomeCourse), header.integer(H::HomeTees, 0), header.integer(H::HomeTees, 1));
+  putCourse(1, header.integer(AVRosterHeaderRecord::HomeCourse), header.integer(AVRosterHeaderRecord::HomeTees, 0),
+            header.integer(AVRosterHeaderRecord::HomeTees, 1));
   for (int k = 0; k < 5; ++k)
-    putCourse(k + 2, header.integer(H::Courses, k), header.integer(H::CourseTees, k), header.integer(H::CourseTees, k + 5));
+    putCourse(k + 2, header.integer(AVRosterHeaderRecord::Courses, k),
+              header.integer(AVRosterHeaderRecord::CourseTees, k),
+              header.integer(AVRosterHeaderRecord::CourseTees, k + 5));
 
-  put("defaultcourse", number(header.integer(H::DefaultCourse)));
-  put("defaultteem", number(header.integer(H::DefaultTees, 0)));
-  put("defaultteef", number(header.integer(H::DefaultTees, 1)));
+  put("defaultcourse", number(header.integer(AVRosterHeaderRecord::DefaultCourse)));
+  put("defaultteem", number(header.integer(AVRosterHeaderRecord::DefaultTees, 0)));
+  put("defaultteef", number(header.integer(AVRosterHeaderRecord::DefaultTees, 1)));
   // The header keeps one rating and one slope per default; the website reads them per sex.
   for (const char* sex : {"m", "f"}) {
-    put(std::string("defaultrating") + sex, single(header.single(H::DefaultRating)));
-    put(std::string("defaultslope") + sex, number(header.byte(H::DefaultSlope)));
+    put(std::string("defaultrating") + sex, single(header.single(AVRosterHeaderRecord::DefaultRating)));
+    put(std::string("defaultslope") + sex, number(header.byte(AVRosterHeaderRecord::DefaultSlope)));
   }
-  put("default9course", number(header.integer(H::Default9Course)));
-  put("default9teem", number(header.integer(H::Default9Tees, 0)));
-  put("default9teef", number(header.integer(H::Default9Tees, 1)));
+  put("default9course", number(header.integer(AVRosterHeaderRecord::Default9Course)));
+  put("default9teem", number(header.integer(AVRosterHeaderRecord::Default9Tees, 0)));
+  put("default9teef", number(header.integer(AVRosterHeaderRecord::Default9Tees, 1)));
   for (const char* sex : {"m", "f"}) {
-    put(std::string("default9rating") + sex, single(header.single(H::Default9Rating)));
-    put(std::string("default9slope") + sex, number(header.byte(H::Default9Slope)));
+    put(std::string("default9rating") + sex, single(header.single(AVRosterHeaderRecord::Default9Rating)));
+    put(std::string("default9slope") + sex, number(header.byte(AVRosterHeaderRecord::Default9Slope)));
   }
-  put("adjustmentdate", exportStamp(header.date(H::AdjustmentDate)));
-  put("previousadjdate", exportStamp(header.date(H::PreviousAdjustmentDate)));
-  put("seasondate", exportStamp(header.date(H::SeasonDate)));
-  put("historydate", exportStamp(header.date(H::HistoryDate)));
-  put("calcmode", calculationMode(header.byte(H::CalculationMode)));
+  put("adjustmentdate", exportStamp(header.date(AVRosterHeaderRecord::AdjustmentDate)));
+  put("previousadjdate", exportStamp(header.date(AVRosterHeaderRecord::PreviousAdjustmentDate)));
+  put("seasondate", exportStamp(header.date(AVRosterHeaderRecord::SeasonDate)));
+  put("historydate", exportStamp(header.date(AVRosterHeaderRecord::HistoryDate)));
+  put("calcmode", calculationMode(header.byte(AVRosterHeaderRecord::CalculationMode)));
 
   file.Setdata(kRoot, "calculate", 1, "");
-  auto calculate = [&file](std::string_view node, std::string_view value) { file.Setdata("*/calculate", node, 0, value); };
-  calculate("percent", single(header.single(H::Percent)));
-  calculate("considerscores", number(header.integer(H::ScoresConsidered)));
-  calculate("scoresneeded", number(header.integer(H::ScoresNeeded)));
+  auto calculate = [&file](std::string_view node, std::string_view value) {
+    file.Setdata("*/calculate", node, 0, value);
+  };
+  calculate("percent", single(header.single(AVRosterHeaderRecord::Percent)));
+  calculate("considerscores", number(header.integer(AVRosterHeaderRecord::ScoresConsidered)));
+  calculate("scoresneeded", number(header.integer(AVRosterHeaderRecord::ScoresNeeded)));
   for (int i = 1; i <= 30; ++i) {
-    calculate("drophigh" + number(i), number(header.integer(H::DropHigh, i - 1)));
-    calculate("droplow" + number(i), number(header.integer(H::DropLow, i - 1)));
+    calculate("drophigh" + number(i), number(header.integer(AVRosterHeaderRecord::DropHigh, i - 1)));
+    calculate("droplow" + number(i), number(header.integer(AVRosterHeaderRecord::DropLow, i - 1)));
   }
-  calculate("maxhcpm", number(header.integer(H::MaxHandicap, 0)));
-  calculate("maxhcpf", number(header.integer(H::MaxHandicap, 1)));
-  calculate("decimals", number(header.integer(H::Decimals)));
-  calculate("truncate", boolean(header.integer(H::Truncate) != 0));
-  calculate("onlytscores", boolean(header.integer(H::OnlyTournamentScores) != 0));
-  calculate("noslope", boolean(header.integer(H::NoSlope) != 0));
-  calculate("stroke", number(header.integer(H::Stroke)));
-  for (int i = 1; i <= 3; ++i) calculate("holestroke" + number(i), number(header.integer(H::HoleStroke, i - 1)));
+  calculate("maxhcpm", number(header.integer(AVRosterHeaderRecord::MaxHandicap, 0)));
+  calculate("maxhcpf", number(header.integer(AVRosterHeaderRecord::MaxHandicap, 1)));
+  calculate("decimals", number(header.integer(AVRosterHeaderRecord::Decimals)));
+  calculate("truncate", boolean(header.integer(AVRosterHeaderRecord::Truncate) != 0));
+  calculate("onlytscores", boolean(header.integer(AVRosterHeaderRecord::OnlyTournamentScores) != 0));
+  calculate("noslope", boolean(header.integer(AVRosterHeaderRecord::NoSlope) != 0));
+  calculate("stroke", number(header.integer(AVRosterHeaderRecord::Stroke)));
+  for (int i = 1; i <= 3; ++i)
+    calculate("holestroke" + number(i), number(header.integer(AVRosterHeaderRecord::HoleStroke, i - 1)));
 
-  put("indexmaxm", single(header.single(H::MaxIndex, 0)));
-  put("indexmaxf", single(header.single(H::MaxIndex, 1)));
-  for (int i = 1; i <= 2; ++i) put("miscdate" + number(i), header.text(H::MiscDateCaptions, i - 1));
-  for (int i = 1; i <= 5; ++i) put("misctext" + number(i), header.text(H::MiscTextCaptions, i - 1));
-  for (int i = 1; i <= 5; ++i) put("miscnumber" + number(i), header.text(H::MiscNumberCaptions, i - 1));
+  put("indexmaxm", single(header.single(AVRosterHeaderRecord::MaxIndex, 0)));
+  put("indexmaxf", single(header.single(AVRosterHeaderRecord::MaxIndex, 1)));
+  for (int i = 1; i <= 2; ++i) put("miscdate" + number(i), header.text(AVRosterHeaderRecord::MiscDateCaptions, i - 1));
+  for (int i = 1; i <= 5; ++i) put("misctext" + number(i), header.text(AVRosterHeaderRecord::MiscTextCaptions, i - 1));
+  for (int i = 1; i <= 5; ++i)
+    put("miscnumber" + number(i), header.text(AVRosterHeaderRecord::MiscNumberCaptions, i - 1));
   for (int i = 1; i <= 3; ++i) {
-    put("columnsorted" + number(i), number(header.integer(H::SortColumns, i - 1)));
-    put("columnsortednow" + number(i), boolean(header.integer(H::SortDirections, i - 1) != 0));
+    put("columnsorted" + number(i), number(header.integer(AVRosterHeaderRecord::SortColumns, i - 1)));
+    put("columnsortednow" + number(i), boolean(header.integer(AVRosterHeaderRecord::SortDirections, i - 1) != 0));
   }
   put("allow9to18", shared::storedSetting(shared::settings::allow9to18));
   put("viewonly", shared::storedSetting(shared::settings::viewonly));
