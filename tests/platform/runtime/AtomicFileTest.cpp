@@ -66,5 +66,18 @@ TEST(AtomicFile, AReplacedFileKeepsItsPermissions) {
   EXPECT_EQ(TempFolder::read(target), "new");
 }
 
+TEST(AtomicFile, AnOwnerOnlyFileIsReadableByItsOwnerAloneWhetherNewOrReplaced) {
+  namespace fs = std::filesystem;
+  const fs::perms ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
+  TempFolder folder;
+  const auto replaced = folder.write("replaced.ply", "old");
+  fs::permissions(replaced, ownerOnly | fs::perms::group_read | fs::perms::others_read);
+  for (const fs::path& target : {folder / "new.ply", replaced}) {
+    ASSERT_TRUE(writeFileAtomically(target, "password", true)) << target;
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, ownerOnly) << target;
+    EXPECT_EQ(TempFolder::read(target), "password") << target;
+  }
+}
+
 }  // namespace
 }  // namespace kr::platform
