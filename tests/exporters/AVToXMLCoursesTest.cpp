@@ -151,5 +151,12 @@ TEST_F(AVToXMLCoursesTest, TheEmailExportWritesNoCourseFiles) {
   EXPECT_EQ(kr::testing::TempFolder::read(folder_.courseLibrary()), library);
 }
 
+TEST_F(AVToXMLCoursesTest, AMissingLibraryIsNotCreatedAndGivesAnEmptyIndex) {
+  exportWeb();
+  EXPECT_EQ(indexOutline(), "");
+  EXPECT_TRUE(fs::exists(folder_.xml() / "courseindex.xml"));
+  EXPECT_FALSE(fs::exists(folder_.courseLibrary()));
+}
+
 }  // namespace
 }  // namespace kr::exporters

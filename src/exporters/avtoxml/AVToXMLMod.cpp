@@ -44,7 +44,7 @@ AVToXMLMod::AVToXMLMod(ExporterRun& run) : run_(run), data_(run.dataFolder), ros
 long AVToXMLMod::ExportRosters(bool web) {
   web_ = web;
   if (web) removeWebFiles(xmlFolder());
-  CourseExportOptions options{web, 0, 0, xmlFolder()};
+  CourseExportOptions options{web, 0, 0, xmlFolder(), run_.dataFolder};
   if (web) {
     options.course18 = static_cast<long>(shared::readSetting(shared::settings::course18));
     options.course9 = static_cast<long>(shared::readSetting(shared::settings::course9));

@@ -1,6 +1,7 @@
 #include "exporters/avtoxml/ExportCourses.h"
 
 #include <cstdlib>
+#include <system_error>
 
 #include "exporters/avtoxml/CourseXML.h"
 #include "exporters/avtoxml/HandicapIdentifiers.h"
@@ -8,10 +9,12 @@
 #include "online/ExchangeFileXML.h"
 #include "platform/runtime/Basic.h"
 #include "platform/runtime/BasicText.h"
+#include "platform/runtime/ProgramFolder.h"
 #include "shared/Guid.h"
 
 namespace kr::exporters {
 
+namespace fs = std::filesystem;
 using model::CourseClass;
 using online::appendXmlElement;
 
@@ -100,8 +103,10 @@ std::string CourseIdentifierMap::identifier(long course) const {
 CourseIdentifierMap ExportCourses(CourseClass& course, const CourseExportOptions& options,
                                   const std::function<void()>& step) {
   course.SetActiveProgram("AV");
-  course.OpenCourseFile();
-  const long courses = course.CourseFileLength();
+  std::error_code error;
+  const bool library = fs::is_regular_file(platform::resolveInFolder(options.libraryFolder, "AVcrs.dat"), error);
+  if (library) course.OpenCourseFile();
+  const long courses = library ? course.CourseFileLength() : 0;
   CourseIdentifierMap map;
   map.resize(courses);
   if (!options.web) return map;

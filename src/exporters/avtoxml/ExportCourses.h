@@ -29,9 +29,11 @@ struct CourseExportOptions {
   long course18 = 0;  // the default courses, exported and marked on the web
   long course9 = 0;
   std::filesystem::path outputFolder;
+  std::filesystem::path libraryFolder;  // the handicap data folder, which holds "AVcrs.dat"
 };
 
-// Opens the course library ("AV" in the course object's data folder) and, for the web,
+// Opens the course library ("AV" in the course object's data folder; a missing library is
+// left uncreated and counts as empty) and, for the web,
 // writes the file of every course in the library and on the web and of the two defaults,
 // then the index: the 18-hole default first, the 9-hole default, then the others by name.
 // Courses without an identifier get one in the library; the defaults get the on-web bit.
