@@ -24,4 +24,9 @@ std::optional<std::filesystem::path> findProgram(const std::filesystem::path& fo
   return candidate;
 }
 
+std::vector<std::string> argumentListFor(const std::string& arguments) {
+  if (arguments.empty()) return {};
+  return {arguments};
+}
+
 }  // namespace kr::platform

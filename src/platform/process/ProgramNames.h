@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kr::platform {
 
@@ -16,5 +17,16 @@ std::string executableNameFor(std::string_view windowsName);
 // The executable for a Windows program name inside `folder`, found case-insensitively;
 // empty when it is not installed there.
 std::optional<std::filesystem::path> findProgram(const std::filesystem::path& folder, std::string_view windowsName);
+
+// A program to start by its Windows name, with the argument text it is given.
+struct ProgramStart {
+  std::string windowsName;
+  std::string arguments;
+  bool operator==(const ProgramStart&) const = default;
+};
+
+// What a started program receives: nothing for an empty text, else the whole text as one
+// argument (the suite's programs read their command line as one text).
+std::vector<std::string> argumentListFor(const std::string& arguments);
 
 }  // namespace kr::platform

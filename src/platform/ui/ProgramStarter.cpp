@@ -9,20 +9,35 @@
 
 namespace kr::platform {
 
+namespace {
+
+std::filesystem::path programFolderOfExecutable() { return QCoreApplication::applicationDirPath().toStdString(); }
+
+bool launch(const std::filesystem::path& program, const std::string& arguments) {
+  QStringList args;
+  for (const std::string& argument : argumentListFor(arguments)) args << QString::fromStdString(argument);
+  return QProcess::startDetached(QString::fromStdString(program.string()), args);
+}
+
+}  // namespace
+
 bool startProgram(std::string_view windowsName, const std::string& arguments) {
-  const std::filesystem::path folder = QCoreApplication::applicationDirPath().toStdString();
+  const std::filesystem::path folder = programFolderOfExecutable();
   const auto program = findProgram(folder, windowsName);
   if (!program) {
     showMessage("The program " + std::string(windowsName) + " is not installed in " + folder.string() + ".",
                 "Notice", MessageButtons::Ok, MessageIcon::Warning);
     return false;
   }
-  QStringList args;
-  if (!arguments.empty()) args << QString::fromStdString(arguments);
-  if (QProcess::startDetached(QString::fromStdString(program->string()), args)) return true;
+  if (launch(*program, arguments)) return true;
   showMessage("The program " + std::string(windowsName) + " could not be started.", "Notice", MessageButtons::Ok,
               MessageIcon::Warning);
   return false;
+}
+
+bool launchProgram(std::string_view windowsName, const std::string& arguments) {
+  const auto program = findProgram(programFolderOfExecutable(), windowsName);
+  return program && launch(*program, arguments);
 }
 
 }  // namespace kr::platform

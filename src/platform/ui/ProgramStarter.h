@@ -11,4 +11,7 @@ namespace kr::platform {
 // programs of the suite read their whole command line as one text.
 bool startProgram(std::string_view windowsName, const std::string& arguments = {});
 
+// The same start without a notice: false when the program is missing or did not start.
+bool launchProgram(std::string_view windowsName, const std::string& arguments = {});
+
 }  // namespace kr::platform

@@ -1,0 +1,97 @@
+#pragma once
+// The client through which the online services talk to the maker's web services. Each
+// service window makes its own and calls InitializeHTTP before its first request.
+//
+// Urls are host and path without a scheme ("host/WebServices/EmailSend.ashx"); every
+// request goes out over plain HTTP. The services answer in the reply header "VQResponse"
+// (its name matched without case, its value exactly). Failures come back as texts, never
+// as exceptions: an error report, "LOCAL ERROR" (no service header), "Error",
+// "NoConnection" or "".
+//
+// Query values are percent-encoded here; a value that arrives encoded already (the
+// customer's account password) is marked so. "\" in server paths is sent as "/".
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/net/HttpClient.h"
+
+namespace kr::online {
+
+struct QueryField {
+  std::string name;
+  std::string value;
+  bool encoded = false;  // sent as it stands
+};
+using Queries = std::vector<QueryField>;
+
+// What went wrong inside the program (as opposed to what the transfer reported).
+struct Failure {
+  std::string description;
+  long number = 0;
+  std::string source;  // "" names none
+};
+
+// The error report: "Error Msg: " text, "Description: " (when there is one), "Procedure: ",
+// "Error Number: " (when not 0) and "Error Source: " (or "Internet Class"), joined by CR LF.
+// Password values (pw=, password=) in it are masked.
+std::string ErrorReport(const std::string& text, const std::string& procedure, const Failure& failure = {});
+
+// The text with the values of pw= and password= (any case) replaced by "****".
+std::string maskPasswords(std::string text);
+
+class HTTPServices {
+ public:
+  // The customer file is saved into `programFolder`.
+  explicit HTTPServices(std::filesystem::path programFolder);
+
+  // Sets the client up from the connection settings; may be called again before a request.
+  void InitializeHTTP();
+
+  // POSTs url?pw=password&action=action plus the other queries with an empty body; the
+  // service header's value.
+  std::string WebService(const std::string& url, const std::string& password, const std::string& action,
+                         const Queries& otherQueries = {});
+  // POSTs url?queries with an empty body and saves the reply body as the customer file:
+  // "OK", "Error" (the server refused: "XPassword" or "XFile"), "NoConnection" (it could not
+  // be saved) or an error report.
+  std::string WebServiceGetFullResponse(const std::string& url, const Queries& queries);
+  // POSTs the file as the body with pw, path, file, bytes and action; the service header's
+  // value ("OK" on success; any other answer is also shown in "Upload Error").
+  std::string UpLoadFile(const std::string& url, const std::string& serverPath, const std::string& serverFileName,
+                         const std::filesystem::path& localFile, const std::string& action);
+  // GETs url/serverPath/serverFileName and saves whatever body arrives into localFile: "OK",
+  // or an error report when the transfer failed (the local file is then left as it was).
+  std::string DownLoadFile(const std::string& url, const std::string& serverPath, const std::string& serverFileName,
+                           const std::filesystem::path& localFile);
+  // Sends the file in numbered pieces and has the server join them: "OK" or "".
+  std::string UpLoadFileBig(const std::string& domain, const std::string& uploadUrl, const std::string& serverPath,
+                            const std::string& serverFileName, const std::filesystem::path& localFile,
+                            const std::string& action);
+
+  // The value of `keyName` in a "name=value&..." reply; a bare reply is its own value.
+  static std::string RequestQueryString(const std::string& keyName, const std::string& response);
+
+  // Raised while a request waits, each time the whole seconds waited change.
+  std::function<void(std::int32_t seconds)> ResponseTime;
+  // The pause before each service call (the services want requests spaced out).
+  std::chrono::milliseconds servicePause{500};
+
+ private:
+  platform::HttpResult send(const std::string& method, const std::string& address, std::string body);
+  std::string RequestFailed(const std::string& text, const platform::HttpResult& result, const Failure& failure = {});
+  std::string SaveCustomerFile(const std::string& body);
+  void pauseBeforeService() const;
+
+  platform::HttpClient client_;
+  std::filesystem::path programFolder_;
+  std::int32_t lastSecondsRaised_ = 0;
+};
+
+// The service header's value in a reply's header block; "LOCAL ERROR" when there is none.
+std::string ServiceReply(const std::string& headers);
+
+}  // namespace kr::online

@@ -1,0 +1,180 @@
+#include "online/ui/InternetSetup.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "online/ConnectionRules.h"
+#include "online/OnlineSettings.h"
+#include "shared/GlobalXMLFileRoutines.h"
+#include "shared/ui/ApplyFonts.h"
+#include "shared/ui/FormBinding.h"
+
+namespace kr::online {
+
+namespace {
+
+constexpr const char* kConnectionCaptions[] = {
+    "Use DEFAULT proxy settings found in your computer's environment.",
+    "Use direct connection to the internet.",
+    "Use 'Proxy Server' for connection to the internet",
+};
+constexpr const char* kChunkSizes[] = {"900", "800", "700", "600", "500", "400", "300", "200"};
+
+QString boundName(std::string_view element) {
+  return QStringLiteral("globalmachineconfig_") + QString::fromUtf8(element.data(), static_cast<int>(element.size()));
+}
+
+QLineEdit* boundBox(QWidget* parent, std::string_view element, int maxLength = 32767) {
+  auto* box = new QLineEdit(parent);
+  box->setObjectName(boundName(element));
+  box->setMaxLength(maxLength);
+  return box;
+}
+
+// Reads a shown text through a repair rule and shows the repaired text.
+template <typename Rule>
+long repairShown(QLineEdit* box, Rule rule) {
+  std::string shown = box->text().toStdString();
+  const long value = rule(shown);
+  box->setText(QString::fromStdString(shown));
+  return value;
+}
+
+}  // namespace
+
+InternetSetup::InternetSetup(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+  setObjectName("InternetSetup");
+  setWindowTitle("Internet Communications Setup");
+
+  timeout_ = boundBox(this, kInternetTimeout, 3);
+  timeout_->setFixedWidth(timeout_->fontMetrics().horizontalAdvance("0000") + 12);
+  auto* timeoutRow = new QHBoxLayout;
+  timeoutRow->addWidget(new QLabel("Communication will timeout after ", this));
+  timeoutRow->addWidget(timeout_);
+  timeoutRow->addWidget(new QLabel("seconds", this));
+  timeoutRow->addStretch();
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(timeoutRow);
+  for (int option = 0; option < 3; ++option) {
+    auto* button = new QRadioButton(kConnectionCaptions[option], this);
+    button->setObjectName(boundName(kInternetConnection));
+    button->setProperty("Tag", QString::number(option));
+    connection_[option] = button;
+    layout->addWidget(button);
+  }
+
+  auto* advanced = new QLabel(" Advanced options", this);
+  advanced->setObjectName("AdvancedLabel");
+  advanced->setStyleSheet("QLabel { background: grey; color: white; font-weight: bold; }");
+  layout->addWidget(advanced);
+  layout->addWidget(new QLabel("For your internet connection:", this));
+
+  ftpProxy_ = boundBox(this, kFtpProxy);
+  httpProxy_ = boundBox(this, kHttpProxy);
+  ftpPort_ = boundBox(this, kFtpPort, 6);
+  httpPort_ = boundBox(this, kHttpPort, 6);
+  uploadChunk_ = new QComboBox(this);
+  uploadChunk_->setObjectName(boundName(kUploadChunk));
+  for (const char* size : kChunkSizes) uploadChunk_->addItem(size);
+  uploadChunk_->setCurrentIndex(-1);  // a value not in the list shows nothing, and reads as bad
+
+  auto* grid = new QGridLayout;
+  grid->addWidget(new QLabel("FTP Proxy address", this), 0, 0);
+  grid->addWidget(ftpProxy_, 0, 1, 1, 3);
+  grid->addWidget(new QLabel("HTTP Proxy address", this), 1, 0);
+  grid->addWidget(httpProxy_, 1, 1, 1, 3);
+  grid->addWidget(new QLabel("Remote ports:", this), 2, 0);
+  grid->addWidget(new QLabel("HTTP (default 80)", this), 2, 1);
+  grid->addWidget(httpPort_, 2, 2);
+  grid->addWidget(new QLabel("FTP (default 21)", this), 3, 1);
+  grid->addWidget(ftpPort_, 3, 2);
+  grid->addWidget(new QLabel("Upload Chunk Size", this), 4, 0);
+  grid->addWidget(uploadChunk_, 4, 2);
+  layout->addLayout(grid);
+  auto* note = new QLabel("Note: Most computers use port 80 for HTTP and port 21 for FTP connections.", this);
+  note->setWordWrap(true);
+  layout->addWidget(note);
+
+  auto* ok = new QPushButton("OK", this);
+  ok->setObjectName("OKButton");
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, &InternetSetup::OKButton_Click);
+  auto* defaults = new QPushButton("Set to defaults", this);
+  defaults->setObjectName("SetDefaultsButton");
+  defaults->setAutoDefault(false);
+  connect(defaults, &QPushButton::clicked, this, &InternetSetup::SetDefaultsButton_Click);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(defaults);
+  buttons->addStretch();
+  buttons->addWidget(ok);
+  layout->addLayout(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  Form_Load();
+}
+
+void InternetSetup::Form_Load() {
+  shared::ApplyFonts(this);
+  shared::LoadFormFromXML(this, nullptr);
+  RequestTimeOut();
+  AccessType();
+  RemotePortFTP();
+  RemotePortHTTP();
+  UploadChunk();
+}
+
+long InternetSetup::RequestTimeOut() { return repairShown(timeout_, repairedTimeout); }
+
+long InternetSetup::AccessType() {
+  if (connection_[1]->isChecked()) return 1;
+  if (connection_[2]->isChecked()) return 2;
+  connection_[0]->setChecked(true);
+  return 0;
+}
+
+std::string InternetSetup::Proxy() {
+  const long ftpPort = RemotePortFTP();
+  const long httpPort = RemotePortHTTP();
+  return proxyText(ftpProxy_->text().toStdString(), ftpPort, httpProxy_->text().toStdString(), httpPort);
+}
+
+long InternetSetup::RemotePortFTP() {
+  return repairShown(ftpPort_, [](std::string& shown) { return repairedPort(shown, kDefaultFtpPort); });
+}
+
+long InternetSetup::RemotePortHTTP() {
+  return repairShown(httpPort_, [](std::string& shown) { return repairedPort(shown, kDefaultHttpPort); });
+}
+
+long InternetSetup::UploadChunk() {
+  std::string shown = uploadChunk_->currentText().toStdString();
+  const long value = repairedUploadChunk(shown);
+  uploadChunk_->setCurrentText(QString::fromStdString(shown));
+  return value;
+}
+
+void InternetSetup::OKButton_Click() {
+  shared::SaveFormToXML(this, nullptr);
+  shared::globalMachineConfig().SaveFile();
+  accept();
+}
+
+void InternetSetup::SetDefaultsButton_Click() {
+  timeout_->setText(QString::number(kDefaultTimeout));
+  connection_[0]->setChecked(true);
+  ftpPort_->setText(QString::number(kDefaultFtpPort));
+  httpPort_->setText(QString::number(kDefaultHttpPort));
+  uploadChunk_->setCurrentText(QString::number(kDefaultUploadChunk));
+}
+
+void InternetSetup::reject() { OKButton_Click(); }
+
+}  // namespace kr::online

@@ -1,0 +1,97 @@
+#include "online/ui/VelmoraToWeb.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+
+#include "platform/net/HttpClient.h"
+#include "platform/prompt/Prompter.h"
+#include "platform/runtime/ProgramFolder.h"
+#include "platform/ui/ProgramStarter.h"
+#include "platform/ui/SingleInstance.h"
+#include "shared/GlobalXMLFileRoutines.h"
+
+namespace kr::online {
+
+namespace {
+
+struct ServiceCaption {
+  Service service;
+  const char* caption;
+};
+
+// The services whose windows this version does not have yet.
+constexpr ServiceCaption kNotYetBuilt[] = {
+    {Service::VNtoTZ, "Publishing a designer site"},
+    {Service::ImportSignups, "The import of online signups"},
+    {Service::UploadToTarvish, "The upload to the online site builder"},
+    {Service::BackupRestore, "Backup and restore"},
+    {Service::AVWeb, "The handicap website synchronisation"},
+    {Service::Update, "The program update"},
+    {Service::Email, "E-mail to players"},
+};
+
+void notice(const std::string& text, platform::MessageIcon icon) {
+  platform::showMessage(text, kProgramTitle, platform::MessageButtons::Ok, icon);
+}
+
+}  // namespace
+
+VelmoraToWeb::VelmoraToWeb()
+    : launcher([](const platform::ProgramStart& start) { return platform::launchProgram(start.windowsName, start.arguments); }),
+      instance_(std::make_unique<platform::SingleInstance>(kProgramTitle)) {}
+
+VelmoraToWeb::~VelmoraToWeb() = default;
+
+bool VelmoraToWeb::Main(const std::string& commandLine) {
+  platform::setEventPump([] { QCoreApplication::processEvents(); });
+  const StartUp start = readCommandLine(commandLine, platform::programFolder());
+  values_ = start.values;
+  if (!start.refusal.empty()) {
+    notice(start.refusal, platform::MessageIcon::Critical);
+    return false;
+  }
+  if (!values_.cat.empty()) {
+    std::error_code ignored;
+    std::filesystem::create_directories(values_.dataFolder, ignored);
+  }
+  shared::OpenConfigFiles(values_.cat, values_.dataFolder);
+  serve(start.service);
+  return !ended_;
+}
+
+void VelmoraToWeb::serve(Service service) {
+  if (service == Service::Email) {
+    const auto exporter = emailExporterFor(values_);
+    if (exporter && !launcher(*exporter)) {
+      notice(kTransferMissing, platform::MessageIcon::Critical);
+      endProgram();
+      return;
+    }
+  }
+  for (const ServiceCaption& entry : kNotYetBuilt) {
+    if (entry.service != service) continue;
+    notice(std::string(entry.caption) + " is not available in this version.", platform::MessageIcon::Information);
+    if (restartsCallerOnClose(service, values_)) {
+      RestartProduct("");
+      return;
+    }
+  }
+  endProgram();
+}
+
+void VelmoraToWeb::RestartProduct(const std::string& argument) {
+  if (const auto product = restartProgramFor(values_.cat, argument)) launcher(*product);
+  endProgram();
+}
+
+void VelmoraToWeb::showServiceWindow(QWidget* window) {
+  window->show();
+  instance_->listen(window);
+}
+
+void VelmoraToWeb::endProgram() {
+  ended_ = true;
+  QCoreApplication::exit(0);
+}
+
+}  // namespace kr::online

@@ -1,0 +1,149 @@
+#include "platform/net/HttpClient.h"
+
+#include <curl/curl.h>
+
+#include <chrono>
+
+namespace kr::platform {
+
+namespace {
+
+constexpr int kPollMs = 50;
+
+struct Transfer {
+  const HttpRequest* request;
+  HttpResult* result;
+};
+
+size_t onBody(char* data, size_t size, size_t count, void* user) {
+  auto* transfer = static_cast<Transfer*>(user);
+  const size_t bytes = size * count;
+  if (transfer->request->bodySink) {
+    return transfer->request->bodySink(std::string_view(data, bytes)) ? bytes : 0;
+  }
+  transfer->result->body.append(data, bytes);
+  return bytes;
+}
+
+size_t onHeader(char* data, size_t size, size_t count, void* user) {
+  auto* transfer = static_cast<Transfer*>(user);
+  const std::string_view line(data, size * count);
+  // A new status line (after an interim reply) starts a new header block.
+  if (line.starts_with("HTTP/")) transfer->result->headers.clear();
+  transfer->result->headers.append(line);
+  return line.size();
+}
+
+std::function<void()>& eventPump() {
+  static std::function<void()> pump;
+  return pump;
+}
+
+struct GlobalInit {
+  GlobalInit() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+};
+
+}  // namespace
+
+struct HttpClient::Handle {
+  CURL* easy = nullptr;
+  CURLM* multi = nullptr;
+  Handle() {
+    static GlobalInit init;
+    easy = curl_easy_init();
+    multi = curl_multi_init();
+  }
+  ~Handle() {
+    curl_multi_cleanup(multi);
+    curl_easy_cleanup(easy);
+  }
+};
+
+void setEventPump(std::function<void()> pump) { eventPump() = std::move(pump); }
+
+HttpClient::HttpClient() : handle_(std::make_unique<Handle>()) {}
+HttpClient::~HttpClient() = default;
+
+HttpResult HttpClient::perform(const HttpRequest& request) {
+  HttpResult result;
+  if (busy_) {
+    result.errorCode = CURLE_AGAIN;
+    result.errorText = "A request is still running on this connection.";
+    return result;
+  }
+  if (!handle_->easy || !handle_->multi) {
+    result.errorCode = CURLE_FAILED_INIT;
+    result.errorText = curl_easy_strerror(CURLE_FAILED_INIT);
+    return result;
+  }
+  busy_ = true;
+  CURL* easy = handle_->easy;
+  curl_easy_reset(easy);
+  char errorBuffer[CURL_ERROR_SIZE] = {};
+  Transfer transfer{&request, &result};
+  curl_slist* headers = curl_slist_append(nullptr, "Expect:");
+
+  curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1);
+  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer);
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, onBody);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+  curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, onHeader);
+  curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer);
+  const long timeout = settings_.timeoutSeconds > 0 ? settings_.timeoutSeconds : 600;
+  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, timeout);
+  curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, timeout);
+  if (settings_.port > 0) curl_easy_setopt(easy, CURLOPT_PORT, settings_.port);
+  if (settings_.connection == ConnectionType::Direct) {
+    curl_easy_setopt(easy, CURLOPT_PROXY, "");
+  } else if (settings_.connection == ConnectionType::Proxy) {
+    curl_easy_setopt(easy, CURLOPT_PROXY, settings_.proxy.c_str());
+  }
+  if (request.method == "POST") {
+    headers = curl_slist_append(headers, "Content-Type: application/octet-stream");
+    curl_easy_setopt(easy, CURLOPT_POST, 1L);
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
+  }
+  curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
+  curl_easy_setopt(easy, CURLOPT_FAILONERROR, request.failOnHttpError ? 1L : 0L);
+
+  CURLcode code = CURLE_OK;
+  if (curl_multi_add_handle(handle_->multi, easy) != CURLM_OK) {
+    code = CURLE_FAILED_INIT;
+  } else {
+    const auto start = std::chrono::steady_clock::now();
+    int running = 1;
+    while (true) {
+      if (curl_multi_perform(handle_->multi, &running) != CURLM_OK || running == 0) break;
+      curl_multi_poll(handle_->multi, nullptr, 0, kPollMs, nullptr);
+      if (eventPump()) eventPump()();
+      if (waitHook_) {
+        waitHook_(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+      }
+    }
+    code = CURLE_RECV_ERROR;
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(handle_->multi, &left)) {
+      if (message->msg == CURLMSG_DONE && message->easy_handle == easy) code = message->data.result;
+    }
+    curl_multi_remove_handle(handle_->multi, easy);
+  }
+  curl_slist_free_all(headers);
+
+  long status = 0;
+  curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+  result.status = status;
+  result.completed = code == CURLE_OK;
+  if (!result.completed) {
+    result.errorCode = code;
+    result.errorText = errorBuffer[0] ? errorBuffer : curl_easy_strerror(code);
+  }
+  busy_ = false;
+  return result;
+}
+
+}  // namespace kr::platform

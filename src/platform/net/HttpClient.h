@@ -1,0 +1,82 @@
+#pragma once
+// The suite's one HTTP client, over libcurl: one connection handle per object, requests run
+// one at a time and return when they have ended. While a request waits, the caller's wait
+// hook runs about every 50 ms (a window lets its events run there).
+//
+// The time-out bounds the connection set-up and any stretch without progress; a long
+// transfer that keeps moving is never cut. Only http and https are spoken, https with the
+// peer's certificate checked. Redirects are not followed.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace kr::platform {
+
+// How a request reaches the internet.
+enum class ConnectionType {
+  System = 0,  // the environment's proxy settings (http_proxy, https_proxy, no_proxy)
+  Direct = 1,  // no proxy, whatever the environment says
+  Proxy = 2,   // the named proxy
+};
+
+struct HttpSettings {
+  long timeoutSeconds = 600;
+  long port = 0;  // 0: the scheme's own port
+  ConnectionType connection = ConnectionType::System;
+  std::string proxy;  // "host:port", used with ConnectionType::Proxy
+};
+
+struct HttpRequest {
+  std::string method = "GET";  // "GET" or "POST"
+  std::string url;             // with scheme, e.g. "http://host/path?query"
+  std::string body;            // sent as is with POST
+  // When set, body bytes go here as they arrive instead of into HttpResult::body; returning
+  // false stops the transfer as a failure.
+  std::function<bool(std::string_view chunk)> bodySink;
+  // When set, an HTTP status of 400 or more ends the request as a failure.
+  bool failOnHttpError = false;
+};
+
+struct HttpResult {
+  bool completed = false;  // the exchange ran to its end (whatever the HTTP status)
+  long errorCode = 0;      // the transport's error number, 0 when completed
+  std::string errorText;   // the transport's description of the failure
+  long status = 0;         // the HTTP status, 0 when none arrived
+  std::string headers;     // the reply's header block as received, lines ending in CR LF
+  std::string body;
+};
+
+// What every client runs while it waits, before its own wait hook: a program with windows
+// installs its event loop here so that the windows stay live. Empty by default.
+void setEventPump(std::function<void()> pump);
+
+class HttpClient {
+ public:
+  HttpClient();
+  ~HttpClient();
+  HttpClient(const HttpClient&) = delete;
+  HttpClient& operator=(const HttpClient&) = delete;
+
+  void setSettings(const HttpSettings& settings) { settings_ = settings; }
+  const HttpSettings& settings() const { return settings_; }
+
+  // Called while a request waits, with the seconds since it began.
+  void setWaitHook(std::function<void(double elapsedSeconds)> hook) { waitHook_ = std::move(hook); }
+
+  // True while a request runs (a wait hook may try to start another).
+  bool busy() const { return busy_; }
+
+  // Runs one request. A request made while another runs fails at once.
+  HttpResult perform(const HttpRequest& request);
+
+ private:
+  struct Handle;
+  std::unique_ptr<Handle> handle_;
+  HttpSettings settings_;
+  std::function<void(double)> waitHook_;
+  bool busy_ = false;
+};
+
+}  // namespace kr::platform

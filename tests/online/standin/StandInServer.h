@@ -1,0 +1,94 @@
+#pragma once
+// A minimal HTTP/1.1 server for tests: bound to 127.0.0.1 on a free port, one connection
+// at a time on its own thread. It records every request and answers from a route table;
+// the reply of a route can be cut short, delayed or replaced by an error, so clients meet
+// the failures of a real network without leaving the machine.
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace kr::standin {
+
+struct Request {
+  std::string method;
+  std::string target;  // as received (absolute form when it came through a proxy)
+  std::string host;    // the Host header
+  std::string path;    // decoded, "\" turned into "/"
+  std::string query;   // as received, without "?"
+  std::map<std::string, std::string> headers;  // names in lower case
+  std::string body;
+
+  // The decoded value of a query field (name compared without case); "" when absent.
+  std::string field(const std::string& name) const;
+  std::optional<std::string> findField(const std::string& name) const;
+};
+
+struct Reply {
+  int status = 200;
+  std::vector<std::pair<std::string, std::string>> headers;
+  std::string body;
+  // Send only this many bytes of the body, then close (the length header still promises
+  // the whole body); -1 sends it all.
+  long cutAfter = -1;
+  // Wait this long before answering.
+  std::chrono::milliseconds delay{0};
+
+  static Reply text(int status, std::string body);
+};
+
+using Handler = std::function<Reply(const Request&)>;
+
+class StandInServer {
+ public:
+  StandInServer();
+  ~StandInServer();
+  StandInServer(const StandInServer&) = delete;
+  StandInServer& operator=(const StandInServer&) = delete;
+
+  std::uint16_t port() const { return port_; }
+  // "127.0.0.1:<port>"
+  std::string address() const;
+
+  // Answers requests whose path equals `path` (compared without case, "\" and "/" alike).
+  void route(const std::string& path, Handler handler);
+  // Answers every request no route takes.
+  void fallback(Handler handler);
+  // The next reply, whatever route answers, is changed by `change` first.
+  void alterNextReply(std::function<void(Reply&)> change);
+
+  std::vector<Request> requests() const;
+  void clearRequests();
+
+  // "/a\b%5Cc" -> "/a/b/c", lower-cased, for comparing paths.
+  static std::string normalisePath(const std::string& path);
+
+ private:
+  void serve();
+  void answer(int connection);
+
+  int listener_ = -1;
+  std::uint16_t port_ = 0;
+  std::atomic<bool> stopping_{false};
+  std::thread thread_;
+  mutable std::mutex mutex_;
+  std::map<std::string, Handler> routes_;
+  Handler fallback_;
+  std::function<void(Reply&)> nextChange_;
+  std::vector<Request> requests_;
+};
+
+// A loopback port on which nothing listens (for "connection refused").
+std::uint16_t unusedLoopbackPort();
+
+// Percent-decoding ("+" stays "+").
+std::string percentDecode(const std::string& text);
+
+}  // namespace kr::standin

@@ -1,0 +1,143 @@
+#include "online/ui/VelmoraToWeb.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include "platform/prompt/ScriptedPrompter.h"
+#include "platform/runtime/ProgramFolder.h"
+#include "platform/ui/SingleInstance.h"
+#include "shared/GlobalXMLFileRoutines.h"
+#include "support/TempFolder.h"
+
+namespace kr::online {
+namespace {
+
+using platform::ProgramStart;
+
+class ProgramStartUp : public ::testing::Test {
+ protected:
+  kr::testing::TempFolder folder;
+  platform::ScriptedPrompter prompter;
+  platform::ScriptedPrompter::Scope scope{prompter};
+  VelmoraToWeb program;
+  std::vector<ProgramStart> started;
+  bool startsSucceed = true;
+
+  void SetUp() override {
+    platform::setProgramFolder(folder.path());
+    shared::CreateEmptyConfigFiles("", {});
+    program.launcher = [this](const ProgramStart& start) {
+      started.push_back(start);
+      return startsSucceed;
+    };
+  }
+  void TearDown() override {
+    shared::CloseConfigFiles();
+    platform::setProgramFolder({});
+  }
+
+  // The settings documents the command line's product code opens, laid down empty.
+  void installFor(const char* commandLine) {
+    const ProgramValues values = readCommandLine(commandLine, folder.path()).values;
+    std::filesystem::create_directories(values.dataFolder);
+    shared::CreateEmptyConfigFiles(values.cat, values.dataFolder);
+  }
+
+  std::vector<std::string> messageTexts() const {
+    std::vector<std::string> texts;
+    for (const auto& message : prompter.messages) texts.push_back(message.text);
+    return texts;
+  }
+};
+
+TEST_F(ProgramStartUp, UnbuiltServicesGiveANoticeAndEndAsTheyWould) {
+  struct Case {
+    const char* commandLine;
+    std::vector<std::string> notices;
+    std::vector<ProgramStart> starts;
+  } cases[] = {
+      {"KR:00123:backup", {"Backup and restore is not available in this version."}, {{"KR.EXE", ""}}},
+      {"KR:00123:autobackup", {"Backup and restore is not available in this version."}, {}},
+      {"KR:00123:importsignups", {"The import of online signups is not available in this version."}, {{"KR.EXE", ""}}},
+      {"AV:00123:synch", {"The handicap website synchronisation is not available in this version."}, {{"ARV.EXE", ""}}},
+      {"VN:00123:update:3", {"The program update is not available in this version."}, {{"PN.EXE", ""}}},
+      {"KR:00123:tarvishupload:View:Roster",
+       {"The upload to the online site builder is not available in this version."},
+       {}},
+      {"KR:00123:email:selected:key",
+       {"E-mail to players is not available in this version."},
+       {{"KRtoXML.EXE", "ExportEmail:1"}}},
+      {"KR:00123:synch", {}, {}},
+      {"KR:00123:silentupdate:3", {}, {}},
+      {"KR:00123:nothing", {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.commandLine);
+    prompter.messages.clear();
+    started.clear();
+    installFor(c.commandLine);
+    VelmoraToWeb run;
+    run.launcher = program.launcher;
+    EXPECT_FALSE(run.Main(c.commandLine));
+    EXPECT_EQ(messageTexts(), c.notices);
+    EXPECT_EQ(started, c.starts);
+    shared::CloseConfigFiles();
+  }
+}
+
+TEST_F(ProgramStartUp, AnExporterThatCannotStartEndsTheEmailService) {
+  startsSucceed = false;
+  installFor("KR:00123:email:selected:key");
+  EXPECT_FALSE(program.Main("KR:00123:email:selected:key"));
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_EQ(prompter.messages[0].text, "A TRANSFER program is missing. Reinstall software.");
+  EXPECT_EQ(prompter.messages[0].title, "VelmoraToWeb");
+  EXPECT_EQ(prompter.messages[0].icon, platform::MessageIcon::Critical);
+}
+
+TEST_F(ProgramStartUp, ABadCustomerNumberEndsBeforeAnythingOpens) {
+  std::filesystem::remove(folder / "GlobalMachineConfig.xml");
+  EXPECT_FALSE(program.Main("KR:12/45:backup"));
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_EQ(prompter.messages[0].icon, platform::MessageIcon::Critical);
+  EXPECT_TRUE(started.empty());
+  EXPECT_FALSE(std::filesystem::exists(folder / "GlobalMachineConfig.xml"));
+}
+
+TEST_F(ProgramStartUp, TheProductCodeDecidesWhichSettingsDocumentsOpen) {
+  EXPECT_FALSE(program.Main(""));
+  EXPECT_EQ(program.values().cat, "");
+  EXPECT_EQ(program.values().customerNumber, "");
+  EXPECT_EQ(started, (std::vector<ProgramStart>{}));
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path())) {
+    files.push_back(entry.path().lexically_relative(folder.path()).string());
+  }
+  EXPECT_EQ(files, std::vector<std::string>{"GlobalMachineConfig.xml"});
+  shared::CloseConfigFiles();
+
+  VelmoraToWeb run;
+  run.launcher = program.launcher;
+  run.Main("KR:00123:autobackup");
+  shared::SaveConfigFiles();
+  EXPECT_TRUE(std::filesystem::exists(folder / "KRMachineConfig.xml"));
+  EXPECT_TRUE(std::filesystem::exists(run.values().dataFolder / "KRDataConfig.xml"));
+}
+
+TEST_F(ProgramStartUp, AnotherStartRaisesTheOpenServiceWindow) {
+  QWidget window;
+  window.setWindowTitle("VelmoraToWeb");
+  program.showServiceWindow(&window);
+  window.setWindowState(Qt::WindowMinimized);
+  platform::SingleInstance other("VelmoraToWeb");
+  ASSERT_TRUE(other.activateOtherCopy());
+  QElapsedTimer timer;
+  timer.start();
+  while ((window.windowState() & Qt::WindowMinimized) && timer.elapsed() < 3000) QApplication::processEvents();
+  EXPECT_FALSE(window.windowState() & Qt::WindowMinimized);
+}
+
+}  // namespace
+}  // namespace kr::online
