@@ -81,6 +81,7 @@ InternetSetup::InternetSetup(QWidget* parent)
   httpProxy_ = boundBox(this, kHttpProxy);
   ftpPort_ = boundBox(this, kFtpPort, 6);
   httpPort_ = boundBox(this, kHttpPort, 6);
+  for (QLineEdit* port : {ftpPort_, httpPort_}) port->setFixedWidth(port->fontMetrics().horizontalAdvance("0000000") + 12);
   uploadChunk_ = new QComboBox(this);
   uploadChunk_->setObjectName(boundName(kUploadChunk));
   for (const char* size : kChunkSizes) uploadChunk_->addItem(size);

@@ -3,6 +3,8 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <cctype>
 #include <fstream>
 #include <iterator>
@@ -111,7 +113,7 @@ OnlineServices::OnlineServices(StandInServer& server, fs::path root) : server_(s
   server_.route("/WebServices/EmailLogin.ashx", checked([this](const Request&) { return service("yes"); }));
   server_.route("/WebServices/EmailSend.ashx", checked([this](const Request&) { return service(emailsSent); }));
   server_.route("/WebServices/BackupLogin.ashx", checked([this](const Request&) { return service("yes"); }));
-  server_.route("/WebServices/RestoreLogin.ashx", checked([this](const Request&) { return service(restoreList); }));
+  server_.route("/WebServices/RestoreLogin.ashx", checked([this](const Request& request) { return backupList(request); }));
   server_.route("/WebServices/AVWebService.aspx", checked([this](const Request& request) { return avWebService(request); }));
   server_.route("/WebServices/CustomerWriteToFile.ashx",
                 checked([this](const Request& request) { return writeToCustomerFile(request); }));
@@ -205,6 +207,22 @@ Reply OnlineServices::avWebService(const Request& request) {
   }
   if (action == "backuparchivetransactionfiles") transactionFiles.clear();
   return service("OK");
+}
+
+Reply OnlineServices::backupList(const Request& request) const {
+  std::string xml = "<backups><validate>" + servicePassword + "</validate>";
+  const fs::path folder = underRoot(request.field("idclub") + "/backup");
+  std::error_code missing;
+  for (const auto& entry : fs::directory_iterator(folder, missing)) {
+    if (!entry.is_regular_file() || lower(entry.path().filename().string()).ends_with("x.brk")) continue;
+    const auto written = std::chrono::file_clock::to_sys(entry.last_write_time());
+    const std::time_t time = std::chrono::system_clock::to_time_t(written);
+    char stamp[16];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d%H%M%S", std::localtime(&time));
+    xml += "<file><name>" + entry.path().filename().string() + "</name><size>" + std::to_string(entry.file_size()) +
+           "</size><date>" + stamp + "</date></file>";
+  }
+  return service(xml + "</backups>");
 }
 
 Reply OnlineServices::writeToCustomerFile(const Request& request) {

@@ -7,7 +7,8 @@
 //
 // Files live under `root`: an upload to server path P lands in root/webdata/P, and a
 // download of "/A/B/name" reads root/A/B/name, so what a client uploads under its customer
-// number it can download again from "webdata\<number>".
+// number it can download again from "webdata\<number>". The backup list names the files
+// under webdata/<number>/backup.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -31,8 +32,6 @@ class OnlineServices {
   // The body of the customer file; by default one section per service, each naming this
   // server's host, validated with servicePassword.
   std::string customerFile;
-  // What RestoreLogin answers.
-  std::string restoreList;
   // What EmailSend answers.
   std::string emailsSent = "0";
   // Transaction files waiting under webdata/<customer>; ArchiveTransactionFile lists them.
@@ -61,6 +60,7 @@ class OnlineServices {
   Reply upload(const Request& request);
   Reply joinPieces(const Request& request) const;
   Reply avWebService(const Request& request);
+  Reply backupList(const Request& request) const;
   Reply download(const Request& request) const;
   Reply writeToCustomerFile(const Request& request);
   std::filesystem::path underRoot(const std::string& serverPath) const;

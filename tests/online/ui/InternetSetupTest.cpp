@@ -68,7 +68,7 @@ TEST_F(InternetSetupWindow, StoredValuesShowRepairedWhereBad) {
     long timeoutValue;
     const char* chunk;
     const char* shownChunk;
-  } cases[] = {{"30", "600", 600, "300", "300"}, {"60", "60", 60, "1500", "500"}, {"59.6", "59.6", 60, "x", "500"}};
+  } cases[] = {{"30", "600", 600, "300", "300"}, {"60", "60", 60, "1500", "500"}, {"abc", "600", 600, "x", "500"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.timeout);
     store("internettimeout", c.timeout);
