@@ -7,11 +7,12 @@
 
 #include "online/ConnectionRules.h"
 #include "online/FilePieces.h"
-#include "online/OnlineSettings.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/runtime/AtomicFile.h"
+#include "platform/runtime/Basic.h"
 #include "platform/runtime/BasicText.h"
 #include "platform/runtime/Format.h"
+#include "shared/Settings.h"
 #include "shared/TextRoutines.h"
 
 namespace kr::online {
@@ -23,6 +24,27 @@ namespace {
 constexpr std::string_view kServiceHeader = "vqresponse";
 constexpr const char* kLocalError = "LOCAL ERROR";
 constexpr const char* kPieceSuffix = "X.brk";
+
+namespace settings = shared::settings;
+
+long storedNumber(const shared::NumberSetting& setting) { return platform::CLng(shared::readSetting(setting)); }
+
+std::string webServicePassword() { return shared::readSetting(settings::webservicepassword); }
+
+// The client's set-up as stored; a time-out or port of 0 leaves the client its 600 s and
+// port 80.
+platform::HttpSettings storedConnectionSettings() {
+  platform::HttpSettings stored;
+  stored.timeoutSeconds = storedNumber(settings::internettimeout);
+  stored.port = storedNumber(settings::httpport);
+  switch (storedNumber(settings::internetconnection)) {
+    case 1: stored.connection = platform::ConnectionType::Direct; break;
+    case 2: stored.connection = platform::ConnectionType::Proxy; break;
+    default: stored.connection = platform::ConnectionType::System; break;
+  }
+  stored.proxy = shared::readSetting(settings::httpproxy);
+  return stored;
+}
 
 std::string queryText(const Queries& queries) {
   std::string text;
@@ -208,7 +230,7 @@ std::string HTTPServices::UpLoadFileBig(const std::string& domain, const std::st
           .substr(0, 3) != "YES") {
     return "";
   }
-  const std::size_t pieceSize = static_cast<std::size_t>(usableUploadChunk(storedUploadChunk())) * 1000;
+  const std::size_t pieceSize = static_cast<std::size_t>(usableUploadChunk(storedNumber(settings::uploadchunk))) * 1000;
   const fs::path folder = localFile.parent_path();
   deletePieceFiles(folder);
 

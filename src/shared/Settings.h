@@ -63,6 +63,17 @@ inline constexpr NumberSetting avplayersconverted{SettingsDocument::GlobalMachin
 // The help page of the list of saved reports, views and sheets.
 inline constexpr TextSetting savedreportshelpaddress{SettingsDocument::GlobalMachine, "*", "savedreportshelpaddress",
                                                      "https://www.kestrun.example/help/saved-reports.html"};
+// How the suite reaches the internet (the connection dialog repairs bad values on show).
+inline constexpr NumberSetting internettimeout{SettingsDocument::GlobalMachine, "*", "internettimeout", 0};
+inline constexpr NumberSetting internetconnection{SettingsDocument::GlobalMachine, "*", "internetconnection", 0};
+inline constexpr TextSetting ftpproxy{SettingsDocument::GlobalMachine, "*", "ftpproxy", ""};
+inline constexpr TextSetting httpproxy{SettingsDocument::GlobalMachine, "*", "httpproxy", ""};
+inline constexpr NumberSetting ftpport{SettingsDocument::GlobalMachine, "*", "ftpport", 0};
+inline constexpr NumberSetting httpport{SettingsDocument::GlobalMachine, "*", "httpport", 0};
+inline constexpr NumberSetting uploadchunk{SettingsDocument::GlobalMachine, "*", "uploadchunk", 0};
+// The passwords of the maker's web services; never shown or logged.
+inline constexpr TextSetting webservicepassword{SettingsDocument::GlobalMachine, "*", "webservicepassword", "kavro"};
+inline constexpr TextSetting secondsitepassword{SettingsDocument::GlobalMachine, "*", "secondsitepassword", "~~pmqa~~"};
 
 // <code>MachineConfig.xml, the program's settings on this computer.
 

@@ -76,7 +76,7 @@ TEST_F(WebServiceClient, TheCustomerFileIsSavedUnlessTheServerRefuses) {
 }
 
 TEST_F(WebServiceClient, ATimeOutEndsTheRequestWithAnErrorReport) {
-  setting("internettimeout", "1");
+  setting(shared::settings::internettimeout, "1");
   auto http = client();
   std::vector<std::int32_t> seconds;
   http->ResponseTime = [&](std::int32_t s) { seconds.push_back(s); };
@@ -123,7 +123,7 @@ TEST_F(WebServiceClient, ADownloadSavesWhateverTheServerSends) {
 }
 
 TEST_F(WebServiceClient, ACutOrStalledDownloadLeavesNoHalfFile) {
-  setting("internettimeout", "1");
+  setting(shared::settings::internettimeout, "1");
   auto http = client();
   std::filesystem::create_directories(services.root() / "webdata");
   folder.write("server/webdata/big.zip", std::string(100000, 'z'));
@@ -165,17 +165,29 @@ TEST_F(WebServiceClient, AnUploadSendsTheFileAsTheBody) {
   EXPECT_EQ(prompter.messages.size(), 1u);
 }
 
+TEST_F(WebServiceClient, TheServicePasswordIsASettingWithItsBuiltInDefault) {
+  auto http = client();
+  folder.write("notes.txt", "n");
+  const std::string url = host + "/WebServices/UploadZippedFile.aspx";
+  EXPECT_EQ(http->UpLoadFile(url, "00123", "notes.txt", folder / "notes.txt", "Upload"), "OK");
+  EXPECT_EQ(server.requests().back().field("pw"), "kavro");
+  setting(shared::settings::webservicepassword, "changed");
+  services.servicePassword = "changed";
+  EXPECT_EQ(http->UpLoadFile(url, "00123", "notes.txt", folder / "notes.txt", "Upload"), "OK");
+  EXPECT_EQ(server.requests().back().field("pw"), "changed");
+}
+
 TEST_F(WebServiceClient, ConnectionTypeZeroUsesTheEnvironmentsProxy) {
-  setting("internetconnection", "0");
+  setting(shared::settings::internetconnection, "0");
   const std::string closedPort = std::to_string(standin::unusedLoopbackPort());
-  setting("httpport", closedPort);
+  setting(shared::settings::httpport, closedPort);
   ::setenv("http_proxy", ("http://" + server.address()).c_str(), 1);
   auto http = client();
   EXPECT_EQ(http->WebService(host + "/WebServices/BackupLogin.ashx", "kavro", ""), "yes");
   EXPECT_EQ(server.requests().back().target.rfind("http://127.0.0.1:" + closedPort + "/WebServices/BackupLogin.ashx?", 0),
             0u);
 
-  setting("internetconnection", "1");
+  setting(shared::settings::internetconnection, "1");
   http->InitializeHTTP();
   EXPECT_EQ(http->WebService(host + "/WebServices/BackupLogin.ashx", "kavro", "").rfind("Error Msg: ", 0), 0u);
 }

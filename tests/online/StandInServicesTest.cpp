@@ -54,7 +54,7 @@ TEST_F(StandInServices, AnUploadedArchiveIsUnzippedIntoTheFolderTreeAndCanBeDown
 
 TEST_F(StandInServices, ABackupGoesUpInPiecesAndIsListedInTheRestoreHeader) {
   auto http = client();
-  setting("uploadchunk", "200");
+  setting(shared::settings::uploadchunk, "200");
   const std::string content(450000, 'k');
   folder.write("KR Backup 2026.zip", content);
   EXPECT_EQ(http->UpLoadFileBig(host, "/WebServices/UploadZippedFile.aspx", "00123\\backup", "KR Backup 2026.zip",

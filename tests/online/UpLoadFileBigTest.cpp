@@ -19,7 +19,7 @@ class ChunkedUpload : public standin::OnlineFixture {
   void SetUp() override {
     OnlineFixture::SetUp();
     std::filesystem::create_directories(sendFolder);
-    setting("uploadchunk", "200");
+    setting(shared::settings::uploadchunk, "200");
   }
 
   std::string upload(const std::string& content) {
@@ -81,7 +81,7 @@ TEST_F(ChunkedUpload, PiecesFollowThePieceSizeAndTheZeroRule) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    setting("uploadchunk", c.chunk);
+    setting(shared::settings::uploadchunk, c.chunk);
     EXPECT_EQ(upload(c.content), "OK");
     EXPECT_EQ(pieceSizes(), c.pieces);
     ASSERT_TRUE(finalCall());
@@ -90,7 +90,7 @@ TEST_F(ChunkedUpload, PiecesFollowThePieceSizeAndTheZeroRule) {
     EXPECT_EQ(finalCall()->field("path"), "00123/backup");
     EXPECT_EQ(joinedOnServer(), c.content);
   }
-  shared::globalMachineConfig().dataDeleteNode("*", "uploadchunk");
+  shared::globalMachineConfig().dataDeleteNode("*", shared::settings::uploadchunk.element);
   EXPECT_EQ(upload(bytes(600000)), "OK");
   EXPECT_EQ(pieceSizes(), (std::vector<std::size_t>{500000, 100000}));
 }

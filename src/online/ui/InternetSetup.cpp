@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 
 #include "online/ConnectionRules.h"
-#include "online/OnlineSettings.h"
 #include "shared/GlobalXMLFileRoutines.h"
+#include "shared/Settings.h"
 #include "shared/ui/ApplyFonts.h"
 #include "shared/ui/FormBinding.h"
 
@@ -26,11 +26,17 @@ constexpr const char* kConnectionCaptions[] = {
 };
 constexpr const char* kChunkSizes[] = {"900", "800", "700", "600", "500", "400", "300", "200"};
 
-QString boundName(std::string_view element) {
-  return QStringLiteral("globalmachineconfig_") + QString::fromUtf8(element.data(), static_cast<int>(element.size()));
+namespace settings = shared::settings;
+
+// The name that binds a control to its element of GlobalMachineConfig.xml.
+template <class T>
+QString boundName(const shared::Setting<T>& setting) {
+  return QStringLiteral("globalmachineconfig_") +
+         QString::fromUtf8(setting.element.data(), static_cast<int>(setting.element.size()));
 }
 
-QLineEdit* boundBox(QWidget* parent, std::string_view element, int maxLength = 32767) {
+template <class T>
+QLineEdit* boundBox(QWidget* parent, const shared::Setting<T>& element, int maxLength = 32767) {
   auto* box = new QLineEdit(parent);
   box->setObjectName(boundName(element));
   box->setMaxLength(maxLength);
@@ -53,7 +59,7 @@ InternetSetup::InternetSetup(QWidget* parent)
   setObjectName("InternetSetup");
   setWindowTitle("Internet Communications Setup");
 
-  timeout_ = boundBox(this, kInternetTimeout, 3);
+  timeout_ = boundBox(this, settings::internettimeout, 3);
   timeout_->setFixedWidth(timeout_->fontMetrics().horizontalAdvance("0000") + 12);
   auto* timeoutRow = new QHBoxLayout;
   timeoutRow->addWidget(new QLabel("Communication will timeout after ", this));
@@ -65,7 +71,7 @@ InternetSetup::InternetSetup(QWidget* parent)
   layout->addLayout(timeoutRow);
   for (int option = 0; option < 3; ++option) {
     auto* button = new QRadioButton(kConnectionCaptions[option], this);
-    button->setObjectName(boundName(kInternetConnection));
+    button->setObjectName(boundName(settings::internetconnection));
     button->setProperty("Tag", QString::number(option));
     connection_[option] = button;
     layout->addWidget(button);
@@ -77,13 +83,13 @@ InternetSetup::InternetSetup(QWidget* parent)
   layout->addWidget(advanced);
   layout->addWidget(new QLabel("For your internet connection:", this));
 
-  ftpProxy_ = boundBox(this, kFtpProxy);
-  httpProxy_ = boundBox(this, kHttpProxy);
-  ftpPort_ = boundBox(this, kFtpPort, 6);
-  httpPort_ = boundBox(this, kHttpPort, 6);
+  ftpProxy_ = boundBox(this, settings::ftpproxy);
+  httpProxy_ = boundBox(this, settings::httpproxy);
+  ftpPort_ = boundBox(this, settings::ftpport, 6);
+  httpPort_ = boundBox(this, settings::httpport, 6);
   for (QLineEdit* port : {ftpPort_, httpPort_}) port->setFixedWidth(port->fontMetrics().horizontalAdvance("0000000") + 12);
   uploadChunk_ = new QComboBox(this);
-  uploadChunk_->setObjectName(boundName(kUploadChunk));
+  uploadChunk_->setObjectName(boundName(settings::uploadchunk));
   for (const char* size : kChunkSizes) uploadChunk_->addItem(size);
   uploadChunk_->setCurrentIndex(-1);  // a value not in the list shows nothing, and reads as bad
 

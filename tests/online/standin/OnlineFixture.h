@@ -11,6 +11,7 @@
 #include "platform/prompt/ScriptedPrompter.h"
 #include "platform/runtime/ProgramFolder.h"
 #include "shared/GlobalXMLFileRoutines.h"
+#include "shared/Settings.h"
 #include "support/TempFolder.h"
 
 namespace kr::standin {
@@ -36,9 +37,9 @@ class OnlineFixture : public ::testing::Test {
     platform::setProgramFolder(folder.path());
     shared::CreateEmptyConfigFiles("", {});
     shared::OpenConfigFiles("", {});
-    setting("internetconnection", "1");
-    setting("httpport", std::to_string(server.port()));
-    setting("internettimeout", "10");
+    setting(shared::settings::internetconnection, "1");
+    setting(shared::settings::httpport, std::to_string(server.port()));
+    setting(shared::settings::internettimeout, "10");
   }
   void TearDown() override {
     shared::CloseConfigFiles();
@@ -46,8 +47,10 @@ class OnlineFixture : public ::testing::Test {
     clearProxyEnvironment();
   }
 
-  static void setting(const char* element, const std::string& value) {
-    shared::globalMachineConfig().Setdata("*", element, 0, value);
+  // Stores the text as it stands, bad values included.
+  template <class T>
+  static void setting(const shared::Setting<T>& setting, const std::string& value) {
+    shared::settingsDocument(setting.document).Setdata(setting.path, setting.element, 0, value);
   }
 
   // A client set up from the settings as they stand, without the pause between calls.
