@@ -260,8 +260,12 @@ void StandInServer::answer(int connection) {
   out += "Content-Length: " + std::to_string(reply.body.size()) + "\r\nConnection: close\r\n\r\n";
   const std::size_t bodyBytes =
       reply.cutAfter < 0 ? reply.body.size() : std::min(reply.body.size(), static_cast<std::size_t>(reply.cutAfter));
-  out.append(reply.body, 0, bodyBytes);
+  const std::size_t step = reply.paceBytes > 0 ? reply.paceBytes : bodyBytes;
   sendAll(connection, out);
+  for (std::size_t sent = 0; sent < bodyBytes; sent += step) {
+    if (sent > 0 && !waitWhileConnected(connection, reply.pace)) return;
+    sendAll(connection, std::string_view(reply.body).substr(sent, std::min(step, bodyBytes - sent)));
+  }
   ::shutdown(connection, SHUT_WR);
 }
 

@@ -40,6 +40,9 @@ struct Reply {
   long cutAfter = -1;
   // Wait this long before answering.
   std::chrono::milliseconds delay{0};
+  // Send the body in steps of this many bytes with a pause after each (0: all at once).
+  std::size_t paceBytes = 0;
+  std::chrono::milliseconds pace{0};
 
   static Reply text(int status, std::string body);
 };

@@ -19,8 +19,7 @@ int main(int argc, char** argv) {
   kr::standin::StandInServer server;
   kr::standin::OnlineServices services(server, root);
   std::printf("Stand-in web services on %s, files under %s\n", server.address().c_str(), root.c_str());
-  std::printf("Web-service password \"%s\", account password \"%s\". Ctrl+C ends.\n",
-              services.servicePassword.c_str(), services.accountPassword.c_str());
+  std::printf("The passwords it expects are those of OnlineServices.h. Ctrl+C ends.\n");
   std::fflush(stdout);
   std::signal(SIGINT, onSignal);
   std::signal(SIGTERM, onSignal);
