@@ -76,6 +76,8 @@ inline constexpr TextSetting webservicepassword{SettingsDocument::GlobalMachine,
 inline constexpr TextSetting secondsitepassword{SettingsDocument::GlobalMachine, "*", "secondsitepassword", "~~pmqa~~"};
 
 // <code>MachineConfig.xml, the program's settings on this computer.
+// The suite's customer account number at the maker's web services, five digits.
+inline constexpr TextSetting customernumber{SettingsDocument::Machine, "*", "customernumber", "00000"};
 
 // <code>DataConfig.xml, the settings that travel with the data folder.
 // The handicap product's ("AVDataConfig.xml"): its default 18-hole and 9-hole courses (course

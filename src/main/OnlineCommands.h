@@ -1,0 +1,26 @@
+#pragma once
+// The command lines with which the main program hands work to the online services program
+// VelmoraToWeb: "KR:" & customer number & ":" & the action and its fields.
+#include <string>
+
+#include "platform/process/ProgramNames.h"
+
+namespace kr::main {
+
+inline constexpr const char* kOnlineServicesProgram = "VELMORATOWEB.EXE";
+// The title by which a running copy of it is found and raised.
+inline constexpr const char* kOnlineServicesTitle = "VelmoraToWeb";
+
+// The suite's customer number at the maker's web services ("00000" when it has none).
+std::string customerNumber();
+
+platform::ProgramStart backupStart();
+platform::ProgramStart importSignupsStart();
+// To the selected players of the active roster, or to the one golfer with this GUID.
+platform::ProgramStart emailStart(bool selectedPlayers, const std::string& golferGuid, long activeRoster);
+
+// "roster" & the roster number, filled with "x" to 32 characters: roster 3 gives
+// "roster3xxxxxxxxxxxxxxxxxxxxxxxxx".
+std::string emailRosterKey(long activeRoster);
+
+}  // namespace kr::main
