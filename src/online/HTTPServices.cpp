@@ -151,7 +151,7 @@ platform::HttpResult HTTPServices::send(const std::string& method, const std::st
   request.method = method;
   request.url = "http://" + address;
   request.body = std::move(body);
-  lastSecondsRaised_ = 0;
+  if (!client_.busy()) lastSecondsRaised_ = 0;
   return client_.perform(request);
 }
 

@@ -133,6 +133,7 @@ HttpResult HttpClient::perform(const HttpRequest& request) {
     curl_multi_remove_handle(handle_->multi, easy);
   }
   curl_slist_free_all(headers);
+  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, nullptr);
 
   long status = 0;
   curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
