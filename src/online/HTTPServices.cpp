@@ -1,5 +1,6 @@
 #include "online/HTTPServices.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>

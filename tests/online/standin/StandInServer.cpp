@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace kr::standin {
@@ -51,7 +52,7 @@ bool readRequest(int connection, std::string& head, std::string& body) {
         head = data.substr(0, headEnd);
         const std::string lowered = lower(head);
         const auto at = lowered.find("\r\ncontent-length:");
-        if (at != std::string::npos) bodyLength = std::stoul(head.substr(at + 17));
+        if (at != std::string::npos) bodyLength = std::strtoul(head.c_str() + at + 17, nullptr, 10);
       }
     }
     if (headEnd != std::string::npos && data.size() >= headEnd + 4 + bodyLength) {
@@ -251,7 +252,12 @@ void StandInServer::answer(int connection) {
     handler = found != routes_.end() ? found->second : fallback_;
     change = std::exchange(nextChange_, nullptr);
   }
-  Reply reply = handler ? handler(request) : Reply::text(404, "Not found");
+  Reply reply = Reply::text(404, "Not found");
+  try {
+    if (handler) reply = handler(request);
+  } catch (const std::exception& error) {
+    reply = Reply::text(500, error.what());
+  }
   if (change) change(reply);
   if (reply.delay.count() > 0 && !waitWhileConnected(connection, reply.delay)) return;
 
