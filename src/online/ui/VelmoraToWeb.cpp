@@ -36,9 +36,7 @@ void notice(const std::string& text, platform::MessageIcon icon) {
 
 }  // namespace
 
-VelmoraToWeb::VelmoraToWeb()
-    : launcher([](const platform::ProgramStart& start) { return platform::launchProgram(start.windowsName, start.arguments); }),
-      instance_(std::make_unique<platform::SingleInstance>(kProgramTitle)) {}
+VelmoraToWeb::VelmoraToWeb() : instance_(std::make_unique<platform::SingleInstance>(kProgramTitle)) {}
 
 VelmoraToWeb::~VelmoraToWeb() = default;
 
@@ -62,7 +60,7 @@ bool VelmoraToWeb::Main(const std::string& commandLine) {
 void VelmoraToWeb::serve(Service service) {
   if (service == Service::Email) {
     const auto exporter = emailExporterFor(values_);
-    if (exporter && !launcher(*exporter)) {
+    if (exporter && !platform::launchProgram(*exporter)) {
       notice(kTransferMissing, platform::MessageIcon::Critical);
       endProgram();
       return;
@@ -80,7 +78,7 @@ void VelmoraToWeb::serve(Service service) {
 }
 
 void VelmoraToWeb::RestartProduct(const std::string& argument) {
-  if (const auto product = restartProgramFor(values_.cat, argument)) launcher(*product);
+  if (const auto product = restartProgramFor(values_.cat, argument)) platform::launchProgram(*product);
   endProgram();
 }
 

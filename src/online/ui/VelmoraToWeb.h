@@ -2,7 +2,6 @@
 // The start of the online services program: reads the command line, opens the settings
 // documents, and shows the service the action names or does its short job and ends. While
 // a service window is open, another start that asks for "VelmoraToWeb" raises it.
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -33,9 +32,6 @@ class VelmoraToWeb {
 
   const ProgramValues& values() const { return values_; }
   bool ended() const { return ended_; }
-
-  // How programs are started; tests record the starts instead.
-  std::function<bool(const platform::ProgramStart&)> launcher;
 
  private:
   void serve(Service service);

@@ -13,31 +13,35 @@ namespace {
 
 std::filesystem::path programFolderOfExecutable() { return QCoreApplication::applicationDirPath().toStdString(); }
 
-bool launch(const std::filesystem::path& program, const std::string& arguments) {
+bool launchFromProgramFolder(const ProgramStart& start) {
+  const auto program = findProgram(programFolderOfExecutable(), start.windowsName);
+  if (!program) return false;
   QStringList args;
-  for (const std::string& argument : argumentListFor(arguments)) args << QString::fromStdString(argument);
-  return QProcess::startDetached(QString::fromStdString(program.string()), args);
+  for (const std::string& argument : argumentListFor(start.arguments)) args << QString::fromStdString(argument);
+  return QProcess::startDetached(QString::fromStdString(program->string()), args);
+}
+
+ProgramLauncher& launcher() {
+  static ProgramLauncher current;
+  return current;
 }
 
 }  // namespace
 
-bool startProgram(std::string_view windowsName, const std::string& arguments) {
-  const std::filesystem::path folder = programFolderOfExecutable();
-  const auto program = findProgram(folder, windowsName);
-  if (!program) {
-    showMessage("The program " + std::string(windowsName) + " is not installed in " + folder.string() + ".",
-                "Notice", MessageButtons::Ok, MessageIcon::Warning);
-    return false;
-  }
-  if (launch(*program, arguments)) return true;
-  showMessage("The program " + std::string(windowsName) + " could not be started.", "Notice", MessageButtons::Ok,
-              MessageIcon::Warning);
-  return false;
+bool launchProgram(const ProgramStart& start) {
+  return launcher() ? launcher()(start) : launchFromProgramFolder(start);
 }
 
-bool launchProgram(std::string_view windowsName, const std::string& arguments) {
-  const auto program = findProgram(programFolderOfExecutable(), windowsName);
-  return program && launch(*program, arguments);
+void setProgramLauncher(ProgramLauncher replacement) { launcher() = std::move(replacement); }
+
+bool startProgram(std::string_view windowsName, const std::string& arguments) {
+  if (launchProgram({std::string(windowsName), arguments})) return true;
+  const std::filesystem::path folder = programFolderOfExecutable();
+  const std::string name(windowsName);
+  showMessage(findProgram(folder, windowsName) ? "The program " + name + " could not be started."
+                                               : "The program " + name + " is not installed in " + folder.string() + ".",
+              "Notice", MessageButtons::Ok, MessageIcon::Warning);
+  return false;
 }
 
 }  // namespace kr::platform

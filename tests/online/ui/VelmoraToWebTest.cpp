@@ -7,6 +7,7 @@
 
 #include "platform/prompt/ScriptedPrompter.h"
 #include "platform/runtime/ProgramFolder.h"
+#include "platform/ui/ProgramStarter.h"
 #include "platform/ui/SingleInstance.h"
 #include "shared/GlobalXMLFileRoutines.h"
 #include "support/TempFolder.h"
@@ -28,12 +29,13 @@ class ProgramStartUp : public ::testing::Test {
   void SetUp() override {
     platform::setProgramFolder(folder.path());
     shared::CreateEmptyConfigFiles("", {});
-    program.launcher = [this](const ProgramStart& start) {
+    platform::setProgramLauncher([this](const ProgramStart& start) {
       started.push_back(start);
       return startsSucceed;
-    };
+    });
   }
   void TearDown() override {
+    platform::setProgramLauncher({});
     shared::CloseConfigFiles();
     platform::setProgramFolder({});
   }
@@ -79,7 +81,6 @@ TEST_F(ProgramStartUp, UnbuiltServicesGiveANoticeAndEndAsTheyWould) {
     started.clear();
     installFor(c.commandLine);
     VelmoraToWeb run;
-    run.launcher = program.launcher;
     EXPECT_FALSE(run.Main(c.commandLine));
     EXPECT_EQ(messageTexts(), c.notices);
     EXPECT_EQ(started, c.starts);
@@ -119,7 +120,6 @@ TEST_F(ProgramStartUp, TheProductCodeDecidesWhichSettingsDocumentsOpen) {
   shared::CloseConfigFiles();
 
   VelmoraToWeb run;
-  run.launcher = program.launcher;
   run.Main("KR:00123:autobackup");
   shared::SaveConfigFiles();
   EXPECT_TRUE(std::filesystem::exists(folder / "KRMachineConfig.xml"));
