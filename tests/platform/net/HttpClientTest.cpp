@@ -22,7 +22,7 @@ class HttpClientTest : public ::testing::Test {
   void SetUp() override {
     HttpSettings settings;
     settings.connection = ConnectionType::Direct;
-    settings.timeoutSeconds = 1;
+    settings.timeoutSeconds = 2;
     client.setSettings(settings);
     server.route("/file.bin", [](const Request&) { return Reply::text(200, std::string(300000, 'f')); });
   }
@@ -69,20 +69,20 @@ TEST_F(HttpClientTest, TheTimeOutEndsAStallButNotATransferThatMoves) {
   server.route("/slow", [](const Request&) {
     Reply reply = Reply::text(200, std::string(2000, 's'));
     reply.paceBytes = 500;
-    reply.pace = std::chrono::milliseconds(600);  // 1.8 s in all, never a second without bytes
+    reply.pace = std::chrono::milliseconds(800);  // 2.4 s in all, never two seconds without bytes
     return reply;
   });
   const auto start = Clock::now();
   const HttpResult moving = client.perform(get("/slow"));
   EXPECT_TRUE(moving.completed) << moving.errorText;
   EXPECT_EQ(moving.body.size(), 2000u);
-  EXPECT_GT(Clock::now() - start, std::chrono::milliseconds(1500));
+  EXPECT_GT(Clock::now() - start, std::chrono::milliseconds(2200));
 
-  server.alterNextReply([](Reply& reply) { reply.delay = std::chrono::milliseconds(4000); });
+  server.alterNextReply([](Reply& reply) { reply.delay = std::chrono::milliseconds(5000); });
   const auto stallStart = Clock::now();
   const HttpResult stalled = client.perform(get("/file.bin"));
   EXPECT_FALSE(stalled.completed);
-  EXPECT_LT(Clock::now() - stallStart, std::chrono::milliseconds(3500));
+  EXPECT_LT(Clock::now() - stallStart, std::chrono::milliseconds(4500));
 }
 
 TEST_F(HttpClientTest, OnlyHttpAndHttpsAreSpoken) {
