@@ -14,7 +14,6 @@ inline constexpr std::string_view kCommandsNotBuiltYet[] = {
     "MDeleteRoster",
     "MImportData",
     "MImportDataToTournament",
-    "BackupData",
     // Edit menu
     "MAddPlayer",
     "MEditPlayer",
@@ -51,8 +50,6 @@ inline constexpr std::string_view kCommandsNotBuiltYet[] = {
     "MSaveViewToWebsite",
     "MTarvish",
     "MEnlistra",
-    "MImportSignups",
-    "MEmailPlayers",
     "MVantor",
     // Editor menu
     "mSendtoEditor",

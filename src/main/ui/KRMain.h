@@ -63,6 +63,9 @@ class KRMain : public QMainWindow {
   void LoadDefaultRosterView(bool saveFirst);
   void LoadMembershipRoster();
   void FillMembershipGrid();
+  // Hands e-mail to the online services program: to the golfer in memory (0) or to the
+  // selected players of the roster (not 0). A running copy is raised instead.
+  void EmailPlayers(int selectedPlayers);
 
   bool isLoading() const { return LoadTimer.isActive(); }
   int currentTab() const { return currentTab_; }
@@ -122,6 +125,8 @@ class KRMain : public QMainWindow {
   // and the other choices are named as waiting for it.
   void MenuReports_Click();
   void showRosterLayoutReport(const std::string& layout);
+  void BackupData_Click();
+  void MImportSignups_Click();
   void applySheetFontToGridHeaders(platform::GridModel& grid);
   void openWebPage(const std::string& path);
 

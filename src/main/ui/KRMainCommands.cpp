@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "main/NotBuiltYet.h"
+#include "main/OnlineCommands.h"
 #include "main/ui/Kestrun.h"
 #include "main/ui/RosterPane.h"
 #include "model/PlayerClass.h"
@@ -21,6 +22,8 @@
 #include "platform/runtime/Basic.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/HelpTopic.h"
+#include "platform/ui/ProgramStarter.h"
+#include "platform/ui/SingleInstance.h"
 #include "reports/LayoutReport.h"
 #include "reports/finder/FinderChoice.h"
 #include "reports/ui/LayoutReportWindow.h"
@@ -123,7 +126,7 @@ void KRMain::createMenus() {
   separator(rosterMenu);
   addMenuItem(rosterMenu, {"MImportData", "&Import Data to Roster..."});
   addMenuItem(rosterMenu, {"MImportDataToTournament", "&Import Data to Tournament...", "", sheet});
-  addMenuItem(rosterMenu, {"BackupData", "&Backup / Restore Data..."});
+  addMenuItem(rosterMenu, {"BackupData", "&Backup / Restore Data...", "", kAllTabs, [this] { BackupData_Click(); }});
   separator(rosterMenu);
   addMenuItem(rosterMenu, {"MExitProgram", "&Exit", "Ctrl+E", kAllTabs, [this] { close(); }});
 
@@ -192,8 +195,9 @@ void KRMain::createMenus() {
   w2->setVisible(false);
   menuItems_["w2"] = w2;
   addMenuItem(internetMenu, {"MEnlistra", "&Enlistra (Administer online signup sheets)"})->setVisible(false);
-  addMenuItem(internetMenu, {"MImportSignups", "&Import Signups"})->setVisible(false);
-  addMenuItem(internetMenu, {"MEmailPlayers", "&Email Players"});
+  addMenuItem(internetMenu, {"MImportSignups", "&Import Signups", "", kAllTabs, [this] { MImportSignups_Click(); }})
+      ->setVisible(false);
+  addMenuItem(internetMenu, {"MEmailPlayers", "&Email Players", "", kAllTabs, [this] { EmailPlayers(1); }});
   addMenuItem(internetMenu, {"MVantor", "Vantor (Obsolete)"});
 
   QMenu* editorMenu = bar->addMenu("E&ditor ");
@@ -394,6 +398,36 @@ void KRMain::MAboutKestrun_Click() {
 
 void KRMain::openWebPage(const std::string& path) {
   QDesktopServices::openUrl(QUrl(qs(std::string(kMakerSite) + path)));
+}
+
+// ---- Online services -----------------------------------------------------------------------
+
+namespace {
+
+// Raises a running online services program; false when none answers.
+bool activateOnlineServices() { return platform::SingleInstance(kOnlineServicesTitle).activateOtherCopy(); }
+
+}  // namespace
+
+void KRMain::BackupData_Click() {
+  if (!platform::launchProgram(backupStart())) {
+    platform::showMessage("Backup/Restore is not available.", "");
+    return;
+  }
+  // The backup works on closed files: the window closes them all and the program ends.
+  close();
+}
+
+void KRMain::MImportSignups_Click() {
+  if (activateOnlineServices()) return;
+  if (platform::launchProgram(importSignupsStart())) UnloadTimer.start(1);
+}
+
+void KRMain::EmailPlayers(int selectedPlayers) {
+  model::DataContext& data = *program_.data;
+  data.program().SaveMasterRecord();
+  if (activateOnlineServices()) return;
+  platform::launchProgram(emailStart(selectedPlayers != 0, data.player().GUID(), data.program().ActiveRoster()));
 }
 
 }  // namespace kr::main

@@ -23,6 +23,7 @@
 
 #include "main/IDNumbersInUse.h"
 #include "main/NotBuiltYet.h"
+#include "main/OnlineCommands.h"
 #include "main/ui/Kestrun.h"
 #include "main/ui/KrTestFolder.h"
 #include "main/ui/ToolBar.h"
@@ -34,6 +35,8 @@
 #include "model/TournamentClass.h"
 #include "platform/prompt/ScriptedPrompter.h"
 #include "platform/ui/GridView.h"
+#include "platform/ui/ProgramStarter.h"
+#include "platform/ui/SingleInstance.h"
 #include "platform/ui/Twips.h"
 #include "reports/GridClass.h"
 #include "reports/finder/ReportCatalogue.h"
@@ -132,14 +135,99 @@ TEST_F(KRMainTest, MenuItemsFollowTheTabAndLaterWindowsStayDisabled) {
     EXPECT_FALSE(window.menuItem(hidden)->isVisible()) << hidden;
   for (const char* made : {"w2", "MEnlistra", "MImportSignups"}) EXPECT_TRUE(window.menuItem(made)->isVisible());
   for (const char* working : {"MExitProgram", "MSelectAll", "MRefresh", "ResetColumnWidths", "MHelpTopics",
-                              "MAboutKestrun", "MSortRoster", "MFontSetup", "MenuReports"})
+                              "MAboutKestrun", "MSortRoster", "MFontSetup", "MenuReports", "BackupData",
+                              "MImportSignups", "MEmailPlayers"})
     EXPECT_TRUE(window.menuItem(working)->isEnabled()) << working;
   for (const char* later : {"MCreateNewRoster", "MImportData", "MAddPlayer", "MCustomViews", "MCourseLibrary",
-                            "BackupData", "Quorrel"})
+                            "Quorrel"})
     EXPECT_FALSE(window.menuItem(later)->isEnabled()) << later;
   EXPECT_EQ(window.menuItem("MExitProgram")->shortcut(), QKeySequence("Ctrl+E"));
   EXPECT_EQ(window.menuItem("MRefresh")->shortcut(), QKeySequence(Qt::Key_F5));
   EXPECT_EQ(window.menuItem("MSortRoster")->shortcut(), QKeySequence(Qt::Key_F3));
+}
+
+// The online services commands start VelmoraToWeb with the customer number, or raise a copy
+// that runs.
+class OnlineServicesCommands : public KRMainTest {
+ protected:
+  std::vector<platform::ProgramStart> started;
+  bool startsSucceed = true;
+
+  void SetUp() override {
+    KRMainTest::SetUp();
+    platform::setProgramLauncher([this](const platform::ProgramStart& start) {
+      started.push_back(start);
+      return startsSucceed;
+    });
+  }
+  void TearDown() override {
+    platform::setProgramLauncher({});
+    KRMainTest::TearDown();
+  }
+  void runMenu(const char* name) { window_->menuItem(name)->trigger(); }
+
+  // Takes the main window's close requests, so the test program goes on running.
+  struct CloseCatcher : QObject {
+    bool caught = false;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() != QEvent::Close) return false;
+      caught = true;
+      event->ignore();
+      return true;
+    }
+  };
+  // Whether running the menu command asks the main window to close.
+  bool closesOn(KRMain& window, const char* command) {
+    CloseCatcher catcher;
+    window.installEventFilter(&catcher);
+    runMenu(command);
+    QElapsedTimer clock;
+    clock.start();
+    while (!catcher.caught && clock.elapsed() < 1000) QApplication::processEvents();
+    window.removeEventFilter(&catcher);
+    return catcher.caught;
+  }
+};
+
+TEST_F(OnlineServicesCommands, EmailPlayersKeepsTheMainWindowOpen) {
+  KRMain& window = open();
+  shared::writeSetting(shared::settings::customernumber, "04711");
+  EXPECT_FALSE(closesOn(window, "MEmailPlayers"));
+  const long roster = program_.data->program().ActiveRoster();
+  ASSERT_EQ(started.size(), 1u);
+  EXPECT_EQ(started[0].windowsName, "VELMORATOWEB.EXE");
+  EXPECT_EQ(started[0].arguments, "KR:04711:email:selected:" + emailRosterKey(roster));
+}
+
+TEST_F(OnlineServicesCommands, ARunningCopyIsRaisedInsteadOfStartingAnother) {
+  KRMain& window = open();
+  QWidget serviceWindow;
+  platform::SingleInstance running(kOnlineServicesTitle);
+  ASSERT_TRUE(running.listen(&serviceWindow));
+  window.EmailPlayers(0);
+  runMenu("MImportSignups");
+  EXPECT_TRUE(started.empty());
+}
+
+TEST_F(OnlineServicesCommands, ImportSignupsAndBackupCloseTheMainWindowAfterTheStart) {
+  for (const auto& [command, arguments] : {std::pair{"MImportSignups", "KR:00000:importsignups"},
+                                           std::pair{"BackupData", "KR:00000:backup"}}) {
+    SCOPED_TRACE(command);
+    started.clear();
+    EXPECT_TRUE(closesOn(open(), command));
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0].arguments, arguments);
+    EXPECT_TRUE(prompter_.messages.empty());
+  }
+}
+
+TEST_F(OnlineServicesCommands, ABackupThatCannotStartSaysSoAndRunsOn) {
+  KRMain& window = open();
+  startsSucceed = false;
+  EXPECT_FALSE(closesOn(window, "BackupData"));
+  ASSERT_EQ(prompter_.messages.size(), 1u);
+  EXPECT_EQ(prompter_.messages[0].text, "Backup/Restore is not available.");
+  EXPECT_EQ(prompter_.messages[0].title, "");
 }
 
 // Menu items, buttons, lists and tabs: disabled exactly when marked as not built yet.
