@@ -5,26 +5,29 @@
 #include <QLocalSocket>
 #include <QWidget>
 
+#include "platform/runtime/ProgramFolder.h"
+
 namespace kr::platform {
 
 namespace {
 constexpr int kWaitMs = 500;
 const QByteArray kActivate = "activate\n";
 
-QString serverNameFor(const QString& title) {
-  const QByteArray hash = QCryptographicHash::hash(title.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
-  return QStringLiteral("kestrun-%1-%2").arg(qEnvironmentVariable("USER", "user"), QString::fromLatin1(hash));
-}
 }  // namespace
 
-SingleInstance::SingleInstance(const QString& windowTitle, QObject* parent)
-    : QObject(parent), serverName_(serverNameFor(windowTitle)) {}
+SingleInstance::SingleInstance(const QString& windowTitle, QObject* parent) : QObject(parent), title_(windowTitle) {}
+
+QString SingleInstance::serverName() const {
+  const QByteArray key = title_.toUtf8() + '\n' + QByteArray::fromStdString(programFolderLocation().string());
+  const QByteArray hash = QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(16);
+  return QStringLiteral("kestrun-%1-%2").arg(qEnvironmentVariable("USER", "user"), QString::fromLatin1(hash));
+}
 
 SingleInstance::~SingleInstance() = default;
 
 bool SingleInstance::otherCopyRunning() const {
   QLocalSocket socket;
-  socket.connectToServer(serverName_);
+  socket.connectToServer(serverName());
   const bool running = socket.waitForConnected(kWaitMs);
   socket.abort();
   return running;
@@ -32,7 +35,7 @@ bool SingleInstance::otherCopyRunning() const {
 
 bool SingleInstance::activateOtherCopy() const {
   QLocalSocket socket;
-  socket.connectToServer(serverName_);
+  socket.connectToServer(serverName());
   if (!socket.waitForConnected(kWaitMs)) return false;
   socket.write(kActivate);
   const bool sent = socket.waitForBytesWritten(kWaitMs);
@@ -59,8 +62,8 @@ bool SingleInstance::listen(QWidget* window) {
   }
   if (server_->isListening()) return true;
   // A socket file left by a copy that crashed would block the name: clear it first.
-  QLocalServer::removeServer(serverName_);
-  return server_->listen(serverName_);
+  QLocalServer::removeServer(serverName());
+  return server_->listen(serverName());
 }
 
 }  // namespace kr::platform

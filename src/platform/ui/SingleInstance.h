@@ -1,6 +1,7 @@
 #pragma once
-// One running copy per window title: the first copy listens on a local socket named after
-// the title; a later copy finds it there and can ask it to come to the front.
+// One running copy per window title and program folder: the first copy listens on a local
+// socket named after both; a later copy finds it there and can ask it to come to the front.
+// Copies that work on another program folder are other suites and do not meet.
 #include <QObject>
 #include <QString>
 
@@ -23,7 +24,9 @@ class SingleInstance : public QObject {
   bool listen(QWidget* window);
 
  private:
-  QString serverName_;
+  QString serverName() const;
+
+  QString title_;
   QLocalServer* server_ = nullptr;
   QWidget* window_ = nullptr;
 };
