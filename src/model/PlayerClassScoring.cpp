@@ -37,12 +37,14 @@ bool isHoleIndex(int h) { return h >= 1 && h <= 21; }
 
 }  // namespace
 
+// The net and quota-result totals are Singles: each round is added in Single precision, so
+// nets of 70.70 in five rounds make 365.5 and show "366".
 struct PlayerClass::TournamentTotals {
   std::int64_t gross = 0;
-  double net = 0;
+  Single net = 0;
   std::int64_t grossPoints = 0;
   std::int64_t netPoints = 0;
-  double quotaResults = 0;
+  Single quotaResults = 0;
   std::int64_t putts = 0;
   std::int64_t fairways = 0;
   std::int64_t greens = 0;
@@ -325,13 +327,13 @@ PlayerClass::TournamentTotals PlayerClass::calculateTournamentTotals(std::option
     const auto& results = tourRoundResults(i);
     const int e = i - 1;
     totals.gross += results.gross[20];
-    totals.net += decimals ? static_cast<double>(results.decimalNet) : results.net[20];
+    totals.net = platform::CSng(totals.net + (decimals ? results.decimalNet : static_cast<Single>(results.net[20])));
     totals.putts += tour_.integer(TournamentPlayerRecord::Putts, e);
     totals.fairways += tour_.integer(TournamentPlayerRecord::Fairways, e);
     totals.greens += tour_.integer(TournamentPlayerRecord::Greens, e);
     totals.grossPoints += results.pointsGross[20];
     totals.netPoints += results.pointsNet[20];
-    totals.quotaResults += results.quotaResults[2];
+    totals.quotaResults = platform::CSng(totals.quotaResults + results.quotaResults[2]);
     totals.earnings = totals.earnings + tour_.currency(TournamentPlayerRecord::Earnings, e);
   }
   return totals;

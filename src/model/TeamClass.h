@@ -75,7 +75,8 @@ class TeamClass {
   // use the players of round r. Computing loads player and course records.
   std::string Handicap(OptionalRound r = {});
   long ScoreGross(int h, OptionalRound r = {});
-  double ScoreNet(int h, OptionalRound r = {});
+  // A Single, so a decimal sum reads as its seven significant digits (141.4, not 141.399993...).
+  platform::Single ScoreNet(int h, OptionalRound r = {});
   long PointsGross(int h, OptionalRound r = {});
   long PointsNet(int h, OptionalRound r = {});
   long Putts(OptionalRound r = {});

@@ -136,10 +136,10 @@ std::string TeamClass::Handicap(OptionalRound r) {
 
 long TeamClass::ScoreGross(int h, OptionalRound r) { return isHoleIndex(h) ? teamRound(r).gross[h - 1] : 0; }
 
-double TeamClass::ScoreNet(int h, OptionalRound r) {
+platform::Single TeamClass::ScoreNet(int h, OptionalRound r) {
   if (!isHoleIndex(h)) return 0;
   const auto& sums = teamRound(r);
-  return h >= 19 && twoDecimals() ? static_cast<double>(sums.decimalNet[h - 19]) : sums.net[h - 1];
+  return h >= 19 && twoDecimals() ? sums.decimalNet[h - 19] : static_cast<platform::Single>(sums.net[h - 1]);
 }
 
 long TeamClass::PointsGross(int h, OptionalRound r) { return isHoleIndex(h) ? teamRound(r).pointsGross[h - 1] : 0; }
@@ -191,8 +191,9 @@ std::string TeamClass::BestTotalXofYGross(int x, int h, OptionalRound r) {
 }
 
 std::string TeamClass::BestTotalXofYNet(int x, int h, OptionalRound r) {
-  // A net total may carry decimals; it shows as a whole number.
-  return platform::Format(scoring::bestTotals(teamHoleValues(r), x, h, BallKind::Net), "0");
+  // The players' round nets keep the tournament's decimals, and so does their sum (a plain
+  // number, as the team's net sums show).
+  return platform::CStr(scoring::bestTotals(teamHoleValues(r), x, h, BallKind::Net));
 }
 
 // ---- Scramble
@@ -350,12 +351,13 @@ std::string TeamClass::TotalGross() {
   return std::to_string(total);
 }
 
+// Added up in Single precision, round by round.
 std::string TeamClass::TotalNet() {
-  double total = 0;
+  platform::Single total = 0;
   const bool decimals = twoDecimals();
   for (int i = 1; i <= context_.tournament().ActiveRound(); ++i) {
     const auto& sums = teamRound(i);
-    total += decimals ? static_cast<double>(sums.decimalNet[2]) : sums.net[20];
+    total = platform::CSng(total + (decimals ? sums.decimalNet[2] : static_cast<platform::Single>(sums.net[20])));
   }
   return platform::Format(total, "0");
 }

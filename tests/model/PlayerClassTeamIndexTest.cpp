@@ -101,6 +101,36 @@ TEST(PlayerClassTeamIndexTest, SavedPlayersMoveInTheIndexAsAFullRebuildWouldPlac
   }
 }
 
+// Saving a player who changed team in round 2 only places it by each round's own team and
+// position; the other rounds keep their order.
+TEST(PlayerClassTeamIndexTest, PlayerMovedInRoundTwoOnlyKeepsEachRoundsPosition) {
+  ScoringFixture f;
+  const auto teams = [](int team1, int position1, int team2, int position2) {
+    return [=](PlayerClass& p) {
+      onTeam(team1, position1, 1)(p);
+      onTeam(team2, position2, 2)(p);
+    };
+  };
+  const long a = f.addPlayer("A", teams(1, 1, 2, 2));
+  const long b = f.addPlayer("B", teams(1, 2, 2, 1));
+  const long c = f.addPlayer("C", teams(2, 1, 1, 3));
+  PlayerClass& p = f.player();
+  ASSERT_EQ(indexOrder(p, 2), (std::vector<long>{c, b, a}));
+
+  p.GetRecord(c, true);
+  onTeam(2, 3, 2)(p);
+  p.SaveRecord();
+
+  EXPECT_EQ(indexOrder(p, 1), (std::vector<long>{a, b, c}));
+  EXPECT_EQ(indexOrder(p, 2), (std::vector<long>{b, a, c}));
+  const std::pair<int, int> firsts[] = {{1, 1}, {2, 3}};  // round 1: team 1 at 1, team 2 at 3
+  for (const auto& [team, first] : firsts) EXPECT_EQ(p.TourIndex1stPlayerOnTeam(team, 1), first) << team;
+  EXPECT_EQ(p.TourIndex1stPlayerOnTeam(1, 2), 0);
+  EXPECT_EQ(p.TourIndex1stPlayerOnTeam(2, 2), 1);
+  EXPECT_EQ(p.tourIndexPlayersOnTeam(2, 2), (std::vector<long>{b, a, c}));
+  EXPECT_EQ(p.tourIndexPlayersOnTeam(2, 1), (std::vector<long>{c}));
+}
+
 TEST(PlayerClassTeamIndexTest, ChangingTheNumberOfTeamsRebuilds) {
   ScoringFixture f;
   const long a = f.addPlayer("A", onTeam(8, 1));

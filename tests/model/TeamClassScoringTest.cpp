@@ -20,6 +20,15 @@ std::function<void(PlayerClass&)> teamPlayer(int team, int position, double hand
   };
 }
 
+// On team 1 at `position` in round 1 with a typed course handicap.
+std::function<void(PlayerClass&)> onTeamWithHandicap(int position, double handicap) {
+  return [=](PlayerClass& p) {
+    p.SetTourTeamOn(1, 1);
+    p.SetTourTeamPositionIn(position, 1);
+    p.SetTourGrossHandicap(handicap, 1);
+  };
+}
+
 TEST(TeamClassScoringTest, SumsHandicapQuotaAndNames) {
   ScoringFixture f;
   f.addPlayer("Adams", teamPlayer(1, 1, 10, 4));
@@ -312,6 +321,66 @@ TEST(TeamClassScoringTest, ResultsFollowTheCurrentTeamAndTotalsOverRounds) {
   team.ScoreGross(21, 1);
   EXPECT_EQ(team.NetScrambleTiebreakUSGA(1), key);
   EXPECT_EQ(key, "063,031,021,10,03");  // 36 - 4.5001, 24 - 3.0001, 12 - 1.50004, 4 - 0.50005
+}
+
+// With two decimals the round nets keep them, and so do the net sum and the best totals.
+TEST(TeamClassScoringTest, DecimalNetsKeepTheirDecimalsInSumsAndBestTotals) {
+  ScoringFixture f;
+  TournamentClass& t = f.tournament();
+  t.SetScoreEntryTotal(1);
+  t.SetHandicapDecimalPlaces(1);
+  const auto totalEntry = [](int position, double handicap, int gross) {
+    return [=](PlayerClass& p) {
+      onTeamWithHandicap(position, handicap)(p);
+      p.SetTourScoreGross(21, gross, 1);
+    };
+  };
+  f.addPlayer("Adams", totalEntry(1, 9.3, 80));   // 70.70
+  f.addPlayer("Brown", totalEntry(2, 12.4, 85));  // 72.60
+  f.addPlayer("Clark", totalEntry(3, 10.5, 90));  // 79.50
+  TeamClass& team = f.context.team();
+  ASSERT_TRUE(team.GetRecord(1));
+  EXPECT_EQ(platform::CStr(team.ScoreNet(21, 1)), "222.8");
+  EXPECT_EQ(team.BestTotalXofYNet(1, 21, 1), "70.7");
+  EXPECT_EQ(team.BestTotalXofYNet(2, 21, 1), "143.3");
+  EXPECT_EQ(team.BestTotalXofYNet(3, 21, 1), "222.8");
+  t.SetHandicapDecimalPlaces(0);
+  team.GetRecord(1);
+  EXPECT_EQ(team.BestTotalXofYNet(2, 21, 1), "144");  // 71 + 73
+}
+
+// Round nets are added in Single precision: 70.70 + 75.70 + 77.70 + 70.70 + 70.70 is 365.5 as a
+// Single (366 shown) but 365.49998 when the Single nets are added as doubles.
+TEST(TeamClassScoringTest, NetTotalsOfPlayerAndTeamAddUpInSinglePrecision) {
+  struct Case {
+    int decimals;
+    double handicap;
+    std::array<int, 5> gross;
+    const char* total;
+  };
+  const Case cases[] = {
+      {1, 9.3, {80, 85, 87, 80, 80}, "366"},  // 70.70, 75.70, 77.70, 70.70, 70.70
+      {0, 9.3, {80, 85, 87, 80, 80}, "367"},  // 71, 76, 78, 71, 71
+      {1, 9.5, {80, 80, 80, 80, 80}, "353"},  // 70.50 five times: 352.5
+  };
+  for (const Case& c : cases) {
+    ScoringFixture f;
+    TournamentClass& t = f.tournament();
+    t.SetScoreEntryTotal(1);
+    t.SetHandicapDecimalPlaces(c.decimals);
+    t.SetActiveRound(5);
+    const long j = f.addPlayer("Adams", [&](PlayerClass& p) {
+      for (int r = 1; r <= 5; ++r) {
+        p.SetTourTeamOn(1, r);
+        p.SetTourGrossHandicap(c.handicap, r);
+        p.SetTourScoreGross(21, c.gross[r - 1], r);
+      }
+    });
+    EXPECT_EQ(f.read(j).TourTotalNet(1, 5), c.total) << c.decimals << " / " << c.handicap;
+    TeamClass& team = f.context.team();
+    ASSERT_TRUE(team.GetRecord(1));
+    EXPECT_EQ(team.TotalNet(), c.total) << c.decimals << " / " << c.handicap;
+  }
 }
 
 }  // namespace
