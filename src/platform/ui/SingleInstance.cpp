@@ -13,6 +13,14 @@ namespace {
 constexpr int kWaitMs = 500;
 const QByteArray kActivate = "activate\n";
 
+// Restores a minimised window to the state it had (maximised stays maximised), raises it and
+// gives it the focus.
+void bringToFront(QWidget& window) {
+  window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+  window.show();
+  window.raise();
+  window.activateWindow();
+}
 }  // namespace
 
 SingleInstance::SingleInstance(const QString& windowTitle, QObject* parent) : QObject(parent), title_(windowTitle) {}
@@ -50,18 +58,17 @@ bool SingleInstance::listen(QWidget* window) {
     connect(server_, &QLocalServer::newConnection, this, [this] {
       while (QLocalSocket* socket = server_->nextPendingConnection()) {
         connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
-          if (socket->readAll().contains("activate") && window_) {
-            window_->showNormal();
-            window_->raise();
-            window_->activateWindow();
-          }
+          if (socket->readAll().contains("activate") && window_) bringToFront(*window_);
         });
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
       }
     });
   }
   if (server_->isListening()) return true;
-  // A socket file left by a copy that crashed would block the name: clear it first.
+  if (server_->listen(serverName())) return true;
+  // The name belongs to a live copy: leave it alone, or that copy could no longer be found
+  // once this one ends. Only a name nobody answers on (left by a copy that crashed) is cleared.
+  if (server_->serverError() != QAbstractSocket::AddressInUseError || otherCopyRunning()) return false;
   QLocalServer::removeServer(serverName());
   return server_->listen(serverName());
 }

@@ -20,7 +20,8 @@ class SingleInstance : public QObject {
   bool otherCopyRunning() const;
   // Asks the running copy to raise its window; false when it did not answer.
   bool activateOtherCopy() const;
-  // Starts answering for this copy; `window` is raised when another copy asks.
+  // Starts answering for this copy when no live copy holds the name; `window` is brought to
+  // the front, in the state it has, when another copy asks. False when another copy owns it.
   bool listen(QWidget* window);
 
  private:
