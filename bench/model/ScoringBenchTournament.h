@@ -1,12 +1,15 @@
 #pragma once
 // A tournament written to a temporary data folder for the scoring and sheet benchmarks: one course,
-// five rounds scored hole by hole, players on teams of four.
+// five rounds scored hole by hole, players on teams of `playersPerTeam` (the tournament has as
+// many teams as that fills, at most the 200 a team file holds; players beyond 200 full teams
+// are dealt round the teams again).
 #include "model/CourseClass.h"
 #include "model/DataContext.h"
 #include "model/PlayerClass.h"
 #include "model/TeamClass.h"
 #include "model/TournamentClass.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -16,6 +19,8 @@ namespace kr::bench {
 
 class ScoringBenchTournament {
  public:
+  static constexpr int kMaxTeams = 200;
+
   explicit ScoringBenchTournament(int players, int playersPerTeam = 4) {
     std::random_device rd;
     folder_ = std::filesystem::temp_directory_path() / ("kr-bench-" + std::to_string(rd()));
@@ -43,7 +48,8 @@ class ScoringBenchTournament {
     model::TournamentClass& t = context->tournament();
     t.CreateBlankTournament(1);
     t.SetNumRounds(5);
-    t.SetNumTeams(200);
+    const int teams = std::clamp((players + playersPerTeam - 1) / playersPerTeam, 1, kMaxTeams);
+    t.SetNumTeams(teams);
     t.SetIndextoHandicap(1);
     t.SetActiveRound(5);
     for (int r = 1; r <= 7; ++r) {
@@ -73,7 +79,7 @@ class ScoringBenchTournament {
       p.SaveRecord(j + 9, false);
       p.TourBlankPlayerRecord();
       p.SetTourRosterRecordPointer(j + 9);
-      const int team = (j - 1) / playersPerTeam % 200 + 1;
+      const int team = (j - 1) / playersPerTeam % teams + 1;
       for (int r = 1; r <= 5; ++r) {
         p.SetTourTeamOn(team, r);
         p.SetTourTeamPositionIn((j - 1) % playersPerTeam + 1, r);

@@ -1,4 +1,5 @@
-// Team results of 250 teams of four over five rounds.
+// Team results of teams of four over five rounds: every team of the tournament, each with its
+// team record and exactly four players. A team file holds at most 200 teams.
 #include "ScoringBenchTournament.h"
 
 #include <benchmark/benchmark.h>
@@ -7,9 +8,17 @@ namespace {
 
 void BM_TeamResults(benchmark::State& state) {
   const int teams = static_cast<int>(state.range(0));
-  kr::bench::ScoringBenchTournament tournament(teams * 4);
+  kr::bench::ScoringBenchTournament tournament(teams * 4, 4);
   kr::model::TeamClass& team = tournament.context->team();
-  tournament.context->player().IndexPlayersByTeam();
+  kr::model::PlayerClass& player = tournament.context->player();
+  for (int t = 1; t <= teams; ++t) {
+    for (int r = 1; r <= 5; ++r) {
+      if (player.tourIndexPlayersOnTeam(t, r).size() != 4 || !team.GetRecord(t)) {
+        state.SkipWithError("the tournament does not hold the teams of four asked for");
+        return;
+      }
+    }
+  }
   for (auto _ : state) {
     double sum = 0;
     for (int t = 1; t <= teams; ++t) {
@@ -27,7 +36,7 @@ void BM_TeamResults(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * teams);
 }
-BENCHMARK(BM_TeamResults)->Arg(250)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TeamResults)->Arg(kr::bench::ScoringBenchTournament::kMaxTeams)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

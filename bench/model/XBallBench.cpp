@@ -29,7 +29,7 @@ TeamResultsLayout benchLayout() {
 
 void BM_XBallReport(benchmark::State& state) {
   const int teams = static_cast<int>(state.range(0));
-  kr::bench::ScoringBenchTournament tournament(teams * 4);
+  kr::bench::ScoringBenchTournament tournament(teams * 4, 4);
   tournament.context->player().IndexPlayersByTeam();
   tournament.context->team2().OpenTeamFile(1);
   const TeamResultsLayout layout = benchLayout();
