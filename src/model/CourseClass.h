@@ -5,10 +5,12 @@
 #include "platform/runtime/RecordFile.h"
 #include "platform/runtime/RecordLayout.h"
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace kr::model {
@@ -23,7 +25,9 @@ class CourseClass {
   void CloseCourseFile();
   void OpenCourseIndexFile(std::string_view indexName);
   long CourseFileLength() const;
-  platform::RecordFile& CourseFileNumber() { return courseFile_; }
+  // The file itself, for a caller that writes it directly (the records kept in memory are
+  // dropped, since they may no longer match).
+  platform::RecordFile& CourseFileNumber();
   void CopyCourseRecord(long sourceRecord, const platform::RecordFile& sourceFile, long targetRecord,
                         platform::RecordFile& targetFile);
   void BuildBlankRecord();
@@ -169,6 +173,17 @@ class CourseClass {
   bool requireRatingandSlope_ = false;
   std::vector<std::string> course18_, course9_, courseAll_;
   platform::RecordBuffer teeListSource_;  // the record as GetRecord read it
+  // Course records as read from the file, kept for the run: scoring reads the same course for
+  // every player and round. Dropped when this class writes the file or hands it out, and when
+  // the file's stamp shows that another program changed it.
+  bool readCourseRecord(long n);
+  // True when the record in hand is record n exactly as read.
+  bool holdsReadRecord(long n);
+  void checkReadRecords();
+  void forgetReadRecords();
+  std::unordered_map<long, platform::RecordBuffer> readRecords_;
+  platform::RecordFile::Stamp readRecordsStamp_;
+  std::chrono::steady_clock::time_point readRecordsChecked_{};
   mutable std::optional<TeeLists> teeLists_;
 };
 

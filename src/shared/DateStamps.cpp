@@ -59,12 +59,17 @@ std::string systemShortDateOfToday() {
   return out.str();
 }
 
+// Read from the system once per run: building the system's locale costs far more than the
+// date it formats, and every date a record shows asks for the pattern.
 std::string localDateFormat(bool fourDigitYear) {
-  try {
-    return localDateFormatFor(systemShortDateOfToday(), fourDigitYear);
-  } catch (const std::exception&) {
-    return fourDigitYear ? "mm/dd/yyyy" : "mm/dd/yy";
-  }
+  static const std::string shortDateText = [] {
+    try {
+      return systemShortDateOfToday();
+    } catch (const std::exception&) {
+      return std::string("01/01/2000");
+    }
+  }();
+  return localDateFormatFor(shortDateText, fourDigitYear);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ std::string DateToStamp(const platform::Date& date);
 platform::Date StampToDate(std::string_view stamp, platform::Date defaultDate);
 // "MM/DD/YYYY" from the first 8 characters; "Bad Date" when shorter.
 std::string StampToDateText(std::string_view stamp);
-// "mm/dd/yy" and "mm/dd/yyyy" with the separator of the system's short date.
+// "mm/dd/yy" and "mm/dd/yyyy" with the separator of the system's short date (read once a run).
 std::string LocalDateFormat2();
 std::string LocalDateFormat4();
 // The pattern for a given short-date text of today (what the two above read from the system).

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 namespace kr::model {
 namespace {
 
@@ -369,6 +372,40 @@ TEST_F(CourseClassTest, CopiesACourseIntoAnotherLibrary) {
   EXPECT_EQ(other.CourseFileLength(), 1);
   other.CloseCourseFile();
   EXPECT_EQ(testing::readFile(folder / "AVcrs.dat"), original.bytes);
+}
+
+// Records read once are kept, but never outlive a change of the file: a save through the class
+// shows at once, unsaved edits are dropped by the next read, and a write by another program
+// shows once its stamp is looked at again (at most a second later).
+TEST_F(CourseClassTest, KeptRecordsFollowEveryChangeOfTheFile) {
+  testing::writeFile(folder / "KRcrs.dat", concat({originalCourse("First").bytes, originalCourse("Second").bytes}));
+  course.OpenCourseFile();
+  course.GetRecord(1);
+  EXPECT_EQ(course.Name(), "First");
+  course.SetName("Edited, not saved");
+  course.GetRecord(1);
+  EXPECT_EQ(course.Name(), "First");
+
+  course.SetName("Saved");
+  course.SaveRecord(1);
+  course.GetRecord(2);
+  course.GetRecord(1);
+  EXPECT_EQ(course.Name(), "Saved");
+
+  CourseClass otherProgram(context);
+  otherProgram.OpenCourseFile();
+  otherProgram.GetRecord(2);
+  otherProgram.SetName("Changed elsewhere");
+  otherProgram.SaveRecord(2);
+  otherProgram.SaveRecord(3);  // the file grows, so its stamp differs however coarse its clock
+  const auto changed = std::chrono::steady_clock::now();
+  bool seen = false;
+  while (!seen && std::chrono::steady_clock::now() - changed < std::chrono::milliseconds(1500)) {
+    course.GetRecord(2);
+    seen = course.Name() == "Changed elsewhere";
+    if (!seen) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  EXPECT_TRUE(seen);
 }
 
 }  // namespace

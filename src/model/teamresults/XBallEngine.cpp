@@ -229,9 +229,10 @@ void XBallEngine::calculateHole(int t, int i, const HoleCodes& codes, std::strin
       balls.has[kind][p] = true;
       balls.value[kind][p] = grid.Value(col, block + p);
       balls.colour[kind][p] = grid.BackColour(col, block + p);
+      balls.rows = std::max(balls.rows, p);
     }
   }
-  for (int p = 1; p <= kBallRows; ++p)
+  for (int p = 1; p <= balls.rows; ++p)
     balls.strokes[p] = platform::RoundHalfEven(balls.value[kGross][p] - balls.value[kNet][p]);
 
   const bool sharedUse = rule.empty() || rule.front() != 'S';
@@ -246,7 +247,7 @@ void XBallEngine::calculateHole(int t, int i, const HoleCodes& codes, std::strin
   for (int kind : {kGross, kNet}) {
     XBallWorkGrid& grid = playerGrids_[kind];
     XBallWorkGrid& pointsGrid = playerGrids_[kind == kGross ? kGrossPoints : kNetPoints];
-    for (int p = 1; p <= kBallRows; ++p) {
+    for (int p = 1; p <= balls.rows; ++p) {
       if (!picks.counted[kind][p]) continue;
       grid.setCounted(col, block + p, true);
       pointsGrid.setCounted(col, block + p, true);
@@ -269,7 +270,7 @@ XBallEngine::HolePicks XBallEngine::runPass(const HoleBalls& balls, const HoleCo
       for (int m = 1; m <= count; ++m) {
         int found = 0;
         double best = letter == 'H' ? -1000 : 1000;
-        for (int p = 1; p <= kBallRows; ++p) {
+        for (int p = 1; p <= balls.rows; ++p) {
           if (used[p] != Use::Free || !balls.has[kind][p] || !inSelection(balls.colour[kind][p], s)) continue;
           const double value = balls.value[kind][p];
           bool take = letter == 'H' ? value > best : value < best;

@@ -102,6 +102,7 @@ class XBallEngine {
     std::array<std::array<double, kBallRows + 1>, 2> value;
     std::array<std::array<platform::GridColour, kBallRows + 1>, 2> colour;
     std::array<double, kBallRows + 1> strokes;
+    int rows = 0;  // the last player row with a ball; the rows after it have none
   };
   struct HolePicks {
     std::array<std::array<bool, kBallRows + 1>, 2> counted;

@@ -1,5 +1,6 @@
 #include "model/teamresults/XBallWorkGrid.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -23,17 +24,22 @@ std::string workGridNumber(double value) {
 
 void XBallWorkGrid::reset(long rows) {
   rows_ = std::max(0L, rows);
-  cells_.assign(static_cast<std::size_t>(rows_) * (kWorkGridCols + 1), Cell{});
+  const std::size_t cells = static_cast<std::size_t>(rows_) * (kWorkGridCols + 1);
+  values_.assign(cells, 0);
+  colours_.assign(cells, kLightGrey);
+  flags_.assign(cells, 0);
 }
 
 void XBallWorkGrid::resize(long rows) {
   rows_ = std::max(0L, rows);
-  cells_.resize(static_cast<std::size_t>(rows_) * (kWorkGridCols + 1), Cell{});
+  const std::size_t cells = static_cast<std::size_t>(rows_) * (kWorkGridCols + 1);
+  values_.resize(cells, 0);
+  colours_.resize(cells, kLightGrey);
+  flags_.resize(cells, 0);
 }
 
 std::string XBallWorkGrid::Text(long col, long row) const {
-  const Cell* cell = at(col, row);
-  return cell && cell->hasValue ? workGridNumber(cell->value) : " ";
+  return hasValue(col, row) ? workGridNumber(values_[index(col, row)]) : " ";
 }
 
 void XBallWorkGrid::SetText(long col, long row, std::string_view text) {
@@ -42,29 +48,25 @@ void XBallWorkGrid::SetText(long col, long row, std::string_view text) {
 }
 
 void XBallWorkGrid::setValue(long col, long row, double value) {
-  if (Cell* cell = at(col, row)) {
-    cell->value = value;
-    cell->hasValue = true;
-  }
+  if (!contains(col, row)) return;
+  values_[index(col, row)] = value;
+  flags_[index(col, row)] |= kHasValue;
 }
 
 void XBallWorkGrid::clearValue(long col, long row) {
-  if (Cell* cell = at(col, row)) {
-    cell->value = 0;
-    cell->hasValue = false;
-  }
+  if (!contains(col, row)) return;
+  values_[index(col, row)] = 0;
+  flags_[index(col, row)] &= static_cast<std::uint8_t>(~kHasValue);
 }
 
-void XBallWorkGrid::whiten() {
-  for (Cell& cell : cells_) cell.colour = platform::kGridWhite;
-}
+void XBallWorkGrid::whiten() { std::fill(colours_.begin(), colours_.end(), platform::kGridWhite); }
 
 void XBallWorkGrid::whitenColumn(long col) {
   for (long row = 1; row <= rows_; ++row) setBackColour(col, row, platform::kGridWhite);
 }
 
 void XBallWorkGrid::clearCounted() {
-  for (Cell& cell : cells_) cell.counted = false;
+  for (std::uint8_t& flags : flags_) flags &= static_cast<std::uint8_t>(~kCounted);
 }
 
 void XBallWorkGrid::clearCountedColumn(long col) {
@@ -75,11 +77,10 @@ platform::GridModel XBallWorkGrid::toGridModel() const {
   platform::GridModel grid(kWorkGridCols, rows_);
   for (long row = 1; row <= rows_; ++row) {
     for (long col = 0; col <= kWorkGridCols; ++col) {
-      const Cell& cell = cells_[index(col, row)];
-      grid.SetText(col, row, cell.hasValue ? workGridNumber(cell.value) : " ");
+      grid.SetText(col, row, Text(col, row));
       grid.applyStyle(platform::GridRange::cell(col, row), [&](platform::CellStyle& style) {
-        style.backColour = cell.colour;
-        style.locked = cell.counted;
+        style.backColour = BackColour(col, row);
+        style.locked = counted(col, row);
       });
     }
   }

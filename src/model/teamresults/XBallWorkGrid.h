@@ -47,14 +47,8 @@ class XBallWorkGrid {
   long MaxCols() const { return kWorkGridCols; }
   bool contains(long col, long row) const { return col >= 0 && col <= kWorkGridCols && row >= 1 && row <= rows_; }
 
-  bool hasValue(long col, long row) const {
-    const Cell* cell = at(col, row);
-    return cell && cell->hasValue;
-  }
-  double Value(long col, long row) const {
-    const Cell* cell = at(col, row);
-    return cell && cell->hasValue ? cell->value : 0;
-  }
+  bool hasValue(long col, long row) const { return contains(col, row) && (flags_[index(col, row)] & kHasValue); }
+  double Value(long col, long row) const { return hasValue(col, row) ? values_[index(col, row)] : 0; }
   // The number as text, or one space when the cell holds none.
   std::string Text(long col, long row) const;
   // Takes the number at the start of the text; a text that is blank empties the cell.
@@ -63,18 +57,16 @@ class XBallWorkGrid {
   void clearValue(long col, long row);
 
   platform::GridColour BackColour(long col, long row) const {
-    const Cell* cell = at(col, row);
-    return cell ? cell->colour : platform::kGridWhite;
+    return contains(col, row) ? colours_[index(col, row)] : platform::kGridWhite;
   }
   void setBackColour(long col, long row, platform::GridColour colour) {
-    if (Cell* cell = at(col, row)) cell->colour = colour;
+    if (contains(col, row)) colours_[index(col, row)] = colour;
   }
-  bool counted(long col, long row) const {
-    const Cell* cell = at(col, row);
-    return cell && cell->counted;
-  }
+  bool counted(long col, long row) const { return contains(col, row) && (flags_[index(col, row)] & kCounted); }
   void setCounted(long col, long row, bool on) {
-    if (Cell* cell = at(col, row)) cell->counted = on;
+    if (!contains(col, row)) return;
+    std::uint8_t& flags = flags_[index(col, row)];
+    flags = static_cast<std::uint8_t>(on ? flags | kCounted : flags & ~kCounted);
   }
 
   // Every cell white, or every cell of one column.
@@ -87,18 +79,15 @@ class XBallWorkGrid {
   platform::GridModel toGridModel() const;
 
  private:
-  struct Cell {
-    double value = 0;
-    platform::GridColour colour = kLightGrey;
-    bool hasValue = false;
-    bool counted = false;
-  };
-  Cell* at(long col, long row) { return contains(col, row) ? &cells_[index(col, row)] : nullptr; }
-  const Cell* at(long col, long row) const { return contains(col, row) ? &cells_[index(col, row)] : nullptr; }
+  static constexpr std::uint8_t kHasValue = 1, kCounted = 2;
   static std::size_t index(long col, long row) { return static_cast<std::size_t>((row - 1) * (kWorkGridCols + 1) + col); }
 
+  // One array per property, so that whitening or clearing the counted marks of a whole grid
+  // walks only the bytes it changes.
   long rows_ = 0;
-  std::vector<Cell> cells_;
+  std::vector<double> values_;
+  std::vector<platform::GridColour> colours_;
+  std::vector<std::uint8_t> flags_;
 };
 
 // A number written as the grid shows it: whole numbers without decimals, others with as

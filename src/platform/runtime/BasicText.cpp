@@ -124,6 +124,20 @@ long InStrRev(std::string_view text, std::string_view find, bool ignoreCase) {
 }
 
 int StrCompText(std::string_view a, std::string_view b) {
+  // Plain ASCII texts (pattern names, flags, most keys) compare byte by byte: a byte is then
+  // its code point, so the order is the same and nothing is allocated.
+  const auto ascii = [](std::string_view t) {
+    return std::all_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  };
+  if (ascii(a) && ascii(b)) {
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+      const char32_t x = toLower(static_cast<unsigned char>(a[i]));
+      const char32_t y = toLower(static_cast<unsigned char>(b[i]));
+      if (x != y) return x < y ? -1 : 1;
+    }
+    return a.size() < b.size() ? -1 : (b.size() < a.size() ? 1 : 0);
+  }
   const CodePoints x = comparable(a, true);
   const CodePoints y = comparable(b, true);
   return x < y ? -1 : (y < x ? 1 : 0);

@@ -33,7 +33,12 @@ int byteOf(char32_t cp) {
 std::string Cp1252ToUtf8(std::string_view ansi) {
   std::string out;
   out.reserve(ansi.size() + ansi.size() / 4);
-  for (char c : ansi) appendUtf8(out, codePointOf(static_cast<unsigned char>(c)));
+  for (char c : ansi) {
+    if (static_cast<unsigned char>(c) < 0x80)
+      out.push_back(c);  // ASCII is the same in both
+    else
+      appendUtf8(out, codePointOf(static_cast<unsigned char>(c)));
+  }
   return out;
 }
 

@@ -53,6 +53,13 @@ long RecordFile::recordCount() const {
   return static_cast<long>(static_cast<std::size_t>(st.st_size) / recordLength_);
 }
 
+RecordFile::Stamp RecordFile::stamp() const {
+  struct stat st {};
+  if (fd_ < 0 || ::fstat(fd_, &st) != 0) return {};
+  return {static_cast<long long>(st.st_size),
+          static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec};
+}
+
 bool RecordFile::read(long recordNumber, std::span<std::uint8_t> buffer) const {
   if (fd_ < 0 || recordNumber < 1 || buffer.size() != recordLength_) {
     std::fill(buffer.begin(), buffer.end(), 0);

@@ -27,6 +27,13 @@ class RecordFile {
 
   // Number of whole records in the file (a trailing partial record does not count).
   long recordCount() const;
+  // The file's size and modification time: a different stamp means the file was written.
+  struct Stamp {
+    long long size = -1;
+    long long modifiedNs = -1;
+    friend bool operator==(const Stamp&, const Stamp&) = default;
+  };
+  Stamp stamp() const;
   // Reads record n (1-based) into the buffer, which must be recordLength() bytes.
   // Past the end, or for n < 1, the buffer is zero-filled and the result is false.
   bool read(long recordNumber, std::span<std::uint8_t> buffer) const;
