@@ -5,6 +5,7 @@
 #include "model/DataContext.h"
 #include "model/PlayerClass.h"
 #include "model/TournamentClass.h"
+#include "model/records/CourseRecord.h"
 #include "model/scoring/HandicapFormat.h"
 #include "model/scoring/TieBreakKeys.h"
 #include "platform/runtime/Basic.h"
@@ -212,7 +213,9 @@ const std::optional<scoring::HoleTotals>& TeamClass::scrambleNets(OptionalRound 
   course.GetRecord(tournament.CourseNumberPlayed(round));
   const int tee = tournament.TeeNumberPlayed(sums.firstScoringSex, sums.firstScoringGroupTee, round);
   HoleArray strokeIndexes{};
-  for (int h = 1; h <= 18; ++h) strokeIndexes[h - 1] = CLng(scoring::numberOf(course.HoleHandicap(tee, h)));
+  // The stored numbers that HoleHandicap shows formatted "0".
+  using C = records::CourseRecord;
+  for (int h = 1; h <= 18; ++h) strokeIndexes[h - 1] = course.record().integer(C::HoleHandicap, C::teeHole(tee, h));
   // The team handicap as shown, keeping its sign: a plus handicap adds strokes.
   const long teamStrokes = CLng(scoring::handicapNumber(sums.handicap, twoDecimals()));
   scramble_[e] = scoring::scrambleNet(sums.gross, strokeIndexes, tournament.RoundType(), teamStrokes);

@@ -108,13 +108,14 @@ double Val(std::string_view text) {
   return length == 0 ? 0.0 : parseDecimal(s.substr(0, length));
 }
 
-double RoundHalfEven(double value) { return std::nearbyint(value); }
+// rint rounds as nearbyint does (halves to even) without saving the floating-point state.
+double RoundHalfEven(double value) { return std::rint(value); }
 
 double RoundHalfEven(double value, int decimals) {
-  if (decimals <= 0) return std::nearbyint(value);
+  if (decimals <= 0) return std::rint(value);
   if (decimals > 15) return value;
   const double scale = std::pow(10.0, decimals);
-  return std::nearbyint(value * scale) / scale;
+  return std::rint(value * scale) / scale;
 }
 
 std::int16_t CInt(double value) { return clampRounded<std::int16_t>(value); }
