@@ -8,12 +8,16 @@
 #include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
+
+#include <cstdlib>
+#include <limits>
 
 namespace kr::platform {
 
@@ -152,11 +156,37 @@ std::optional<std::string> QtPrompter::chooseFile(const FileDialogRequest& reque
   return dialog.selectedFiles().first().toStdString();
 }
 
+namespace {
+
+// The face of a family with the asked weight and slant at the family's normal width ("Book" or
+// "Regular" for a plain font): without it the font dialog opens on whichever face the family
+// lists first, an oblique one for some.
+QString faceOf(const QString& family, bool bold, bool italic) {
+  static const QRegularExpression kWidthWords("condensed|narrow|compressed|expanded|extended|wide",
+                                              QRegularExpression::CaseInsensitiveOption);
+  QString best;
+  int bestDistance = std::numeric_limits<int>::max();
+  for (const QString& style : QFontDatabase::styles(family)) {
+    const bool slanted = QFontDatabase::font(family, style, 8).style() != QFont::StyleNormal;
+    const int distance = std::abs(QFontDatabase::weight(family, style) - (bold ? QFont::Bold : QFont::Normal)) +
+                         (slanted != italic ? 10000 : 0) + (style.contains(kWidthWords) ? 1000 : 0);
+    if (distance < bestDistance) {
+      bestDistance = distance;
+      best = style;
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
 std::optional<FontChoice> QtPrompter::chooseFont(const FontChoice& start) {
   QFont initial(qs(start.name));
   initial.setPointSizeF(start.size > 0 ? start.size : 8);
   initial.setBold(start.bold);
   initial.setItalic(start.italic);
+  if (const QString face = faceOf(initial.family(), start.bold, start.italic); !face.isEmpty())
+    initial.setStyleName(face);
   bool ok = false;
   const QFont font = QFontDialog::getFont(&ok, initial, QApplication::activeWindow());
   if (!ok) return std::nullopt;

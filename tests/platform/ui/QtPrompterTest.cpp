@@ -1,0 +1,52 @@
+#include "platform/ui/QtPrompter.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <QTimer>
+
+namespace kr::platform {
+namespace {
+
+// The face the font dialog shows when it opens on a font (the dialog is closed unanswered).
+QFont faceShownFor(const FontChoice& start) {
+  QFont shown;
+  QTimer::singleShot(0, [&shown] {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (auto* dialog = qobject_cast<QFontDialog*>(window); dialog && dialog->isVisible()) {
+        shown = dialog->currentFont();
+        dialog->reject();
+      }
+    }
+  });
+  QtPrompter prompter;
+  EXPECT_FALSE(prompter.chooseFont(start).has_value());
+  return shown;
+}
+
+// The dialog opens on the plain face of the family, not the first one it lists (an oblique
+// face for DejaVu Sans), and on the bold or slanted face when those are asked for.
+TEST(QtPrompterTest, FontDialogOpensOnTheAskedFaceOfTheFamily) {
+  struct Case {
+    const char* family;
+    bool bold;
+    bool italic;
+    const char* face;
+  };
+  const Case cases[] = {
+      {"DejaVu Sans", false, false, "Book"},           {"DejaVu Sans", true, false, "Bold"},
+      {"DejaVu Sans", false, true, "Oblique"},         {"Liberation Sans", false, false, "Regular"},
+      {"Liberation Sans", true, true, "Bold Italic"},
+  };
+  for (const Case& c : cases) {
+    if (!QFontDatabase::hasFamily(c.family)) continue;
+    const QFont shown = faceShownFor(FontChoice{c.family, 8, c.bold, c.italic});
+    EXPECT_EQ(shown.family().toStdString(), c.family);
+    EXPECT_EQ(shown.styleName().toStdString(), c.face) << c.family << " " << c.bold << c.italic;
+  }
+}
+
+}  // namespace
+}  // namespace kr::platform
