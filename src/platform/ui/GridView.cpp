@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QProxyStyle>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QToolTip>
@@ -134,6 +135,16 @@ class GridCellDelegate : public QStyledItemDelegate {
  public:
   GridCellDelegate(GridModel& grid, QObject* parent) : QStyledItemDelegate(parent), grid_(grid) {}
 
+  // A row with room for one line shows one line, cut with an ellipsis, never the top of a
+  // second; taller rows wrap their text.
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (option->rect.height() < 2 * option->fontMetrics.lineSpacing()) {
+      option->features &= ~QStyleOptionViewItem::WrapText;
+      option->textElideMode = Qt::ElideRight;
+    }
+  }
+
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
     const CellStyle& s = grid_.style(index.column() + 1, index.row() + 1);
     if (s.type == CellType::ComboBox) {
@@ -167,9 +178,26 @@ class GridCellDelegate : public QStyledItemDelegate {
 };
 }  // namespace
 
+namespace {
+// Cell texts keep 2 pixels from the cell's sides, as in the grid the column widths of the
+// stored views were chosen for; the platform's item views keep twice as much, which cuts
+// texts those widths held (a phone number in its 1200-twip column).
+class GridCellStyle : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    if (metric == PM_FocusFrameHMargin) return 0;  // item views keep this plus 1 twice over
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+};
+}  // namespace
+
 GridView::GridView(GridModel& grid, QWidget* parent) : QTableView(parent), grid_(grid), items_(new GridItemModel(grid, this)) {
   static const bool measuring = (QtGridTextMeasure::installForAllGrids(), true);
   (void)measuring;
+  cellStyle_ = new GridCellStyle;
+  cellStyle_->setParent(this);
+  setStyle(cellStyle_);
   setModel(items_);
   setItemDelegate(new GridCellDelegate(grid, this));
   setMouseTracking(true);
@@ -216,6 +244,7 @@ void GridView::wireTable(QTableView* table) {
 QTableView* GridView::makeFrozenPane(const char* name) {
   auto* pane = new QTableView(this);
   pane->setObjectName(name);
+  pane->setStyle(cellStyle_);
   pane->setModel(items_);
   pane->setSelectionModel(selectionModel());
   pane->setItemDelegate(itemDelegate());

@@ -78,6 +78,7 @@ class GridView : public QTableView {
   void reportTopLeft();
 
   GridModel& grid_;
+  QStyle* cellStyle_ = nullptr;
   GridItemModel* items_;
   QTableView* frozenCols_ = nullptr;
   QTableView* frozenRows_ = nullptr;

@@ -15,7 +15,10 @@ struct StandIn {
 };
 
 // Liberation fonts share Arial's, Times New Roman's and Courier New's widths; the narrow
-// Windows dialog fonts come closest to Liberation Sans too.
+// Windows dialog fonts come closest to Liberation Sans too. The stored views were sized for the
+// 8-point dialog font: at 8 points Liberation Sans sets "(440) 555-0123" in 75 pixels and
+// "Abernathy, Christopher" in 112, so they fit the default view's phone (1200 twips, 80 pixels)
+// and name (1800 twips, 120 pixels) columns; DejaVu Sans needs 86 and 128 and does not.
 const StandIn kStandIns[] = {
     {"MS Sans Serif", {"Liberation Sans", "DejaVu Sans"}},
     {"Microsoft Sans Serif", {"Liberation Sans", "DejaVu Sans"}},

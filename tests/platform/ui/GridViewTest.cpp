@@ -261,3 +261,36 @@ TEST(GridViewFrozen, FrozenColumnsAndRowsStayInPlaceWhileTheRestScrolls) {
   EXPECT_FALSE(pane->isVisible());
   EXPECT_EQ(cellShownAt(origin + QPoint(5, 5)), std::make_pair(-1L, -1L));
 }
+
+namespace {
+// The box of the cell's pixels that hold ink of the text.
+QRect inkOf(GridView& view, long col, long row) {
+  const QRect cell = view.visualRect(view.model()->index(static_cast<int>(row - 1), static_cast<int>(col - 1)));
+  const QImage image = view.viewport()->grab(cell).toImage();
+  QRect ink;
+  for (int x = 0; x < image.width(); ++x)
+    for (int y = 0; y < image.height(); ++y)
+      if (qGray(image.pixel(x, y)) < 100) ink |= QRect(x, y, 1, 1);
+  return ink;
+}
+}  // namespace
+
+// A one-line row cuts a text that is too long with an ellipsis on its one line; it never wraps
+// it so that only the first word shows above the top of a second line. A taller row wraps.
+TEST(GridViewCells, OneLineRowsCutLongTextsInsteadOfWrappingThem) {
+  GridModel grid(1, 2);
+  grid.SetColWidth(1, 1200);  // 80 pixels
+  grid.SetRowHeight(1, 240);  // one line
+  grid.SetRowHeight(2, 600);  // room for two lines
+  grid.SetText(1, 1, "AAAA BBBBBBBBBBBBBBBBBBBB");
+  grid.SetText(1, 2, "AAAA BBBBBBBBBBBBBBBBBBBB");
+  GridView view(grid);
+  view.resize(200, 120);
+  view.show();
+  QApplication::processEvents();
+  const QFontMetrics metrics(QFont(QString::fromStdString(grid.style(1, 1).font.name), 8));
+  const QRect oneLine = inkOf(view, 1, 1);
+  EXPECT_GT(oneLine.right(), metrics.horizontalAdvance("AAAA") + 20);  // "AAAA BBB…"
+  EXPECT_LE(oneLine.height(), metrics.height());
+  EXPECT_GT(inkOf(view, 1, 2).height(), metrics.lineSpacing());  // two lines
+}
