@@ -40,7 +40,7 @@ RosterPane::RosterPane(KRMain& frame, QWidget* client, ProgramValues& program, r
   connect(MGrid, &platform::GridView::RightClick, this, &RosterPane::MGrid_RightClick);
   connect(MGrid, &platform::GridView::Click, this, [this](long col, long row) {
     if (frame_.currentTab() == KRMain::kMembershipTab && columns_.print > 0 && col == columns_.print && row >= 1)
-      togglePrintMark();
+      togglePrintMark(row);
   });
   connect(MGrid, &platform::GridView::TopLeftChange, this, [this](long, long, long, long) { placeSearchBox(); });
   connect(MGrid, &platform::GridView::ColWidthChange, this, [this](long col) {
@@ -282,7 +282,7 @@ void RosterPane::MGrid_KeyDown(int key, int, bool* swallow) {
       break;
     case Qt::Key_Space:
       clearSearch();
-      if (frame_.currentTab() == KRMain::kMembershipTab) togglePrintMark();
+      if (frame_.currentTab() == KRMain::kMembershipTab) togglePrintMark(mGrid_.ActiveRow());
       *swallow = true;
       break;
     default: break;
@@ -310,15 +310,18 @@ void RosterPane::searchRoster(int keyAscii) {
   }
 }
 
-void RosterPane::togglePrintMark() {
-  const long row = mGrid_.ActiveRow();
+// The golfer of the row (the clicked one, which becomes the active row) gets the other mark;
+// the row is built again from the saved record, so its box shows what the file holds.
+void RosterPane::togglePrintMark(long row) {
   const long record = static_cast<long>(mGrid_.Value(0, row));
   model::PlayerClass& player = program_.data->player();
-  if (record < 1 || !player.GetRecord(record, false)) return;
-  const bool printing = player.PrintPlayer();
-  player.SetPrintPlayer(printing ? "N" : "Y");
-  if (columns_.print > 0) mGrid_.SetText(columns_.print, row, printing ? "" : "Y");
+  if (row < 1 || record < 1 || !player.GetRecord(record, false)) return;
+  player.SetPrintPlayer(player.PrintPlayer() ? "N" : "Y");
   player.SaveRecord();
+  mGrid_.SetActiveCell(kFirstViewColumn, row);
+  if (rosterView_) rosterView_->BuildRowList(mGrid_, kFirstViewColumn);
+  mGrid_.SetActiveCell(0, row);
+  mGrid_.selectBlock(GridRange::rows(row, row));
 }
 
 void RosterPane::MGrid_RightClick(long col, long row) {

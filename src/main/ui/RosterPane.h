@@ -69,7 +69,7 @@ class RosterPane : public QObject {
   void MGrid_KeyPress(int keyAscii, bool* swallow);
   void MGrid_KeyDown(int key, int shift, bool* swallow);
   void MGrid_RightClick(long col, long row);
-  void togglePrintMark();
+  void togglePrintMark(long row);
   void searchRoster(int keyAscii);
 
   KRMain& frame_;

@@ -16,6 +16,10 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTabBar>
+#include <QTableView>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QMouseEvent>
 #include <gtest/gtest.h>
 #include <functional>
 #include <set>
@@ -375,20 +379,73 @@ TEST_F(KRMainRosterTest, EditMenuNamesTheSelectedGolfers) {
   EXPECT_EQ(window.menuItem("MDeletePlayer")->text(), "Delete> 3 selected players");
 }
 
+// The "Print?" box of a row as the grid shows it, and the mark stored for the row's golfer.
+bool printBoxTicked(KRMain& window, long row) {
+  const QModelIndex box = window.rosterGridView().model()->index(static_cast<int>(row - 1),
+                                                                 static_cast<int>(window.printColumn() - 1));
+  return box.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+}
+
 TEST_F(KRMainRosterTest, SpaceTogglesThePrintMarkInTheGolferFile) {
   KRMain& window = open();
   platform::GridModel& grid = window.rosterGrid();
   grid.SetActiveCell(0, 1);
   const long record = static_cast<long>(grid.Value(0, 1));
-  press(Qt::Key_Space);
-  EXPECT_EQ(grid.Text(window.printColumn(), 1), "Y");
   model::PlayerClass& player = program_.data->player();
-  ASSERT_TRUE(player.GetRecord(record, false));
-  EXPECT_TRUE(player.PrintPlayer());
-  press(Qt::Key_Space);
-  EXPECT_EQ(grid.Text(window.printColumn(), 1), "");
-  ASSERT_TRUE(player.GetRecord(record, false));
-  EXPECT_FALSE(player.PrintPlayer());
+  for (bool marked : {true, false}) {
+    press(Qt::Key_Space);
+    EXPECT_EQ(printBoxTicked(window, 1), marked);
+    ASSERT_TRUE(player.GetRecord(record, false));
+    EXPECT_EQ(player.PrintPlayer(), marked);
+  }
+}
+
+// A click on the box of a row that is not the active one marks that row's golfer, not the
+// active row's; a click on the active row's box changes the file and the box alike.
+TEST_F(KRMainRosterTest, ClickingAPrintBoxMarksTheGolferOfTheClickedRow) {
+  KRMain& window = open();
+  window.show();
+  QApplication::processEvents();
+  platform::GridModel& grid = window.rosterGrid();
+  grid.SetActiveCell(0, 1);
+  grid.selectBlock(platform::GridRange::rows(1, 1));
+  // The print column lies among the frozen columns, shown by the pane laid over the grid's left.
+  auto* pane = window.rosterGridView().findChild<QTableView*>("frozenCols");
+  ASSERT_TRUE(pane && pane->isVisible());
+  int boxToggles = 0;
+  QObject::connect(&window.rosterGridView(), &platform::GridView::EditChange, [&](long col, long) {
+    if (col == window.printColumn()) ++boxToggles;
+  });
+  const auto clickBox = [&](long row) {
+    const QModelIndex index = pane->model()->index(static_cast<int>(row - 1), static_cast<int>(window.printColumn() - 1));
+    QStyleOptionViewItem option;
+    option.initFrom(pane);
+    option.rect = pane->visualRect(index);
+    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const QPoint at = pane->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, pane).center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent event(type, at, pane->viewport()->mapToGlobal(at), Qt::LeftButton,
+                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(pane->viewport(), &event);
+    }
+  };
+  const auto storedMark = [this, &grid](long row) {
+    model::PlayerClass& player = program_.data->player();
+    EXPECT_TRUE(player.GetRecord(static_cast<long>(grid.Value(0, row)), false));
+    return player.PrintPlayer();
+  };
+
+  clickBox(2);
+  EXPECT_EQ(boxToggles, 1);  // the click reached the box itself
+  EXPECT_TRUE(storedMark(2));
+  EXPECT_FALSE(storedMark(1));
+  EXPECT_TRUE(printBoxTicked(window, 2));
+  EXPECT_FALSE(printBoxTicked(window, 1));
+  EXPECT_EQ(grid.ActiveRow(), 2);
+
+  clickBox(2);
+  EXPECT_FALSE(storedMark(2));
+  EXPECT_FALSE(printBoxTicked(window, 2));
 }
 
 TEST_F(KRMainRosterTest, ActiveTournamentShowsItsTabsAndTheSheetStatus) {
