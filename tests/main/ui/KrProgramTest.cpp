@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -37,6 +38,34 @@ bool waitFor(const std::function<bool()>& condition, int ms = 10000) {
   }
   return true;
 }
+
+// The second copy of the three-copy test below, run as its own process from this program: it
+// is asked whether to use the running copy, answers No, opens its window, closes it and ends
+// with kSecondCopyDone when all of that happened (before any test of that process runs).
+constexpr const char* kSecondCopyRole = "KR_TEST_SECOND_COPY";
+constexpr int kSecondCopyDone = 7;
+
+class SecondCopyAnsweringNo : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    if (!qEnvironmentVariableIsSet(kSecondCopyRole)) return;
+    platform::ScriptedPrompter prompter;
+    platform::ScriptedPrompter::Scope scope(prompter);
+    prompter.messageAnswers.push_back(platform::MessageResult::No);
+    int code = 1;
+    {
+      Kestrun second;
+      if (second.Main("X") && second.mainWindow() && prompter.messages.size() == 1) {
+        second.mainWindow()->close();
+        code = kSecondCopyDone;
+      }
+    }
+    QApplication::processEvents();
+    std::exit(code);
+  }
+};
+[[maybe_unused]] ::testing::Environment* const kSecondCopy =
+    ::testing::AddGlobalTestEnvironment(new SecondCopyAnsweringNo);
 
 class KrProgramTest : public ::testing::Test {
  protected:
@@ -135,6 +164,30 @@ TEST_F(KrProgramTest, ASecondCopyIsNoUncleanExitAndClearsNothing) {
   EXPECT_TRUE(fs::exists(folder_.marker(false)));
   stopKr();
   EXPECT_FALSE(fs::exists(folder_.marker(false)));
+}
+
+// Copy A runs; copy B, its own process, answers No, opens its window and ends; copy C is still
+// asked, because B neither took A's name nor removed it when it ended.
+TEST_F(KrProgramTest, AnEndedSecondCopyLeavesTheFirstCopyFindable) {
+  startKr();
+  ASSERT_TRUE(krRunning());
+  QProcess second;
+  QProcessEnvironment env = kr_.processEnvironment();
+  env.insert(kSecondCopyRole, "1");
+  second.setProcessEnvironment(env);
+  // Any one test to run, so that the process sets up its environment, where the copy acts.
+  second.start(QApplication::applicationFilePath(), {"--gtest_filter=KrProgramTest.AnUnsafeSignupSheetNameIsRefused"});
+  ASSERT_TRUE(second.waitForFinished(20000));
+  ASSERT_EQ(second.exitCode(), kSecondCopyDone) << second.readAllStandardError().toStdString();
+
+  platform::ScriptedPrompter prompter;
+  platform::ScriptedPrompter::Scope scope(prompter);
+  prompter.messageAnswers.push_back(platform::MessageResult::Yes);
+  Kestrun third;
+  EXPECT_FALSE(third.Main(""));
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_EQ(prompter.messages[0].text, "You are already running the Kestrun. Do you want to use the loaded program?");
+  stopKr();
 }
 
 TEST_F(KrProgramTest, OldDataWithoutAConverterAreKeptAndTheUserIsTold) {
