@@ -1,6 +1,7 @@
 #include "main/ui/RosterPane.h"
 
 #include <QCursor>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -43,6 +44,7 @@ RosterPane::RosterPane(KRMain& frame, QWidget* client, ProgramValues& program, r
       togglePrintMark(row);
   });
   connect(MGrid, &platform::GridView::TopLeftChange, this, [this](long, long, long, long) { placeSearchBox(); });
+  connect(MGrid, &platform::GridView::LayoutChange, this, &RosterPane::placeSearchBox);
   connect(MGrid, &platform::GridView::ColWidthChange, this, [this](long col) {
     if (rosterView_) rosterView_->SetRowHeight(mGrid_, 0);
     if (col <= columns_.name) placeSearchBox();
@@ -224,25 +226,24 @@ void RosterPane::resetColumnWidths() {
   placeSearchBox();
 }
 
+// The box lies in the name column's header cell, at least 742 twips in and right of the
+// caption (which is centred), so it never hides the caption; it moves with the column and
+// is hidden while the column is out of sight.
 void RosterPane::placeSearchBox() {
   const long nameCol = columns_.name;
-  const bool shown = MGrid->isVisibleTo(&frame_) && nameCol > 0 && nameCol <= mGrid_.MaxCols();
-  const int column = static_cast<int>(nameCol - 1);
-  const bool scrolledAway = shown && nameCol > mGrid_.ColsFrozen() && MGrid->columnViewportPosition(column) < 0;
-  if (!shown || scrolledAway) {
+  const QRect cell = MGrid->isVisibleTo(&frame_) && nameCol > 0 ? MGrid->columnHeaderRect(nameCol) : QRect();
+  if (cell.isEmpty()) {
     MSearchText->hide();
     return;
   }
-  const double gridLeft = platform::pixelsToTwips(MGrid->x() + MGrid->viewport()->x());
-  const double cellLeft = gridLeft + platform::pixelsToTwips(MGrid->columnViewportPosition(column));
-  const double cellWidth = platform::pixelsToTwips(MGrid->columnWidth(column));
-  double width = cellWidth > 740 ? cellWidth - 740 : 0;
-  const double left = cellLeft + 742;
-  const double gridRight = platform::pixelsToTwips(MGrid->x() + MGrid->width());
-  width = std::max(0.0, std::min(width, gridRight - left));
-  const double top = 995 + mGrid_.RowHeight(0) / 2.0;
-  MSearchText->setGeometry(platform::twipsToPixels(left), platform::twipsToPixels(top), platform::twipsToPixels(width),
-                           MSearchText->sizeHint().height());
+  const QModelIndex caption = MGrid->model()->index(0, static_cast<int>(nameCol - 1));
+  const QFont captionFont = MGrid->model()->headerData(caption.column(), Qt::Horizontal, Qt::FontRole).value<QFont>();
+  const QString captionText = MGrid->model()->headerData(caption.column(), Qt::Horizontal).toString();
+  const int captionRight = cell.center().x() + QFontMetrics(captionFont).horizontalAdvance(captionText) / 2 + 1;
+  const int left = std::max(cell.left() + platform::twipsToPixels(742), captionRight + 3);
+  const int right = std::min(cell.right(), MGrid->viewport()->geometry().right());
+  const QPoint topLeft = MGrid->mapTo(MSearchText->parentWidget(), QPoint(left, cell.top()));
+  MSearchText->setGeometry(topLeft.x(), topLeft.y(), std::max(0, right - left), cell.height());
   MSearchText->show();
   MSearchText->raise();
 }

@@ -374,9 +374,23 @@ void GridView::placeFrozenPanes() {
   frozenCorner_->raise();
 }
 
+QRect GridView::columnHeaderRect(long col) const {
+  const int c = static_cast<int>(col - 1);
+  if (col < 1 || col > grid_.MaxCols() || isColumnHidden(c) || !horizontalHeader()->isVisible()) return {};
+  const bool frozen = col <= grid_.ColsFrozen();
+  const QHeaderView* header = (frozen ? frozenCols_ : this)->horizontalHeader();
+  const QPoint topLeft = header->viewport()->mapTo(this, QPoint(header->sectionViewportPosition(c), 0));
+  const QRect cell(topLeft, QSize(header->sectionSize(c), header->height()));
+  if (frozen) return cell;
+  const int firstFree = viewport()->x() + frozenWidth();
+  if (cell.left() < firstFree || cell.left() >= viewport()->geometry().right()) return {};
+  return cell;
+}
+
 void GridView::updateGeometries() {
   QTableView::updateGeometries();
   placeFrozenPanes();
+  emit LayoutChange();
 }
 
 void GridView::scrollTo(const QModelIndex& index, ScrollHint hint) {

@@ -33,6 +33,10 @@ class GridView : public QTableView {
   // The grid's font: the name (size and style stay) of every cell, row and column, and of
   // the cells added or cleared later.
   void SetFontName(const std::string& name);
+  // The column header cell of column col where it shows, in the view's coordinates (a frozen
+  // column's stays put while the rest scrolls); empty when the column is hidden, or scrolled
+  // under the frozen columns or past the right edge.
+  QRect columnHeaderRect(long col) const;
   // A cell of the scrolling part is brought out from under the frozen rows and columns.
   void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 
@@ -53,6 +57,8 @@ class GridView : public QTableView {
   void TopLeftChange(long oldLeft, long oldTop, long newLeft, long newTop);
   // The user changed a cell's text (typing, a check box, a combo box choice).
   void EditChange(long col, long row);
+  // The table's headers and panes took new places (after a resize or new sizes).
+  void LayoutChange();
 
  protected:
   bool viewportEvent(QEvent* event) override;

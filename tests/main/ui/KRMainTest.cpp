@@ -8,6 +8,9 @@
 #include <QKeyEvent>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -446,6 +449,32 @@ TEST_F(KRMainRosterTest, ClickingAPrintBoxMarksTheGolferOfTheClickedRow) {
   clickBox(2);
   EXPECT_FALSE(storedMark(2));
   EXPECT_FALSE(printBoxTicked(window, 2));
+}
+
+// The type-ahead box lies in the frozen name column's header cell, right of its caption, and
+// stays there when the rest of the grid scrolls sideways.
+TEST_F(KRMainRosterTest, SearchBoxFollowsTheNameColumnAndLeavesItsCaptionClear) {
+  KRMain& window = open();
+  window.resize(500, 500);
+  window.show();
+  QApplication::processEvents();
+  platform::GridView& view = window.rosterGridView();
+  auto* box = control<QLineEdit>("MSearchText");
+  ASSERT_GT(view.horizontalScrollBar()->maximum(), 0);
+  for (int scrolled : {0, view.horizontalScrollBar()->maximum()}) {
+    view.horizontalScrollBar()->setValue(scrolled);
+    QApplication::processEvents();
+    const QRect cell = view.columnHeaderRect(window.nameColumn());
+    ASSERT_FALSE(cell.isEmpty()) << scrolled;
+    const QRect shown(view.mapFrom(box->parentWidget(), box->pos()), box->size());
+    EXPECT_TRUE(box->isVisible()) << scrolled;
+    EXPECT_GT(shown.width(), 0) << scrolled;
+    EXPECT_TRUE(cell.contains(shown)) << scrolled;
+    const QFont captionFont = view.model()->headerData(static_cast<int>(window.nameColumn() - 1), Qt::Horizontal,
+                                                       Qt::FontRole).value<QFont>();
+    const int captionRight = cell.center().x() + QFontMetrics(captionFont).horizontalAdvance("Golfer") / 2;
+    EXPECT_GT(shown.left(), captionRight) << scrolled;
+  }
 }
 
 TEST_F(KRMainRosterTest, ActiveTournamentShowsItsTabsAndTheSheetStatus) {
