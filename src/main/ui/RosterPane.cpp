@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTimer>
 
 #include "main/IDNumbersInUse.h"
 #include "main/ProgramValues.h"
@@ -157,7 +158,15 @@ void RosterPane::FillMembershipGrid() {
     s.buttonText = "::";
   });
 
-  if (!sortRoster() && row > 0) askRosterSortKeys();
+  // Without usable stored keys the user is asked for them once this fill and the window's
+  // status line and tip are done, so that what shows behind the question is complete.
+  if (!sortRoster() && row > 0 && !sortKeysAskPending_) {
+    sortKeysAskPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+      sortKeysAskPending_ = false;
+      askRosterSortKeys();
+    });
+  }
   rosterView_->EndListBuild(mGrid_);
   mGrid_.SetColWidth(1, tab == KRMain::kSignUpTab ? kIconColumnWidthOnSignUp : 0);
   if (tab == KRMain::kSignUpTab && mGrid_.ColsFrozen() == 0) mGrid_.SetColsFrozen(1);

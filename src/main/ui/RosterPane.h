@@ -83,6 +83,7 @@ class RosterPane : public QObject {
   QMenu* MenuMPopup = nullptr;
   RosterColumns columns_;
   long recordSearchHint_ = 1;
+  bool sortKeysAskPending_ = false;
   std::string searchText_;
 };
 

@@ -2,6 +2,8 @@
 
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QPainter>
+#include <QPixmap>
 #include <QResizeEvent>
 #include <QStyle>
 #include <QToolButton>
@@ -27,6 +29,22 @@ const ButtonSpec kButtons[] = {
     {9, "Views", " Views ", "view-list-details", QStyle::SP_FileDialogListView},
     {10, "Help", " Help ", "help-contents", QStyle::SP_DialogHelpButton},
 };
+
+// The picture of a button that cannot be pressed: the picture faded to a third. The usual
+// greying leaves grey pictures as they are, so those buttons looked live.
+QIcon withFadedDisabledPicture(const QIcon& icon, const QSize& size) {
+  QIcon result = icon;
+  const QPixmap picture = icon.pixmap(size);
+  QPixmap faded(picture.size());
+  faded.setDevicePixelRatio(picture.devicePixelRatio());
+  faded.fill(Qt::transparent);
+  QPainter painter(&faded);
+  painter.setOpacity(0.3);
+  painter.drawPixmap(0, 0, picture);
+  painter.end();
+  result.addPixmap(faded, QIcon::Disabled);
+  return result;
+}
 }  // namespace
 
 ToolBar::ToolBar(QWidget* parent) : QFrame(parent), iconFrame_(new QFrame(this)) {
@@ -42,7 +60,9 @@ ToolBar::ToolBar(QWidget* parent) : QFrame(parent), iconFrame_(new QFrame(this))
     button->setObjectName(QStringLiteral("ToolBarButton%1").arg(spec.index));
     // Picture buttons: they fit left of the tournament line, which begins 4100 twips in.
     button->setText(QString::fromUtf8(spec.caption));
-    button->setIcon(QIcon::fromTheme(spec.themeIcon, style()->standardIcon(spec.fallbackIcon)));
+    button->setIcon(
+        withFadedDisabledPicture(QIcon::fromTheme(spec.themeIcon, style()->standardIcon(spec.fallbackIcon)),
+                                 button->iconSize()));
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     button->setToolTip(QString::fromUtf8(spec.toolTip));
     button->setAutoRaise(true);

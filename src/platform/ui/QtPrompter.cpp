@@ -10,11 +10,14 @@
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QSpacerItem>
 
 #include <cstdlib>
 #include <limits>
@@ -23,6 +26,8 @@ namespace kr::platform {
 
 namespace {
 QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+constexpr int kTitleBarButtonsWidth = 120;  // pixels for the title bar's icon and buttons
 
 QMessageBox::StandardButtons standardButtons(MessageButtons buttons) {
   switch (buttons) {
@@ -81,6 +86,13 @@ MessageResult QtPrompter::message(const MessageRequest& request) {
   QMessageBox box(standardIcon(request.icon), qs(request.title), qs(request.text),
                   standardButtons(request.buttons), QApplication::activeWindow());
   if (request.defaultButton) box.setDefaultButton(standardButton(*request.defaultButton));
+  // A box sized to a short text ("Kestrun 2012", a version) is narrower than its title bar
+  // needs; it is made wide enough for the title beside the window manager's buttons.
+  if (auto* layout = qobject_cast<QGridLayout*>(box.layout())) {
+    const int titleWidth = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(box.windowTitle());
+    layout->addItem(new QSpacerItem(titleWidth + kTitleBarButtonsWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                    layout->rowCount(), 0, 1, layout->columnCount());
+  }
   return resultOf(box.exec(), request.buttons);
 }
 

@@ -76,6 +76,7 @@ class KRMainTest : public ::testing::Test {
     clock.start();
     while (window_->isLoading() && clock.elapsed() < 5000) QApplication::processEvents();
     EXPECT_FALSE(window_->isLoading());
+    QApplication::processEvents();  // what the load left to do once it is done
     return *window_;
   }
   template <class T> T* control(const char* name) { return window_->findChild<T*>(name); }
@@ -265,6 +266,25 @@ TEST_F(KRMainTest, CommandsNotBuiltYetAreDisabledAndEveryOtherCommandIsLive) {
     const std::optional<bool> enabled = window.commandEnabled(command);
     ASSERT_TRUE(enabled.has_value()) << command;
     EXPECT_EQ(*enabled, !isNotBuiltYet(command)) << command;
+  }
+}
+
+// A button that waits for its window shows a faded picture, so it never looks pressable even
+// when its picture is grey to begin with.
+TEST_F(KRMainTest, ToolBarButtonsNotBuiltYetShowFadedPictures) {
+  open();
+  const auto opacity = [](const QToolButton& button, QIcon::Mode mode) {
+    const QImage picture = button.icon().pixmap(button.iconSize(), mode).toImage();
+    long long alpha = 0;
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x) alpha += qAlpha(picture.pixel(x, y));
+    return alpha;
+  };
+  for (int index : {1, 2, 3, 4, 8, 9}) {
+    auto* button = control<QToolButton>(QStringLiteral("ToolBarButton%1").arg(index).toLatin1().constData());
+    ASSERT_NE(button, nullptr) << index;
+    EXPECT_FALSE(button->isEnabled()) << index;
+    EXPECT_LT(2 * opacity(*button, QIcon::Disabled), opacity(*button, QIcon::Normal)) << index;
   }
 }
 
@@ -614,13 +634,19 @@ class KRMainUnsortedRosterTest : public KRMainRosterTest {
 };
 
 TEST_F(KRMainUnsortedRosterTest, LoadAsksForTheSortKeysOnceAndStoresThem) {
-  SortWindowWatch watch([](model::ui::GridSortWindow& sort) {
+  QString statusBehind;
+  long rowsBehind = 0;
+  SortWindowWatch watch([&](model::ui::GridSortWindow& sort) {
+    statusBehind = status();  // the question comes once the list and its status line are there
+    rowsBehind = window_->rosterGrid().MaxRows();
     sort.SortList(1)->setCurrentIndex(sort.SortList(1)->findText("Golfer"));
     sort.descendingOption(1)->setChecked(true);
     clickButton(sort, QDialogButtonBox::Ok);
   });
   KRMain& window = open();
   EXPECT_EQ(watch.shown, 1);
+  EXPECT_EQ(statusBehind, "  4 players    |    ");
+  EXPECT_EQ(rowsBehind, 4);
   EXPECT_EQ(rowCodes(window.rosterGrid()), (std::vector<std::string>{"00010", "00011", "00013", "00012"}));
   model::ProgramClass& program = program_.data->program();
   EXPECT_EQ(program.RosterColumnSorted(1), 4);

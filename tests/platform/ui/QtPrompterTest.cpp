@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontMetrics>
+#include <QMessageBox>
 #include <QTimer>
 
 namespace kr::platform {
@@ -46,6 +48,24 @@ TEST(QtPrompterTest, FontDialogOpensOnTheAskedFaceOfTheFamily) {
     EXPECT_EQ(shown.family().toStdString(), c.family);
     EXPECT_EQ(shown.styleName().toStdString(), c.face) << c.family << " " << c.bold << c.italic;
   }
+}
+
+// A short text ("Kestrun 2012" and a version) still gets a box wide enough for its title.
+TEST(QtPrompterTest, MessageBoxIsWideEnoughForItsTitle) {
+  int width = 0;
+  QTimer::singleShot(0, [&width] {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible()) {
+        width = box->width();
+        box->accept();
+      }
+    }
+  });
+  QtPrompter prompter;
+  prompter.message(MessageRequest{"Kestrun 2012\nVersion 12.0.0", "About Kestrun", MessageButtons::Ok,
+                                  MessageIcon::None, std::nullopt});
+  const QFontMetrics titleMetrics(QApplication::font("QMdiSubWindowTitleBar"));
+  EXPECT_GE(width, titleMetrics.horizontalAdvance("About Kestrun") + 100);
 }
 
 }  // namespace
