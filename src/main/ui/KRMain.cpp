@@ -368,7 +368,6 @@ void KRMain::RefreshStatusLine() {
     line += " - " + tournament.DateofRound(round);
   }
   ComboTournaments->setItemText(0, qs(line));
-  hideTip();
 
   if (currentTab_ == kMembershipTab) {
     const std::string cleared = StatusLevelText(0, "");
@@ -384,14 +383,19 @@ void KRMain::RefreshStatusLine() {
                                                  std::to_string(tournament.NumTrials()))));
   }
 
-  if (MGrid->isVisibleTo(this)) {
-    const bool anyRows = rosterGrid().MaxRows() >= 1;
-    EditPlayer->setVisible(anyRows);
-    DeletePlayer->setVisible(anyRows);
+  // The tip is hidden only when it is no longer wanted: hiding it and showing it again at once,
+  // as every refresh of a start did, can leave it hidden under a window manager that handles
+  // the unmapping after the new mapping.
+  const bool rosterShown = MGrid->isVisibleTo(this);
+  const bool emptyRoster = rosterShown && rosterGrid().MaxRows() < 1;
+  if (!emptyRoster) hideTip();
+  if (rosterShown) {
+    EditPlayer->setVisible(!emptyRoster);
+    DeletePlayer->setVisible(!emptyRoster);
     menuItem("MEditPlayer")->setVisible(true);
-    menuItem("MDeletePlayer")->setVisible(anyRows);
-    if (!anyRows) showEmptyRosterTip();
+    menuItem("MDeletePlayer")->setVisible(!emptyRoster);
   }
+  if (emptyRoster) showEmptyRosterTip();
 }
 
 void KRMain::showEmptyRosterTip() {

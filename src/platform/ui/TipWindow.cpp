@@ -79,7 +79,9 @@ void TipWindow::setRequest(const TipRequest& request) {
   yes_->setAutoDefault(false);
   no_->setAutoDefault(withYesNo);
 
-  setWindowFlag(Qt::WindowStaysOnTopHint, request.onTop);
+  // Changing a window's flags hides it: a tip shown again with the same flags keeps showing.
+  if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) != request.onTop)
+    setWindowFlag(Qt::WindowStaysOnTopHint, request.onTop);
   setModal(request.modal);
   setFixedWidth(twipsToPixels(request.widthTwips));
   focusButton_ = withYesNo ? no_ : withOk ? ok_ : nullptr;

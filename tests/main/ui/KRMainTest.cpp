@@ -41,6 +41,8 @@
 #include "model/ProgramClass.h"
 #include "model/TournamentClass.h"
 #include "platform/prompt/ScriptedPrompter.h"
+#include "platform/ui/QtPrompter.h"
+#include "platform/ui/TipWindow.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/ProgramStarter.h"
 #include "platform/ui/SingleInstance.h"
@@ -131,6 +133,35 @@ TEST_F(KRMainTest, FreshFolderOpensOnTheEmptyMembershipRosterWithTheDefaultView)
   EXPECT_NE(prompter_.tips.back().text.find("1. To add a new player click the 'New' button."), std::string::npos);
   EXPECT_FALSE(window.menuItem("MDeletePlayer")->isVisible());
   EXPECT_FALSE(control<QWidget>("EditPlayer")->isVisibleTo(&window));
+}
+
+// On an empty roster the tip is shown once during the start and is never hidden and shown
+// again in between (a window unmapped and mapped again at once may stay hidden under a window
+// manager), so it is up once the window is.
+TEST_F(KRMainTest, EmptyRosterTipIsShownOnceAndStaysUp) {
+  platform::QtPrompter screenPrompter;
+  platform::setPrompter(&screenPrompter);
+  platform::TipWindow& tip = screenPrompter.modelessTipWindow();
+  struct ShowHideCount : QObject {
+    int shows = 0, hides = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+      shows += event->type() == QEvent::Show;
+      hides += event->type() == QEvent::Hide;
+      return false;
+    }
+  } count;
+  tip.installEventFilter(&count);
+  KRMain& window = open();
+  window.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(tip.isVisible());
+  EXPECT_EQ(count.shows, 1);
+  EXPECT_EQ(count.hides, 0);
+  EXPECT_EQ(tip.findChild<QLabel*>("Title")->text(), "No players are in roster- Show ALL Rosters");
+  window_->CloseAllFilesReadyToExit();
+  window_.reset();
+  tip.removeEventFilter(&count);
+  platform::setPrompter(&prompter_);
 }
 
 TEST_F(KRMainTest, MenuItemsFollowTheTabAndLaterWindowsStayDisabled) {
