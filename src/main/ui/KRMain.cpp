@@ -82,11 +82,7 @@ KRMain::KRMain(ProgramValues& program, QWidget* parent)
     SignUpFrame->resize(SignUpFrame->width(), std::max(0, twipsToPixels(gridHeight)));
   });
   SearchKeyTimer.setSingleShot(true);
-  SearchKeyTimer.setInterval(3000);
-  connect(&SearchKeyTimer, &QTimer::timeout, this, [this] {
-    rosterPane_->clearSearch();
-    TSearchText->clear();
-  });
+  connect(&SearchKeyTimer, &QTimer::timeout, this, &KRMain::SearchKeyTimer_Timer);
   // Maximised by the window manager; without one the window still covers the screen.
   if (const QScreen* screen = QApplication::primaryScreen()) resize(screen->availableGeometry().size());
   centralWidget()->setMinimumSize(twipsToPixels(kMinInnerWidth), twipsToPixels(kMinInnerHeight));
@@ -355,6 +351,20 @@ void KRMain::TabforActiveSheet_Click(int previousTab) {
 void KRMain::applyTabVisibility() {
   const unsigned bit = 1u << currentTab_;
   for (const auto& [item, shownOn] : tabSwitchedItems_) item->setVisible((shownOn & bit) != 0);
+}
+
+void KRMain::searchKeyTyped() {
+  searchLapse_.keyTyped();
+  SearchKeyTimer.start(TypeAheadLapse::kWait);
+}
+
+void KRMain::SearchKeyTimer_Timer() {
+  if (!searchLapse_.lapsed()) {
+    SearchKeyTimer.start(searchLapse_.remaining());
+    return;
+  }
+  rosterPane_->clearSearch();
+  TSearchText->clear();
 }
 
 void KRMain::RefreshStatusLine() {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "main/RosterGrid.h"
+#include "main/TypeAheadLapse.h"
 #include "platform/grid/GridModel.h"
 #include "reports/DataColumnValues.h"
 #include "reports/GridClass.h"
@@ -86,7 +87,13 @@ class KRMain : public QMainWindow {
   SexFilter sexFilter() const;
   shared::Working& progress() { return *Working1; }
   const std::vector<std::uint8_t>& signUpMarks() const { return signUpMarks_; }
-  QTimer& searchKeyTimer() { return SearchKeyTimer; }
+  // A key typed into a grid's type-ahead search: its text lapses 3 seconds after the last one.
+  void searchKeyTyped();
+  // SearchKeyTimer has run out: empties both search boxes once the text has lapsed, else waits
+  // for the rest of the time.
+  void SearchKeyTimer_Timer();
+  // The clock the type-ahead text lapses by (tests move a clock of their own).
+  void setSearchClock(TypeAheadLapse::Clock clock) { searchLapse_ = TypeAheadLapse(std::move(clock)); }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -167,6 +174,7 @@ class KRMain : public QMainWindow {
   QTimer UnloadTimer;
   QTimer ResizeTimer;
   QTimer SearchKeyTimer;
+  TypeAheadLapse searchLapse_;
 
   std::map<QString, QAction*> menuItems_;
   std::vector<std::pair<QAction*, unsigned>> tabSwitchedItems_;  // item, mask of its tabs

@@ -305,7 +305,7 @@ void RosterPane::MGrid_KeyPress(int keyAscii, bool* swallow) {
 }
 
 void RosterPane::searchRoster(int keyAscii) {
-  frame_.searchKeyTimer().start();
+  frame_.searchKeyTyped();
   if (keyAscii != 13) MGrid->setFocus();
   if (!extendsSearch(keyAscii, searchText_.size())) {
     clearSearch();

@@ -412,6 +412,28 @@ TEST_F(KRMainRosterTest, TypingFindsAGolferByNameOrId) {
   EXPECT_EQ(grid.Text(0, grid.ActiveRow()), "00012");
 }
 
+// On the window's own clock: the text typed stays until 3 s after the last key; then the box
+// empties and the next key starts a new search.
+TEST_F(KRMainRosterTest, TypedTextLapsesThreeSecondsAfterTheLastKey) {
+  std::chrono::steady_clock::time_point now{};
+  KRMain& window = open();
+  window.setSearchClock([&now] { return now; });
+  auto* box = control<QLineEdit>("MSearchText");
+  type("s");
+  now += std::chrono::milliseconds(2000);
+  type("m");
+  EXPECT_EQ(box->text(), "sm");
+  now += std::chrono::milliseconds(2999);
+  window.SearchKeyTimer_Timer();  // the timer ran out early by the window's clock
+  EXPECT_EQ(box->text(), "sm");
+  now += std::chrono::milliseconds(1);
+  window.SearchKeyTimer_Timer();
+  EXPECT_EQ(box->text(), "");
+  type("a");
+  EXPECT_EQ(box->text(), "a");
+  EXPECT_EQ(rowName(window.rosterGrid().ActiveRow()).substr(0, 5), "Adams");
+}
+
 TEST_F(KRMainRosterTest, EditMenuNamesTheSelectedGolfers) {
   KRMain& window = open();
   platform::GridModel& grid = window.rosterGrid();

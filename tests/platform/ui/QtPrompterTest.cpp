@@ -9,19 +9,26 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <functional>
+
 namespace kr::platform {
 namespace {
+
+// Acts on the dialog of that type the prompter is about to show, once it shows.
+template <class Dialog>
+void whenShown(std::function<void(Dialog&)> act) {
+  QTimer::singleShot(0, [act] {
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (auto* dialog = qobject_cast<Dialog*>(window); dialog && dialog->isVisible()) act(*dialog);
+  });
+}
 
 // The face the font dialog shows when it opens on a font (the dialog is closed unanswered).
 QFont faceShownFor(const FontChoice& start) {
   QFont shown;
-  QTimer::singleShot(0, [&shown] {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-      if (auto* dialog = qobject_cast<QFontDialog*>(window); dialog && dialog->isVisible()) {
-        shown = dialog->currentFont();
-        dialog->reject();
-      }
-    }
+  whenShown<QFontDialog>([&shown](QFontDialog& dialog) {
+    shown = dialog.currentFont();
+    dialog.reject();
   });
   QtPrompter prompter;
   EXPECT_FALSE(prompter.chooseFont(start).has_value());
@@ -53,13 +60,9 @@ TEST(QtPrompterTest, FontDialogOpensOnTheAskedFaceOfTheFamily) {
 // A short text ("Kestrun 2012" and a version) still gets a box wide enough for its title.
 TEST(QtPrompterTest, MessageBoxIsWideEnoughForItsTitle) {
   int width = 0;
-  QTimer::singleShot(0, [&width] {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-      if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible()) {
-        width = box->width();
-        box->accept();
-      }
-    }
+  whenShown<QMessageBox>([&width](QMessageBox& box) {
+    width = box.width();
+    box.accept();
   });
   QtPrompter prompter;
   prompter.message(MessageRequest{"Kestrun 2012\nVersion 12.0.0", "About Kestrun", MessageButtons::Ok,
