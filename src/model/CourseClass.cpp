@@ -50,14 +50,14 @@ std::filesystem::path CourseClass::dataFile(std::string_view name) const {
 // ---- Files ----
 
 void CourseClass::OpenCourseFile() {
-  forgetReadRecords();
+  readRecords_.forget();
   courseFile_.close();
   courseFile_.open(dataFile(activeProgram_ + "crs.dat"), CourseRecord::kSize);
   UpdateAllCourseLists();
 }
 
 void CourseClass::CloseCourseFile() {
-  forgetReadRecords();
+  readRecords_.forget();
   courseFile_.close();
   indexFile_.close();
 }
@@ -73,49 +73,12 @@ void CourseClass::CopyCourseRecord(long sourceRecord, const platform::RecordFile
                                    platform::RecordFile& targetFile) {
   records::readRecord(sourceFile, sourceRecord, course_);
   records::writeRecord(targetFile, targetRecord, course_);
-  if (&targetFile == &courseFile_) forgetReadRecords();
+  if (&targetFile == &courseFile_) readRecords_.forget();
 }
 
 platform::RecordFile& CourseClass::CourseFileNumber() {
-  forgetReadRecords();
+  readRecords_.forget();
   return courseFile_;
-}
-
-// Another program's write is noticed by the file's stamp, looked at no more than once a second
-// so that a run of reads costs no system call each.
-// Another program's write is noticed by the file's stamp, looked at no more than once a second
-// so that a run of reads costs no system call each.
-void CourseClass::checkReadRecords() {
-  const auto now = std::chrono::steady_clock::now();
-  if (now - readRecordsChecked_ < std::chrono::seconds(1)) return;
-  readRecordsChecked_ = now;
-  const platform::RecordFile::Stamp stamp = courseFile_.stamp();
-  if (stamp == readRecordsStamp_) return;
-  readRecords_.clear();
-  readRecordsStamp_ = stamp;
-}
-
-bool CourseClass::holdsReadRecord(long n) {
-  checkReadRecords();
-  const auto known = readRecords_.find(n);
-  return known != readRecords_.end() && std::ranges::equal(known->second.bytes(), course_.bytes());
-}
-
-bool CourseClass::readCourseRecord(long n) {
-  checkReadRecords();
-  if (const auto known = readRecords_.find(n); known != readRecords_.end()) {
-    course_ = known->second;
-    return true;
-  }
-  if (!records::readRecord(courseFile_, n, course_)) return false;
-  readRecords_.insert_or_assign(n, course_);
-  return true;
-}
-
-void CourseClass::forgetReadRecords() {
-  readRecords_.clear();
-  readRecordsStamp_ = {};
-  readRecordsChecked_ = {};
 }
 
 void CourseClass::BuildBlankRecord() {
@@ -131,10 +94,10 @@ void CourseClass::BuildBlankRecord() {
 void CourseClass::GetRecord(long n) {
   // Scoring asks for the round's course again and again: the record already held, unchanged,
   // needs no copying.
-  if (n >= 1 && n == currentRecord_ && holdsReadRecord(n)) return;
+  if (n >= 1 && n == currentRecord_ && readRecords_.holds(n, course_.bytes())) return;
   currentRecord_ = n;
   // A record past the end of the file cannot be read: it becomes the placeholder course.
-  if (n < 1 || !readCourseRecord(n)) {
+  if (n < 1 || !readRecords_.read(n, course_.bytes())) {
     BuildBlankRecord();
     const bool away = n == 0 || n == -1;
     SetName(away ? "(Away course)" : "**Invalid Course**");
@@ -150,8 +113,7 @@ void CourseClass::GetRecord(long n) {
 
 void CourseClass::SaveRecord(long n) {
   if (n < 1 || n > CourseFileLength() + 1) return;
-  forgetReadRecords();
-  records::writeRecord(courseFile_, n, course_);
+  if (records::writeRecord(courseFile_, n, course_)) readRecords_.keep(n, course_.bytes());
   UpdateAllCourseLists();
 }
 

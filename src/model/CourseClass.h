@@ -2,15 +2,14 @@
 // The course library "<prefix>crs.dat" of the data folder with its three index files
 // ("18CRS", "9CRS", "ALLCRS" & prefix & ".INX"): one course record buffer, the course lists
 // built from the index files and the tee lists of the current course.
+#include "platform/runtime/KeptRecords.h"
 #include "platform/runtime/RecordFile.h"
 #include "platform/runtime/RecordLayout.h"
 
-#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace kr::model {
@@ -174,16 +173,8 @@ class CourseClass {
   std::vector<std::string> course18_, course9_, courseAll_;
   platform::RecordBuffer teeListSource_;  // the record as GetRecord read it
   // Course records as read from the file, kept for the run: scoring reads the same course for
-  // every player and round. Dropped when this class writes the file or hands it out, and when
-  // the file's stamp shows that another program changed it.
-  bool readCourseRecord(long n);
-  // True when the record in hand is record n exactly as read.
-  bool holdsReadRecord(long n);
-  void checkReadRecords();
-  void forgetReadRecords();
-  std::unordered_map<long, platform::RecordBuffer> readRecords_;
-  platform::RecordFile::Stamp readRecordsStamp_;
-  std::chrono::steady_clock::time_point readRecordsChecked_{};
+  // every player and round.
+  platform::KeptRecords readRecords_{courseFile_};
   mutable std::optional<TeeLists> teeLists_;
 };
 

@@ -87,11 +87,15 @@ PlayerClass::PlayerClass(DataContext& context)
 // --- Files and records
 
 void PlayerClass::OpenRosterFile() {
+  playersGolfers_.forget();
   rosterFile_.close();
   rosterFile_.open(platform::resolveInFolder(context_.dataFolder(), kGolferFileName), GolferRecord::kSize);
 }
 
-void PlayerClass::CloseRosterFile() { rosterFile_.close(); }
+void PlayerClass::CloseRosterFile() {
+  playersGolfers_.forget();
+  rosterFile_.close();
+}
 
 long PlayerClass::RosterFileLength() const { return rosterFile_.recordCount(); }
 
@@ -117,14 +121,16 @@ bool PlayerClass::GetRecord(long recordNumber, bool tournamentPlayer) {
   if (!tournamentPlayer) {
     golferRecordNumber_ = recordNumber;
     tournamentMode_ = false;
-    return readRecord(rosterFile_, recordNumber, golfer_);
+    const bool read = readRecord(rosterFile_, recordNumber, golfer_);
+    if (read) playersGolfers_.update(recordNumber, golfer_.bytes());
+    return read;
   }
   tourRecordNumber_ = recordNumber;
   tournamentMode_ = true;
   const bool found = readRecord(tourFile_, recordNumber, tour_);
   markForRecalculation();
   golferRecordNumber_ = TourRosterRecordPointer();
-  if (golferRecordNumber_ > 0) readRecord(rosterFile_, golferRecordNumber_, golfer_);
+  if (golferRecordNumber_ > 0 && !playersGolfers_.read(golferRecordNumber_, golfer_.bytes())) golfer_.blank();
   return found;
 }
 
@@ -132,7 +138,7 @@ void PlayerClass::SaveRecord(std::optional<long> recordNumber, std::optional<boo
   if (tournamentPlayer) tournamentMode_ = *tournamentPlayer;
   if (!tournamentMode_) {
     if (recordNumber) golferRecordNumber_ = *recordNumber;
-    writeRecord(rosterFile_, golferRecordNumber_, golfer_);
+    if (writeRecord(rosterFile_, golferRecordNumber_, golfer_)) playersGolfers_.update(golferRecordNumber_, golfer_.bytes());
     return;
   }
   if (recordNumber) tourRecordNumber_ = *recordNumber;

@@ -19,6 +19,7 @@
 #include "model/scoring/TeamIndex.h"
 #include "platform/runtime/BasicDate.h"
 #include "platform/runtime/Currency.h"
+#include "platform/runtime/KeptRecords.h"
 #include "platform/runtime/RecordFile.h"
 #include "platform/runtime/RecordLayout.h"
 
@@ -305,6 +306,9 @@ class PlayerClass {
   platform::RecordFile rosterFile_;
   platform::RecordFile tourFile_;
   platform::RecordBuffer golfer_;
+  // The golfers of the tournament players as read, so that reading a tournament player takes
+  // one read of a file (its own record); a roster walk reads the golfer file itself.
+  platform::KeptRecords playersGolfers_{rosterFile_};
   platform::RecordBuffer tour_;
   long golferRecordNumber_ = 0;
   long tourRecordNumber_ = 0;

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "RawRecord.h"
+#include "model/ScoringFixture.h"
 #include "model/DataContext.h"
 #include "model/PlayerClass.h"
 #include "model/ProgramClass.h"
@@ -567,6 +568,22 @@ TEST_F(PlayerClassTest, DeletingTheTournamentFileClosesAndRemovesIt) {
   EXPECT_FALSE(std::filesystem::exists(folder / "X0042.K9G"));
   EXPECT_EQ(player.TourFileLength(), 0);
   player.TourDeleteTournamentFile(42);  // a missing file is no error
+}
+
+// A tournament player's golfer is read from the golfer file once and then kept; a save of that
+// golfer through the class shows at the player's next read.
+TEST(PlayerClassGolferOfPlayer, ASavedGolferShowsAtThePlayersNextRead) {
+  kr::model::testing::ScoringFixture f;
+  const long j = f.addPlayer("Before");
+  PlayerClass& p = f.player();
+  ASSERT_TRUE(p.GetRecord(j, true));
+  EXPECT_EQ(p.NameLast(), "Before");
+  const long golfer = p.TourRosterRecordPointer();
+  ASSERT_TRUE(p.GetRecord(golfer, false));
+  p.SetNameLast("After");
+  p.SaveRecord();
+  ASSERT_TRUE(p.GetRecord(j, true));
+  EXPECT_EQ(p.NameLast(), "After");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "platform/runtime/RecordFile.h"
+#include "platform/runtime/KeptRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -157,6 +158,40 @@ TEST_F(RecordFileTest, TruncateFlushCloseAndMove) {
   EXPECT_FALSE(assigned.isOpen());
   EXPECT_FALSE(assigned.flush());
   EXPECT_EQ(fs::file_size(path_), 2 * kLength);
+}
+
+// Kept records: a record read once comes from memory; the owner's writes are kept (or, past
+// the store, updated only when kept); forgetting reads the file again. Another program's
+// writes are noticed by the file's stamp (see the course library's test).
+TEST_F(RecordFileTest, KeptRecordsComeFromMemoryAndFollowTheOwnersWrites) {
+  RecordFile file;
+  ASSERT_TRUE(file.open(path_, kLength));
+  for (std::uint8_t n = 1; n <= 3; ++n) ASSERT_TRUE(file.write(n, recordOf(n)));
+  KeptRecords kept(file);
+  Record buffer{};
+  ASSERT_TRUE(kept.read(2, buffer));
+  EXPECT_EQ(buffer, recordOf(2));
+  EXPECT_TRUE(kept.holds(2, recordOf(2)));
+  EXPECT_FALSE(kept.holds(2, recordOf(9)));
+  EXPECT_FALSE(kept.holds(1, recordOf(1)));  // never read
+
+  ASSERT_TRUE(file.write(2, recordOf(7)));  // behind the store's back
+  ASSERT_TRUE(kept.read(2, buffer));
+  EXPECT_EQ(buffer, recordOf(2));
+  kept.update(2, recordOf(7));
+  kept.update(3, recordOf(8));  // not kept: stays unkept
+  ASSERT_TRUE(kept.read(2, buffer));
+  EXPECT_EQ(buffer, recordOf(7));
+  EXPECT_FALSE(kept.holds(3, recordOf(8)));
+  kept.keep(1, recordOf(5));
+  ASSERT_TRUE(kept.read(1, buffer));
+  EXPECT_EQ(buffer, recordOf(5));
+
+  kept.forget();
+  ASSERT_TRUE(kept.read(1, buffer));
+  EXPECT_EQ(buffer, recordOf(1));
+  EXPECT_FALSE(kept.read(4, buffer));  // past the end
+  EXPECT_FALSE(kept.holds(4, buffer));
 }
 
 }  // namespace
