@@ -245,9 +245,9 @@ void RosterPane::placeSearchBox() {
     MSearchText->hide();
     return;
   }
-  const QModelIndex caption = MGrid->model()->index(0, static_cast<int>(nameCol - 1));
-  const QFont captionFont = MGrid->model()->headerData(caption.column(), Qt::Horizontal, Qt::FontRole).value<QFont>();
-  const QString captionText = MGrid->model()->headerData(caption.column(), Qt::Horizontal).toString();
+  const int section = static_cast<int>(nameCol - 1);
+  const QFont captionFont = MGrid->model()->headerData(section, Qt::Horizontal, Qt::FontRole).value<QFont>();
+  const QString captionText = MGrid->model()->headerData(section, Qt::Horizontal).toString();
   const int captionRight = cell.center().x() + QFontMetrics(captionFont).horizontalAdvance(captionText) / 2 + 1;
   const int left = std::max(cell.left() + platform::twipsToPixels(742), captionRight + 3);
   const int right = std::min(cell.right(), MGrid->viewport()->geometry().right());

@@ -524,30 +524,42 @@ TEST_F(KRMainRosterTest, ClickingAPrintBoxMarksTheGolferOfTheClickedRow) {
   EXPECT_FALSE(printBoxTicked(window, 2));
 }
 
-// The type-ahead box lies in the frozen name column's header cell, right of its caption, and
-// stays there when the rest of the grid scrolls sideways.
+// The type-ahead box shows inside the name column's header cell, right of the caption "Golfer".
+void expectSearchBoxBesideTheCaption(KRMain& window, const std::string& label) {
+  platform::GridView& view = window.rosterGridView();
+  auto* box = window.findChild<QLineEdit*>("MSearchText");
+  const QRect cell = view.columnHeaderRect(window.nameColumn());
+  ASSERT_FALSE(cell.isEmpty()) << label;
+  const QRect shown(view.mapFrom(box->parentWidget(), box->pos()), box->size());
+  EXPECT_TRUE(box->isVisible()) << label;
+  EXPECT_GT(shown.width(), 0) << label;
+  EXPECT_TRUE(cell.contains(shown)) << label;
+  const QFont captionFont =
+      view.model()->headerData(static_cast<int>(window.nameColumn() - 1), Qt::Horizontal, Qt::FontRole).value<QFont>();
+  EXPECT_GT(shown.left(), cell.center().x() + QFontMetrics(captionFont).horizontalAdvance("Golfer") / 2) << label;
+}
+
+// The box stays in the frozen name column's header cell when the rest of the grid scrolls
+// sideways.
 TEST_F(KRMainRosterTest, SearchBoxFollowsTheNameColumnAndLeavesItsCaptionClear) {
   KRMain& window = open();
   window.resize(500, 500);
   window.show();
   QApplication::processEvents();
-  platform::GridView& view = window.rosterGridView();
-  auto* box = control<QLineEdit>("MSearchText");
-  ASSERT_GT(view.horizontalScrollBar()->maximum(), 0);
-  for (int scrolled : {0, view.horizontalScrollBar()->maximum()}) {
-    view.horizontalScrollBar()->setValue(scrolled);
+  QScrollBar* sideways = window.rosterGridView().horizontalScrollBar();
+  ASSERT_GT(sideways->maximum(), 0);
+  for (int scrolled : {0, sideways->maximum()}) {
+    sideways->setValue(scrolled);
     QApplication::processEvents();
-    const QRect cell = view.columnHeaderRect(window.nameColumn());
-    ASSERT_FALSE(cell.isEmpty()) << scrolled;
-    const QRect shown(view.mapFrom(box->parentWidget(), box->pos()), box->size());
-    EXPECT_TRUE(box->isVisible()) << scrolled;
-    EXPECT_GT(shown.width(), 0) << scrolled;
-    EXPECT_TRUE(cell.contains(shown)) << scrolled;
-    const QFont captionFont = view.model()->headerData(static_cast<int>(window.nameColumn() - 1), Qt::Horizontal,
-                                                       Qt::FontRole).value<QFont>();
-    const int captionRight = cell.center().x() + QFontMetrics(captionFont).horizontalAdvance("Golfer") / 2;
-    EXPECT_GT(shown.left(), captionRight) << scrolled;
+    expectSearchBoxBesideTheCaption(window, "scrolled " + std::to_string(scrolled));
   }
+}
+
+TEST_F(KRMainTest, SearchBoxLeavesTheCaptionClearOnAnEmptyRoster) {
+  KRMain& window = open();
+  window.show();
+  QApplication::processEvents();
+  expectSearchBoxBesideTheCaption(window, "empty roster");
 }
 
 TEST_F(KRMainRosterTest, ActiveTournamentShowsItsTabsAndTheSheetStatus) {
