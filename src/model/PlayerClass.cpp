@@ -685,6 +685,9 @@ int PlayerClass::holeElement(int hole, OptionalRound r) const {
   return e * TournamentPlayerRecord::kHoles + hole - 1;
 }
 
-void PlayerClass::markForRecalculation() { recalculate_.fill(true); }
+void PlayerClass::markForRecalculation() {
+  recalculate_.fill(true);
+  markedInputs_ = {};
+}
 
 }  // namespace kr::model

@@ -313,6 +313,14 @@ class PlayerClass {
   long golferRecordNumber_ = 0;
   long tourRecordNumber_ = 0;
   bool tournamentMode_ = false;  // mode of the last GetRecord/SaveRecord
+  // What the rounds computed since the last mark share: the tournament's settings, and the
+  // holes of the tee last used (course, tee and sex).
+  struct MarkedInputs {
+    std::optional<scoring::RoundSettings> settings;
+    std::optional<std::array<int, 3>> teeKey;
+    scoring::TeePlayed tee;
+  };
+  MarkedInputs markedInputs_;
   // Round results of round r are stale when recalculate_[r - 1] is set.
   std::array<bool, 7> recalculate_{true, true, true, true, true, true, true};
   bool rebuildTeamIndex_ = true;

@@ -130,10 +130,19 @@ scoring::TeePlayed PlayerClass::teePlayed(int round, bool courseLoaded) {
   return played;
 }
 
+// The course of every round is still loaded into the course object; the tournament's settings
+// and the tee's holes are read once for the rounds computed between two marks.
 void PlayerClass::calculateRound(int round, bool courseLoaded) {
   recalculate_[round - 1] = false;
-  const scoring::TeePlayed tee = teePlayed(round, courseLoaded);
-  results_[round - 1] = scoring::calculateRound(roundSettings(), storedRound(round), tee, context_.esc());
+  if (!courseLoaded) GetCourseForRound(round);
+  const std::array<int, 3> tee{TourCoursePlayedNumber(round), TourCourseTeePlayedNumber(round), SexIndice()};
+  if (!markedInputs_.settings) markedInputs_.settings = roundSettings();
+  if (markedInputs_.teeKey != tee) {
+    markedInputs_.teeKey = tee;
+    markedInputs_.tee = teePlayed(round, true);
+  }
+  results_[round - 1] =
+      scoring::calculateRound(*markedInputs_.settings, storedRound(round), markedInputs_.tee, context_.esc());
 }
 
 void PlayerClass::CalculateRound(OptionalRound r) {
