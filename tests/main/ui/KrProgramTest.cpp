@@ -113,8 +113,10 @@ class KrProgramTest : public ::testing::Test {
 TEST_F(KrProgramTest, FreshFolderStartCreatesTheDataFilesAndACleanExitLeavesNoMarkers) {
   startKr();
   ASSERT_TRUE(krRunning());
+  // The start opens and lays them down one after the other: a busy machine may still be
+  // between two.
   for (const char* file : {"KRMASTER.K9D", "KRROSTER.K9D", "KRGOLFER.K9D", "ReportFinder.dat"})
-    EXPECT_TRUE(fs::exists(folder_.data() / file)) << file;
+    EXPECT_TRUE(waitFor([&] { return fs::exists(folder_.data() / file); })) << file;
   stopKr();
   EXPECT_FALSE(fs::exists(folder_.marker(true)));
   EXPECT_FALSE(fs::exists(folder_.marker(false)));
