@@ -311,12 +311,17 @@ TEST_F(KRMainTest, ToolBarButtonsNotBuiltYetShowFadedPictures) {
       for (int x = 0; x < picture.width(); ++x) alpha += qAlpha(picture.pixel(x, y));
     return alpha;
   };
-  for (int index : {1, 2, 3, 4, 8, 9}) {
-    auto* button = control<QToolButton>(QStringLiteral("ToolBarButton%1").arg(index).toLatin1().constData());
-    ASSERT_NE(button, nullptr) << index;
-    EXPECT_FALSE(button->isEnabled()) << index;
-    EXPECT_LT(2 * opacity(*button, QIcon::Disabled), opacity(*button, QIcon::Normal)) << index;
+  int waiting = 0;
+  for (std::string_view command : kCommandsNotBuiltYet) {
+    const CommandName name = splitCommandName(command);
+    if (name.control != "ToolBarButton") continue;
+    ++waiting;
+    auto* button = control<QToolButton>(QStringLiteral("ToolBarButton%1").arg(name.index).toLatin1().constData());
+    ASSERT_NE(button, nullptr) << command;
+    EXPECT_FALSE(button->isEnabled()) << command;
+    EXPECT_LT(2 * opacity(*button, QIcon::Disabled), opacity(*button, QIcon::Normal)) << command;
   }
+  EXPECT_GT(waiting, 0);
 }
 
 TEST_F(KRMainTest, ToolBarButtonsStayClearOfTheTournamentLine) {
