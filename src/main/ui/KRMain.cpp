@@ -224,6 +224,7 @@ void KRMain::Form_Load() {
 
 void KRMain::deferredLoad() {
   OpenDataFiles(false);
+  if (stopForUnwritableDataFiles()) return;
   if (ComboSex->currentIndex() < 0) {
     const QSignalBlocker quiet(ComboSex);
     ComboSex->setCurrentIndex(0);
@@ -233,6 +234,18 @@ void KRMain::deferredLoad() {
   LoadMembershipRoster();
   LoadTimer.stop();
   QApplication::restoreOverrideCursor();
+}
+
+// Everything entered into a data file that cannot be written would be lost, and an empty
+// roster would stand where the data are: the program names the files and why, and closes.
+bool KRMain::stopForUnwritableDataFiles() {
+  const std::string notice = program_.data->unwritableFilesNotice();
+  if (notice.empty()) return false;
+  LoadTimer.stop();
+  QApplication::restoreOverrideCursor();
+  platform::showMessage(notice, "Notice", platform::MessageButtons::Ok, platform::MessageIcon::Critical);
+  close();
+  return true;
 }
 
 void KRMain::OpenDataFiles(bool generalFilesOpen) {

@@ -98,6 +98,7 @@ class KRMain : public QMainWindow {
   QAction* addMenuItem(QMenu* menu, const MenuItemSpec& spec);
   void disableCommandsNotBuiltYet();
   void deferredLoad();
+  bool stopForUnwritableDataFiles();
   void selectTab(int tab);
   void TabforActiveSheet_Click(int previousTab);
   void applyTabVisibility();
