@@ -223,8 +223,7 @@ void KRMain::Form_Load() {
 }
 
 void KRMain::deferredLoad() {
-  OpenDataFiles(false);
-  if (stopForUnwritableDataFiles()) return;
+  if (!OpenDataFiles(false)) return;
   if (ComboSex->currentIndex() < 0) {
     const QSignalBlocker quiet(ComboSex);
     ComboSex->setCurrentIndex(0);
@@ -248,7 +247,7 @@ bool KRMain::stopForUnwritableDataFiles() {
   return true;
 }
 
-void KRMain::OpenDataFiles(bool generalFilesOpen) {
+bool KRMain::OpenDataFiles(bool generalFilesOpen) {
   model::DataContext& data = *program_.data;
   if (!generalFilesOpen) {
     data.program().OpenMasterFile();
@@ -257,7 +256,6 @@ void KRMain::OpenDataFiles(bool generalFilesOpen) {
     data.player().OpenRosterFile();
     data.course().OpenCourseFile();
   }
-  signUpMarks_.assign(static_cast<std::size_t>(data.player().RosterFileLength()) + 1, 0);
   const long tournament = data.program().ActiveTournament();
   if (tournament > 0) {
     data.tournament().OpenTournamentControlFile(tournament);
@@ -265,6 +263,10 @@ void KRMain::OpenDataFiles(bool generalFilesOpen) {
     data.player().TourOpenTournamentFile(tournament);
     data.team().OpenTeamFile(tournament);
     data.team2().OpenTeamFile(tournament);
+  }
+  if (stopForUnwritableDataFiles()) return false;
+  signUpMarks_.assign(static_cast<std::size_t>(data.player().RosterFileLength()) + 1, 0);
+  if (tournament > 0) {
     showTournamentTabs(true);
     selectTab(kSheetTab);
   } else {
@@ -272,6 +274,7 @@ void KRMain::OpenDataFiles(bool generalFilesOpen) {
     currentTab_ = kChangeTournamentTab;  // set the membership state up even when tab 0 was selected
     selectTab(kMembershipTab);
   }
+  return true;
 }
 
 // Hiding the current tab moves the strip to another tab; that is no click of the user's.

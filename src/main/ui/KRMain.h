@@ -57,7 +57,8 @@ class KRMain : public QMainWindow {
   void Form_Load();
   // Closes everything the program holds open and clears both unclean-exit markers.
   void CloseAllFilesReadyToExit();
-  void OpenDataFiles(bool generalFilesOpen);
+  // False when a data file cannot be written: the program has then said so and closes.
+  bool OpenDataFiles(bool generalFilesOpen);
   void RefreshStatusLine();
   void SaveGridViews(bool reload);
   void LoadDefaultRosterView(bool saveFirst);

@@ -134,7 +134,9 @@ TEST_F(KRMainTest, ADataFileThatCannotBeWrittenIsNamedAndTheProgramClosesWithout
   EXPECT_EQ(prompter_.messages[0].icon, platform::MessageIcon::Critical);
   EXPECT_EQ(window.nameColumn(), 0);    // no roster view was loaded
   EXPECT_TRUE(prompter_.tips.empty());  // nor the empty-roster tip shown
-  QApplication::processEvents();        // the end of the program it asked for
+  // The end of the program that the close asked for would end every later event loop of
+  // this test program too.
+  QCoreApplication::removePostedEvents(qApp, QEvent::MetaCall);
   window_.reset();
 }
 
