@@ -11,6 +11,7 @@
 #include "model/PlayerClass.h"
 #include "model/ProgramClass.h"
 #include "model/ScoringFixture.h"
+#include "model/ScoringReads.h"
 #include "model/TeamClass.h"
 #include "model/TournamentClass.h"
 #include "platform/prompt/ScriptedPrompter.h"
@@ -23,9 +24,6 @@ namespace fs = std::filesystem;
 using model::DataContext;
 
 namespace {
-
-// Rounds 0 (the active one) to 7 and one past them.
-constexpr int kRounds = 8;
 
 void buildClub(model::testing::ScoringFixture& club) {
   for (const char* name : {"Alder", "Birch", "Cedar", "Dogwood"}) {
@@ -128,7 +126,7 @@ void walkTournament(model::TournamentClass& tournament) {
   (void)tournament.NumTeams();
   (void)tournament.NumTeeGroups();
   (void)tournament.ActiveRound();
-  for (int r = 0; r <= kRounds; ++r) (void)tournament.DateofRound(r);
+  for (int r = 0; r <= model::testing::kLastRoundRead; ++r) (void)tournament.DateofRound(r);
   for (int i = -6; i <= 6; ++i) (void)tournament.PointsGiven(i);
   tournament.CalculateTotals();
   tournament.SaveRecord();
@@ -148,15 +146,7 @@ void walkPlayers(DataContext& data, const reports::DataColumnValues& values) {
   for (long n = 1; n <= playerRecords + 1; ++n) {
     player.GetRecord(n, true);
     readColumns(players);
-    for (int r = 0; r <= kRounds; ++r) {
-      (void)player.TourHandicap(r);
-      (void)player.TourTeeTime(r);
-      (void)player.TourEarnings(r);
-      (void)player.TourNetTotalTiebreakUSGA(r);
-      (void)player.TourGrossTotalTiebreakHandicapHole(r);
-      for (int h = 1; h <= 21; ++h) (void)player.TourScoreNet(h, r), (void)player.TourPointsNet(h, r);
-    }
-    (void)player.TourTotalEarnings();
+    model::testing::readPlayerScoring(player);
     if (n <= playerRecords) player.SaveRecord(n, true);
   }
 }
@@ -168,14 +158,7 @@ void walkTeams(DataContext& data, const reports::DataColumnValues& values, int l
   for (int n = 0; n <= last + 1; ++n) {
     if (!team.GetRecord(n)) continue;
     readColumns(teams);
-    for (int r = 0; r <= kRounds; ++r) {
-      (void)team.TeeTimeHHMMAMPM(r);
-      (void)team.TeeStartHole(r);
-      (void)team.Earnings(r);
-      (void)team.NetTotalTiebreakUSGA(r);
-      (void)team.BestBallNet(2, 18, r);
-      (void)team.Quota(r);
-    }
+    model::testing::readTeamScoring(team);
     team.SaveRecord(n);
   }
 }

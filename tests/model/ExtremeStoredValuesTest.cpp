@@ -12,6 +12,7 @@
 #include "model/PlayerClass.h"
 #include "model/ProgramClass.h"
 #include "model/ScoringFixture.h"
+#include "model/ScoringReads.h"
 #include "model/TeamClass.h"
 #include "model/TournamentClass.h"
 #include "model/records/CourseRecord.h"
@@ -75,42 +76,18 @@ void readEverything(DataContext& data) {
   tournament.OpenTournamentControlFile(1);
   tournament.GetRecord();
   tournament.CalculateTotals();
-  for (int r = 0; r <= 8; ++r) {
+  for (int r = 0; r <= testing::kLastRoundRead; ++r) {
     (void)tournament.DateofRound(r);
     (void)tournament.TeeHandicapPercent(0, 1, r);
   }
   PlayerClass& player = data.player();
   for (long n = 1; n <= player.TourFileLength(); ++n) {
     player.GetRecord(n, true);
-    (void)player.BirthdayString();
-    (void)player.Age();
-    (void)player.MiscDateString(1);
-    (void)player.DueAmount();
-    (void)player.TourTotalEarnings();
-    for (int r = 0; r <= 8; ++r) {
-      (void)player.TourHandicap(r);
-      (void)player.TourIndex(r);
-      (void)player.TourQuota(2, r);
-      (void)player.TourTeeTime(r);
-      (void)player.TourEarnings(r);
-      (void)player.TourNetTotalTiebreakUSGA(r);
-      (void)player.TourNetTotalTiebreakHandicapHole(r);
-      (void)player.TourNetTotalTiebreak18to1(r);
-      for (int h = 1; h <= 21; ++h) (void)player.TourScoreNet(h, r), (void)player.TourPointsNet(h, r);
-    }
+    testing::readPlayerScoring(player);
   }
-  TeamClass& team = data.team();
   for (int t = 1; t <= 2; ++t) {
-    team.GetRecord(t);
-    for (int r = 0; r <= 8; ++r) {
-      (void)team.TeeTimeHHMMAMPM(r);
-      (void)team.Handicap(r);
-      (void)team.Earnings(r);
-      (void)team.NetTotalTiebreakUSGA(r);
-      (void)team.BestBallNet(2, 21, r);
-      (void)team.Quota(r);
-    }
-    (void)team.TotalNet();
+    data.team().GetRecord(t);
+    testing::readTeamScoring(data.team());
   }
 }
 
