@@ -133,7 +133,7 @@ TEST_F(SettingsDocuments, AVeryLargeFileOpensAsItIs) {
   programFolder.write("GlobalMachineConfig.xml", large);
   OpenConfigFiles("", dataFolder);
   EXPECT_TRUE(prompts.messages.empty());
-  EXPECT_EQ(configuredFont("fontsheet"), "Tahoma");
+  EXPECT_EQ(readSetting(settings::fontsheet), "Tahoma");
   EXPECT_EQ(globalMachineConfig().NumberOfNodes("*/players", "player"), 100000);
 }
 
@@ -150,8 +150,8 @@ TEST_F(SettingsDocuments, AFolderInPlaceOfTheFileIsReportedAsNotRebuilt) {
                 ") is missing or corrupt!  The software could not rebuild it (a folder of that name is in the "
                 "way); it works with empty settings, and settings changed now are not kept.");
   EXPECT_TRUE(std::filesystem::is_directory(global / "inside"));
-  EXPECT_TRUE(globalMachineConfig().Setdata("*", "fontsheet", 0, "Tahoma"));
-  EXPECT_EQ(configuredFont("fontsheet"), "Tahoma");  // held in memory for this run
+  EXPECT_TRUE(writeSetting(settings::fontsheet, "Tahoma"));
+  EXPECT_EQ(readSetting(settings::fontsheet), "Tahoma");  // held in memory for this run
 }
 
 // One program saves the shared file over and over while another keeps rereading it: the
