@@ -38,7 +38,8 @@ namespace kr::platform {
 
 namespace {
 constexpr int kVersion = 1;
-// The most cells a grid file may ask for (a report of 40,000 lines of 100 columns).
+// The most a grid file may ask for: far beyond any report (40,000 lines of 100 columns).
+constexpr long kMaxCols = 4'000;
 constexpr long kMaxCells = 4'000'000;
 constexpr const char* kMagic = "KRGRID";
 
@@ -333,7 +334,7 @@ class GridReader {
     const long cols = r.get("cols", 0L);
     const long rows = r.get("rows", 0L);
     // Far more cells than any grid of the suite holds: a damaged count, not a grid to build.
-    if (cols < 0 || rows < 0 || cols > kMaxCells || rows > kMaxCells || (cols + 1) * (rows + 1) > kMaxCells)
+    if (cols < 0 || rows < 0 || cols > kMaxCols || rows > kMaxCells || (cols + 1) * (rows + 1) > kMaxCells)
       throw Damaged{};
     grid_.SetMaxCols(cols);
     grid_.SetMaxRows(rows);
