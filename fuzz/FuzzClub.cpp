@@ -132,16 +132,18 @@ void walkTournament(model::TournamentClass& tournament) {
   tournament.SaveRecord();
 }
 
-void walkPlayers(DataContext& data, const reports::DataColumnValues& values) {
+void walkGolfers(model::PlayerClass& player, const reports::DataColumnValues& values) {
   const reports::GridColumnClass& golfers = catalogueOf("Players", values);
-  const reports::GridColumnClass& players = catalogueOf("Player", values);
-  model::PlayerClass& player = data.player();
   const long golferRecords = player.RosterFileLength();
   for (long n = 1; n <= golferRecords + 1; ++n) {
     player.GetRecord(n, false);
     readColumns(golfers);
     if (n <= golferRecords) player.SaveRecord(n, false);
   }
+}
+
+void walkPlayers(model::PlayerClass& player, const reports::DataColumnValues& values) {
+  const reports::GridColumnClass& players = catalogueOf("Player", values);
   const long playerRecords = player.TourFileLength();
   for (long n = 1; n <= playerRecords + 1; ++n) {
     player.GetRecord(n, true);
@@ -188,17 +190,23 @@ void FuzzClub::run(const std::string& fileName, const std::uint8_t* data, std::s
   platform::ScriptedPrompter prompter;
   platform::ScriptedPrompter::Scope scope(prompter);
   DataContext context(folder_);
+  // The master record and the roster list are read only by the program object; every other
+  // file feeds the scoring, which is read whole. The golfer and course files, whose every
+  // record a roster or the course library shows, are walked whole when they are the input.
   walkProgram(context.program());
+  if (fileName == "KRMASTER.K9D" || fileName == "KRROSTER.K9D") return;
   model::CourseClass& course = context.course();
   course.SetActiveProgram("KR");
   course.OpenCourseFile();
-  walkCourses(course);
-  context.player().OpenRosterFile();
-  context.player().TourOpenTournamentFile(1);
+  if (fileName == "KRcrs.dat") walkCourses(course);
+  model::PlayerClass& player = context.player();
+  player.OpenRosterFile();
+  player.TourOpenTournamentFile(1);
   context.team().OpenTeamFile(1);
   walkTournament(context.tournament());
   const reports::DataColumnValues values(context);
-  walkPlayers(context, values);
+  if (fileName == "KRGOLFER.K9D") walkGolfers(player, values);
+  walkPlayers(player, values);
   // The club's teams are the first two; a fuzzed team file is walked as far as it goes.
   walkTeams(context, values, fileName == "X0001.K9T" ? static_cast<int>(size / 1339) : 2);
 }
