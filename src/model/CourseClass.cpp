@@ -52,7 +52,7 @@ std::filesystem::path CourseClass::dataFile(std::string_view name) const {
 void CourseClass::OpenCourseFile() {
   readRecords_.forget();
   courseFile_.close();
-  courseFile_.open(dataFile(activeProgram_ + "crs.dat"), CourseRecord::kSize);
+  context_.openDataFile(courseFile_, dataFile(activeProgram_ + "crs.dat"), CourseRecord::layout());
   UpdateAllCourseLists();
 }
 
@@ -64,7 +64,7 @@ void CourseClass::CloseCourseFile() {
 
 void CourseClass::OpenCourseIndexFile(std::string_view indexName) {
   indexFile_.close();
-  indexFile_.open(dataFile(std::string(indexName) + activeProgram_ + ".INX"), CourseIndexRecord::kSize);
+  context_.openDataFile(indexFile_, dataFile(std::string(indexName) + activeProgram_ + ".INX"), CourseIndexRecord::layout());
 }
 
 long CourseClass::CourseFileLength() const { return courseFile_.recordCount(); }

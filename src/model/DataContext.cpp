@@ -6,7 +6,9 @@
 #include "model/ProgramClass.h"
 #include "model/TeamClass.h"
 #include "model/TournamentClass.h"
+#include "model/records/RecordIo.h"
 
+#include <algorithm>
 #include <system_error>
 
 namespace kr::model {
@@ -24,5 +26,25 @@ DataContext::DataContext(std::filesystem::path dataFolder) : dataFolder_(std::mo
 }
 
 DataContext::~DataContext() = default;
+
+bool DataContext::openDataFile(platform::RecordFile& file, const std::filesystem::path& path,
+                               const platform::RecordLayout& layout) {
+  std::string problem = records::openRecordFile(file, path, layout);
+  if (problem.empty()) return true;
+  const bool known = std::any_of(unwritableFiles_.begin(), unwritableFiles_.end(),
+                                 [&](const FileProblem& p) { return p.file == path; });
+  if (!known) unwritableFiles_.push_back({path, std::move(problem)});
+  return false;
+}
+
+std::string DataContext::unwritableFilesNotice() const {
+  if (unwritableFiles_.empty()) return {};
+  std::string notice = "Kestrun cannot write to its data files:\n";
+  for (const FileProblem& p : unwritableFiles_) notice += "\n" + p.file.string() + " (" + p.reason + ")";
+  notice +=
+      "\n\nKestrun closes now, so that nothing is entered that could not be saved.  Make the data folder and its files writable for your account (a folder where a data file "
+      "belongs must be removed or renamed) and start Kestrun again.";
+  return notice;
+}
 
 }  // namespace kr::model

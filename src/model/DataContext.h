@@ -3,6 +3,13 @@
 // each other through it; each class keeps one record buffer, as the files are walked.
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
+
+namespace kr::platform {
+class RecordFile;
+class RecordLayout;
+}  // namespace kr::platform
 
 namespace kr::model {
 
@@ -32,6 +39,18 @@ class DataContext {
   // The second team object, used to look up a player's team without disturbing the first.
   TeamClass& team2() { return *team2_; }
 
+  // Opens a data file of the data classes (records::openRecordFile); a file that cannot be
+  // opened for writing is noted, for the start-up to report before anything is shown.
+  bool openDataFile(platform::RecordFile& file, const std::filesystem::path& path, const platform::RecordLayout& layout);
+  struct FileProblem {
+    std::filesystem::path file;
+    std::string reason;
+  };
+  const std::vector<FileProblem>& unwritableFiles() const { return unwritableFiles_; }
+  // The notice that names each data file that could not be opened for writing, and why;
+  // empty when there is none.
+  std::string unwritableFilesNotice() const;
+
  private:
   std::filesystem::path dataFolder_;
   std::unique_ptr<ProgramClass> program_;
@@ -41,6 +60,7 @@ class DataContext {
   std::unique_ptr<ESCClass> esc_;
   std::unique_ptr<TeamClass> team_;
   std::unique_ptr<TeamClass> team2_;
+  std::vector<FileProblem> unwritableFiles_;
 };
 
 }  // namespace kr::model

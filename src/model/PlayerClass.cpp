@@ -89,7 +89,7 @@ PlayerClass::PlayerClass(DataContext& context)
 void PlayerClass::OpenRosterFile() {
   playersGolfers_.forget();
   rosterFile_.close();
-  rosterFile_.open(platform::resolveInFolder(context_.dataFolder(), kGolferFileName), GolferRecord::kSize);
+  context_.openDataFile(rosterFile_, platform::resolveInFolder(context_.dataFolder(), kGolferFileName), GolferRecord::layout());
 }
 
 void PlayerClass::CloseRosterFile() {
@@ -101,7 +101,8 @@ long PlayerClass::RosterFileLength() const { return rosterFile_.recordCount(); }
 
 void PlayerClass::TourOpenTournamentFile(long tournamentNumber) {
   tourFile_.close();
-  tourFile_.open(tournamentFilePath(context_.dataFolder(), tournamentNumber, "K9G"), TournamentPlayerRecord::kSize);
+  context_.openDataFile(tourFile_, tournamentFilePath(context_.dataFolder(), tournamentNumber, "K9G"),
+                        TournamentPlayerRecord::layout());
   rebuildTeamIndex_ = true;
 }
 
@@ -398,14 +399,12 @@ void PlayerClass::SetBirthday(Date value) { golfer_.setDate(GolferRecord::Birthd
 std::string PlayerClass::BirthdayString() const { return dateString(Birthday()); }
 
 std::string PlayerClass::MiscCurrency(int i) const {
-  return Format(golfer_.currency(GolferRecord::MiscCurrency, i - 1).toDouble(), "0.00");
+  return golfer_.currency(GolferRecord::MiscCurrency, i - 1).toCentsText();
 }
 void PlayerClass::SetMiscCurrency(int i, double value) {
   golfer_.setCurrency(GolferRecord::MiscCurrency, Currency::fromDouble(value), i - 1);
 }
-std::string PlayerClass::DueAmount() const {
-  return Format(golfer_.currency(GolferRecord::DueAmount).toDouble(), "0.00");
-}
+std::string PlayerClass::DueAmount() const { return golfer_.currency(GolferRecord::DueAmount).toCentsText(); }
 void PlayerClass::SetDueAmount(double value) {
   golfer_.setCurrency(GolferRecord::DueAmount, Currency::fromDouble(value));
 }
@@ -577,7 +576,7 @@ void PlayerClass::SetTourPutts(int value, OptionalRound r) {
 }
 
 std::string PlayerClass::TourEarnings(OptionalRound r) const {
-  return Format(tour_.currency(TournamentPlayerRecord::Earnings, roundElement(r)).toDouble(), "0.00");
+  return tour_.currency(TournamentPlayerRecord::Earnings, roundElement(r)).toCentsText();
 }
 void PlayerClass::SetTourEarnings(double value, OptionalRound r) {
   tour_.setCurrency(TournamentPlayerRecord::Earnings, Currency::fromDouble(value), roundElement(r));

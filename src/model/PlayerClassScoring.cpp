@@ -350,9 +350,7 @@ PlayerClass::TournamentTotals PlayerClass::calculateTournamentTotals(std::option
 
 // The stored four-decimal amount rounded to cents, halves away from zero, as "0.00" shows it.
 platform::Currency PlayerClass::tourEarningsShown(OptionalRound r) const {
-  const std::int64_t scaled = tour_.currency(TournamentPlayerRecord::Earnings, roundElement(r)).scaled;
-  const std::int64_t cents = (scaled < 0 ? -scaled + 50 : scaled + 50) / 100;
-  return platform::Currency::fromScaled((scaled < 0 ? -cents : cents) * 100);
+  return tour_.currency(TournamentPlayerRecord::Earnings, roundElement(r)).roundedToCents();
 }
 
 std::string PlayerClass::TourTotalGross(std::optional<int> from, std::optional<int> to) {
@@ -388,7 +386,7 @@ std::string PlayerClass::TourTotalGreens(std::optional<int> from, std::optional<
 }
 
 std::string PlayerClass::TourTotalEarnings(std::optional<int> from, std::optional<int> to) {
-  return Format(calculateTournamentTotals(from, to).earnings.toDouble(), "0.00");
+  return calculateTournamentTotals(from, to).earnings.toCentsText();
 }
 
 // ---- Tie-break keys

@@ -22,7 +22,8 @@ ProgramClass::ProgramClass(DataContext& context)
 bool ProgramClass::OpenMasterFile() {
   if (masterFile_.isOpen()) records::writeRecord(masterFile_, 1, master_);
   masterFile_.close();
-  return masterFile_.open(platform::resolveInFolder(context_.dataFolder(), "KRMASTER.K9D"), MasterRecord::kSize);
+  return context_.openDataFile(masterFile_, platform::resolveInFolder(context_.dataFolder(), "KRMASTER.K9D"),
+                               MasterRecord::layout());
 }
 
 void ProgramClass::CloseMasterFile() { masterFile_.close(); }
@@ -94,7 +95,8 @@ void ProgramClass::SetMiscCurrFieldName(int i, std::string_view value) {
 // ---- Roster list ----
 
 void ProgramClass::OpenRosterListFile() {
-  rosterFile_.open(platform::resolveInFolder(context_.dataFolder(), "KRROSTER.K9D"), RosterListRecord::kSize);
+  context_.openDataFile(rosterFile_, platform::resolveInFolder(context_.dataFolder(), "KRROSTER.K9D"),
+                        RosterListRecord::layout());
 }
 
 void ProgramClass::CloseRosterListFile() { rosterFile_.close(); }

@@ -42,7 +42,7 @@ TeamClass::TeamClass(DataContext& context) : context_(context), record_(TeamReco
 
 void TeamClass::OpenTeamFile(long tournamentNumber) {
   file_.close();
-  file_.open(tournamentFilePath(context_.dataFolder(), tournamentNumber, "K9T"), TeamRecord::kSize);
+  context_.openDataFile(file_, tournamentFilePath(context_.dataFolder(), tournamentNumber, "K9T"), TeamRecord::layout());
 }
 
 void TeamClass::CloseTeamFile() { file_.close(); }

@@ -51,7 +51,7 @@ std::filesystem::path TournamentClass::controlFilePath(long n) const {
 
 void TournamentClass::OpenTournamentControlFile(long n) {
   file_.close();
-  file_.open(controlFilePath(n), TournamentRecord::kSize);
+  context_.openDataFile(file_, controlFilePath(n), TournamentRecord::layout());
   idNum_ = n;
 }
 

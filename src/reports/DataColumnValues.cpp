@@ -112,8 +112,9 @@ void addTournamentPlayerFields(Table& t) {
   t["TSLOPE"] = player([](PlayerClass& p, const Lookup& l) { return p.TourCourseTeePlayedSlope(roundOf(l)); });
 
   const std::pair<const char*, int> nines[] = {{"FRONT", 19}, {"BACK", 20}, {"", 21}};
-  for (const auto& [part, h] : nines) {
+  for (const auto& [part, hole] : nines) {
     const std::string p(part);
+    const int h = hole;  // a plain variable the lambdas can capture
     t["TGROSS" + p + "TOTAL"] =
         player([h](PlayerClass& pl, const Lookup& l) { return pl.TourScoreGross(h, roundOf(l)); });
     t["TNET" + p + "TOTAL"] = player([h](PlayerClass& pl, const Lookup& l) { return pl.TourScoreNet(h, roundOf(l)); });
@@ -175,8 +176,9 @@ void addTeamFields(Table& t) {
   t["TEAMHANDICAP"] = team([](TeamClass& tm, const Lookup& l) { return tm.Handicap(roundOf(l)); });
 
   const std::pair<const char*, int> nines[] = {{"FRONT", 19}, {"BACK", 20}, {"", 21}};
-  for (const auto& [part, h] : nines) {
+  for (const auto& [part, hole] : nines) {
     const std::string p(part);
+    const int h = hole;  // a plain variable the lambdas can capture
     t["TGROSSTEAM" + p + "TOTAL"] = team([h](TeamClass& tm, const Lookup& l) { return tm.ScoreGross(h, roundOf(l)); });
     t["TNETTEAM" + p + "TOTAL"] = team([h](TeamClass& tm, const Lookup& l) { return tm.ScoreNet(h, roundOf(l)); });
     // The hidden team columns of the active round.

@@ -34,7 +34,7 @@ class GridColumnCollection {
   // Entry i counted from 1.
   GridColumnClass& Item(std::size_t i);
   const GridColumnClass& Item(std::size_t i) const;
-  std::size_t Count() const { return entries_.size(); }
+  std::size_t Count() const;
   void Clear();
 
   std::vector<GridColumnClass>::const_iterator begin() const;

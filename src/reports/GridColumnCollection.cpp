@@ -30,6 +30,8 @@ const GridColumnClass* GridColumnCollection::Find(std::string_view key) const {
 GridColumnClass& GridColumnCollection::Item(std::size_t i) { return entries_.at(i - 1); }
 const GridColumnClass& GridColumnCollection::Item(std::size_t i) const { return entries_.at(i - 1); }
 
+std::size_t GridColumnCollection::Count() const { return entries_.size(); }
+
 void GridColumnCollection::Clear() {
   entries_.clear();
   index_.clear();

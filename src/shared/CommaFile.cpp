@@ -113,7 +113,11 @@ std::optional<std::string> CommaFileReader::Text() { return next(); }
 std::optional<std::int64_t> CommaFileReader::Integer() {
   auto item = next();
   if (!item || !platform::IsNumeric(*item)) return std::nullopt;
-  return static_cast<std::int64_t>(platform::RoundHalfEven(platform::Val(*item)));
+  const double value = platform::RoundHalfEven(platform::Val(*item));
+  // A number no whole-number item can hold ("1e30") does not read; 2^63 is the first double
+  // past the range.
+  if (!(value >= -9223372036854775808.0 && value < 9223372036854775808.0)) return std::nullopt;
+  return static_cast<std::int64_t>(value);
 }
 
 std::optional<bool> CommaFileReader::Boolean() {

@@ -47,7 +47,8 @@ class CommaFileReader {
   // Reads a file written in Windows-1252; empty when it cannot be read.
   static std::optional<CommaFileReader> Open(const std::filesystem::path& file);
 
-  // The next item; empty when the file ends or the item does not read as that type.
+  // The next item; empty when the file ends or the item does not read as that type (an
+  // Integer too large for 64 bits does not read either).
   std::optional<std::string> Text();
   std::optional<std::int64_t> Integer();
   std::optional<bool> Boolean();

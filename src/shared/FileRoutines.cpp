@@ -133,17 +133,40 @@ std::optional<std::string> ReadWholeFile(const fs::path& path) {
   return bytes;
 }
 
-fs::path keepDamagedAside(const fs::path& path) {
+namespace {
+
+bool worthKeeping(const fs::path& path) {
   std::error_code error;
-  if (!fs::is_regular_file(path, error) || fs::file_size(path, error) == 0 || error) return {};
-  platform::Date now = platform::Now();
+  return fs::is_regular_file(path, error) && fs::file_size(path, error) > 0 && !error;
+}
+
+// "<name>.damaged-<stamp>", with "-2", "-3", ... when that is taken.
+fs::path freeDamagedName(const fs::path& path) {
+  const std::string stamp = DateToStamp(platform::Now());
+  std::error_code error;
   fs::path kept = path;
-  kept += ".damaged-" + DateToStamp(now);
+  kept += ".damaged-" + stamp;
   for (int n = 2; fs::exists(kept, error); ++n) {
     kept = path;
-    kept += ".damaged-" + DateToStamp(now) + "-" + std::to_string(n);
+    kept += ".damaged-" + stamp + "-" + std::to_string(n);
   }
+  return kept;
+}
+
+}  // namespace
+
+fs::path keepDamagedAside(const fs::path& path) {
+  if (!worthKeeping(path)) return {};
+  const fs::path kept = freeDamagedName(path);
   return RenameFile(path, kept) ? kept : fs::path();
+}
+
+fs::path keepDamagedCopy(const fs::path& path) {
+  if (!worthKeeping(path)) return {};
+  const std::optional<std::string> bytes = ReadWholeFile(path);
+  if (!bytes) return {};
+  const fs::path kept = freeDamagedName(path);
+  return platform::writeFileAtomically(kept, *bytes) ? kept : fs::path();
 }
 
 }  // namespace kr::shared

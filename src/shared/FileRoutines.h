@@ -30,6 +30,9 @@ bool FileIsLocked(const std::filesystem::path& path);
 // new path, or empty when there was nothing worth keeping (missing or empty) or the rename
 // failed.
 std::filesystem::path keepDamagedAside(const std::filesystem::path& path);
+// Copies a damaged file to the same kind of name and leaves it in place (a file that is
+// repaired where it is); the copy's path, or empty on failure.
+std::filesystem::path keepDamagedCopy(const std::filesystem::path& path);
 // The file's bytes; empty when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 

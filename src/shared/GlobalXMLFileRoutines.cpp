@@ -8,7 +8,6 @@
 
 #include "platform/prompt/Prompter.h"
 #include "platform/runtime/ProgramFolder.h"
-#include "shared/DateStamps.h"
 #include "shared/FileRoutines.h"
 
 namespace kr::shared {
@@ -31,21 +30,28 @@ ConfigFiles& configFiles() {
 // Opens the file; an existing file that does not read is tried again for a moment, in case
 // a program that does not replace it whole is just writing it.
 bool openWithRetries(XMLClass& document, const fs::path& path) {
-  constexpr int kAttempts = 5;
+  const int attempts = XMLClass::RetryPauses() ? 5 : 1;
   for (int attempt = 1;; ++attempt) {
     if (document.OpenFile(path)) return true;
     std::error_code error;
-    if (attempt == kAttempts || !fs::exists(path, error)) return false;
+    if (attempt == attempts || !fs::exists(path, error)) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(40));
   }
 }
 
-// Writes the document empty, with only its root element.
-void writeEmptyDocument(XMLClass& document, const fs::path& path, std::string_view rootElement) {
+// Starts the document empty, with only its root element, and writes it; false when the file
+// could not be written.
+bool writeEmptyDocument(XMLClass& document, const fs::path& path, std::string_view rootElement) {
   std::error_code error;
   fs::create_directories(path.parent_path(), error);
   document.NewFile(path, "<" + std::string(rootElement) + "/>");
-  document.SaveFile();
+  return document.SaveFile();
+}
+
+std::string whyNotWritten(const fs::path& path) {
+  std::error_code error;
+  if (fs::is_directory(path, error)) return "a folder of that name is in the way";
+  return "the folder " + path.parent_path().string() + " cannot be written";
 }
 
 struct SettingsDocument {
@@ -73,11 +79,14 @@ std::vector<SettingsDocument> settingsDocuments(std::string_view productCode, co
 void openSettingsDocument(XMLClass& document, const fs::path& path, std::string_view rootElement) {
   if (!openWithRetries(document, path)) {
     const fs::path kept = keepDamagedAside(path);
-    std::string notice = "Important data file (" + path.string() +
-                         ") is missing or corrupt!  The software rebuilt an empty file to work with.";
+    std::string notice = "Important data file (" + path.string() + ") is missing or corrupt!  ";
+    if (writeEmptyDocument(document, path, rootElement))
+      notice += "The software rebuilt an empty file to work with.";
+    else
+      notice += "The software could not rebuild it (" + whyNotWritten(path) +
+                "); it works with empty settings, and settings changed now are not kept.";
     if (!kept.empty()) notice += "  The damaged file was kept as " + kept.string() + ".";
     platform::showMessage(notice, "Notice", platform::MessageButtons::Ok, platform::MessageIcon::Critical);
-    writeEmptyDocument(document, path, rootElement);
   }
   document.SetFileSharing(true);
 }

@@ -12,7 +12,9 @@ namespace kr::shared {
 // Opens "GlobalMachineConfig.xml" in the program folder and, for a non-empty product code,
 // <code>"MachineConfig.xml" in the program folder and <code>"DataConfig.xml" in dataFolder.
 // A missing or damaged file is rebuilt empty after a notice; a damaged one is first kept
-// aside as "<name>.damaged-<stamp>". All three are opened with FileSharing on.
+// aside as "<name>.damaged-<stamp>". When the rebuilt file cannot be written, the notice says
+// so and the program goes on with the empty document in memory. All three are opened with
+// FileSharing on.
 void OpenConfigFiles(std::string_view productCode, const std::filesystem::path& dataFolder);
 // Lays down the same documents empty, as an installation does: silently, and only those that
 // are not there yet.

@@ -4,8 +4,11 @@
 
 #include <cctype>
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <sstream>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -61,13 +64,46 @@ pugi::xml_node selectElement(const pugi::xml_document& dom, const std::string& e
   return found.attribute() ? pugi::xml_node() : found.node();
 }
 
-void appendText(pugi::xml_node node, std::string& out) {
-  for (pugi::xml_node child : node.children()) {
-    if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
-      out += child.value();
-    else if (child.type() == pugi::node_element)
-      appendText(child, out);
+// Element nesting deeper than any document of the suite; a document nested deeper is
+// treated as damaged rather than walked.
+constexpr int kMaxDepth = 256;
+
+// The node after this one in document order among the descendants of top (depth-first,
+// without recursion); empty at the end. depth follows the moves.
+pugi::xml_node nextInside(pugi::xml_node node, pugi::xml_node top, int& depth) {
+  if (node.first_child()) {
+    ++depth;
+    return node.first_child();
   }
+  for (; node && node != top; node = node.parent(), --depth)
+    if (node.next_sibling()) return node.next_sibling();
+  return {};
+}
+
+bool nestedTooDeep(pugi::xml_node top) {
+  int depth = 0;
+  for (pugi::xml_node node = top.first_child(); node; node = nextInside(node, top, depth))
+    if (depth >= kMaxDepth) return true;
+  return false;
+}
+
+// The text of every text and CDATA node inside, in document order.
+void appendText(pugi::xml_node top, std::string& out) {
+  int depth = 0;
+  for (pugi::xml_node node = top.first_child(); node; node = nextInside(node, top, depth))
+    if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) out += node.value();
+}
+
+// Parses an XML text; false (document reset) when it is not well-formed, has no root element
+// or is nested deeper than kMaxDepth.
+bool parseDocument(pugi::xml_document& dom, const void* bytes, std::size_t size, pugi::xml_encoding* encoding) {
+  const pugi::xml_parse_result result = dom.load_buffer(bytes, size, kParseOptions);
+  if (!result || !dom.document_element() || nestedTooDeep(dom)) {
+    dom.reset();
+    return false;
+  }
+  if (encoding) *encoding = result.encoding;
+  return true;
 }
 
 std::string textOf(const pugi::xpath_node& found) {
@@ -136,15 +172,19 @@ XMLClass::~XMLClass() { SaveFile(); }
 
 void XMLClass::SetFileSharing(bool on) { fileSharing_ = on; }
 
+namespace {
+bool retryPauses = true;
+}  // namespace
+
+void XMLClass::SetRetryPauses(bool on) { retryPauses = on; }
+bool XMLClass::RetryPauses() { return retryPauses; }
+
 bool XMLClass::loadInto(Document& target) const {
-  if (path_.empty()) return false;
-  const pugi::xml_parse_result result = target.dom.load_file(path_.c_str(), kParseOptions);
-  if (!result || !target.dom.document_element()) {
-    target.dom.reset();
-    return false;
-  }
-  target.encoding = result.encoding;
-  return true;
+  std::error_code error;
+  if (path_.empty() || !fs::is_regular_file(path_, error)) return false;
+  std::ifstream in(path_, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return !in.bad() && parseDocument(target.dom, bytes.data(), bytes.size(), &target.encoding);
 }
 
 class XMLClass::SharedChange {
@@ -163,7 +203,7 @@ void XMLClass::reloadShared() {
   if (!fileSharing_) return;
   // A file that does not read is tried again for a moment (a program that does not replace
   // it whole may be writing it); after that the copy in memory is kept rather than emptied.
-  constexpr int kAttempts = 5;
+  const int attempts = RetryPauses() ? 5 : 1;
   for (int attempt = 1;; ++attempt) {
     auto fresh = std::make_unique<Document>();
     if (loadInto(*fresh)) {
@@ -171,7 +211,7 @@ void XMLClass::reloadShared() {
       return;
     }
     std::error_code error;
-    if (attempt == kAttempts || !fs::exists(path_, error)) return;
+    if (attempt == attempts || !fs::exists(path_, error)) return;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
 }
@@ -338,8 +378,7 @@ std::string XMLClass::dataXML(std::string_view xmlPath, std::string_view xmlNode
 
 bool XMLClass::SetdataXML(std::string_view xmlPath, int optionFlag, std::string_view xmlText) {
   pugi::xml_document fragment;
-  if (!fragment.load_buffer(xmlText.data(), xmlText.size(), kParseOptions) || !fragment.document_element())
-    return false;
+  if (!parseDocument(fragment, xmlText.data(), xmlText.size(), nullptr)) return false;
   const SharedChange change(*this);
   pugi::xml_node parent = selectElement(doc_->dom, std::string(xmlPath));
   if (!parent || parent.type() != pugi::node_element) return false;
@@ -427,8 +466,7 @@ std::string XMLClass::XMLDocumentAsText() { return printNode(doc_->dom); }
 
 bool XMLClass::SetXMLDocumentAsText(std::string_view text) {
   auto fresh = std::make_unique<Document>();
-  if (!fresh->dom.load_buffer(text.data(), text.size(), kParseOptions) || !fresh->dom.document_element())
-    return false;
+  if (!parseDocument(fresh->dom, text.data(), text.size(), &fresh->encoding)) return false;
   doc_ = std::move(fresh);
   return true;
 }

@@ -30,13 +30,19 @@ class XMLClass {
   void SetFileSharing(bool on);
   // Saves write the file readable by its owner alone (a document holding passwords).
   void SetOwnerOnly(bool on) { ownerOnly_ = on; }
+  // A shared file that does not read is tried again for a moment, in case a program that does
+  // not replace it whole is writing it just then. Off (one attempt, no pause) for the fuzz
+  // targets and for tests of damaged files, which would otherwise wait at every try.
+  static void SetRetryPauses(bool on);
+  static bool RetryPauses();
 
   // Saves the document held so far, binds the path and starts a new document of
   // "<?xml version="1.0"?>" + xmlInitialization (e.g. "<globalmachineconfig/>"), marked
   // changed so the next SaveFile writes it.
   bool NewFile(const std::filesystem::path& fullPathAndFileName, std::string_view xmlInitialization);
   // Saves the document held so far, binds the path and loads it. False when the file is
-  // missing or not well-formed; the document is then empty and the path stays bound.
+  // missing, not well-formed or nested deeper than any settings document; the document is
+  // then empty and the path stays bound.
   bool OpenFile(const std::filesystem::path& fullPathAndFileName);
   // Writes the document when it has changes, a bound path and non-blank text. False only
   // when a write was tried and failed (the changes then stay pending).

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <filesystem>
 #include <fstream>
 
@@ -43,6 +45,12 @@ TEST(CommaFile, UnreadableItemsFail) {
   EXPECT_EQ(in.Integer(), std::nullopt);
   EXPECT_EQ(in.Boolean(), std::nullopt);
   EXPECT_EQ(in.Integer(), std::nullopt);
+  CommaFileReader huge("1e30,-1e300,9223372036854775807,-9223372036854775808,12");
+  EXPECT_EQ(huge.Integer(), std::nullopt);
+  EXPECT_EQ(huge.Integer(), std::nullopt);
+  EXPECT_EQ(huge.Integer(), std::nullopt);  // 2^63 - 1 is not exact in a double: it rounds to 2^63
+  EXPECT_EQ(huge.Integer(), std::numeric_limits<std::int64_t>::min());
+  EXPECT_EQ(huge.Integer(), 12);
 }
 
 TEST(CommaFile, HostileTextsReadBackAsCloseAsTheFormatAllows) {

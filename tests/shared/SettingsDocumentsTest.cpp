@@ -101,6 +101,59 @@ TEST_F(SettingsDocuments, AFileWithoutXmlShowsTheNoticeOnceAndHoldsOnlyTheRoot) 
   EXPECT_EQ(TempFolder::read(machine), "<?xml version=\"1.0\"?><memachineconfig/>");
 }
 
+std::filesystem::path keptCopyOf(const std::filesystem::path& file) {
+  for (const auto& entry : std::filesystem::directory_iterator(file.parent_path()))
+    if (entry.path().filename().string().starts_with(file.filename().string() + ".damaged-")) return entry.path();
+  return {};
+}
+
+// A document nested far deeper than any settings file is damaged: kept aside and rebuilt,
+// not walked (which once ran out of stack).
+TEST_F(SettingsDocuments, ADeeplyNestedFileIsKeptAsideAndRebuilt) {
+  constexpr int kDepth = 300000;
+  std::string nested = "<globalmachineconfig>";
+  for (int i = 0; i < kDepth; ++i) nested += "<a>";
+  nested += "text";
+  for (int i = 0; i < kDepth; ++i) nested += "</a>";
+  nested += "</globalmachineconfig>";
+  const auto global = programFolder.write("GlobalMachineConfig.xml", nested);
+  OpenConfigFiles("", dataFolder);
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  const auto kept = keptCopyOf(global);
+  ASSERT_FALSE(kept.empty());
+  EXPECT_EQ(prompts.messages[0].text, rebuiltNotice(global) + "  The damaged file was kept as " + kept.string() + ".");
+  EXPECT_EQ(TempFolder::read(kept), nested);
+  EXPECT_EQ(TempFolder::read(global), "<?xml version=\"1.0\"?><globalmachineconfig/>");
+}
+
+TEST_F(SettingsDocuments, AVeryLargeFileOpensAsItIs) {
+  std::string large = "<globalmachineconfig><fontsheet>Tahoma</fontsheet><players>";
+  for (int i = 0; i < 100000; ++i) large += "<player><name>Player " + std::to_string(i) + "</name></player>";
+  large += "</players></globalmachineconfig>";
+  programFolder.write("GlobalMachineConfig.xml", large);
+  OpenConfigFiles("", dataFolder);
+  EXPECT_TRUE(prompts.messages.empty());
+  EXPECT_EQ(readSetting(settings::fontsheet), "Tahoma");
+  EXPECT_EQ(globalMachineConfig().NumberOfNodes("*/players", "player"), 100000);
+}
+
+// Nothing could be written: the notice must not say the file was rebuilt.
+TEST_F(SettingsDocuments, AFolderInPlaceOfTheFileIsReportedAsNotRebuilt) {
+  const auto global = programFolder / "GlobalMachineConfig.xml";
+  std::filesystem::create_directories(global / "inside");
+  XMLClass::SetRetryPauses(false);
+  OpenConfigFiles("", dataFolder);
+  XMLClass::SetRetryPauses(true);
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  EXPECT_EQ(prompts.messages[0].text,
+            "Important data file (" + global.string() +
+                ") is missing or corrupt!  The software could not rebuild it (a folder of that name is in the "
+                "way); it works with empty settings, and settings changed now are not kept.");
+  EXPECT_TRUE(std::filesystem::is_directory(global / "inside"));
+  EXPECT_TRUE(writeSetting(settings::fontsheet, "Tahoma"));
+  EXPECT_EQ(readSetting(settings::fontsheet), "Tahoma");  // held in memory for this run
+}
+
 // One program saves the shared file over and over while another keeps rereading it: the
 // reader must always find a whole document with the settings of both.
 TEST_F(SettingsDocuments, ASaveRacingAReloadNeverShowsABrokenDocument) {

@@ -219,7 +219,7 @@ void KRMain::Form_Load() {
 }
 
 void KRMain::deferredLoad() {
-  OpenDataFiles(false);
+  if (!OpenDataFiles(false)) return;
   if (ComboSex->currentIndex() < 0) {
     const QSignalBlocker quiet(ComboSex);
     ComboSex->setCurrentIndex(0);
@@ -231,7 +231,19 @@ void KRMain::deferredLoad() {
   QApplication::restoreOverrideCursor();
 }
 
-void KRMain::OpenDataFiles(bool generalFilesOpen) {
+// Everything entered into a data file that cannot be written would be lost, and an empty
+// roster would stand where the data are: the program names the files and why, and closes.
+bool KRMain::stopForUnwritableDataFiles() {
+  const std::string notice = program_.data->unwritableFilesNotice();
+  if (notice.empty()) return false;
+  LoadTimer.stop();
+  QApplication::restoreOverrideCursor();
+  platform::showMessage(notice, "Notice", platform::MessageButtons::Ok, platform::MessageIcon::Critical);
+  close();
+  return true;
+}
+
+bool KRMain::OpenDataFiles(bool generalFilesOpen) {
   model::DataContext& data = *program_.data;
   if (!generalFilesOpen) {
     data.program().OpenMasterFile();
@@ -240,7 +252,6 @@ void KRMain::OpenDataFiles(bool generalFilesOpen) {
     data.player().OpenRosterFile();
     data.course().OpenCourseFile();
   }
-  signUpMarks_.assign(static_cast<std::size_t>(data.player().RosterFileLength()) + 1, 0);
   const long tournament = data.program().ActiveTournament();
   if (tournament > 0) {
     data.tournament().OpenTournamentControlFile(tournament);
@@ -248,6 +259,10 @@ void KRMain::OpenDataFiles(bool generalFilesOpen) {
     data.player().TourOpenTournamentFile(tournament);
     data.team().OpenTeamFile(tournament);
     data.team2().OpenTeamFile(tournament);
+  }
+  if (stopForUnwritableDataFiles()) return false;
+  signUpMarks_.assign(static_cast<std::size_t>(data.player().RosterFileLength()) + 1, 0);
+  if (tournament > 0) {
     showTournamentTabs(true);
     selectTab(kSheetTab);
   } else {
@@ -255,6 +270,7 @@ void KRMain::OpenDataFiles(bool generalFilesOpen) {
     currentTab_ = kChangeTournamentTab;  // set the membership state up even when tab 0 was selected
     selectTab(kMembershipTab);
   }
+  return true;
 }
 
 // Hiding the current tab moves the strip to another tab; that is no click of the user's.

@@ -58,7 +58,8 @@ class KRMain : public QMainWindow {
   void Form_Load();
   // Closes everything the program holds open and clears both unclean-exit markers.
   void CloseAllFilesReadyToExit();
-  void OpenDataFiles(bool generalFilesOpen);
+  // False when a data file cannot be written: the program has then said so and closes.
+  bool OpenDataFiles(bool generalFilesOpen);
   void RefreshStatusLine();
   void SaveGridViews(bool reload);
   void LoadDefaultRosterView(bool saveFirst);
@@ -108,6 +109,7 @@ class KRMain : public QMainWindow {
   QAction* addMenuItem(QMenu* menu, const MenuItemSpec& spec);
   void disableCommandsNotBuiltYet();
   void deferredLoad();
+  bool stopForUnwritableDataFiles();
   void selectTab(int tab);
   void TabforActiveSheet_Click(int previousTab);
   void applyTabVisibility();

@@ -1,11 +1,45 @@
 #include "model/records/RecordIo.h"
 
+#include <algorithm>
+#include <system_error>
+#include <vector>
+
+#include "platform/prompt/Prompter.h"
+#include "shared/FileRoutines.h"
+
 namespace kr::model::records {
 
+namespace {
+
+void completeShortFile(platform::RecordFile& file, const std::filesystem::path& path,
+                       const platform::RecordLayout& layout) {
+  const std::size_t held = file.partialRecordBytes();
+  const std::filesystem::path kept = shared::keepDamagedCopy(path);
+  const bool completed = file.completePartialRecord(layout.blankRecord());
+  std::string notice = "The data file " + path.string() + " is " + std::to_string(file.recordLength() - held) +
+                       " bytes short of a whole number of records: its last record was cut off.  ";
+  notice += completed ? "The part that is there was kept and the rest of that record left blank."
+                      : "The part that is there is read; the rest of that record reads blank.";
+  notice += kept.empty() ? "  No copy of the file as it was could be kept."
+                         : "  The file as it was is kept as " + kept.string() + ".";
+  platform::showMessage(notice, "Notice", platform::MessageButtons::Ok, platform::MessageIcon::Warning);
+}
+
+}  // namespace
+
+std::string openRecordFile(platform::RecordFile& file, const std::filesystem::path& path,
+                           const platform::RecordLayout& layout) {
+  if (!file.open(path, static_cast<std::size_t>(layout.recordSize()))) return file.openError().message();
+  if (file.partialRecordBytes() > 0) completeShortFile(file, path, layout);
+  return {};
+}
+
 bool readRecord(const platform::RecordFile& file, long recordNumber, platform::RecordBuffer& buffer) {
-  if (file.read(recordNumber, buffer.bytes())) return true;
-  buffer.blank();
-  return false;
+  const std::size_t held = file.read(recordNumber, buffer.bytes());
+  if (held == buffer.bytes().size()) return true;
+  const std::vector<std::uint8_t> blank = buffer.layout().blankRecord();
+  std::copy(blank.begin() + static_cast<std::ptrdiff_t>(held), blank.end(), buffer.bytes().begin() + held);
+  return held > 0;
 }
 
 bool writeRecord(platform::RecordFile& file, long recordNumber, const platform::RecordBuffer& buffer) {

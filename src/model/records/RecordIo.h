@@ -1,12 +1,25 @@
 #pragma once
-// Whole-record reads and writes between a record file and a record buffer.
+// Whole-record reads and writes between a record file and a record buffer, and the opening
+// of a data file of records.
+#include <filesystem>
+#include <string>
+
 #include "platform/runtime/RecordFile.h"
 #include "platform/runtime/RecordLayout.h"
 
 namespace kr::model::records {
 
-// Reads record n into the buffer; a record that cannot be read (no file, past the end)
-// leaves a blank record (spaces and zeros) and gives false.
+// Opens a record file read-write (a missing file is created empty). A file cut short inside
+// its last record (a copy or a write that stopped) is first copied aside as a damaged file;
+// its last record is then completed with the blank bytes of the layout, so the bytes it
+// holds are read and saved again, never overwritten by blanks, and the user is told once.
+// Empty when the file is open; otherwise why it cannot be opened for writing.
+std::string openRecordFile(platform::RecordFile& file, const std::filesystem::path& path,
+                           const platform::RecordLayout& layout);
+
+// Reads record n into the buffer. Bytes the file does not hold (past the end, a last record
+// cut short) read as a blank record's (spaces and zeros); false when the file holds none of
+// the record.
 bool readRecord(const platform::RecordFile& file, long recordNumber, platform::RecordBuffer& buffer);
 bool writeRecord(platform::RecordFile& file, long recordNumber, const platform::RecordBuffer& buffer);
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <cmath>
 #include <numeric>
 
 namespace kr::model::scoring {
@@ -18,9 +19,13 @@ std::int64_t holeSum(const HoleArray& holes, int first, int last) {
   return std::accumulate(holes.begin() + (first - 1), holes.begin() + last, std::int64_t{0});
 }
 
+// A handicap that is no number (as a damaged record may hold) takes nothing off the gross;
+// one beyond all sense gives a key at the end of the range.
 std::int64_t lessShare(std::int64_t gross, double handicap, double share) {
-  return static_cast<std::int64_t>(
-      platform::RoundHalfEven(static_cast<double>(gross) - (handicap * share + 0.0001)));
+  const double net = platform::RoundHalfEven(static_cast<double>(gross) - (handicap * share + 0.0001));
+  if (std::isnan(net)) return gross;
+  constexpr double kLimit = 1e18;
+  return static_cast<std::int64_t>(std::clamp(net, -kLimit, kLimit));
 }
 
 }  // namespace

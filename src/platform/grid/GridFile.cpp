@@ -38,6 +38,9 @@ namespace kr::platform {
 
 namespace {
 constexpr int kVersion = 1;
+// The most a grid file may ask for: far beyond any report (40,000 lines of 100 columns).
+constexpr long kMaxCols = 4'000;
+constexpr long kMaxCells = 4'000'000;
 constexpr const char* kMagic = "KRGRID";
 
 std::string escape(std::string_view text) {
@@ -328,8 +331,13 @@ class GridReader {
  private:
   void readSheet(const Line& line, const LineReader& r) {
     if (auto id = line.get("style")) grid_.setSheetStylePtr(style(*id));
-    grid_.SetMaxCols(r.get("cols", 0L));
-    grid_.SetMaxRows(r.get("rows", 0L));
+    const long cols = r.get("cols", 0L);
+    const long rows = r.get("rows", 0L);
+    // Far more cells than any grid of the suite holds: a damaged count, not a grid to build.
+    if (cols < 0 || rows < 0 || cols > kMaxCols || rows > kMaxCells || (cols + 1) * (rows + 1) > kMaxCells)
+      throw Damaged{};
+    grid_.SetMaxCols(cols);
+    grid_.SetMaxRows(rows);
     grid_.SetRowsFrozen(r.get("rowsfrozen", 0L));
     grid_.SetColsFrozen(r.get("colsfrozen", 0L));
     grid_.SetDisplayRowHeaders(r.get("rowheaders", grid_.DisplayRowHeaders()));

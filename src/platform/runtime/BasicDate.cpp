@@ -54,7 +54,7 @@ struct DayAndSecond {
 };
 
 DayAndSecond split(Date date) {
-  if (!std::isfinite(date)) return {0, 0};
+  if (!IsDateInRange(date)) return {0, 0};
   const double whole = std::trunc(date);
   long day = static_cast<long>(whole);
   long second = std::lround(std::fabs(date - whole) * kSecondsPerDay);
@@ -154,6 +154,8 @@ std::string_view trimSpaces(std::string_view text) {
 }
 
 }  // namespace
+
+bool IsDateInRange(Date date) { return date >= -657434.0 && date < 2958466.0; }
 
 Date DateSerial(int year, int month, int day) {
   long y = expandYear(year);

@@ -10,6 +10,11 @@ namespace kr::platform {
 
 using Date = double;
 
+// True for a value the calendar holds: 1 January 100 to the end of 31 December 9999. The
+// parts below read any other value (not a number, infinite, far out of range, as a damaged
+// record may hold) as 1899-12-30 00:00:00, and FormatDate shows it as empty text.
+bool IsDateInRange(Date date);
+
 // Months and days outside their range roll over; years 0..29 are 2000..2029 and 30..99 are
 // 1930..1999, as in the dialect.
 Date DateSerial(int year, int month, int day);

@@ -288,6 +288,7 @@ std::string Format(double value, std::string_view pattern) {
 }
 
 std::string FormatDate(double date, std::string_view pattern) {
+  if (!IsDateInRange(date)) return {};
   if (pattern.empty() || EqualsText(pattern, "General Date")) return generalDate(date);
   for (const NamedForm& form : kNamedDateForms)
     if (EqualsText(pattern, form.name)) return FormatDate(date, form.pattern);

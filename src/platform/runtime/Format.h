@@ -27,7 +27,8 @@ std::string Format(double value, std::string_view pattern);
 // "w" (weekday number), "q" (quarter), "y" (day of the year), "ddddd" and "dddddd" (short and
 // long date), and the named forms "General Date" (also the empty pattern), "Short Date"
 // ("mm/dd/yyyy"), "Medium Date", "Long Date", "Short Time", "Medium Time" and "Long Time".
-// The time is rounded to the nearest second.
+// The time is rounded to the nearest second. A value outside the calendar (IsDateInRange)
+// gives empty text.
 std::string FormatDate(double date, std::string_view pattern);
 
 // General number form: the value as CStr gives it.

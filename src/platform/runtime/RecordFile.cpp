@@ -1,6 +1,7 @@
 #include "platform/runtime/RecordFile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -33,9 +34,16 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
 
 bool RecordFile::open(const std::filesystem::path& path, std::size_t recordLength) {
   close();
-  if (recordLength == 0) return false;
+  openError_.clear();
+  if (recordLength == 0) {
+    openError_ = std::make_error_code(std::errc::invalid_argument);
+    return false;
+  }
   fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (fd_ < 0) return false;
+  if (fd_ < 0) {
+    openError_ = std::error_code(errno, std::generic_category());
+    return false;
+  }
   recordLength_ = recordLength;
   path_ = path;
   return true;
@@ -46,11 +54,10 @@ void RecordFile::close() {
   fd_ = -1;
 }
 
-long RecordFile::recordCount() const {
-  if (fd_ < 0) return 0;
+std::size_t RecordFile::fileBytes() const {
   struct stat st {};
-  if (::fstat(fd_, &st) != 0) return 0;
-  return static_cast<long>(static_cast<std::size_t>(st.st_size) / recordLength_);
+  if (fd_ < 0 || ::fstat(fd_, &st) != 0) return 0;
+  return static_cast<std::size_t>(st.st_size);
 }
 
 RecordFile::Stamp RecordFile::stamp() const {
@@ -60,11 +67,16 @@ RecordFile::Stamp RecordFile::stamp() const {
           static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec};
 }
 
-bool RecordFile::read(long recordNumber, std::span<std::uint8_t> buffer) const {
-  if (fd_ < 0 || recordNumber < 1 || buffer.size() != recordLength_) {
-    std::fill(buffer.begin(), buffer.end(), 0);
-    return false;
-  }
+long RecordFile::recordCount() const {
+  if (fd_ < 0) return 0;
+  return static_cast<long>(fileBytes() / recordLength_);
+}
+
+std::size_t RecordFile::partialRecordBytes() const { return fd_ < 0 ? 0 : fileBytes() % recordLength_; }
+
+std::size_t RecordFile::read(long recordNumber, std::span<std::uint8_t> buffer) const {
+  std::fill(buffer.begin(), buffer.end(), 0);
+  if (fd_ < 0 || recordNumber < 1 || buffer.size() != recordLength_) return 0;
   const off_t offset = bytesOf(recordNumber - 1, recordLength_);
   std::size_t done = 0;
   while (done < recordLength_) {
@@ -72,9 +84,7 @@ bool RecordFile::read(long recordNumber, std::span<std::uint8_t> buffer) const {
     if (got <= 0) break;
     done += static_cast<std::size_t>(got);
   }
-  if (done == recordLength_) return true;
-  std::fill(buffer.begin(), buffer.end(), 0);
-  return false;
+  return done;
 }
 
 bool RecordFile::write(long recordNumber, std::span<const std::uint8_t> buffer) {
@@ -83,6 +93,20 @@ bool RecordFile::write(long recordNumber, std::span<const std::uint8_t> buffer) 
   std::size_t done = 0;
   while (done < recordLength_) {
     const ssize_t put = ::pwrite(fd_, buffer.data() + done, recordLength_ - done, offset + done);
+    if (put <= 0) return false;
+    done += static_cast<std::size_t>(put);
+  }
+  return true;
+}
+
+bool RecordFile::completePartialRecord(std::span<const std::uint8_t> filler) {
+  if (fd_ < 0 || filler.size() != recordLength_) return false;
+  const std::size_t held = partialRecordBytes();
+  if (held == 0) return true;
+  const off_t start = static_cast<off_t>(fileBytes());
+  std::size_t done = 0;
+  while (held + done < recordLength_) {
+    const ssize_t put = ::pwrite(fd_, filler.data() + held + done, recordLength_ - held - done, start + done);
     if (put <= 0) return false;
     done += static_cast<std::size_t>(put);
   }

@@ -164,6 +164,24 @@ TEST_F(KRMainTest, EmptyRosterTipIsShownOnceAndStaysUp) {
   platform::setPrompter(&prompter_);
 }
 
+TEST_F(KRMainTest, ADataFileThatCannotBeWrittenIsNamedAndTheProgramClosesWithoutShowingARoster) {
+  folder_.addGolfers({{1, 7, "Ann", "Ash", "F", 1}});
+  const std::filesystem::path golfers = folder_.data() / "KRGOLFER.K9D";
+  std::filesystem::rename(golfers, folder_.data() / "golfers-aside");
+  std::filesystem::create_directories(golfers);
+  KRMain& window = open();
+  ASSERT_EQ(prompter_.messages.size(), 1u);
+  EXPECT_NE(prompter_.messages[0].text.find(golfers.string() + " (Is a directory)"), std::string::npos)
+      << prompter_.messages[0].text;
+  EXPECT_EQ(prompter_.messages[0].icon, platform::MessageIcon::Critical);
+  EXPECT_EQ(window.nameColumn(), 0);    // no roster view was loaded
+  EXPECT_TRUE(prompter_.tips.empty());  // nor the empty-roster tip shown
+  // The end of the program that the close asked for would end every later event loop of
+  // this test program too.
+  QCoreApplication::removePostedEvents(qApp, QEvent::MetaCall);
+  window_.reset();
+}
+
 TEST_F(KRMainTest, MenuItemsFollowTheTabAndLaterWindowsStayDisabled) {
   KRMain& window = open();
   for (const char* shown : {"MCreateNewRoster", "MPrintorExportView", "MSortRoster", "MCustomViews", "MenuReports",

@@ -130,6 +130,10 @@ TEST(GridFile, RefusesDamagedFilesAndKeepsTheGrid) {
       {"cell outside", badCell, "damaged at line"},
       {"unknown look", badStyle, "damaged at line"},
       {"bad number", badNumber, "damaged at line"},
+      {"huge sheet", "KRGRID\t1\nsheet\tcols=116777215\trows=3\nend\n", "damaged at line 2"},
+      {"too many cells", "KRGRID\t1\nsheet\tcols=2000\trows=2000\nend\n", "damaged at line 2"},
+      {"too many columns", "KRGRID\t1\nsheet\tcols=3777215\trows=0\nend\n", "damaged at line 2"},
+      {"negative rows", "KRGRID\t1\nsheet\tcols=2\trows=-5\nend\n", "damaged at line 2"},
   };
   for (const Case& c : cases) {
     GridModel grid(2, 2);

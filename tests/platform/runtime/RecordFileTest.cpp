@@ -102,16 +102,41 @@ TEST_F(RecordFileTest, ReadingPastTheEndGivesZerosAndFalse) {
   EXPECT_FALSE(file.write(1, wrongSize));
 }
 
-TEST_F(RecordFileTest, TrailingPartialRecordIsNotARecord) {
+TEST_F(RecordFileTest, TrailingPartialRecordIsNotCountedButItsBytesRead) {
   std::ofstream(path_, std::ios::binary) << std::string(kLength + 3, 'A');
   RecordFile file;
   ASSERT_TRUE(file.open(path_, kLength));
   EXPECT_EQ(file.recordCount(), 1);
+  EXPECT_EQ(file.partialRecordBytes(), 3u);
   Record r{};
-  EXPECT_TRUE(file.read(1, r));
+  EXPECT_EQ(file.read(1, r), kLength);
   EXPECT_EQ(r, recordOf('A'));
-  EXPECT_FALSE(file.read(2, r));
-  EXPECT_EQ(r, recordOf(0));
+  EXPECT_EQ(file.read(2, r), 3u);
+  EXPECT_EQ(r, (Record{'A', 'A', 'A', 0, 0, 0, 0, 0}));
+  EXPECT_EQ(file.read(3, r), 0u);
+}
+
+TEST_F(RecordFileTest, CompletingAPartialRecordKeepsItsBytes) {
+  std::ofstream(path_, std::ios::binary) << std::string(kLength + 3, 'A');
+  RecordFile file;
+  ASSERT_TRUE(file.open(path_, kLength));
+  ASSERT_TRUE(file.completePartialRecord(recordOf('-')));
+  EXPECT_EQ(file.recordCount(), 2);
+  EXPECT_EQ(file.partialRecordBytes(), 0u);
+  Record r{};
+  EXPECT_EQ(file.read(2, r), kLength);
+  EXPECT_EQ(r, (Record{'A', 'A', 'A', '-', '-', '-', '-', '-'}));
+  EXPECT_TRUE(file.completePartialRecord(recordOf('-')));
+  EXPECT_EQ(fs::file_size(path_), 2 * kLength);
+}
+
+TEST_F(RecordFileTest, SaysWhyAFileCannotBeOpened) {
+  fs::create_directories(path_);
+  RecordFile file;
+  EXPECT_FALSE(file.open(path_, kLength));
+  EXPECT_EQ(file.openError(), std::errc::is_a_directory);
+  EXPECT_FALSE(file.open(folder_ / "no-such-folder" / "X.K9D", kLength));
+  EXPECT_EQ(file.openError(), std::errc::no_such_file_or_directory);
 }
 
 TEST_F(RecordFileTest, ExistingFileIsKeptAsItIs) {
