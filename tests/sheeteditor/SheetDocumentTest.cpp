@@ -101,6 +101,13 @@ TEST_F(SheetDocumentTest, LoadsARecordOrFallsBackToTheBlankTemplate) {
   EXPECT_EQ(document.GetFileNameWithPath(), folder / "templates" / "BlankSS");
 }
 
+TEST_F(SheetDocumentTest, ATemplateOfTheNameIsLoadedFromTheTemplates) {
+  storeItem(folder / "templates" / "Blank", "Blank", "SPREADSHEET", gridWith("t"), gridWith("from Blank"));
+  document.LoadSpreadSheet(folder.path(), "Blank");
+  EXPECT_EQ(document.GetFileNameNoPath(), "Blank");
+  EXPECT_EQ(document.grid(kBody).Text(1, 1), "from Blank");
+}
+
 TEST_F(SheetDocumentTest, MissingPartsGetTheirDefaults) {
   fs::remove(folder / "week.sst");
   folder.write("week.ssb", "written by another grid control");
