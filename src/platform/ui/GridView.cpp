@@ -14,6 +14,7 @@
 #include <QStyledItemDelegate>
 #include <QToolTip>
 
+#include "platform/grid/GridColumnLetters.h"
 #include "platform/ui/GridLook.h"
 #include "platform/ui/OleColor.h"
 #include "platform/ui/QtGridTextMeasure.h"
@@ -23,12 +24,6 @@ namespace kr::platform {
 
 namespace {
 QString qs(const std::string& text) { return QString::fromStdString(text); }
-
-QString columnLetters(long col) {
-  QString letters;
-  for (long n = col; n > 0; n = (n - 1) / 26) letters.prepend(QChar('A' + static_cast<int>((n - 1) % 26)));
-  return letters;
-}
 
 int shiftOf(Qt::KeyboardModifiers modifiers) {
   return (modifiers & Qt::ShiftModifier ? GridView::kShift : 0) | (modifiers & Qt::ControlModifier ? GridView::kCtrl : 0) |
@@ -78,7 +73,7 @@ class GridItemModel : public QAbstractTableModel {
     if (role == Qt::DisplayRole) {
       const std::string& text = grid_.Text(col, row);
       if (!text.empty()) return qs(text);
-      return orientation == Qt::Horizontal ? columnLetters(col) : QString::number(row);
+      return orientation == Qt::Horizontal ? qs(gridColumnLetters(col)) : QString::number(row);
     }
     if (role == Qt::FontRole) return toQFont(grid_.style(col, row).font);
     return {};

@@ -1,0 +1,56 @@
+#include "sheeteditor/SheetHandOver.h"
+
+#include <array>
+#include <fstream>
+#include <system_error>
+
+#include "platform/runtime/BasicText.h"
+#include "platform/runtime/Cp1252.h"
+#include "shared/XMLClass.h"
+
+namespace kr::sheeteditor {
+
+namespace fs = std::filesystem;
+
+std::string recordTypeOfOldPage(std::string_view type) {
+  struct Mapping {
+    std::string_view old, record;
+  };
+  static constexpr std::array<Mapping, 5> kMappings{{{"FILE", "SPREADSHEET"},
+                                                      {"SHEET", "SPREADSHEET"},
+                                                      {"ANNOUNCE", "ANNOUNCEMENT"},
+                                                      {"REPORT", "REPORT/VIEW"},
+                                                      {"VIEW", "REPORT/VIEW"}}};
+  for (const Mapping& m : kMappings)
+    if (platform::EqualsText(type, m.old)) return std::string(m.record);
+  return std::string(type);
+}
+
+bool convertOldHandOverHeader(const fs::path& folder) {
+  const fs::path oldFile = folder / "working.web";
+  std::ifstream in(oldFile, std::ios::binary);
+  if (!in) return false;
+  static constexpr std::array<std::string_view, 5> kElements{"onweb", "fromprogram", "name", "type", "comments"};
+  std::array<std::string, 5> values;
+  for (std::string& value : values) {
+    std::string line;
+    if (!std::getline(in, line)) break;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    value = platform::Cp1252ToUtf8(line);
+  }
+  in.close();
+  values[3] = recordTypeOfOldPage(platform::Trim(values[3]));
+
+  const fs::path record = folder / "working.webs";
+  std::error_code ignored;
+  fs::remove(record, ignored);
+  shared::XMLClass document;
+  document.NewFile(record, "<webpage></webpage>");
+  document.Setdata("*", "file", 0, "working");
+  for (std::size_t i = 0; i < kElements.size(); ++i) document.Setdata("*", kElements[i], 0, values[i]);
+  if (!document.SaveFile()) return false;
+  fs::remove(oldFile, ignored);
+  return true;
+}
+
+}  // namespace kr::sheeteditor
