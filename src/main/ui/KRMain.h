@@ -42,6 +42,7 @@ namespace kr::main {
 
 struct ProgramValues;
 class RosterPane;
+class SheetPane;
 class ToolBar;
 
 class KRMain : public QMainWindow {
@@ -83,6 +84,9 @@ class KRMain : public QMainWindow {
   SexFilter sexFilter() const;
   shared::Working& progress() { return *Working1; }
   const std::vector<std::uint8_t>& signUpMarks() const { return signUpMarks_; }
+  std::vector<std::uint8_t>& signUpMarks() { return signUpMarks_; }
+  void returnGolfersToRoster(const std::vector<long>& golfers);
+  SheetPane& sheetPane() { return *sheetPane_; }
   QTimer& searchKeyTimer() { return SearchKeyTimer; }
 
  protected:
@@ -126,10 +130,9 @@ class KRMain : public QMainWindow {
   void openWebPage(const std::string& path);
 
   ProgramValues& program_;
-  platform::GridModel tGrid_;
   reports::DataColumnValues values_;
   std::unique_ptr<RosterPane> rosterPane_;
-  std::unique_ptr<reports::GridClass> sheetView_;
+  std::unique_ptr<SheetPane> sheetPane_;
   std::unique_ptr<reports::ui::ReportFinder> reportFinder_;  // made on first use, then kept
 
   // Controls, named as the window's design names them.
@@ -141,8 +144,8 @@ class KRMain : public QMainWindow {
   QComboBox* ComboViews = nullptr;
   platform::GridView* MGrid = nullptr;      // the roster pane's
   QLineEdit* MSearchText = nullptr;         // the roster pane's
-  platform::GridView* tgrid = nullptr;
-  QLineEdit* TSearchText = nullptr;
+  platform::GridView* tgrid = nullptr;      // the sheet pane's
+  QLineEdit* TSearchText = nullptr;         // the sheet pane's
   QTabBar* RoundTab = nullptr;
   QFrame* SignUpFrame = nullptr;
   QFrame* BottomBar = nullptr;

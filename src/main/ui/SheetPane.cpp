@@ -1,0 +1,788 @@
+#include "main/ui/SheetPane.h"
+
+#include <QCursor>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabBar>
+#include <cstdio>
+#include <filesystem>
+
+#include "main/ProgramValues.h"
+#include "main/RosterGrid.h"
+#include "main/ui/KRMain.h"
+#include "main/ui/CopyFromRoundToRoundOptions.h"
+#include "main/ui/RosterPane.h"
+#include "main/ui/SortWhat.h"
+#include "model/PlayerClass.h"
+#include "model/ProgramClass.h"
+#include "model/TeamClass.h"
+#include "model/TournamentClass.h"
+#include "model/TournamentFiles.h"
+#include "platform/prompt/Prompter.h"
+#include "platform/runtime/Basic.h"
+#include "platform/runtime/BasicText.h"
+#include "platform/ui/GridView.h"
+#include "platform/ui/Twips.h"
+#include "shared/TipBox.h"
+#include "shared/ui/Working.h"
+
+namespace kr::main {
+
+using platform::GridRange;
+
+namespace {
+
+constexpr platform::GridColour kNotOnAnyTeamColour = 0x008000;  // green
+constexpr platform::GridColour kTeamHeaderColour = 0xC0FFC0;    // light green
+constexpr long kIconColumnWidth = 200;
+
+struct DefaultSheetColumn {
+  const char* key;
+  std::int16_t width;
+  const char* header;
+};
+constexpr DefaultSheetColumn kDefaultSheetColumns[] = {
+    {"TLockFlag0", 550, "Lock"},      {"IDNum", 550, "ID#"},
+    {"LFName", 1800, "Golfer"},       {"TTeamNumber0", 600, "Team"},
+    {"TFlight0", 575, "Flight"},      {"TGrossHandicap0", 600, "Gross Hcp"},
+    {"TTourHandicap0", 600, "Tour Hcp"}, {"TGrossTotal0", 625, "Score"},
+    {"TCart0", 450, "Cart"},          {"TPreferredTime0", 600, "Pref Time"},
+    {"TGroupNumber0", 525, "Tee Grp"}, {"TTee0", 625, "Tee"},
+    {"TTeeTime0", 825, "Time"},       {"TStartHole0", 600, "Hole"},
+    {"TReportFlags0", 800, "Report Flags"},
+};
+
+// Column 0 of a row: a player's record as four digits, the other codes as they are.
+std::string codeText(long code) {
+  if (code <= 0) return std::to_string(code);
+  char text[24];
+  std::snprintf(text, sizeof text, "%04ld", code);
+  return text;
+}
+
+void styleHeaderRow(platform::GridModel& grid, long row, platform::GridColour back, platform::GridColour fore) {
+  grid.applyStyle(GridRange::block(1, row, grid.MaxCols(), row), [=](platform::CellStyle& s) {
+    s.type = platform::CellType::Edit;
+    s.backColour = back;
+    s.foreColour = fore;
+    s.font.bold = true;
+    s.setBorder(platform::kBorderLeft | platform::kBorderRight | platform::kBorderTop | platform::kBorderBottom,
+                platform::BorderStyle::Solid, platform::kGridBlack);
+  });
+}
+
+}  // namespace
+
+SheetPane::SheetPane(KRMain& frame, QWidget* client, ProgramValues& program, reports::DataColumnValues& values)
+    : frame_(frame), program_(program), values_(values) {
+  tgrid = new platform::GridView(tGrid_, client);
+  tgrid->setObjectName("tgrid");
+  tgrid->setTextTipProvider([this](long col, long row) {
+    return col == 1 && rows_.code(row) > 0
+               ? std::string("Drag and drop icon to reposition player on team, or move to another team")
+               : std::string();
+  });
+  connect(tgrid, &platform::GridView::KeyDown, this, &SheetPane::tgrid_KeyDown);
+  connect(tgrid, &platform::GridView::KeyPress, this, &SheetPane::tgrid_KeyPress);
+  connect(tgrid, &platform::GridView::RightClick, this, &SheetPane::tgrid_RightClick);
+  connect(tgrid, &platform::GridView::Click, this, [this](long col, long row) {
+    if (columns_.lock > 0 && col == columns_.lock) toggleLock(row);
+  });
+  connect(tgrid, &platform::GridView::TopLeftChange, this, [this](long, long, long, long) { placeSearchBox(); });
+
+  TSearchText = new QLineEdit(client);
+  TSearchText->setObjectName("TSearchText");
+  TSearchText->installEventFilter(this);
+
+  RoundTab = new QTabBar(client);
+  RoundTab->setObjectName("RoundTab");
+  RoundTab->setToolTip("Click the event number to move to.");
+  RoundTab->setExpanding(false);
+  connect(RoundTab, &QTabBar::currentChanged, this, [this](int index) {
+    if (drawingTabs_) return;
+    RoundTab_Click(index);
+    tgrid->setFocus();
+  });
+
+  const auto pressButton = [this](const char* name) {
+    return [this, name] {
+      if (auto* button = frame_.findChild<QPushButton*>(name); button && button->isEnabled()) button->click();
+    };
+  };
+  MenuTPopup = new QMenu(&frame_);
+  MenuTPopup->setObjectName("MenuTPopup");
+  const auto addItem = [&](QMenu* menu, const char* name, const char* caption, const char* button) {
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(name);
+    if (button) connect(item, &QAction::triggered, this, pressButton(button));
+    return item;
+  };
+  addItem(MenuTPopup, "MTPopupRemove", "Remove from tournament", "UNSignUpButton");
+  addItem(MenuTPopup, "MTPopupEditPlayer", "Edit player's tournament info...", "EditTPlayer");
+  addItem(MenuTPopup, "MTPopupScoreCard", "Edit player's score card...", "ScoreCardButton");
+  addItem(MenuTPopup, "MEditRosterInfo", "Edit player's roster info...", nullptr);
+  MenuTPopup2 = new QMenu(&frame_);
+  MenuTPopup2->setObjectName("MenuTPopup2");
+  addItem(MenuTPopup2, "MTPopupEditTeam", "Edit team info...", "EditTeamButton");
+
+  tgrid->hide();
+  TSearchText->hide();
+  RoundTab->hide();
+}
+
+SheetPane::~SheetPane() = default;
+
+void SheetPane::resetView() { sheetView_ = std::make_unique<reports::GridClass>(program_.dataFolder, &values_); }
+
+bool SheetPane::showTeams() { return program_.data->tournament().ShowTeamsonSheet() != 0; }
+
+// ---- Loading and filling ------------------------------------------------------------------------
+
+void SheetPane::LoadTournamentSheet() {
+  model::DataContext& data = *program_.data;
+  if (data.program().ActiveTournament() <= 0) return;
+  resetView();
+  data.player().IndexPlayersByTeam();
+  if (sheetView_->LoadGridList(data.program().LastTournamentViewLoaded(), kSheetExtension, &tGrid_,
+                               kFirstViewColumn) > 0) {
+    FillTournamentSheet(true);
+  } else {
+    LoadDefaultSheetView(false);
+  }
+  emit showTeamsChanged(showTeams());
+}
+
+void SheetPane::LoadDefaultSheetView(bool saveFirst) {
+  model::ProgramClass& program = program_.data->program();
+  if (saveFirst) {
+    RenumberTeamPositions(false);
+    saveView();
+  }
+  program.SetLastTournamentViewLoaded(kDefaultView);
+  resetView();
+  sheetView_->SetListType("Player");
+  const bool loaded = sheetView_->LoadGridList(kDefaultView, kSheetExtension, nullptr, kFirstViewColumn) > 0;
+  sheetView_->SetListType("Player");
+  if (!loaded) {
+    sheetView_->SetNumTimesListLoaded(2);
+    sheetView_->SetListNumberofColsFrozen(4);
+    sheetView_->SetColumnOrder(1, "");
+    int col = kFirstViewColumn;
+    for (const DefaultSheetColumn& column : kDefaultSheetColumns) sheetView_->SetColumnOrder(col++, column.key);
+  }
+  sheetView_->FormatGridList(tGrid_, true, kFirstViewColumn);
+  if (!loaded) {
+    for (const DefaultSheetColumn& column : kDefaultSheetColumns) {
+      if (reports::GridColumnClass* definition = sheetView_->GridColProp().GridColumns.Find(column.key)) {
+        definition->Width = column.width;
+        definition->ColumnHeaderName = column.header;
+      }
+    }
+    sheetView_->FormatColumnsList(tGrid_, kFirstViewColumn);
+  }
+  FillTournamentSheet(true);
+}
+
+bool SheetPane::saveView() {
+  const std::string view = program_.data->program().LastTournamentViewLoaded();
+  if (!tgrid->isVisibleTo(&frame_) || !sheetView_ || sheetView_->ColumnCount() == 0 || isDefaultView(view))
+    return false;
+  sheetView_->SaveGridList(view, kSheetExtension, &tGrid_, kFirstViewColumn);
+  return true;
+}
+
+void SheetPane::fillTeamGrid(platform::GridModel& teamGrid) {
+  model::DataContext& data = *program_.data;
+  model::TeamClass& team = data.team();
+  const int teams = data.tournament().NumTeams();
+  teamGrid.SetMaxCols(4);
+  teamGrid.SetMaxRows(teams);
+  int col = 1;
+  for (const char* header : {"Team #", "Team Name", "Tee Time", "Start Hole"}) teamGrid.SetText(col++, 0, header);
+  for (int t = 1; t <= teams; ++t) {
+    team.GetRecord(t);
+    teamGrid.SetText(1, t, std::to_string(t));
+    teamGrid.SetText(2, t, team.TeamName());
+    teamGrid.SetText(3, t, team.TeeTimeHHMMAMPM());
+    teamGrid.SetText(4, t, team.TeeStartHole());
+  }
+}
+
+std::vector<int> SheetPane::teamOrder() {
+  model::TournamentClass& tournament = program_.data->tournament();
+  platform::GridModel teamGrid;
+  fillTeamGrid(teamGrid);
+  model::GridSort& sort = program_.gridSort;
+  sort.SetGridToSort(&teamGrid);
+  sort.GridAutoSort(tournament.TeamSheetColumnSorted(1), tournament.TeamSheetColumnSortedHow(1),
+                    tournament.TeamSheetColumnSorted(2), tournament.TeamSheetColumnSortedHow(2),
+                    tournament.TeamSheetColumnSorted(3), tournament.TeamSheetColumnSortedHow(3));
+  sort.SetGridToSort(&tGrid_);
+  std::vector<int> order;
+  for (long row = 1; row <= teamGrid.MaxRows(); ++row) order.push_back(static_cast<int>(teamGrid.Value(1, row)));
+  return order;
+}
+
+void SheetPane::sortSheetByStoredKeys() {
+  model::TournamentClass& tournament = program_.data->tournament();
+  model::GridSort& sort = program_.gridSort;
+  sort.SetGridToSort(&tGrid_);
+  sort.GridAutoSort(tournament.SheetColumnSorted(1), tournament.SheetColumnSortedHow(1),
+                    tournament.SheetColumnSorted(2), tournament.SheetColumnSortedHow(2),
+                    tournament.SheetColumnSorted(3), tournament.SheetColumnSortedHow(3));
+  std::vector<long> sorted;
+  for (long row = 1; row <= tGrid_.MaxRows(); ++row) sorted.push_back(static_cast<long>(tGrid_.Value(0, row)));
+  rows_ = SheetRows(std::move(sorted));
+}
+
+void SheetPane::ShowTeams_Click(bool shown) {
+  model::TournamentClass& tournament = program_.data->tournament();
+  if (shown == showTeams() || program_.data->program().ActiveTournament() <= 0) return;
+  if (showTeams()) RenumberTeamPositions(false);
+  tournament.SetShowTeamsonSheet(shown ? 1 : 0);
+  emit showTeamsChanged(shown);
+  FillTournamentSheet(true);
+}
+
+void SheetPane::TSortSheet_Click() {
+  model::TournamentClass& tournament = program_.data->tournament();
+  if (!sortWhat_) sortWhat_ = std::make_unique<SortWhat>(tournament, program_.gridSort, &frame_);
+  platform::GridModel teamGrid;
+  fillTeamGrid(teamGrid);
+  sortWhat_->SetTeamGrid(&teamGrid);
+  sortWhat_->SetSheetGrid(&tGrid_);
+  sortWhat_->exec();
+  program_.gridSort.SetGridToSort(&tGrid_);
+  const std::string action = sortWhat_->Action();
+  if (action.empty()) return;
+  tournament.SaveRecord();
+  if (action == "OKT") {
+    ShowTeams_Click(true);
+  } else if (action == "OKPT") {
+    // The positions follow the sorted flat list, so each team lists its players in that order.
+    frame_.setEnabled(false);
+    tgrid->hide();
+    ShowTeams_Click(false);
+    sortSheetByStoredKeys();
+    RenumberTeamPositions(true);
+    ShowTeams_Click(true);
+    tgrid->show();
+    frame_.setEnabled(true);
+  } else {
+    ShowTeams_Click(false);
+  }
+  FillTournamentSheet(true);
+}
+
+void SheetPane::FillTournamentSheet(bool sort) {
+  if (!sheetView_) return;
+  model::DataContext& data = *program_.data;
+  model::TournamentClass& tournament = data.tournament();
+  model::PlayerClass& player = data.player();
+  std::vector<std::uint8_t>& marks = frame_.signUpMarks();
+  std::fill(marks.begin(), marks.end(), 0);
+  const auto mark = [&marks](long golfer) {
+    if (golfer >= 1 && golfer < static_cast<long>(marks.size())) marks[golfer] = 1;
+  };
+  const int lastColumn = sheetView_->ColumnCount();
+  const int round = tournament.ActiveRound();
+  const long remembered = tGrid_.ActiveRow();
+  shared::Working& progress = frame_.progress();
+  tGrid_.SetReDraw(false);
+  tGrid_.clearSelection();
+  tGrid_.SetMaxRows(0);
+  columns_ = findSheetColumns(*sheetView_, lastColumn);
+  rows_.clear();
+
+  const bool teams = showTeams();
+  if (teams) {
+    const std::vector<int> order = teamOrder();
+    const int teamSize = tournament.NumPlayersPerTeam();
+    rows_.append(kNotOnAnyTeam);
+    progress.WorkingTimer(-1, static_cast<long>(order.size()), "Loading...", 0);
+    for (std::size_t l = 0; l <= order.size(); ++l) {
+      const int t = l == 0 ? 0 : order[l - 1];
+      if (t > 0) {
+        progress.WorkingTimer(static_cast<long>(l), static_cast<long>(order.size()), "", 0);
+        rows_.append(teamHeaderCode(t));
+      }
+      const std::vector<long> players = player.tourIndexPlayersOnTeam(t, round);
+      for (long record : players) rows_.append(record);
+      for (int place = static_cast<int>(players.size()); t > 0 && place < teamSize; ++place) rows_.append(vacantCode(t));
+    }
+  } else {
+    const long records = player.TourFileLength();
+    progress.WorkingTimer(-1, records, "Loading...", 3);
+    for (long record = 1; record <= records; ++record) {
+      progress.WorkingTimer(record, records, "", 3);
+      player.GetRecord(record, true);
+      if (player.TourPlayerExists()) rows_.append(record);
+    }
+  }
+  rows_.takeEdits();
+  tGrid_.SetMaxRows(rows_.rows());
+  for (long row = 1; row <= rows_.rows(); ++row) {
+    writeRow(row);
+    if (rows_.code(row) > 0) mark(player.TourRosterRecordPointer());
+  }
+  if (!teams && sort) sortSheetByStoredKeys();
+
+  for (int col = kFirstViewColumn; col <= lastColumn; ++col)
+    tGrid_.SetColHidden(col, isLaterRoundColumn(sheetView_->ColumnOrder(col), round));
+  sheetView_->EndListBuild(tGrid_);
+  tGrid_.SetColWidth(1, teams ? kIconColumnWidth : 0);
+  progress.WorkingTimer(0, 0, "", 0);
+
+  selectRow(remembered < 1 || remembered > rows_.rows() ? 1 : remembered);
+  tGrid_.SetReDraw(true);
+  placeSearchBox();
+  if (tgrid->isVisible()) tgrid->setFocus();
+  UpdateRoundTabs();
+}
+
+void SheetPane::writeRow(long row) {
+  const long code = rows_.code(row);
+  switch (sheetRowKind(code)) {
+    case SheetRowKind::Player:
+      program_.data->player().GetRecord(code, true);
+      WritePlayerRow(row, code);
+      break;
+    case SheetRowKind::TeamHeader:
+      program_.data->team().GetRecord(teamOfCode(code));
+      WriteTeamRow(row, teamOfCode(code));
+      break;
+    case SheetRowKind::NotOnAnyTeam: writeNotOnAnyTeamRow(row); break;
+    case SheetRowKind::Vacant:
+    case SheetRowKind::Empty:
+      tGrid_.ClearRange(GridRange::rows(row, row), false);
+      tGrid_.SetText(0, row, codeText(code));
+      break;
+  }
+}
+
+void SheetPane::WritePlayerRow(long row, long record) {
+  tGrid_.ClearRange(GridRange::rows(row, row), false);
+  tGrid_.SetText(0, row, codeText(record));
+  tGrid_.applyStyle(GridRange::cell(1, row), [](platform::CellStyle& s) {
+    s.type = platform::CellType::Button;
+    s.buttonText = "::";
+  });
+  tGrid_.SetActiveCell(kFirstViewColumn, row);
+  sheetView_->BuildRowList(tGrid_, kFirstViewColumn);
+  if (!showTeams()) return;
+  for (int col = kFirstViewColumn; col <= sheetView_->ColumnCount(); ++col)
+    if (isTeamRowOnlyColumn(sheetView_->ColumnOrder(col))) tGrid_.SetText(col, row, "");
+}
+
+void SheetPane::WriteTeamRow(long row, int team) {
+  model::TeamClass& teamRecord = program_.data->team();
+  const int round = program_.data->tournament().ActiveRound();
+  tGrid_.ClearRange(GridRange::rows(row, row), false);
+  styleHeaderRow(tGrid_, row, kTeamHeaderColour, platform::kGridBlack);
+  tGrid_.SetText(0, row, codeText(teamHeaderCode(team)));
+  if (columns_.name >= kFirstViewColumn) tGrid_.SetText(columns_.name, row, teamRecord.TeamName());
+  for (int col = kFirstViewColumn; col <= sheetView_->ColumnCount(); ++col) {
+    const std::string value = teamColumnValue(teamRecord, sheetView_->ColumnOrder(col), round);
+    if (!value.empty()) tGrid_.SetText(col, row, value);
+  }
+}
+
+void SheetPane::writeNotOnAnyTeamRow(long row) {
+  tGrid_.ClearRange(GridRange::rows(row, row), false);
+  styleHeaderRow(tGrid_, row, kNotOnAnyTeamColour, platform::kGridWhite);
+  tGrid_.SetText(0, row, codeText(kNotOnAnyTeam));
+  if (columns_.name >= kFirstViewColumn) tGrid_.SetText(columns_.name, row, "Not on any team");
+}
+
+void SheetPane::syncGrid() {
+  for (const SheetRows::RowEdit& edit : rows_.takeEdits()) {
+    if (edit.inserted) {
+      tGrid_.InsertRows(edit.row, 1);
+    } else {
+      tGrid_.DeleteRows(edit.row, 1);
+    }
+  }
+  for (long row = 1; row <= rows_.rows(); ++row)
+    if (tGrid_.Text(0, row) != codeText(rows_.code(row))) writeRow(row);
+}
+
+void SheetPane::selectRow(long row) {
+  tGrid_.clearSelection();
+  if (row < 1 || row > tGrid_.MaxRows()) return;
+  tGrid_.SetActiveCell(0, row);
+  tGrid_.selectBlock(GridRange::rows(row, row));
+}
+
+void SheetPane::RenumberTeamPositions(bool evenWhenHidden) {
+  model::DataContext& data = *program_.data;
+  if (data.program().ActiveTournament() <= 0) return;
+  if (showTeams() || evenWhenHidden) {
+    model::PlayerClass& player = data.player();
+    for (const auto& [record, position] : teamPositions(rows_)) {
+      player.GetRecord(record, true);
+      player.SetTourTeamPositionIn(position);
+      player.SaveRecord(record, true);
+    }
+  }
+  data.tournament().SaveRecord();
+}
+
+int SheetPane::playerTeam(long record) {
+  model::PlayerClass& player = program_.data->player();
+  player.GetRecord(record, true);
+  return player.TourTeamOn();
+}
+
+// ---- Round tabs ---------------------------------------------------------------------------------
+
+void SheetPane::RoundTab_Click(int index) {
+  moveToRound(index + 1);
+  UpdateRoundTabs();
+}
+
+void SheetPane::UpdateRoundTabs() {
+  model::TournamentClass& tournament = program_.data->tournament();
+  const int rounds = tournament.NumRounds();
+  const int active = tournament.ActiveRound();
+  drawingTabs_ = true;
+  while (RoundTab->count() > rounds) RoundTab->removeTab(RoundTab->count() - 1);
+  while (RoundTab->count() < rounds) RoundTab->addTab(QString());
+  for (int r = 1; r <= rounds; ++r) {
+    RoundTab->setTabText(r - 1, QString::fromStdString(" " + platform::Str(r)));
+    RoundTab->setTabVisible(r - 1, true);
+  }
+  if (active >= 1 && active <= rounds) {
+    RoundTab->setCurrentIndex(active - 1);
+    RoundTab->setTabText(active - 1, QString::fromStdString(" Viewing Round #" + std::to_string(active) + " on " +
+                                                            tournament.DateofRound(active)));
+  }
+  // With very many rounds the strip shows a window round the active round.
+  const int window = active == rounds ? 20 : active == rounds - 1 ? 19 : 18;
+  collapsedRound_ = active - window > 0 ? active - window + 1 : 0;
+  if (collapsedRound_ > 0) {
+    for (int r = 1; r < collapsedRound_; ++r) RoundTab->setTabVisible(r - 1, false);
+    RoundTab->setTabText(collapsedRound_ - 1, QString::fromStdString("1-" + std::to_string(collapsedRound_)));
+  }
+  const int last = std::max(active + 2, 20);
+  if (rounds > last) {
+    for (int r = last + 1; r <= rounds; ++r) RoundTab->setTabVisible(r - 1, false);
+    RoundTab->setTabText(last - 1, QString::fromStdString(std::to_string(last) + "--" + std::to_string(rounds)));
+  }
+  drawingTabs_ = false;
+  frame_.RefreshStatusLine();
+}
+
+void SheetPane::moveToRound(int clickedRound) {
+  model::TournamentClass& tournament = program_.data->tournament();
+  const int active = tournament.ActiveRound();
+  if (clickedRound > active) {
+    const int next = active + 1;
+    if (platform::showMessage("Move forward to round " + std::to_string(next), "Move forward to round?",
+                              platform::MessageButtons::YesNo,
+                              platform::MessageIcon::Question) != platform::MessageResult::Yes ||
+        next > tournament.NumRounds())
+      return;
+    RenumberTeamPositions(false);
+    tournament.SetActiveRound(next);
+    tournament.SaveRecord();
+    CopyFromRoundToRoundOptions copy(*program_.data, program_.dataFolder, &frame_);
+    copy.exec();
+    FillTournamentSheet(true);
+  } else if (clickedRound < active) {
+    platform::MessageRequest ask;
+    ask.text = "Move to past round #" + std::to_string(clickedRound);
+    ask.title = "Move to past round?";
+    ask.buttons = platform::MessageButtons::YesNoCancel;
+    ask.icon = platform::MessageIcon::Question;
+    ask.defaultButton = platform::MessageResult::No;
+    if (platform::prompter().message(ask) != platform::MessageResult::Yes) return;
+    int round = clickedRound;
+    if (clickedRound == collapsedRound_)
+      round = static_cast<int>(
+          platform::Val(platform::inputBox("Type ROUND number to move to.", "", "1").substr(0, 2)));
+    if (round >= active || round < 1) return;
+    RenumberTeamPositions(false);
+    tournament.SetActiveRound(round);
+    tournament.SaveRecord();
+    FillTournamentSheet(true);
+  }
+}
+
+// ---- Sign-up and removal ------------------------------------------------------------------------
+
+long SheetPane::newTournamentPlayer(long golfer, int team, long& recordHint) {
+  model::PlayerClass& player = program_.data->player();
+  const long record = player.TourFindAvailableRecordInFile(recordHint);
+  recordHint = record + 1;
+  player.GetRecord(golfer, false);
+  player.TourBlankPlayerRecord();
+  player.SetTourRosterRecordPointer(static_cast<int>(golfer));
+  for (int r = program_.data->tournament().ActiveRound(); r <= 7; ++r) {
+    player.SetTourTeamOn(team, r);
+    player.SetTourTeamPositionIn(1, r);
+    player.SetTourIndex(platform::Val(player.IndexValue()), r);
+    player.SetTourGrossHandicap(platform::Val(player.HandicapValue(2)), r);
+    player.SetTourFlight(player.Flight(), r);
+    player.SetTourGroupTee(player.GroupTee(), r);
+    player.SetTourGroupText(player.GroupText(), r);
+    player.SetTourCart(player.Cart(), r);
+    player.SetTourReportFlags(player.ReportFlags(), r);
+    player.SetTourPreferredTime(player.PreferredTime(), r);
+  }
+  for (int i = 1; i <= 5; ++i) player.SetTourMiscInTourText(i, player.MiscInTourText(i));
+  std::vector<std::uint8_t>& marks = frame_.signUpMarks();
+  if (golfer >= 1 && golfer < static_cast<long>(marks.size())) marks[golfer] = 1;
+  player.SaveRecord(record, true);
+  return record;
+}
+
+void SheetPane::SignUpButton_Click() {
+  platform::GridModel& roster = frame_.rosterGrid();
+  const std::vector<long> selected = roster.selectedRows();
+  if (selected.empty() || program_.data->program().ActiveTournament() <= 0) return;
+  const long rosterActive = roster.ActiveRow();
+  roster.SetReDraw(false);
+  tGrid_.SetReDraw(false);
+  const auto team = [this](long record) { return playerTeam(record); };
+  bool fill = true;
+  long recordHint = 1;
+  long deleted = 0;
+  for (long selectedRow : selected) {
+    const long rosterRow = selectedRow - deleted;
+    const long golfer = static_cast<long>(roster.Value(0, rosterRow));
+    if (golfer < 1) continue;
+    if (rows_.rows() == 0) {
+      rows_.append(0);
+      tGrid_.SetMaxRows(1);
+      tGrid_.SetActiveCell(0, 1);
+    }
+    const long target = std::clamp(tGrid_.ActiveRow(), 1L, rows_.rows());
+    const SignUpTarget where = signUpTarget(rows_.code(target), team, fill);
+    fill = where.fill;
+    const long record = newTournamentPlayer(golfer, where.team, recordHint);
+    const Placed placed = placeSignUp(rows_, target, where, record);
+    syncGrid();
+    selectRow(placed.active);
+    if (golfer > 2) {
+      roster.DeleteRows(rosterRow, 1);
+      ++deleted;
+    }
+  }
+  roster.clearSelection();
+  const long active = std::min(rosterActive, roster.MaxRows());
+  if (active >= 1) {
+    roster.SetActiveCell(0, active);
+    roster.selectBlock(GridRange::rows(active, active));
+  }
+  roster.SetReDraw(true);
+  tGrid_.SetReDraw(true);
+  frame_.RefreshStatusLine();
+}
+
+bool SheetPane::confirmMatchFilesRemoved() {
+  const long tournament = program_.data->program().ActiveTournament();
+  std::vector<std::filesystem::path> files;
+  std::error_code error;
+  for (const char* extension : {"K9I", "K9M"}) {
+    const std::filesystem::path file = model::tournamentFilePath(program_.dataFolder, tournament, extension);
+    if (std::filesystem::exists(file, error)) files.push_back(file);
+  }
+  if (files.empty()) return true;
+  const std::string answer = platform::inputBox(
+      "if you remove this player from the tournament all i-Matches will be removed.  Type YES if you want to do "
+      "this.",
+      "Notice", "No");
+  if (platform::UCase(answer.substr(0, 1)) != "Y") return false;
+  for (const std::filesystem::path& file : files) std::filesystem::remove(file, error);
+  return true;
+}
+
+// Asks about a player in the buffer with scores or in a later round; false when the answer is "NO".
+bool SheetPane::confirmRemoval() {
+  model::PlayerClass& player = program_.data->player();
+  const std::string name = player.NameFirst() + " " + player.NameLast();
+  const auto ask = [](const std::string& text) {
+    shared::TipBox& tip = shared::TipBox::instance();
+    tip.SetMessageType(10);
+    tip.SetMessageTitle("REMOVE player from tournament?");
+    tip.SetMessageText(text);
+    return tip.ResultReturned() != "NO";
+  };
+  const std::string lost = " Do you really want to remove the player?  If removed, all info for this tournament will be lost.";
+  if (platform::Val(player.TourTotalGross()) > 0 && !ask(name + " has scores posted to this tournament." + lost))
+    return false;
+  if (program_.data->tournament().ActiveRound() > 1 &&
+      !ask(name + " will be removed from ALL rounds in this tournament." + lost))
+    return false;
+  return true;
+}
+
+void SheetPane::UNSignUpButton_Click() {
+  const std::vector<long> selected = tGrid_.selectedRows();
+  if (selected.empty() || !confirmMatchFilesRemoved()) return;
+  model::DataContext& data = *program_.data;
+  model::PlayerClass& player = data.player();
+  const int teamSize = data.tournament().NumPlayersPerTeam();
+  const bool teams = showTeams();
+  std::vector<std::uint8_t>& marks = frame_.signUpMarks();
+  std::vector<long> backToRoster;
+  tGrid_.SetReDraw(false);
+  long shift = 0;
+  for (long selectedRow : selected) {
+    const long row = selectedRow - shift;
+    const long record = rows_.code(row);
+    if (record <= 0) continue;
+    player.GetRecord(record, true);
+    if (!confirmRemoval()) break;
+    const int team = player.TourTeamOn();
+    const long golfer = player.TourRosterRecordPointer();
+    player.TourBlankPlayerRecord();
+    player.BlankPlayerRecord();
+    player.SaveRecord(record, true);
+    if (golfer >= 1 && golfer < static_cast<long>(marks.size())) marks[golfer] = 0;
+    const long before = rows_.rows();
+    removePlayerRow(rows_, row, team, teamSize, teams);
+    shift += before - rows_.rows();
+    syncGrid();
+    if (golfer >= 3) backToRoster.push_back(golfer);
+  }
+  selectRow(std::min(selected.front(), rows_.rows()));
+  tGrid_.SetReDraw(true);
+  if (tgrid->isVisible()) tgrid->setFocus();
+  frame_.returnGolfersToRoster(backToRoster);
+  frame_.RefreshStatusLine();
+}
+
+// ---- Search box, keys, lock, pop-up ---------------------------------------------------------------
+
+void SheetPane::placeSearchBox() {
+  const long nameCol = columns_.name;
+  const bool shown = tgrid->isVisibleTo(&frame_) && nameCol > 0 && nameCol <= tGrid_.MaxCols();
+  const int column = static_cast<int>(nameCol - 1);
+  if (!shown || (nameCol > tGrid_.ColsFrozen() && tgrid->columnViewportPosition(column) < 0)) {
+    TSearchText->hide();
+    return;
+  }
+  const double gridLeft = platform::pixelsToTwips(tgrid->x() + tgrid->viewport()->x());
+  const double cellLeft = gridLeft + platform::pixelsToTwips(tgrid->columnViewportPosition(column));
+  const double cellWidth = platform::pixelsToTwips(tgrid->columnWidth(column));
+  const double left = cellLeft + 742;
+  const double gridRight = platform::pixelsToTwips(tgrid->x() + tgrid->width());
+  const double width = std::max(0.0, std::min(cellWidth > 740 ? cellWidth - 740 : 0, gridRight - left));
+  const double top = platform::pixelsToTwips(tgrid->y()) + tGrid_.RowHeight(0) / 2.0 - 140;
+  TSearchText->setGeometry(platform::twipsToPixels(left), platform::twipsToPixels(top),
+                           platform::twipsToPixels(width), TSearchText->sizeHint().height());
+  TSearchText->show();
+  TSearchText->raise();
+}
+
+bool SheetPane::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == TSearchText && event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    bool swallow = false;
+    tgrid_KeyDown(key->key(), 0, &swallow);
+    if (!swallow && !key->text().isEmpty()) tgrid_KeyPress(key->text().at(0).unicode(), &swallow);
+    return true;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void SheetPane::clearSearch() {
+  searchText_.clear();
+  TSearchText->clear();
+}
+
+void SheetPane::tgrid_KeyDown(int key, int, bool* swallow) {
+  const auto press = [this](const char* name) {
+    if (auto* button = frame_.findChild<QPushButton*>(name); button && button->isEnabled() && button->isVisible())
+      button->click();
+  };
+  switch (key) {
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_End:
+    case Qt::Key_Home:
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down: clearSearch(); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (auto* edit = frame_.findChild<QPushButton*>("EditTPlayer"); edit && edit->isVisible()) {
+        press("EditTPlayer");
+      } else {
+        press("EditTeamButton");
+      }
+      *swallow = true;
+      break;
+    case Qt::Key_Space:
+      toggleLock(tGrid_.ActiveRow());
+      *swallow = true;
+      break;
+    default: break;
+  }
+}
+
+void SheetPane::tgrid_KeyPress(int keyAscii, bool* swallow) {
+  *swallow = true;
+  const long row = tGrid_.ActiveRow();
+  if (keyAscii == '-' || keyAscii == '*') {
+    selectRow(std::clamp(row + (keyAscii == '-' ? 1 : -1), 1L, std::max(1L, tGrid_.MaxRows())));
+    return;
+  }
+  if (keyAscii == '=' || keyAscii == '+') {
+    if (auto* card = frame_.findChild<QPushButton*>("ScoreCardButton"); card && card->isEnabled()) card->click();
+    return;
+  }
+  if (keyAscii == ' ') return;
+  frame_.searchKeyTimer().start();
+  if (!extendsSearch(keyAscii, searchText_.size())) {
+    clearSearch();
+    return;
+  }
+  searchText_ += static_cast<char>(keyAscii);
+  TSearchText->setText(QString::fromStdString(searchText_));
+  const RosterColumns searched{columns_.name, columns_.id, 0};
+  if (const long found = findRosterMatch(tGrid_, searched, searchText_, row)) {
+    selectRow(found);
+    tgrid->scrollTo(tgrid->model()->index(static_cast<int>(found - 1), 0));
+  }
+}
+
+void SheetPane::toggleLock(long row) {
+  const long record = rows_.code(row);
+  if (columns_.lock == 0 || record <= 0) return;
+  model::PlayerClass& player = program_.data->player();
+  player.GetRecord(record, true);
+  if (player.TourTeamOn() <= 0) return;
+  player.SetTourLockFlag(player.TourLockFlag() != 0 ? "N" : "Y");
+  player.SaveRecord(record, true);
+  WritePlayerRow(row, record);
+}
+
+void SheetPane::tgrid_RightClick(long col, long row) {
+  const SheetRowKind kind = sheetRowKind(rows_.code(row));
+  if (row < 1 || (kind != SheetRowKind::Player && kind != SheetRowKind::TeamHeader)) return;
+  const bool single = tGrid_.selectedRows().size() <= 1;
+  if (single) {
+    tGrid_.SetActiveCell(col, row);
+    tGrid_.selectBlock(GridRange::rows(row, row));
+  }
+  const auto follows = [this](const char* button) {
+    auto* b = frame_.findChild<QPushButton*>(button);
+    return b && b->isEnabled();
+  };
+  if (kind == SheetRowKind::TeamHeader) {
+    MenuTPopup2->findChild<QAction*>("MTPopupEditTeam")->setEnabled(follows("EditTeamButton"));
+    MenuTPopup2->popup(QCursor::pos());
+    return;
+  }
+  MenuTPopup->findChild<QAction*>("MTPopupRemove")->setVisible(frame_.currentTab() == KRMain::kSignUpTab);
+  MenuTPopup->findChild<QAction*>("MTPopupEditPlayer")->setEnabled(follows("EditTPlayer"));
+  MenuTPopup->findChild<QAction*>("MTPopupScoreCard")->setEnabled(single && follows("ScoreCardButton"));
+  MenuTPopup->popup(QCursor::pos());
+}
+
+}  // namespace kr::main
