@@ -34,10 +34,6 @@ using platform::GridRange;
 
 namespace {
 
-constexpr platform::GridColour kNotOnAnyTeamColour = 0x008000;  // green
-constexpr platform::GridColour kTeamHeaderColour = 0xC0FFC0;    // light green
-constexpr long kIconColumnWidth = 200;
-
 struct DefaultSheetColumn {
   const char* key;
   std::int16_t width;
@@ -54,33 +50,14 @@ constexpr DefaultSheetColumn kDefaultSheetColumns[] = {
     {"TReportFlags0", 800, "Report Flags"},
 };
 
-// Column 0 of a row: a player's record as four digits, the other codes as they are.
-std::string codeText(long code) {
-  if (code <= 0) return std::to_string(code);
-  char text[24];
-  std::snprintf(text, sizeof text, "%04ld", code);
-  return text;
-}
-
-void styleHeaderRow(platform::GridModel& grid, long row, platform::GridColour back, platform::GridColour fore) {
-  grid.applyStyle(GridRange::block(1, row, grid.MaxCols(), row), [=](platform::CellStyle& s) {
-    s.type = platform::CellType::Edit;
-    s.backColour = back;
-    s.foreColour = fore;
-    s.font.bold = true;
-    s.setBorder(platform::kBorderLeft | platform::kBorderRight | platform::kBorderTop | platform::kBorderBottom,
-                platform::BorderStyle::Solid, platform::kGridBlack);
-  });
-}
-
 }  // namespace
 
 SheetPane::SheetPane(KRMain& frame, QWidget* client, ProgramValues& program, reports::DataColumnValues& values)
-    : frame_(frame), program_(program), values_(values) {
+    : frame_(frame), program_(program), values_(values), sheet_(*program.data, tGrid_, program.gridSort) {
   tgrid = new platform::GridView(tGrid_, client);
   tgrid->setObjectName("tgrid");
   tgrid->setTextTipProvider([this](long col, long row) {
-    return col == 1 && rows_.code(row) > 0
+    return col == 1 && rows().code(row) > 0
                ? std::string("Drag and drop icon to reposition player on team, or move to another team")
                : std::string();
   });
@@ -88,7 +65,7 @@ SheetPane::SheetPane(KRMain& frame, QWidget* client, ProgramValues& program, rep
   connect(tgrid, &platform::GridView::KeyPress, this, &SheetPane::tgrid_KeyPress);
   connect(tgrid, &platform::GridView::RightClick, this, &SheetPane::tgrid_RightClick);
   connect(tgrid, &platform::GridView::Click, this, [this](long col, long row) {
-    if (columns_.lock > 0 && col == columns_.lock) toggleLock(row);
+    if (columns().lock > 0 && col == columns().lock) toggleLock(row);
   });
   connect(tgrid, &platform::GridView::TopLeftChange, this, [this](long, long, long, long) { placeSearchBox(); });
 
@@ -136,7 +113,7 @@ SheetPane::~SheetPane() = default;
 
 void SheetPane::resetView() { sheetView_ = std::make_unique<reports::GridClass>(program_.dataFolder, &values_); }
 
-bool SheetPane::showTeams() { return program_.data->tournament().ShowTeamsonSheet() != 0; }
+bool SheetPane::showTeams() { return sheet_.showTeams(); }
 
 // ---- Loading and filling ------------------------------------------------------------------------
 
@@ -193,48 +170,46 @@ bool SheetPane::saveView() {
   return true;
 }
 
-void SheetPane::fillTeamGrid(platform::GridModel& teamGrid) {
-  model::DataContext& data = *program_.data;
-  model::TeamClass& team = data.team();
-  const int teams = data.tournament().NumTeams();
-  teamGrid.SetMaxCols(4);
-  teamGrid.SetMaxRows(teams);
-  int col = 1;
-  for (const char* header : {"Team #", "Team Name", "Tee Time", "Start Hole"}) teamGrid.SetText(col++, 0, header);
-  for (int t = 1; t <= teams; ++t) {
-    team.GetRecord(t);
-    teamGrid.SetText(1, t, std::to_string(t));
-    teamGrid.SetText(2, t, team.TeamName());
-    teamGrid.SetText(3, t, team.TeeTimeHHMMAMPM());
-    teamGrid.SetText(4, t, team.TeeStartHole());
+void SheetPane::FillTournamentSheet(bool sort) {
+  if (!sheetView_) return;
+  const long remembered = tGrid_.ActiveRow();
+  tGrid_.SetReDraw(false);
+  sheet_.setView(sheetView_.get());
+  shared::Working& progress = frame_.progress();
+  sheet_.fill(sort, frame_.signUpMarks(), [&progress](long position, long range, const std::string& caption,
+                                                       int delay) { progress.WorkingTimer(position, range, caption, delay); });
+  selectRow(remembered < 1 || remembered > rows().rows() ? 1 : remembered);
+  tGrid_.SetReDraw(true);
+  placeSearchBox();
+  if (tgrid->isVisible()) tgrid->setFocus();
+  UpdateRoundTabs();
+}
+
+void SheetPane::RenumberTeamPositions(bool evenWhenHidden) { sheet_.RenumberTeamPositions(evenWhenHidden); }
+
+void SheetPane::SignUpButton_Click() {
+  platform::GridModel& roster = frame_.rosterGrid();
+  const std::vector<long> selected = roster.selectedRows();
+  if (selected.empty() || program_.data->program().ActiveTournament() <= 0) return;
+  const long rosterActive = roster.ActiveRow();
+  roster.SetReDraw(false);
+  tGrid_.SetReDraw(false);
+  std::vector<long> golfers;
+  for (long row : selected)
+    if (const long golfer = static_cast<long>(roster.Value(0, row)); golfer >= 1) golfers.push_back(golfer);
+  selectRow(sheet_.signUp(golfers, tGrid_.ActiveRow(), frame_.signUpMarks()));
+  // The blind draws (golfer records 1 and 2) stay listed for the next sign-up.
+  for (auto row = selected.rbegin(); row != selected.rend(); ++row)
+    if (static_cast<long>(roster.Value(0, *row)) > 2) roster.DeleteRows(*row, 1);
+  roster.clearSelection();
+  const long active = std::min(rosterActive, roster.MaxRows());
+  if (active >= 1) {
+    roster.SetActiveCell(0, active);
+    roster.selectBlock(GridRange::rows(active, active));
   }
-}
-
-std::vector<int> SheetPane::teamOrder() {
-  model::TournamentClass& tournament = program_.data->tournament();
-  platform::GridModel teamGrid;
-  fillTeamGrid(teamGrid);
-  model::GridSort& sort = program_.gridSort;
-  sort.SetGridToSort(&teamGrid);
-  sort.GridAutoSort(tournament.TeamSheetColumnSorted(1), tournament.TeamSheetColumnSortedHow(1),
-                    tournament.TeamSheetColumnSorted(2), tournament.TeamSheetColumnSortedHow(2),
-                    tournament.TeamSheetColumnSorted(3), tournament.TeamSheetColumnSortedHow(3));
-  sort.SetGridToSort(&tGrid_);
-  std::vector<int> order;
-  for (long row = 1; row <= teamGrid.MaxRows(); ++row) order.push_back(static_cast<int>(teamGrid.Value(1, row)));
-  return order;
-}
-
-void SheetPane::sortSheetByStoredKeys() {
-  model::TournamentClass& tournament = program_.data->tournament();
-  model::GridSort& sort = program_.gridSort;
-  sort.SetGridToSort(&tGrid_);
-  sort.GridAutoSort(tournament.SheetColumnSorted(1), tournament.SheetColumnSortedHow(1),
-                    tournament.SheetColumnSorted(2), tournament.SheetColumnSortedHow(2),
-                    tournament.SheetColumnSorted(3), tournament.SheetColumnSortedHow(3));
-  std::vector<long> sorted;
-  for (long row = 1; row <= tGrid_.MaxRows(); ++row) sorted.push_back(static_cast<long>(tGrid_.Value(0, row)));
-  rows_ = SheetRows(std::move(sorted));
+  roster.SetReDraw(true);
+  tGrid_.SetReDraw(true);
+  frame_.RefreshStatusLine();
 }
 
 void SheetPane::ShowTeams_Click(bool shown) {
@@ -250,7 +225,7 @@ void SheetPane::TSortSheet_Click() {
   model::TournamentClass& tournament = program_.data->tournament();
   if (!sortWhat_) sortWhat_ = std::make_unique<SortWhat>(tournament, program_.gridSort, &frame_);
   platform::GridModel teamGrid;
-  fillTeamGrid(teamGrid);
+  sheet_.fillTeamGrid(teamGrid);
   sortWhat_->SetTeamGrid(&teamGrid);
   sortWhat_->SetSheetGrid(&tGrid_);
   sortWhat_->exec();
@@ -265,7 +240,7 @@ void SheetPane::TSortSheet_Click() {
     frame_.setEnabled(false);
     tgrid->hide();
     ShowTeams_Click(false);
-    sortSheetByStoredKeys();
+    sheet_.sortByStoredKeys();
     RenumberTeamPositions(true);
     ShowTeams_Click(true);
     tgrid->show();
@@ -276,163 +251,11 @@ void SheetPane::TSortSheet_Click() {
   FillTournamentSheet(true);
 }
 
-void SheetPane::FillTournamentSheet(bool sort) {
-  if (!sheetView_) return;
-  model::DataContext& data = *program_.data;
-  model::TournamentClass& tournament = data.tournament();
-  model::PlayerClass& player = data.player();
-  std::vector<std::uint8_t>& marks = frame_.signUpMarks();
-  std::fill(marks.begin(), marks.end(), 0);
-  const auto mark = [&marks](long golfer) {
-    if (golfer >= 1 && golfer < static_cast<long>(marks.size())) marks[golfer] = 1;
-  };
-  const int lastColumn = sheetView_->ColumnCount();
-  const int round = tournament.ActiveRound();
-  const long remembered = tGrid_.ActiveRow();
-  shared::Working& progress = frame_.progress();
-  tGrid_.SetReDraw(false);
-  tGrid_.clearSelection();
-  tGrid_.SetMaxRows(0);
-  columns_ = findSheetColumns(*sheetView_, lastColumn);
-  rows_.clear();
-
-  const bool teams = showTeams();
-  if (teams) {
-    const std::vector<int> order = teamOrder();
-    const int teamSize = tournament.NumPlayersPerTeam();
-    rows_.append(kNotOnAnyTeam);
-    progress.WorkingTimer(-1, static_cast<long>(order.size()), "Loading...", 0);
-    for (std::size_t l = 0; l <= order.size(); ++l) {
-      const int t = l == 0 ? 0 : order[l - 1];
-      if (t > 0) {
-        progress.WorkingTimer(static_cast<long>(l), static_cast<long>(order.size()), "", 0);
-        rows_.append(teamHeaderCode(t));
-      }
-      const std::vector<long> players = player.tourIndexPlayersOnTeam(t, round);
-      for (long record : players) rows_.append(record);
-      for (int place = static_cast<int>(players.size()); t > 0 && place < teamSize; ++place) rows_.append(vacantCode(t));
-    }
-  } else {
-    const long records = player.TourFileLength();
-    progress.WorkingTimer(-1, records, "Loading...", 3);
-    for (long record = 1; record <= records; ++record) {
-      progress.WorkingTimer(record, records, "", 3);
-      player.GetRecord(record, true);
-      if (player.TourPlayerExists()) rows_.append(record);
-    }
-  }
-  rows_.takeEdits();
-  tGrid_.SetMaxRows(rows_.rows());
-  for (long row = 1; row <= rows_.rows(); ++row) {
-    writeRow(row);
-    if (rows_.code(row) > 0) mark(player.TourRosterRecordPointer());
-  }
-  if (!teams && sort) sortSheetByStoredKeys();
-
-  for (int col = kFirstViewColumn; col <= lastColumn; ++col)
-    tGrid_.SetColHidden(col, isLaterRoundColumn(sheetView_->ColumnOrder(col), round));
-  sheetView_->EndListBuild(tGrid_);
-  tGrid_.SetColWidth(1, teams ? kIconColumnWidth : 0);
-  progress.WorkingTimer(0, 0, "", 0);
-
-  selectRow(remembered < 1 || remembered > rows_.rows() ? 1 : remembered);
-  tGrid_.SetReDraw(true);
-  placeSearchBox();
-  if (tgrid->isVisible()) tgrid->setFocus();
-  UpdateRoundTabs();
-}
-
-void SheetPane::writeRow(long row) {
-  const long code = rows_.code(row);
-  switch (sheetRowKind(code)) {
-    case SheetRowKind::Player:
-      program_.data->player().GetRecord(code, true);
-      WritePlayerRow(row, code);
-      break;
-    case SheetRowKind::TeamHeader:
-      program_.data->team().GetRecord(teamOfCode(code));
-      WriteTeamRow(row, teamOfCode(code));
-      break;
-    case SheetRowKind::NotOnAnyTeam: writeNotOnAnyTeamRow(row); break;
-    case SheetRowKind::Vacant:
-    case SheetRowKind::Empty:
-      tGrid_.ClearRange(GridRange::rows(row, row), false);
-      tGrid_.SetText(0, row, codeText(code));
-      break;
-  }
-}
-
-void SheetPane::WritePlayerRow(long row, long record) {
-  tGrid_.ClearRange(GridRange::rows(row, row), false);
-  tGrid_.SetText(0, row, codeText(record));
-  tGrid_.applyStyle(GridRange::cell(1, row), [](platform::CellStyle& s) {
-    s.type = platform::CellType::Button;
-    s.buttonText = "::";
-  });
-  tGrid_.SetActiveCell(kFirstViewColumn, row);
-  sheetView_->BuildRowList(tGrid_, kFirstViewColumn);
-  if (!showTeams()) return;
-  for (int col = kFirstViewColumn; col <= sheetView_->ColumnCount(); ++col)
-    if (isTeamRowOnlyColumn(sheetView_->ColumnOrder(col))) tGrid_.SetText(col, row, "");
-}
-
-void SheetPane::WriteTeamRow(long row, int team) {
-  model::TeamClass& teamRecord = program_.data->team();
-  const int round = program_.data->tournament().ActiveRound();
-  tGrid_.ClearRange(GridRange::rows(row, row), false);
-  styleHeaderRow(tGrid_, row, kTeamHeaderColour, platform::kGridBlack);
-  tGrid_.SetText(0, row, codeText(teamHeaderCode(team)));
-  if (columns_.name >= kFirstViewColumn) tGrid_.SetText(columns_.name, row, teamRecord.TeamName());
-  for (int col = kFirstViewColumn; col <= sheetView_->ColumnCount(); ++col) {
-    const std::string value = teamColumnValue(teamRecord, sheetView_->ColumnOrder(col), round);
-    if (!value.empty()) tGrid_.SetText(col, row, value);
-  }
-}
-
-void SheetPane::writeNotOnAnyTeamRow(long row) {
-  tGrid_.ClearRange(GridRange::rows(row, row), false);
-  styleHeaderRow(tGrid_, row, kNotOnAnyTeamColour, platform::kGridWhite);
-  tGrid_.SetText(0, row, codeText(kNotOnAnyTeam));
-  if (columns_.name >= kFirstViewColumn) tGrid_.SetText(columns_.name, row, "Not on any team");
-}
-
-void SheetPane::syncGrid() {
-  for (const SheetRows::RowEdit& edit : rows_.takeEdits()) {
-    if (edit.inserted) {
-      tGrid_.InsertRows(edit.row, 1);
-    } else {
-      tGrid_.DeleteRows(edit.row, 1);
-    }
-  }
-  for (long row = 1; row <= rows_.rows(); ++row)
-    if (tGrid_.Text(0, row) != codeText(rows_.code(row))) writeRow(row);
-}
-
 void SheetPane::selectRow(long row) {
   tGrid_.clearSelection();
   if (row < 1 || row > tGrid_.MaxRows()) return;
   tGrid_.SetActiveCell(0, row);
   tGrid_.selectBlock(GridRange::rows(row, row));
-}
-
-void SheetPane::RenumberTeamPositions(bool evenWhenHidden) {
-  model::DataContext& data = *program_.data;
-  if (data.program().ActiveTournament() <= 0) return;
-  if (showTeams() || evenWhenHidden) {
-    model::PlayerClass& player = data.player();
-    for (const auto& [record, position] : teamPositions(rows_)) {
-      player.GetRecord(record, true);
-      player.SetTourTeamPositionIn(position);
-      player.SaveRecord(record, true);
-    }
-  }
-  data.tournament().SaveRecord();
-}
-
-int SheetPane::playerTeam(long record) {
-  model::PlayerClass& player = program_.data->player();
-  player.GetRecord(record, true);
-  return player.TourTeamOn();
 }
 
 // ---- Round tabs ---------------------------------------------------------------------------------
@@ -512,75 +335,6 @@ void SheetPane::moveToRound(int clickedRound) {
 
 // ---- Sign-up and removal ------------------------------------------------------------------------
 
-long SheetPane::newTournamentPlayer(long golfer, int team, long& recordHint) {
-  model::PlayerClass& player = program_.data->player();
-  const long record = player.TourFindAvailableRecordInFile(recordHint);
-  recordHint = record + 1;
-  player.GetRecord(golfer, false);
-  player.TourBlankPlayerRecord();
-  player.SetTourRosterRecordPointer(static_cast<int>(golfer));
-  for (int r = program_.data->tournament().ActiveRound(); r <= 7; ++r) {
-    player.SetTourTeamOn(team, r);
-    player.SetTourTeamPositionIn(1, r);
-    player.SetTourIndex(platform::Val(player.IndexValue()), r);
-    player.SetTourGrossHandicap(platform::Val(player.HandicapValue(2)), r);
-    player.SetTourFlight(player.Flight(), r);
-    player.SetTourGroupTee(player.GroupTee(), r);
-    player.SetTourGroupText(player.GroupText(), r);
-    player.SetTourCart(player.Cart(), r);
-    player.SetTourReportFlags(player.ReportFlags(), r);
-    player.SetTourPreferredTime(player.PreferredTime(), r);
-  }
-  for (int i = 1; i <= 5; ++i) player.SetTourMiscInTourText(i, player.MiscInTourText(i));
-  std::vector<std::uint8_t>& marks = frame_.signUpMarks();
-  if (golfer >= 1 && golfer < static_cast<long>(marks.size())) marks[golfer] = 1;
-  player.SaveRecord(record, true);
-  return record;
-}
-
-void SheetPane::SignUpButton_Click() {
-  platform::GridModel& roster = frame_.rosterGrid();
-  const std::vector<long> selected = roster.selectedRows();
-  if (selected.empty() || program_.data->program().ActiveTournament() <= 0) return;
-  const long rosterActive = roster.ActiveRow();
-  roster.SetReDraw(false);
-  tGrid_.SetReDraw(false);
-  const auto team = [this](long record) { return playerTeam(record); };
-  bool fill = true;
-  long recordHint = 1;
-  long deleted = 0;
-  for (long selectedRow : selected) {
-    const long rosterRow = selectedRow - deleted;
-    const long golfer = static_cast<long>(roster.Value(0, rosterRow));
-    if (golfer < 1) continue;
-    if (rows_.rows() == 0) {
-      rows_.append(0);
-      tGrid_.SetMaxRows(1);
-      tGrid_.SetActiveCell(0, 1);
-    }
-    const long target = std::clamp(tGrid_.ActiveRow(), 1L, rows_.rows());
-    const SignUpTarget where = signUpTarget(rows_.code(target), team, fill);
-    fill = where.fill;
-    const long record = newTournamentPlayer(golfer, where.team, recordHint);
-    const Placed placed = placeSignUp(rows_, target, where, record);
-    syncGrid();
-    selectRow(placed.active);
-    if (golfer > 2) {
-      roster.DeleteRows(rosterRow, 1);
-      ++deleted;
-    }
-  }
-  roster.clearSelection();
-  const long active = std::min(rosterActive, roster.MaxRows());
-  if (active >= 1) {
-    roster.SetActiveCell(0, active);
-    roster.selectBlock(GridRange::rows(active, active));
-  }
-  roster.SetReDraw(true);
-  tGrid_.SetReDraw(true);
-  frame_.RefreshStatusLine();
-}
-
 bool SheetPane::confirmMatchFilesRemoved() {
   const long tournament = program_.data->program().ActiveTournament();
   std::vector<std::filesystem::path> files;
@@ -632,7 +386,7 @@ void SheetPane::UNSignUpButton_Click() {
   long shift = 0;
   for (long selectedRow : selected) {
     const long row = selectedRow - shift;
-    const long record = rows_.code(row);
+    const long record = rows().code(row);
     if (record <= 0) continue;
     player.GetRecord(record, true);
     if (!confirmRemoval()) break;
@@ -642,13 +396,13 @@ void SheetPane::UNSignUpButton_Click() {
     player.BlankPlayerRecord();
     player.SaveRecord(record, true);
     if (golfer >= 1 && golfer < static_cast<long>(marks.size())) marks[golfer] = 0;
-    const long before = rows_.rows();
-    removePlayerRow(rows_, row, team, teamSize, teams);
-    shift += before - rows_.rows();
-    syncGrid();
+    const long before = rows().rows();
+    removePlayerRow(rows(), row, team, teamSize, teams);
+    shift += before - rows().rows();
+    sheet_.syncGrid();
     if (golfer >= 3) backToRoster.push_back(golfer);
   }
-  selectRow(std::min(selected.front(), rows_.rows()));
+  selectRow(std::min(selected.front(), rows().rows()));
   tGrid_.SetReDraw(true);
   if (tgrid->isVisible()) tgrid->setFocus();
   frame_.returnGolfersToRoster(backToRoster);
@@ -658,7 +412,7 @@ void SheetPane::UNSignUpButton_Click() {
 // ---- Search box, keys, lock, pop-up ---------------------------------------------------------------
 
 void SheetPane::placeSearchBox() {
-  const long nameCol = columns_.name;
+  const long nameCol = columns().name;
   const bool shown = tgrid->isVisibleTo(&frame_) && nameCol > 0 && nameCol <= tGrid_.MaxCols();
   const int column = static_cast<int>(nameCol - 1);
   if (!shown || (nameCol > tGrid_.ColsFrozen() && tgrid->columnViewportPosition(column) < 0)) {
@@ -744,7 +498,7 @@ void SheetPane::tgrid_KeyPress(int keyAscii, bool* swallow) {
   }
   searchText_ += static_cast<char>(keyAscii);
   TSearchText->setText(QString::fromStdString(searchText_));
-  const RosterColumns searched{columns_.name, columns_.id, 0};
+  const RosterColumns searched{columns().name, columns().id, 0};
   if (const long found = findRosterMatch(tGrid_, searched, searchText_, row)) {
     selectRow(found);
     tgrid->scrollTo(tgrid->model()->index(static_cast<int>(found - 1), 0));
@@ -752,18 +506,18 @@ void SheetPane::tgrid_KeyPress(int keyAscii, bool* swallow) {
 }
 
 void SheetPane::toggleLock(long row) {
-  const long record = rows_.code(row);
-  if (columns_.lock == 0 || record <= 0) return;
+  const long record = rows().code(row);
+  if (columns().lock == 0 || record <= 0) return;
   model::PlayerClass& player = program_.data->player();
   player.GetRecord(record, true);
   if (player.TourTeamOn() <= 0) return;
   player.SetTourLockFlag(player.TourLockFlag() != 0 ? "N" : "Y");
   player.SaveRecord(record, true);
-  WritePlayerRow(row, record);
+  sheet_.WritePlayerRow(row, record);
 }
 
 void SheetPane::tgrid_RightClick(long col, long row) {
-  const SheetRowKind kind = sheetRowKind(rows_.code(row));
+  const SheetRowKind kind = sheetRowKind(rows().code(row));
   if (row < 1 || (kind != SheetRowKind::Player && kind != SheetRowKind::TeamHeader)) return;
   const bool single = tGrid_.selectedRows().size() <= 1;
   if (single) {

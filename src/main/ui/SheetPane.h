@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "main/sheet/SheetColumns.h"
-#include "main/sheet/SheetRows.h"
+#include "main/sheet/TournamentSheet.h"
 #include "platform/grid/GridModel.h"
 #include "reports/GridClass.h"
 
@@ -42,14 +41,13 @@ class SheetPane : public QObject {
   platform::GridView& view() { return *tgrid; }
   QLineEdit& searchBox() { return *TSearchText; }
   QTabBar& roundTabs() { return *RoundTab; }
-  const SheetRows& rows() const { return rows_; }
-  const SheetColumns& columns() const { return columns_; }
+  TournamentSheet& sheet() { return sheet_; }
+  SheetRows& rows() { return sheet_.rows(); }
+  const SheetColumns& columns() const { return sheet_.columns(); }
 
   void LoadTournamentSheet();
   void LoadDefaultSheetView(bool saveFirst);
   void FillTournamentSheet(bool sort);
-  void WritePlayerRow(long row, long record);
-  void WriteTeamRow(long row, int team);
   void RenumberTeamPositions(bool evenWhenHidden);
   // Redraws the round tabs: one per round, the active one selected and captioned with its date.
   void UpdateRoundTabs();
@@ -63,8 +61,6 @@ class SheetPane : public QObject {
   void ShowTeams_Click(bool shown);
   // "Sort Tournament Sheet": asks what to sort through "Sort what?" and arranges the sheet.
   void TSortSheet_Click();
-  // The teams' grid the team order comes from: number, name, tee time and start hole.
-  void fillTeamGrid(platform::GridModel& teamGrid);
 
   void clearSearch();
   void placeSearchBox();
@@ -78,16 +74,7 @@ class SheetPane : public QObject {
  private:
   void resetView();
   bool showTeams();
-  // The team numbers in the order of the tournament's team sort keys.
-  std::vector<int> teamOrder();
-  void writeRow(long row);
-  void writeNotOnAnyTeamRow(long row);
-  // Brings the grid in line with rows_ after a rule changed them.
-  void syncGrid();
   void selectRow(long row);
-  void sortSheetByStoredKeys();
-  int playerTeam(long record);
-  long newTournamentPlayer(long golfer, int team, long& recordHint);
   bool confirmMatchFilesRemoved();
   bool confirmRemoval();
   void tgrid_KeyDown(int key, int shift, bool* swallow);
@@ -109,8 +96,7 @@ class SheetPane : public QObject {
   int collapsedRound_ = 0;  // the round of the first tab shown when earlier tabs are hidden
   QMenu* MenuTPopup = nullptr;
   QMenu* MenuTPopup2 = nullptr;
-  SheetRows rows_;
-  SheetColumns columns_;
+  TournamentSheet sheet_;
   std::string searchText_;
 };
 
