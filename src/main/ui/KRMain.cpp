@@ -456,6 +456,8 @@ void KRMain::SaveGridViews(bool reload) {
 
 void KRMain::MSortRoster_Click() { rosterPane_->MSortRoster_Click(); }
 
+void KRMain::setStatusSection(int level, const std::string& text) { StatusBar->setText(qs(StatusLevelText(level, text))); }
+
 void KRMain::returnGolfersToRoster(const std::vector<long>& golfers) { rosterPane_->addGolferRows(golfers); }
 
 // ---- Layout -------------------------------------------------------------------------------------

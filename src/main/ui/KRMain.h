@@ -86,6 +86,7 @@ class KRMain : public QMainWindow {
   const std::vector<std::uint8_t>& signUpMarks() const { return signUpMarks_; }
   std::vector<std::uint8_t>& signUpMarks() { return signUpMarks_; }
   void returnGolfersToRoster(const std::vector<long>& golfers);
+  void setStatusSection(int level, const std::string& text);
   SheetPane& sheetPane() { return *sheetPane_; }
   QTimer& searchKeyTimer() { return SearchKeyTimer; }
 

@@ -1,6 +1,9 @@
 #include "main/ui/SheetPane.h"
 
 #include <QCursor>
+#include <QDrag>
+#include <QMimeData>
+#include <QScrollBar>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -10,6 +13,7 @@
 #include <filesystem>
 
 #include "main/ProgramValues.h"
+#include "main/StatusLevelText.h"
 #include "main/RosterGrid.h"
 #include "main/ui/KRMain.h"
 #include "main/ui/CopyFromRoundToRoundOptions.h"
@@ -103,6 +107,29 @@ SheetPane::SheetPane(KRMain& frame, QWidget* client, ProgramValues& program, rep
   MenuTPopup2 = new QMenu(&frame_);
   MenuTPopup2->setObjectName("MenuTPopup2");
   addItem(MenuTPopup2, "MTPopupEditTeam", "Edit team info...", "EditTeamButton");
+
+  DragTimer.setInterval(130);
+  connect(&DragTimer, &QTimer::timeout, this, &SheetPane::DragTimer_Timer);
+  connect(tgrid, &platform::GridView::MouseMove, this, [this](int buttons, int, long col, long row) {
+    if (buttons == 0 || DragTimer.isActive()) {
+      DragTimer.stop();
+      return;
+    }
+    if (col == 1 && tGrid_.ColWidth(1) > 0 && rows().code(row) > 0) startDrag(*tgrid, row, DragOrigin::Sheet);
+  });
+  connect(&frame_.rosterGridView(), &platform::GridView::MouseMove, this, [this](int buttons, int, long col, long row) {
+    if (buttons == 0 || DragTimer.isActive()) {
+      DragTimer.stop();
+      return;
+    }
+    if (col == 1 && row >= 1 && frame_.currentTab() == KRMain::kSignUpTab)
+      startDrag(frame_.rosterGridView(), row, DragOrigin::Roster);
+  });
+  for (QWidget* target : {static_cast<QWidget*>(tgrid), static_cast<QWidget*>(&frame_.rosterGridView())}) {
+    target->setAcceptDrops(true);
+    static_cast<QAbstractScrollArea*>(target)->viewport()->setAcceptDrops(true);
+    static_cast<QAbstractScrollArea*>(target)->viewport()->installEventFilter(this);
+  }
 
   tgrid->hide();
   TSearchText->hide();
@@ -409,6 +436,99 @@ void SheetPane::UNSignUpButton_Click() {
   frame_.RefreshStatusLine();
 }
 
+// ---- Drag and drop --------------------------------------------------------------------------------
+
+void SheetPane::startDrag(platform::GridView& grid, long row, DragOrigin origin) {
+  platform::GridModel& model = grid.grid();
+  const std::vector<long> selected = model.selectedRows();
+  std::string what;
+  if (selected.size() > 1) {
+    what = std::string(origin == DragOrigin::Sheet ? "Move -" : "Signup -") + platform::Str(static_cast<double>(selected.size())) + " players";
+  } else {
+    model::PlayerClass& player = program_.data->player();
+    player.GetRecord(static_cast<long>(model.Value(0, row)), origin == DragOrigin::Sheet);
+    what = std::string(origin == DragOrigin::Sheet ? "Move - " : "Signup - ") + player.NameLast() + ", " + player.NameFirst();
+  }
+  frame_.setStatusSection(1, what);
+  dragSourceRow_ = row;
+  auto* data = new QMimeData;
+  data->setData(kDragFormat, origin == DragOrigin::Sheet ? "sheet" : "roster");
+  auto* drag = new QDrag(&grid);
+  drag->setMimeData(data);
+  DragTimer.start();
+  drag->exec(Qt::MoveAction);
+  DragTimer.stop();
+  frame_.setStatusSection(1, "");
+}
+
+bool SheetPane::dragEvent(QWidget* target, QEvent* event) {
+  const bool onSheet = target == tgrid->viewport();
+  switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+      auto* move = static_cast<QDragMoveEvent*>(event);
+      if (!move->mimeData()->hasFormat(kDragFormat)) return false;
+      if (onSheet) dragPosition_ = move->position().toPoint();
+      move->acceptProposedAction();
+      return true;
+    }
+    case QEvent::Drop: {
+      auto* drop = static_cast<QDropEvent*>(event);
+      if (!drop->mimeData()->hasFormat(kDragFormat)) return false;
+      const DragOrigin origin =
+          drop->mimeData()->data(kDragFormat) == "sheet" ? DragOrigin::Sheet : DragOrigin::Roster;
+      DragTimer.stop();
+      if (onSheet) {
+        dropOnSheet(tgrid->rowAt(drop->position().toPoint().y()) + 1, origin);
+      } else {
+        dropOnRoster(origin);
+      }
+      drop->acceptProposedAction();
+      return true;
+    }
+    default: return false;
+  }
+}
+
+// Auto-scroll while a drag is over the sheet: up over the top edge, down below the last row shown.
+void SheetPane::DragTimer_Timer() {
+  QScrollBar* bar = tgrid->verticalScrollBar();
+  if (dragPosition_.y() < tGrid_.RowHeight(1) / 15) {
+    bar->setValue(bar->value() - 1);
+  } else if (dragPosition_.y() > tgrid->viewport()->height() - 5) {
+    bar->setValue(bar->value() + 1);
+  }
+}
+
+void SheetPane::dropOnSheet(long row, DragOrigin origin) {
+  if (origin == DragOrigin::Roster) {
+    if (row >= 1 && row <= rows().rows()) selectRow(row);
+    SignUpButton_Click();
+    return;
+  }
+  const long source = dragSourceRow_;
+  if (row < 1 || row > rows().rows() || rows().code(source) <= 0) return;
+  const long record = rows().code(source);
+  tGrid_.SetReDraw(false);
+  const Moved moved = dragOnSheet(rows(), source, row, [this](long r) { return sheet_.playerTeam(r); },
+                                  program_.data->tournament().NumPlayersPerTeam());
+  if (moved.changedTeam) {
+    model::PlayerClass& player = program_.data->player();
+    player.GetRecord(record, true);
+    player.SetTourTeamOn(moved.newTeam);
+    player.SetTourTeamPositionIn(1);
+    player.SaveRecord(record, true);
+  }
+  sheet_.syncGrid();
+  selectRow(moved.row);
+  tGrid_.SetReDraw(true);
+}
+
+void SheetPane::dropOnRoster(DragOrigin origin) {
+  if (origin != DragOrigin::Sheet) return;
+  UNSignUpButton_Click();
+}
+
 // ---- Search box, keys, lock, pop-up ---------------------------------------------------------------
 
 void SheetPane::placeSearchBox() {
@@ -433,6 +553,8 @@ void SheetPane::placeSearchBox() {
 }
 
 bool SheetPane::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == tgrid->viewport() || watched == frame_.rosterGridView().viewport())
+    return dragEvent(static_cast<QWidget*>(watched), event) || QObject::eventFilter(watched, event);
   if (watched == TSearchText && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     bool swallow = false;

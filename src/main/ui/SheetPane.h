@@ -4,6 +4,8 @@
 // list, sign-up from the roster grid and removal back into it. The rows follow the rules of
 // SheetRows; the grid only shows them. Its controls sit on the frame's client area.
 #include <QObject>
+#include <QPoint>
+#include <QTimer>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,6 +67,13 @@ class SheetPane : public QObject {
   void clearSearch();
   void placeSearchBox();
 
+  // Drag and drop between and within the grids; the origin is carried by the drag's data.
+  enum class DragOrigin { Roster, Sheet };
+  static constexpr const char* kDragFormat = "application/x-kestrun-drag";
+  void dropOnSheet(long row, DragOrigin origin);
+  void setDragSourceRow(long row) { dragSourceRow_ = row; }
+  void dropOnRoster(DragOrigin origin);
+
  signals:
   void showTeamsChanged(bool shown);
 
@@ -82,6 +91,9 @@ class SheetPane : public QObject {
   void tgrid_RightClick(long col, long row);
   void toggleLock(long row);
   void moveToRound(int clickedRound);
+  void startDrag(platform::GridView& grid, long row, DragOrigin origin);
+  bool dragEvent(QWidget* target, QEvent* event);
+  void DragTimer_Timer();
 
   KRMain& frame_;
   ProgramValues& program_;
@@ -93,7 +105,10 @@ class SheetPane : public QObject {
   QLineEdit* TSearchText = nullptr;
   QTabBar* RoundTab = nullptr;
   bool drawingTabs_ = false;
-  int collapsedRound_ = 0;  // the round of the first tab shown when earlier tabs are hidden
+  int collapsedRound_ = 0;
+  QTimer DragTimer;
+  QPoint dragPosition_;   // the last position of a drag over the sheet, in its viewport
+  long dragSourceRow_ = 0;  // the round of the first tab shown when earlier tabs are hidden
   QMenu* MenuTPopup = nullptr;
   QMenu* MenuTPopup2 = nullptr;
   TournamentSheet sheet_;

@@ -93,6 +93,7 @@ class SheetPaneTest : public ::testing::Test {
       if (static_cast<long>(roster.Value(0, row)) == golfer) return true;
     return false;
   }
+  void dropFrom(long row) { sheet().setDragSourceRow(row); }
   void click(const char* button) { window_->findChild<QPushButton*>(button)->click(); }
   void toSignUpTab() {
     prompter_.messageAnswers.push_back(platform::MessageResult::Ok);
@@ -188,6 +189,26 @@ TEST_F(SheetPaneTest, KeysMoveAndSpaceLocksAPlayerOnATeam) {
   EXPECT_EQ(player.TourLockFlag(), 1);
   key(Qt::Key_Asterisk, "*");
   EXPECT_EQ(sheet().grid().ActiveRow(), 2);
+}
+
+TEST_F(SheetPaneTest, DropsMoveWithinTheSheetAndSignUpFromTheRoster) {
+  toSignUpTab();
+  // A golfer dragged from the roster onto team 2's header joins team 2.
+  selectGolfers({4});
+  sheet().dropOnSheet(5, SheetPane::DragOrigin::Roster);
+  ASSERT_EQ(codes(), (std::vector<long>{N, H1, V1, V1, H2, 1, V2}));
+  // Dragged within the sheet onto team 1's header it changes teams and leaves its place vacant.
+  dropFrom(6);
+  sheet().dropOnSheet(2, SheetPane::DragOrigin::Sheet);
+  EXPECT_EQ(codes(), (std::vector<long>{N, H1, 1, V1, H2, V2, V2}));
+  model::PlayerClass& player = program_.data->player();
+  player.GetRecord(1, true);
+  EXPECT_EQ(player.TourTeamOn(), 1);
+  // Dropped on the roster grid it leaves the tournament.
+  selectSheetRow(3);
+  sheet().dropOnRoster(SheetPane::DragOrigin::Sheet);
+  EXPECT_EQ(codes(), (std::vector<long>{N, H1, V1, V1, H2, V2, V2}));
+  EXPECT_TRUE(rosterLists(4));
 }
 
 }  // namespace
