@@ -22,8 +22,6 @@ inline constexpr std::string_view kCommandsNotBuiltYet[] = {
     "MCustomViews",
     "TCustomViews",
     "MDefaultViews",
-    "TSortSheet",
-    "MShowTeams",
     "MNavigator",
     // Tools menu
     "MFlightPlayers",
@@ -57,7 +55,6 @@ inline constexpr std::string_view kCommandsNotBuiltYet[] = {
     // Setup menu
     "MiMatchIndividals",
     "MiMatchTeams",
-    "MOptions",
     "MCourseLibrary",
     // Help menu
     "Quorrel",
@@ -73,12 +70,11 @@ inline constexpr std::string_view kCommandsNotBuiltYet[] = {
     "ComboRosters",
     "ComboViews",
     // Roster grid pop-up menu
-    "MPopupSignUp",
     "MPopupEdit",
     "MPopupDelete",
-    // Sign-up frame and bottom bar
-    "SignUpButton",
-    "UNSignUpButton",
+    // Tournament sheet pop-up menu
+    "MEditRosterInfo",
+    // Bottom bar
     "AddPlayer",
     "EditPlayer",
     "DeletePlayer",
@@ -87,7 +83,6 @@ inline constexpr std::string_view kCommandsNotBuiltYet[] = {
     "EditTeamButton",
     "SelectTrialButton",
     "AllTrialsButton",
-    "ShowTeams",
 };
 
 bool isNotBuiltYet(std::string_view command);

@@ -16,6 +16,7 @@
 #include "main/StatusLevelText.h"
 #include "main/ui/Kestrun.h"
 #include "main/ui/RosterPane.h"
+#include "main/ui/SheetPane.h"
 #include "main/ui/ToolBar.h"
 #include "model/CourseClass.h"
 #include "model/PlayerClass.h"
@@ -131,15 +132,11 @@ void KRMain::createControls() {
   MGrid = &rosterPane_->view();
   MSearchText = &rosterPane_->searchBox();
 
-  tgrid = new platform::GridView(tGrid_, central);
-  tgrid->setObjectName("tgrid");
+  sheetPane_ = std::make_unique<SheetPane>(*this, central, program_, values_);
+  tgrid = &sheetPane_->view();
+  TSearchText = &sheetPane_->searchBox();
 
-  TSearchText = new QLineEdit(central);
-  TSearchText->setObjectName("TSearchText");
-
-  RoundTab = new QTabBar(central);
-  RoundTab->setObjectName("RoundTab");
-  RoundTab->setToolTip("Click the event number to move to.");
+  RoundTab = &sheetPane_->roundTabs();
 
   SignUpFrame = new QFrame(central);
   SignUpFrame->setObjectName("SignUpFrame");
@@ -195,6 +192,14 @@ void KRMain::createControls() {
 
   connect(rosterPane_.get(), &RosterPane::editPlayerPressed, EditPlayer, &QPushButton::click);
   connect(rosterPane_.get(), &RosterPane::deletePlayerPressed, DeletePlayer, &QPushButton::click);
+  connect(rosterPane_.get(), &RosterPane::signUpPressed, signUpButton, &QPushButton::click);
+  connect(signUpButton, &QPushButton::clicked, sheetPane_.get(), &SheetPane::SignUpButton_Click);
+  connect(unSignUpButton, &QPushButton::clicked, sheetPane_.get(), &SheetPane::UNSignUpButton_Click);
+  connect(ShowTeams, &QCheckBox::clicked, sheetPane_.get(), &SheetPane::ShowTeams_Click);
+  connect(sheetPane_.get(), &SheetPane::showTeamsChanged, this, [this](bool shown) {
+    ShowTeams->setChecked(shown);
+    menuItem("MShowTeams")->setChecked(shown);
+  });
 
   for (QWidget* w : std::initializer_list<QWidget*>{MGrid, tgrid, MSearchText, TSearchText, RoundTab, SignUpFrame,
                                                     AddPlayer, EditPlayer, DeletePlayer, ScoreCardButton, EditTPlayer,
@@ -225,8 +230,9 @@ void KRMain::deferredLoad() {
     ComboSex->setCurrentIndex(0);
   }
   rosterPane_->resetView();
-  sheetView_ = std::make_unique<reports::GridClass>(program_.dataFolder, &values_);
   LoadMembershipRoster();
+  sheetPane_->LoadTournamentSheet();
+  RefreshStatusLine();
   LoadTimer.stop();
   QApplication::restoreOverrideCursor();
 }
@@ -291,6 +297,7 @@ void KRMain::closeTournamentFiles() {
 void KRMain::CloseAllFilesReadyToExit() {
   model::DataContext& data = *program_.data;
   SaveGridViews(false);
+  sheetPane_->RenumberTeamPositions(false);
   shared::RepairFiles::RepairNOTNeeded(program_.programCode, program_.dataFolder);
   shared::RepairFiles::RepairNOTNeeded(program_.programCode, program_.programFolder);
   data.program().SaveMasterRecord();
@@ -324,6 +331,7 @@ void KRMain::selectTab(int tab) {
 void KRMain::TabforActiveSheet_Click(int previousTab) {
   const int tab = TabforActiveSheet->currentIndex();
   if (tab == previousTab) return;
+  sheetPane_->RenumberTeamPositions(false);
   currentTab_ = tab;
   if (tab != kMembershipTab && tab != kSignUpTab && tab != kSheetTab) return;
   applyTabVisibility();
@@ -380,7 +388,7 @@ void KRMain::SearchKeyTimer_Timer() {
     return;
   }
   rosterPane_->clearSearch();
-  TSearchText->clear();
+  sheetPane_->clearSearch();
 }
 
 void KRMain::RefreshStatusLine() {
@@ -473,9 +481,14 @@ void KRMain::FillMembershipGrid() { rosterPane_->FillMembershipGrid(); }
 
 void KRMain::SaveGridViews(bool reload) {
   if (rosterPane_->saveView() && reload) LoadMembershipRoster();
+  if (sheetPane_->saveView() && reload) sheetPane_->LoadTournamentSheet();
 }
 
 void KRMain::MSortRoster_Click() { rosterPane_->MSortRoster_Click(); }
+
+void KRMain::setStatusSection(int level, const std::string& text) { StatusBar->setText(qs(StatusLevelText(level, text))); }
+
+void KRMain::returnGolfersToRoster(const std::vector<long>& golfers) { rosterPane_->addGolferRows(golfers); }
 
 // ---- Layout -------------------------------------------------------------------------------------
 
@@ -527,6 +540,7 @@ void KRMain::layOut() {
     place(ShowTeams, sheetLeft + 80 + 1650 + 1550 + 1600, 60, 1400, 300);
   }
   rosterPane_->placeSearchBox();
+  sheetPane_->placeSearchBox();
   ResizeTimer.start(1);
 }
 

@@ -43,6 +43,7 @@ namespace kr::main {
 
 struct ProgramValues;
 class RosterPane;
+class SheetPane;
 class ToolBar;
 
 class KRMain : public QMainWindow {
@@ -95,6 +96,10 @@ class KRMain : public QMainWindow {
   void SearchKeyTimer_Timer();
   // The clock the type-ahead text lapses by (tests move a clock of their own).
   void setSearchClock(TypeAheadLapse::Clock clock) { searchLapse_ = TypeAheadLapse(std::move(clock)); }
+  std::vector<std::uint8_t>& signUpMarks() { return signUpMarks_; }
+  void returnGolfersToRoster(const std::vector<long>& golfers);
+  void setStatusSection(int level, const std::string& text);
+  SheetPane& sheetPane() { return *sheetPane_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -140,10 +145,9 @@ class KRMain : public QMainWindow {
   void openWebPage(const std::string& path);
 
   ProgramValues& program_;
-  platform::GridModel tGrid_;
   reports::DataColumnValues values_;
   std::unique_ptr<RosterPane> rosterPane_;
-  std::unique_ptr<reports::GridClass> sheetView_;
+  std::unique_ptr<SheetPane> sheetPane_;
   std::unique_ptr<reports::ui::ReportFinder> reportFinder_;  // made on first use, then kept
 
   // Controls, named as the window's design names them.
@@ -155,8 +159,8 @@ class KRMain : public QMainWindow {
   QComboBox* ComboViews = nullptr;
   platform::GridView* MGrid = nullptr;      // the roster pane's
   QLineEdit* MSearchText = nullptr;         // the roster pane's
-  platform::GridView* tgrid = nullptr;
-  QLineEdit* TSearchText = nullptr;
+  platform::GridView* tgrid = nullptr;      // the sheet pane's
+  QLineEdit* TSearchText = nullptr;         // the sheet pane's
   QTabBar* RoundTab = nullptr;
   QFrame* SignUpFrame = nullptr;
   QFrame* BottomBar = nullptr;

@@ -15,7 +15,9 @@
 #include "main/NotBuiltYet.h"
 #include "main/OnlineCommands.h"
 #include "main/ui/Kestrun.h"
+#include "main/ui/Options.h"
 #include "main/ui/RosterPane.h"
+#include "main/ui/SheetPane.h"
 #include "model/PlayerClass.h"
 #include "model/ProgramClass.h"
 #include "platform/prompt/Prompter.h"
@@ -144,8 +146,8 @@ void KRMain::createMenus() {
   addMenuItem(viewMenu, {"MDefaultViews", "&Default View", "", kNeverShown});
   separator(viewMenu);
   addMenuItem(viewMenu, {"MSortRoster", "&Sort Membership Roster", "F3", roster, [this] { MSortRoster_Click(); }});
-  addMenuItem(viewMenu, {"TSortSheet", "&Sort Tournament Sheet", "", sheet});
-  addMenuItem(viewMenu, {"MShowTeams", "Show &Teams", "", sheet})->setCheckable(true);
+  addMenuItem(viewMenu, {"TSortSheet", "&Sort Tournament Sheet", "", sheet, [this] { sheetPane_->TSortSheet_Click(); }});
+  addMenuItem(viewMenu, {"MShowTeams", "Show &Teams", "", sheet, [this] { ShowTeams->click(); }})->setCheckable(true);
   separator(viewMenu);
   addMenuItem(viewMenu, {"MRefresh", "&Refresh", "F5", kAllTabs, [this] { MRefresh_Click(); }});
   addMenuItem(viewMenu, {"ResetColumnWidths", "Reset Column &Widths", "", kAllTabs,
@@ -208,7 +210,10 @@ void KRMain::createMenus() {
   addMenuItem(setupMenu, {"MiMatchIndividals", "m-Match (Individuals)", "", sheet});
   addMenuItem(setupMenu, {"MiMatchTeams", "m-Match (Teams)", "", sheet});
   separator(setupMenu, sheet);
-  addMenuItem(setupMenu, {"MOptions", "Options..."});
+  addMenuItem(setupMenu, {"MOptions", "Options...", "", kAllTabs, [this] {
+                 Options options(program_.data->program(), this);
+                 options.exec();
+               }});
   addMenuItem(setupMenu, {"MCourseLibrary", "&Course Library...", "F2"});
   addMenuItem(setupMenu, {"MFontSetup", "Fonts...", "", kAllTabs, [this] { MFontSetup_Click(); }});
 
@@ -267,8 +272,8 @@ void KRMain::showHelpForCurrentTab() {
 void KRMain::MenuIconBar_ToolBarButtonClick(int index) {
   if (index != 4) focusVisibleGrid();
   if (index == 3) MPrintorExportView_Click();
-  // The tournament sheet's sort comes with the sheet's sort choice window.
   if (index == 6 && MGrid->isVisible()) MSortRoster_Click();
+  if (index == 6 && !MGrid->isVisible() && tgrid->isVisible()) sheetPane_->TSortSheet_Click();
   if (index == 4) MenuReports_Click();
   if (index == 10) showHelpForCurrentTab();
 }
@@ -313,7 +318,7 @@ void KRMain::showRosterLayoutReport(const std::string& layout) {
 void KRMain::MPrintorExportView_Click() {
   const bool roster = MGrid->isVisible();
   if (!roster && !tgrid->isVisible()) return;
-  platform::GridModel& grid = roster ? rosterGrid() : tGrid_;
+  platform::GridModel& grid = roster ? rosterGrid() : sheetPane_->grid();
   const long dragIconWidth = grid.ColWidth(1);
   grid.SetColWidth(1, 0);
   reports::ui::GridPrintList dialog(program_.dataFolder, this);
@@ -332,7 +337,7 @@ void KRMain::MFontSetup_Click() {
   for (QWidget* window : QApplication::topLevelWidgets())
     if (window != this && window->isVisible()) window->close();
   shared::ApplyFonts(this);
-  for (platform::GridModel* grid : {&rosterGrid(), &tGrid_}) applySheetFontToGridHeaders(*grid);
+  for (platform::GridModel* grid : {&rosterGrid(), &sheetPane_->grid()}) applySheetFontToGridHeaders(*grid);
 }
 
 // The column-header row bold and the row-header column plain, both in the view font.
@@ -371,13 +376,15 @@ void KRMain::MenuEdit_Click() {
 }
 
 void KRMain::MSelectAll_Click() {
-  platform::GridModel& grid = currentTab_ == kSheetTab ? tGrid_ : rosterGrid();
+  platform::GridModel& grid = currentTab_ == kSheetTab ? sheetPane_->grid() : rosterGrid();
   if (grid.MaxRows() < 1) return;
   grid.selectBlock(platform::GridRange::rows(1, grid.MaxRows()));
 }
 
 void KRMain::MRefresh_Click() {
   SaveGridViews(false);
+  sheetPane_->RenumberTeamPositions(false);
+  sheetPane_->LoadTournamentSheet();
   LoadMembershipRoster();
 }
 

@@ -57,7 +57,9 @@ RosterPane::RosterPane(KRMain& frame, QWidget* client, ProgramValues& program, r
 
   MenuMPopup = new QMenu(&frame_);
   MenuMPopup->setObjectName("MenuMPopup");
-  MenuMPopup->addAction("Sign Up")->setObjectName("MPopupSignUp");
+  QAction* signUp = MenuMPopup->addAction("Sign Up");
+  signUp->setObjectName("MPopupSignUp");
+  connect(signUp, &QAction::triggered, this, &RosterPane::signUpPressed);
   QAction* edit = MenuMPopup->addAction("Edit");
   edit->setObjectName("MPopupEdit");
   connect(edit, &QAction::triggered, this, &RosterPane::editPlayerPressed);
@@ -257,6 +259,28 @@ void RosterPane::placeSearchBox() {
   MSearchText->raise();
 }
 
+void RosterPane::addGolferRows(const std::vector<long>& golfers) {
+  if (!rosterView_) return;
+  model::PlayerClass& player = program_.data->player();
+  const int activeRoster = program_.data->program().ActiveRoster();
+  std::string lastId;
+  for (long golfer : golfers) {
+    player.GetRecord(golfer, false);
+    if (platform::Val(player.IDNum()) == -1 || !passesRosterFilter(player, activeRoster, frame_.sexFilter())) continue;
+    const long row = mGrid_.MaxRows() + 1;
+    mGrid_.SetMaxRows(row);
+    mGrid_.SetText(0, row, recordCode(golfer));
+    mGrid_.SetActiveCell(kFirstViewColumn, row);
+    rosterView_->BuildRowList(mGrid_, kFirstViewColumn);
+    lastId = player.IDNum();
+  }
+  if (golfers.empty()) return;
+  sortRoster();
+  clearSearch();
+  MGrid->setFocus();
+  for (char c : lastId) searchRoster(static_cast<unsigned char>(c));
+}
+
 // ---- Keys, search, print mark, pop-up ---------------------------------------------------------------
 
 bool RosterPane::eventFilter(QObject* watched, QEvent* event) {
@@ -293,6 +317,7 @@ void RosterPane::MGrid_KeyDown(int key, int, bool* swallow) {
     case Qt::Key_Space:
       clearSearch();
       if (frame_.currentTab() == KRMain::kMembershipTab) togglePrintMark(mGrid_.ActiveRow());
+      if (frame_.currentTab() == KRMain::kSignUpTab) emit signUpPressed();
       *swallow = true;
       break;
     default: break;

@@ -54,10 +54,14 @@ class RosterPane : public QObject {
   void MSortRoster_Click();
   void clearSearch();
   void placeSearchBox();
+  // Lists golfers taken off the tournament again, at the end, when the filters shown let them
+  // through; sorts the grid and types the last one's ID number into it.
+  void addGolferRows(const std::vector<long>& golfers);
 
  signals:
   void editPlayerPressed();
   void deletePlayerPressed();
+  void signUpPressed();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -311,6 +311,8 @@ TEST_F(KRMainTest, CommandsNotBuiltYetAreDisabledAndEveryOtherCommandIsLive) {
   for (int tab = 0; tab < control<QTabBar>("TabforActiveSheet")->count(); ++tab)
     commands.insert("TabforActiveSheet(" + std::to_string(tab) + ")");
   EXPECT_GT(commands.size(), std::size(kCommandsNotBuiltYet));
+  // A hidden action reads as disabled: show every item of every tab before asking.
+  for (QAction* item : window.findChildren<QAction*>()) item->setVisible(true);
   for (const std::string& command : commands) {
     const std::optional<bool> enabled = window.commandEnabled(command);
     ASSERT_TRUE(enabled.has_value()) << command;

@@ -1,0 +1,287 @@
+#include "main/sheet/TournamentSheet.h"
+
+#include <cstdio>
+
+#include "main/RosterGrid.h"
+#include "model/DataContext.h"
+#include "model/GridSort.h"
+#include "model/PlayerClass.h"
+#include "model/ProgramClass.h"
+#include "model/TeamClass.h"
+#include "model/TournamentClass.h"
+#include "platform/grid/GridModel.h"
+#include "platform/runtime/Basic.h"
+#include "reports/GridClass.h"
+
+namespace kr::main {
+
+using platform::GridRange;
+
+namespace {
+
+constexpr platform::GridColour kNotOnAnyTeamColour = 0x008000;  // green
+constexpr platform::GridColour kTeamHeaderColour = 0xC0FFC0;    // light green
+constexpr long kIconColumnWidth = 200;
+
+// Column 0 of a row: a player's record as four digits, the other codes as they are.
+std::string codeText(long code) {
+  if (code <= 0) return std::to_string(code);
+  char text[24];
+  std::snprintf(text, sizeof text, "%04ld", code);
+  return text;
+}
+
+void styleHeaderRow(platform::GridModel& grid, long row, platform::GridColour back, platform::GridColour fore) {
+  grid.applyStyle(GridRange::block(1, row, grid.MaxCols(), row), [=](platform::CellStyle& s) {
+    s.type = platform::CellType::Edit;
+    s.backColour = back;
+    s.foreColour = fore;
+    s.font.bold = true;
+    s.setBorder(platform::kBorderLeft | platform::kBorderRight | platform::kBorderTop | platform::kBorderBottom,
+                platform::BorderStyle::Solid, platform::kGridBlack);
+  });
+}
+
+void mark(std::vector<std::uint8_t>& marks, long golfer, std::uint8_t value) {
+  if (golfer >= 1 && golfer < static_cast<long>(marks.size())) marks[golfer] = value;
+}
+
+}  // namespace
+
+TournamentSheet::TournamentSheet(model::DataContext& data, platform::GridModel& grid, model::GridSort& sort)
+    : data_(data), grid_(grid), sort_(sort) {}
+
+bool TournamentSheet::showTeams() const { return data_.tournament().ShowTeamsonSheet() != 0; }
+
+void TournamentSheet::fill(bool sort, std::vector<std::uint8_t>& signUpMarks, const Progress& progress) {
+  if (!view_) return;
+  model::TournamentClass& tournament = data_.tournament();
+  model::PlayerClass& player = data_.player();
+  const auto report = [&progress](long position, long range, const std::string& caption, int delay) {
+    if (progress) progress(position, range, caption, delay);
+  };
+  std::fill(signUpMarks.begin(), signUpMarks.end(), 0);
+  const int lastColumn = view_->ColumnCount();
+  const int round = tournament.ActiveRound();
+  grid_.clearSelection();
+  grid_.SetMaxRows(0);
+  columns_ = findSheetColumns(*view_, lastColumn);
+  rows_.clear();
+
+  const bool teams = showTeams();
+  if (teams) {
+    const std::vector<int> order = teamOrder();
+    const int teamSize = tournament.NumPlayersPerTeam();
+    const long range = static_cast<long>(order.size());
+    rows_.append(kNotOnAnyTeam);
+    report(-1, range, "Loading...", 0);
+    for (std::size_t l = 0; l <= order.size(); ++l) {
+      const int t = l == 0 ? 0 : order[l - 1];
+      if (t > 0) {
+        report(static_cast<long>(l), range, "", 0);
+        rows_.append(teamHeaderCode(t));
+      }
+      const std::vector<long> players = player.tourIndexPlayersOnTeam(t, round);
+      for (long record : players) rows_.append(record);
+      for (int place = static_cast<int>(players.size()); t > 0 && place < teamSize; ++place) rows_.append(vacantCode(t));
+    }
+  } else {
+    const long records = player.TourFileLength();
+    report(-1, records, "Loading...", 3);
+    for (long record = 1; record <= records; ++record) {
+      report(record, records, "", 3);
+      player.GetRecord(record, true);
+      if (player.TourPlayerExists()) rows_.append(record);
+    }
+  }
+  rows_.takeEdits();
+  grid_.SetMaxRows(rows_.rows());
+  for (long row = 1; row <= rows_.rows(); ++row) {
+    writeRow(row);
+    if (rows_.code(row) > 0) mark(signUpMarks, player.TourRosterRecordPointer(), 1);
+  }
+  if (!teams && sort) sortByStoredKeys();
+
+  for (int col = kFirstViewColumn; col <= lastColumn; ++col)
+    grid_.SetColHidden(col, isLaterRoundColumn(view_->ColumnOrder(col), round));
+  view_->EndListBuild(grid_);
+  grid_.SetColWidth(1, teams ? kIconColumnWidth : 0);
+  report(0, 0, "", 0);
+}
+
+void TournamentSheet::fillTeamGrid(platform::GridModel& teamGrid) {
+  model::DataContext& data = data_;
+  model::TeamClass& team = data.team();
+  const int teams = data.tournament().NumTeams();
+  teamGrid.SetMaxCols(4);
+  teamGrid.SetMaxRows(teams);
+  int col = 1;
+  for (const char* header : {"Team #", "Team Name", "Tee Time", "Start Hole"}) teamGrid.SetText(col++, 0, header);
+  for (int t = 1; t <= teams; ++t) {
+    team.GetRecord(t);
+    teamGrid.SetText(1, t, std::to_string(t));
+    teamGrid.SetText(2, t, team.TeamName());
+    teamGrid.SetText(3, t, team.TeeTimeHHMMAMPM());
+    teamGrid.SetText(4, t, team.TeeStartHole());
+  }
+}
+
+std::vector<int> TournamentSheet::teamOrder() {
+  model::TournamentClass& tournament = data_.tournament();
+  platform::GridModel teamGrid;
+  fillTeamGrid(teamGrid);
+  model::GridSort& sort = sort_;
+  sort.SetGridToSort(&teamGrid);
+  sort.GridAutoSort(tournament.TeamSheetColumnSorted(1), tournament.TeamSheetColumnSortedHow(1),
+                    tournament.TeamSheetColumnSorted(2), tournament.TeamSheetColumnSortedHow(2),
+                    tournament.TeamSheetColumnSorted(3), tournament.TeamSheetColumnSortedHow(3));
+  sort.SetGridToSort(&grid_);
+  std::vector<int> order;
+  for (long row = 1; row <= teamGrid.MaxRows(); ++row) order.push_back(static_cast<int>(teamGrid.Value(1, row)));
+  return order;
+}
+
+void TournamentSheet::sortByStoredKeys() {
+  model::TournamentClass& tournament = data_.tournament();
+  model::GridSort& sort = sort_;
+  sort.SetGridToSort(&grid_);
+  sort.GridAutoSort(tournament.SheetColumnSorted(1), tournament.SheetColumnSortedHow(1),
+                    tournament.SheetColumnSorted(2), tournament.SheetColumnSortedHow(2),
+                    tournament.SheetColumnSorted(3), tournament.SheetColumnSortedHow(3));
+  std::vector<long> sorted;
+  for (long row = 1; row <= grid_.MaxRows(); ++row) sorted.push_back(static_cast<long>(grid_.Value(0, row)));
+  rows_ = SheetRows(std::move(sorted));
+}
+
+void TournamentSheet::writeRow(long row) {
+  const long code = rows_.code(row);
+  switch (sheetRowKind(code)) {
+    case SheetRowKind::Player:
+      data_.player().GetRecord(code, true);
+      WritePlayerRow(row, code);
+      break;
+    case SheetRowKind::TeamHeader:
+      data_.team().GetRecord(teamOfCode(code));
+      WriteTeamRow(row, teamOfCode(code));
+      break;
+    case SheetRowKind::NotOnAnyTeam: writeNotOnAnyTeamRow(row); break;
+    case SheetRowKind::Vacant:
+    case SheetRowKind::Empty:
+      grid_.ClearRange(GridRange::rows(row, row), false);
+      grid_.SetText(0, row, codeText(code));
+      break;
+  }
+}
+
+void TournamentSheet::WritePlayerRow(long row, long record) {
+  grid_.ClearRange(GridRange::rows(row, row), false);
+  grid_.SetText(0, row, codeText(record));
+  grid_.applyStyle(GridRange::cell(1, row), [](platform::CellStyle& s) {
+    s.type = platform::CellType::Button;
+    s.buttonText = "::";
+  });
+  grid_.SetActiveCell(kFirstViewColumn, row);
+  view_->BuildRowList(grid_, kFirstViewColumn);
+  if (!showTeams()) return;
+  for (int col = kFirstViewColumn; col <= view_->ColumnCount(); ++col)
+    if (isTeamRowOnlyColumn(view_->ColumnOrder(col))) grid_.SetText(col, row, "");
+}
+
+void TournamentSheet::WriteTeamRow(long row, int team) {
+  model::TeamClass& teamRecord = data_.team();
+  const int round = data_.tournament().ActiveRound();
+  grid_.ClearRange(GridRange::rows(row, row), false);
+  styleHeaderRow(grid_, row, kTeamHeaderColour, platform::kGridBlack);
+  grid_.SetText(0, row, codeText(teamHeaderCode(team)));
+  if (columns_.name >= kFirstViewColumn) grid_.SetText(columns_.name, row, teamRecord.TeamName());
+  for (int col = kFirstViewColumn; col <= view_->ColumnCount(); ++col) {
+    const std::string value = teamColumnValue(teamRecord, view_->ColumnOrder(col), round);
+    if (!value.empty()) grid_.SetText(col, row, value);
+  }
+}
+
+void TournamentSheet::writeNotOnAnyTeamRow(long row) {
+  grid_.ClearRange(GridRange::rows(row, row), false);
+  styleHeaderRow(grid_, row, kNotOnAnyTeamColour, platform::kGridWhite);
+  grid_.SetText(0, row, codeText(kNotOnAnyTeam));
+  if (columns_.name >= kFirstViewColumn) grid_.SetText(columns_.name, row, "Not on any team");
+}
+
+void TournamentSheet::syncGrid() {
+  for (const SheetRows::RowEdit& edit : rows_.takeEdits()) {
+    if (edit.inserted) {
+      grid_.InsertRows(edit.row, 1);
+    } else {
+      grid_.DeleteRows(edit.row, 1);
+    }
+  }
+  for (long row = 1; row <= rows_.rows(); ++row)
+    if (grid_.Text(0, row) != codeText(rows_.code(row))) writeRow(row);
+}
+
+void TournamentSheet::RenumberTeamPositions(bool evenWhenHidden) {
+  model::DataContext& data = data_;
+  if (data.program().ActiveTournament() <= 0) return;
+  if (showTeams() || evenWhenHidden) {
+    model::PlayerClass& player = data.player();
+    for (const auto& [record, position] : teamPositions(rows_)) {
+      player.GetRecord(record, true);
+      player.SetTourTeamPositionIn(position);
+      player.SaveRecord(record, true);
+    }
+  }
+  data.tournament().SaveRecord();
+}
+
+int TournamentSheet::playerTeam(long record) {
+  model::PlayerClass& player = data_.player();
+  player.GetRecord(record, true);
+  return player.TourTeamOn();
+}
+
+long TournamentSheet::newTournamentPlayer(long golfer, int team, long& recordHint) {
+  model::PlayerClass& player = data_.player();
+  const long record = player.TourFindAvailableRecordInFile(recordHint);
+  recordHint = record + 1;
+  player.GetRecord(golfer, false);
+  player.TourBlankPlayerRecord();
+  player.SetTourRosterRecordPointer(static_cast<int>(golfer));
+  for (int r = data_.tournament().ActiveRound(); r <= 7; ++r) {
+    player.SetTourTeamOn(team, r);
+    player.SetTourTeamPositionIn(1, r);
+    player.SetTourIndex(platform::Val(player.IndexValue()), r);
+    player.SetTourGrossHandicap(platform::Val(player.HandicapValue(2)), r);
+    player.SetTourFlight(player.Flight(), r);
+    player.SetTourGroupTee(player.GroupTee(), r);
+    player.SetTourGroupText(player.GroupText(), r);
+    player.SetTourCart(player.Cart(), r);
+    player.SetTourReportFlags(player.ReportFlags(), r);
+    player.SetTourPreferredTime(player.PreferredTime(), r);
+  }
+  for (int i = 1; i <= 5; ++i) player.SetTourMiscInTourText(i, player.MiscInTourText(i));
+  player.SaveRecord(record, true);
+  return record;
+}
+
+long TournamentSheet::signUp(const std::vector<long>& golfers, long target, std::vector<std::uint8_t>& signUpMarks) {
+  const auto team = [this](long record) { return playerTeam(record); };
+  bool fill = true;
+  long recordHint = 1;
+  for (long golfer : golfers) {
+    if (rows_.rows() == 0) {
+      rows_.append(0);
+      grid_.SetMaxRows(1);
+      target = 1;
+    }
+    target = std::clamp(target, 1L, rows_.rows());
+    const SignUpTarget where = signUpTarget(rows_.code(target), team, fill);
+    fill = where.fill;
+    const long record = newTournamentPlayer(golfer, where.team, recordHint);
+    mark(signUpMarks, golfer, 1);
+    target = placeSignUp(rows_, target, where, record).active;
+    syncGrid();
+  }
+  return target;
+}
+
+}  // namespace kr::main

@@ -1,0 +1,70 @@
+#pragma once
+// The tournament sheet's work without a window: fills the sheet's grid from the tournament
+// in team mode or as a flat list, writes player, team and "Not on any team" rows through the
+// loaded sheet view, signs golfers up and stores the players' places on their teams. The rows
+// follow SheetRows; the grid mirrors them.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "main/sheet/SheetColumns.h"
+#include "main/sheet/SheetRows.h"
+
+namespace kr::model {
+class DataContext;
+class GridSort;
+}  // namespace kr::model
+namespace kr::platform {
+class GridModel;
+}
+namespace kr::reports {
+class GridClass;
+}
+
+namespace kr::main {
+
+class TournamentSheet {
+ public:
+  // Progress of a fill: position, range, caption and delay in seconds, as the progress control takes them.
+  using Progress = std::function<void(long position, long range, const std::string& caption, int delay)>;
+
+  TournamentSheet(model::DataContext& data, platform::GridModel& grid, model::GridSort& sort);
+
+  void setView(reports::GridClass* view) { view_ = view; }
+  SheetRows& rows() { return rows_; }
+  const SheetColumns& columns() const { return columns_; }
+  bool showTeams() const;
+
+  // Fills the grid; the sign-up marks [golfer record] end set for the players listed.
+  void fill(bool sort, std::vector<std::uint8_t>& signUpMarks, const Progress& progress = {});
+  void writeRow(long row);
+  void WritePlayerRow(long row, long record);  // the tournament player in memory
+  void WriteTeamRow(long row, int team);       // the team in memory
+  // Brings the grid in line with the rows after a rule changed them.
+  void syncGrid();
+  void sortByStoredKeys();
+  // The teams' grid the team order comes from: number, name, tee time and start hole.
+  void fillTeamGrid(platform::GridModel& teamGrid);
+  void RenumberTeamPositions(bool evenWhenHidden);
+  int playerTeam(long record);
+
+  // Signs the golfers up onto the row target, in order; returns the row that ends active.
+  long signUp(const std::vector<long>& golfers, long target, std::vector<std::uint8_t>& signUpMarks);
+
+ private:
+  std::vector<int> teamOrder();
+  void writeNotOnAnyTeamRow(long row);
+  // A new tournament player from golfer record golfer on the team, saved in the first free
+  // record from recordHint on; the hint moves past it.
+  long newTournamentPlayer(long golfer, int team, long& recordHint);
+
+  model::DataContext& data_;
+  platform::GridModel& grid_;
+  model::GridSort& sort_;
+  reports::GridClass* view_ = nullptr;
+  SheetRows rows_;
+  SheetColumns columns_;
+};
+
+}  // namespace kr::main

@@ -1,0 +1,664 @@
+#include "main/ui/SheetPane.h"
+
+#include <QCursor>
+#include <QDrag>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabBar>
+#include <cstdio>
+#include <filesystem>
+
+#include "main/ProgramValues.h"
+#include "main/StatusLevelText.h"
+#include "main/RosterGrid.h"
+#include "main/ui/KRMain.h"
+#include "main/ui/CopyFromRoundToRoundOptions.h"
+#include "main/ui/RosterPane.h"
+#include "main/ui/SortWhat.h"
+#include "model/PlayerClass.h"
+#include "model/ProgramClass.h"
+#include "model/TeamClass.h"
+#include "model/TournamentClass.h"
+#include "model/TournamentFiles.h"
+#include "platform/prompt/Prompter.h"
+#include "platform/runtime/Basic.h"
+#include "platform/runtime/BasicText.h"
+#include "platform/ui/GridView.h"
+#include "platform/ui/Twips.h"
+#include "shared/TipBox.h"
+#include "shared/ui/Working.h"
+
+namespace kr::main {
+
+using platform::GridRange;
+
+namespace {
+
+struct DefaultSheetColumn {
+  const char* key;
+  std::int16_t width;
+  const char* header;
+};
+constexpr DefaultSheetColumn kDefaultSheetColumns[] = {
+    {"TLockFlag0", 550, "Lock"},      {"IDNum", 550, "ID#"},
+    {"LFName", 1800, "Golfer"},       {"TTeamNumber0", 600, "Team"},
+    {"TFlight0", 575, "Flight"},      {"TGrossHandicap0", 600, "Gross Hcp"},
+    {"TTourHandicap0", 600, "Tour Hcp"}, {"TGrossTotal0", 625, "Score"},
+    {"TCart0", 450, "Cart"},          {"TPreferredTime0", 600, "Pref Time"},
+    {"TGroupNumber0", 525, "Tee Grp"}, {"TTee0", 625, "Tee"},
+    {"TTeeTime0", 825, "Time"},       {"TStartHole0", 600, "Hole"},
+    {"TReportFlags0", 800, "Report Flags"},
+};
+
+}  // namespace
+
+SheetPane::SheetPane(KRMain& frame, QWidget* client, ProgramValues& program, reports::DataColumnValues& values)
+    : frame_(frame), program_(program), values_(values), sheet_(*program.data, tGrid_, program.gridSort) {
+  tgrid = new platform::GridView(tGrid_, client);
+  tgrid->setObjectName("tgrid");
+  tgrid->setTextTipProvider([this](long col, long row) {
+    return col == 1 && rows().code(row) > 0
+               ? std::string("Drag and drop icon to reposition player on team, or move to another team")
+               : std::string();
+  });
+  connect(tgrid, &platform::GridView::KeyDown, this, &SheetPane::tgrid_KeyDown);
+  connect(tgrid, &platform::GridView::KeyPress, this, &SheetPane::tgrid_KeyPress);
+  connect(tgrid, &platform::GridView::RightClick, this, &SheetPane::tgrid_RightClick);
+  connect(tgrid, &platform::GridView::Click, this, [this](long col, long row) {
+    if (columns().lock > 0 && col == columns().lock) toggleLock(row);
+  });
+  connect(tgrid, &platform::GridView::TopLeftChange, this, [this](long, long, long, long) { placeSearchBox(); });
+
+  TSearchText = new QLineEdit(client);
+  TSearchText->setObjectName("TSearchText");
+  TSearchText->installEventFilter(this);
+
+  RoundTab = new QTabBar(client);
+  RoundTab->setObjectName("RoundTab");
+  RoundTab->setToolTip("Click the event number to move to.");
+  RoundTab->setExpanding(false);
+  connect(RoundTab, &QTabBar::currentChanged, this, [this](int index) {
+    if (drawingTabs_) return;
+    RoundTab_Click(index);
+    tgrid->setFocus();
+  });
+
+  const auto pressButton = [this](const char* name) {
+    return [this, name] {
+      if (auto* button = frame_.findChild<QPushButton*>(name); button && button->isEnabled()) button->click();
+    };
+  };
+  MenuTPopup = new QMenu(&frame_);
+  MenuTPopup->setObjectName("MenuTPopup");
+  const auto addItem = [&](QMenu* menu, const char* name, const char* caption, const char* button) {
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(name);
+    if (button) connect(item, &QAction::triggered, this, pressButton(button));
+    return item;
+  };
+  addItem(MenuTPopup, "MTPopupRemove", "Remove from tournament", "UNSignUpButton");
+  addItem(MenuTPopup, "MTPopupEditPlayer", "Edit player's tournament info...", "EditTPlayer");
+  addItem(MenuTPopup, "MTPopupScoreCard", "Edit player's score card...", "ScoreCardButton");
+  addItem(MenuTPopup, "MEditRosterInfo", "Edit player's roster info...", nullptr);
+  MenuTPopup2 = new QMenu(&frame_);
+  MenuTPopup2->setObjectName("MenuTPopup2");
+  addItem(MenuTPopup2, "MTPopupEditTeam", "Edit team info...", "EditTeamButton");
+
+  DragTimer.setInterval(130);
+  connect(&DragTimer, &QTimer::timeout, this, &SheetPane::DragTimer_Timer);
+  connect(tgrid, &platform::GridView::MouseMove, this, [this](int buttons, int, long col, long row) {
+    if (buttons == 0 || DragTimer.isActive()) {
+      DragTimer.stop();
+      return;
+    }
+    if (col == 1 && tGrid_.ColWidth(1) > 0 && rows().code(row) > 0) startDrag(*tgrid, row, DragOrigin::Sheet);
+  });
+  connect(&frame_.rosterGridView(), &platform::GridView::MouseMove, this, [this](int buttons, int, long col, long row) {
+    if (buttons == 0 || DragTimer.isActive()) {
+      DragTimer.stop();
+      return;
+    }
+    if (col == 1 && row >= 1 && frame_.currentTab() == KRMain::kSignUpTab)
+      startDrag(frame_.rosterGridView(), row, DragOrigin::Roster);
+  });
+  for (QWidget* target : {static_cast<QWidget*>(tgrid), static_cast<QWidget*>(&frame_.rosterGridView())}) {
+    target->setAcceptDrops(true);
+    static_cast<QAbstractScrollArea*>(target)->viewport()->setAcceptDrops(true);
+    static_cast<QAbstractScrollArea*>(target)->viewport()->installEventFilter(this);
+  }
+
+  tgrid->hide();
+  TSearchText->hide();
+  RoundTab->hide();
+}
+
+SheetPane::~SheetPane() = default;
+
+void SheetPane::resetView() { sheetView_ = std::make_unique<reports::GridClass>(program_.dataFolder, &values_); }
+
+bool SheetPane::showTeams() { return sheet_.showTeams(); }
+
+// ---- Loading and filling ------------------------------------------------------------------------
+
+void SheetPane::LoadTournamentSheet() {
+  model::DataContext& data = *program_.data;
+  if (data.program().ActiveTournament() <= 0) return;
+  resetView();
+  data.player().IndexPlayersByTeam();
+  if (sheetView_->LoadGridList(data.program().LastTournamentViewLoaded(), kSheetExtension, &tGrid_,
+                               kFirstViewColumn) > 0) {
+    FillTournamentSheet(true);
+  } else {
+    LoadDefaultSheetView(false);
+  }
+  emit showTeamsChanged(showTeams());
+}
+
+void SheetPane::LoadDefaultSheetView(bool saveFirst) {
+  model::ProgramClass& program = program_.data->program();
+  if (saveFirst) {
+    RenumberTeamPositions(false);
+    saveView();
+  }
+  program.SetLastTournamentViewLoaded(kDefaultView);
+  resetView();
+  sheetView_->SetListType("Player");
+  const bool loaded = sheetView_->LoadGridList(kDefaultView, kSheetExtension, nullptr, kFirstViewColumn) > 0;
+  sheetView_->SetListType("Player");
+  if (!loaded) {
+    sheetView_->SetNumTimesListLoaded(2);
+    sheetView_->SetListNumberofColsFrozen(4);
+    sheetView_->SetColumnOrder(1, "");
+    int col = kFirstViewColumn;
+    for (const DefaultSheetColumn& column : kDefaultSheetColumns) sheetView_->SetColumnOrder(col++, column.key);
+  }
+  sheetView_->FormatGridList(tGrid_, true, kFirstViewColumn);
+  if (!loaded) {
+    for (const DefaultSheetColumn& column : kDefaultSheetColumns) {
+      if (reports::GridColumnClass* definition = sheetView_->GridColProp().GridColumns.Find(column.key)) {
+        definition->Width = column.width;
+        definition->ColumnHeaderName = column.header;
+      }
+    }
+    sheetView_->FormatColumnsList(tGrid_, kFirstViewColumn);
+  }
+  FillTournamentSheet(true);
+}
+
+bool SheetPane::saveView() {
+  const std::string view = program_.data->program().LastTournamentViewLoaded();
+  if (!tgrid->isVisibleTo(&frame_) || !sheetView_ || sheetView_->ColumnCount() == 0 || isDefaultView(view))
+    return false;
+  sheetView_->SaveGridList(view, kSheetExtension, &tGrid_, kFirstViewColumn);
+  return true;
+}
+
+void SheetPane::FillTournamentSheet(bool sort) {
+  if (!sheetView_) return;
+  const long remembered = tGrid_.ActiveRow();
+  tGrid_.SetReDraw(false);
+  sheet_.setView(sheetView_.get());
+  shared::Working& progress = frame_.progress();
+  sheet_.fill(sort, frame_.signUpMarks(), [&progress](long position, long range, const std::string& caption,
+                                                       int delay) { progress.WorkingTimer(position, range, caption, delay); });
+  selectRow(remembered < 1 || remembered > rows().rows() ? 1 : remembered);
+  tGrid_.SetReDraw(true);
+  placeSearchBox();
+  if (tgrid->isVisible()) tgrid->setFocus();
+  UpdateRoundTabs();
+}
+
+void SheetPane::RenumberTeamPositions(bool evenWhenHidden) { sheet_.RenumberTeamPositions(evenWhenHidden); }
+
+void SheetPane::SignUpButton_Click() {
+  platform::GridModel& roster = frame_.rosterGrid();
+  const std::vector<long> selected = roster.selectedRows();
+  if (selected.empty() || program_.data->program().ActiveTournament() <= 0) return;
+  const long rosterActive = roster.ActiveRow();
+  roster.SetReDraw(false);
+  tGrid_.SetReDraw(false);
+  std::vector<long> golfers;
+  for (long row : selected)
+    if (const long golfer = static_cast<long>(roster.Value(0, row)); golfer >= 1) golfers.push_back(golfer);
+  selectRow(sheet_.signUp(golfers, tGrid_.ActiveRow(), frame_.signUpMarks()));
+  // The blind draws (golfer records 1 and 2) stay listed for the next sign-up.
+  for (auto row = selected.rbegin(); row != selected.rend(); ++row)
+    if (static_cast<long>(roster.Value(0, *row)) > 2) roster.DeleteRows(*row, 1);
+  roster.clearSelection();
+  const long active = std::min(rosterActive, roster.MaxRows());
+  if (active >= 1) {
+    roster.SetActiveCell(0, active);
+    roster.selectBlock(GridRange::rows(active, active));
+  }
+  roster.SetReDraw(true);
+  tGrid_.SetReDraw(true);
+  frame_.RefreshStatusLine();
+}
+
+void SheetPane::ShowTeams_Click(bool shown) {
+  model::TournamentClass& tournament = program_.data->tournament();
+  if (shown == showTeams() || program_.data->program().ActiveTournament() <= 0) return;
+  if (showTeams()) RenumberTeamPositions(false);
+  tournament.SetShowTeamsonSheet(shown ? 1 : 0);
+  emit showTeamsChanged(shown);
+  FillTournamentSheet(true);
+}
+
+void SheetPane::TSortSheet_Click() {
+  model::TournamentClass& tournament = program_.data->tournament();
+  if (!sortWhat_) sortWhat_ = std::make_unique<SortWhat>(tournament, program_.gridSort, &frame_);
+  platform::GridModel teamGrid;
+  sheet_.fillTeamGrid(teamGrid);
+  sortWhat_->SetTeamGrid(&teamGrid);
+  sortWhat_->SetSheetGrid(&tGrid_);
+  sortWhat_->exec();
+  program_.gridSort.SetGridToSort(&tGrid_);
+  const std::string action = sortWhat_->Action();
+  if (action.empty()) return;
+  tournament.SaveRecord();
+  if (action == "OKT") {
+    ShowTeams_Click(true);
+  } else if (action == "OKPT") {
+    // The positions follow the sorted flat list, so each team lists its players in that order.
+    frame_.setEnabled(false);
+    tgrid->hide();
+    ShowTeams_Click(false);
+    sheet_.sortByStoredKeys();
+    RenumberTeamPositions(true);
+    ShowTeams_Click(true);
+    tgrid->show();
+    frame_.setEnabled(true);
+  } else {
+    ShowTeams_Click(false);
+  }
+  FillTournamentSheet(true);
+}
+
+void SheetPane::selectRow(long row) {
+  tGrid_.clearSelection();
+  if (row < 1 || row > tGrid_.MaxRows()) return;
+  tGrid_.SetActiveCell(0, row);
+  tGrid_.selectBlock(GridRange::rows(row, row));
+}
+
+// ---- Round tabs ---------------------------------------------------------------------------------
+
+void SheetPane::RoundTab_Click(int index) {
+  moveToRound(index + 1);
+  UpdateRoundTabs();
+}
+
+void SheetPane::UpdateRoundTabs() {
+  model::TournamentClass& tournament = program_.data->tournament();
+  const int rounds = tournament.NumRounds();
+  const int active = tournament.ActiveRound();
+  drawingTabs_ = true;
+  while (RoundTab->count() > rounds) RoundTab->removeTab(RoundTab->count() - 1);
+  while (RoundTab->count() < rounds) RoundTab->addTab(QString());
+  for (int r = 1; r <= rounds; ++r) {
+    RoundTab->setTabText(r - 1, QString::fromStdString(" " + platform::Str(r)));
+    RoundTab->setTabVisible(r - 1, true);
+  }
+  if (active >= 1 && active <= rounds) {
+    RoundTab->setCurrentIndex(active - 1);
+    RoundTab->setTabText(active - 1, QString::fromStdString(" Viewing Round #" + std::to_string(active) + " on " +
+                                                            tournament.DateofRound(active)));
+  }
+  // With very many rounds the strip shows a window round the active round.
+  const int window = active == rounds ? 20 : active == rounds - 1 ? 19 : 18;
+  collapsedRound_ = active - window > 0 ? active - window + 1 : 0;
+  if (collapsedRound_ > 0) {
+    for (int r = 1; r < collapsedRound_; ++r) RoundTab->setTabVisible(r - 1, false);
+    RoundTab->setTabText(collapsedRound_ - 1, QString::fromStdString("1-" + std::to_string(collapsedRound_)));
+  }
+  const int last = std::max(active + 2, 20);
+  if (rounds > last) {
+    for (int r = last + 1; r <= rounds; ++r) RoundTab->setTabVisible(r - 1, false);
+    RoundTab->setTabText(last - 1, QString::fromStdString(std::to_string(last) + "--" + std::to_string(rounds)));
+  }
+  drawingTabs_ = false;
+  frame_.RefreshStatusLine();
+}
+
+void SheetPane::moveToRound(int clickedRound) {
+  model::TournamentClass& tournament = program_.data->tournament();
+  const int active = tournament.ActiveRound();
+  if (clickedRound > active) {
+    const int next = active + 1;
+    if (platform::showMessage("Move forward to round " + std::to_string(next), "Move forward to round?",
+                              platform::MessageButtons::YesNo,
+                              platform::MessageIcon::Question) != platform::MessageResult::Yes ||
+        next > tournament.NumRounds())
+      return;
+    RenumberTeamPositions(false);
+    tournament.SetActiveRound(next);
+    tournament.SaveRecord();
+    CopyFromRoundToRoundOptions copy(*program_.data, program_.dataFolder, &frame_);
+    copy.exec();
+    FillTournamentSheet(true);
+  } else if (clickedRound < active) {
+    platform::MessageRequest ask;
+    ask.text = "Move to past round #" + std::to_string(clickedRound);
+    ask.title = "Move to past round?";
+    ask.buttons = platform::MessageButtons::YesNoCancel;
+    ask.icon = platform::MessageIcon::Question;
+    ask.defaultButton = platform::MessageResult::No;
+    if (platform::prompter().message(ask) != platform::MessageResult::Yes) return;
+    int round = clickedRound;
+    if (clickedRound == collapsedRound_)
+      round = static_cast<int>(
+          platform::Val(platform::inputBox("Type ROUND number to move to.", "", "1").substr(0, 2)));
+    if (round >= active || round < 1) return;
+    RenumberTeamPositions(false);
+    tournament.SetActiveRound(round);
+    tournament.SaveRecord();
+    FillTournamentSheet(true);
+  }
+}
+
+// ---- Sign-up and removal ------------------------------------------------------------------------
+
+bool SheetPane::confirmMatchFilesRemoved() {
+  const long tournament = program_.data->program().ActiveTournament();
+  std::vector<std::filesystem::path> files;
+  std::error_code error;
+  for (const char* extension : {"K9I", "K9M"}) {
+    const std::filesystem::path file = model::tournamentFilePath(program_.dataFolder, tournament, extension);
+    if (std::filesystem::exists(file, error)) files.push_back(file);
+  }
+  if (files.empty()) return true;
+  const std::string answer = platform::inputBox(
+      "if you remove this player from the tournament all i-Matches will be removed.  Type YES if you want to do "
+      "this.",
+      "Notice", "No");
+  if (platform::UCase(answer.substr(0, 1)) != "Y") return false;
+  for (const std::filesystem::path& file : files) std::filesystem::remove(file, error);
+  return true;
+}
+
+// Asks about a player in the buffer with scores or in a later round; false when the answer is "NO".
+bool SheetPane::confirmRemoval() {
+  model::PlayerClass& player = program_.data->player();
+  const std::string name = player.NameFirst() + " " + player.NameLast();
+  const auto ask = [](const std::string& text) {
+    shared::TipBox& tip = shared::TipBox::instance();
+    tip.SetMessageType(10);
+    tip.SetMessageTitle("REMOVE player from tournament?");
+    tip.SetMessageText(text);
+    return tip.ResultReturned() != "NO";
+  };
+  const std::string lost = " Do you really want to remove the player?  If removed, all info for this tournament will be lost.";
+  if (platform::Val(player.TourTotalGross()) > 0 && !ask(name + " has scores posted to this tournament." + lost))
+    return false;
+  if (program_.data->tournament().ActiveRound() > 1 &&
+      !ask(name + " will be removed from ALL rounds in this tournament." + lost))
+    return false;
+  return true;
+}
+
+void SheetPane::UNSignUpButton_Click() {
+  const std::vector<long> selected = tGrid_.selectedRows();
+  if (selected.empty() || !confirmMatchFilesRemoved()) return;
+  model::DataContext& data = *program_.data;
+  model::PlayerClass& player = data.player();
+  const int teamSize = data.tournament().NumPlayersPerTeam();
+  const bool teams = showTeams();
+  std::vector<std::uint8_t>& marks = frame_.signUpMarks();
+  std::vector<long> backToRoster;
+  tGrid_.SetReDraw(false);
+  long shift = 0;
+  for (long selectedRow : selected) {
+    const long row = selectedRow - shift;
+    const long record = rows().code(row);
+    if (record <= 0) continue;
+    player.GetRecord(record, true);
+    if (!confirmRemoval()) break;
+    const int team = player.TourTeamOn();
+    const long golfer = player.TourRosterRecordPointer();
+    player.TourBlankPlayerRecord();
+    player.BlankPlayerRecord();
+    player.SaveRecord(record, true);
+    if (golfer >= 1 && golfer < static_cast<long>(marks.size())) marks[golfer] = 0;
+    const long before = rows().rows();
+    removePlayerRow(rows(), row, team, teamSize, teams);
+    shift += before - rows().rows();
+    sheet_.syncGrid();
+    if (golfer >= 3) backToRoster.push_back(golfer);
+  }
+  selectRow(std::min(selected.front(), rows().rows()));
+  tGrid_.SetReDraw(true);
+  if (tgrid->isVisible()) tgrid->setFocus();
+  frame_.returnGolfersToRoster(backToRoster);
+  frame_.RefreshStatusLine();
+}
+
+// ---- Drag and drop --------------------------------------------------------------------------------
+
+void SheetPane::startDrag(platform::GridView& grid, long row, DragOrigin origin) {
+  platform::GridModel& model = grid.grid();
+  const std::vector<long> selected = model.selectedRows();
+  std::string what;
+  if (selected.size() > 1) {
+    what = std::string(origin == DragOrigin::Sheet ? "Move -" : "Signup -") + platform::Str(static_cast<double>(selected.size())) + " players";
+  } else {
+    model::PlayerClass& player = program_.data->player();
+    player.GetRecord(static_cast<long>(model.Value(0, row)), origin == DragOrigin::Sheet);
+    what = std::string(origin == DragOrigin::Sheet ? "Move - " : "Signup - ") + player.NameLast() + ", " + player.NameFirst();
+  }
+  frame_.setStatusSection(1, what);
+  dragSourceRow_ = row;
+  auto* data = new QMimeData;
+  data->setData(kDragFormat, origin == DragOrigin::Sheet ? "sheet" : "roster");
+  auto* drag = new QDrag(&grid);
+  drag->setMimeData(data);
+  DragTimer.start();
+  drag->exec(Qt::MoveAction);
+  DragTimer.stop();
+  frame_.setStatusSection(1, "");
+}
+
+bool SheetPane::dragEvent(QWidget* target, QEvent* event) {
+  const bool onSheet = target == tgrid->viewport();
+  switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+      auto* move = static_cast<QDragMoveEvent*>(event);
+      if (!move->mimeData()->hasFormat(kDragFormat)) return false;
+      if (onSheet) dragPosition_ = move->position().toPoint();
+      move->acceptProposedAction();
+      return true;
+    }
+    case QEvent::Drop: {
+      auto* drop = static_cast<QDropEvent*>(event);
+      if (!drop->mimeData()->hasFormat(kDragFormat)) return false;
+      const DragOrigin origin =
+          drop->mimeData()->data(kDragFormat) == "sheet" ? DragOrigin::Sheet : DragOrigin::Roster;
+      DragTimer.stop();
+      if (onSheet) {
+        dropOnSheet(tgrid->rowAt(drop->position().toPoint().y()) + 1, origin);
+      } else {
+        dropOnRoster(origin);
+      }
+      drop->acceptProposedAction();
+      return true;
+    }
+    default: return false;
+  }
+}
+
+// Auto-scroll while a drag is over the sheet: up over the top edge, down below the last row shown.
+void SheetPane::DragTimer_Timer() {
+  QScrollBar* bar = tgrid->verticalScrollBar();
+  if (dragPosition_.y() < tGrid_.RowHeight(1) / 15) {
+    bar->setValue(bar->value() - 1);
+  } else if (dragPosition_.y() > tgrid->viewport()->height() - 5) {
+    bar->setValue(bar->value() + 1);
+  }
+}
+
+void SheetPane::dropOnSheet(long row, DragOrigin origin) {
+  if (origin == DragOrigin::Roster) {
+    if (row >= 1 && row <= rows().rows()) selectRow(row);
+    SignUpButton_Click();
+    return;
+  }
+  const long source = dragSourceRow_;
+  if (row < 1 || row > rows().rows() || rows().code(source) <= 0) return;
+  const long record = rows().code(source);
+  tGrid_.SetReDraw(false);
+  const Moved moved = dragOnSheet(rows(), source, row, [this](long r) { return sheet_.playerTeam(r); },
+                                  program_.data->tournament().NumPlayersPerTeam());
+  if (moved.changedTeam) {
+    model::PlayerClass& player = program_.data->player();
+    player.GetRecord(record, true);
+    player.SetTourTeamOn(moved.newTeam);
+    player.SetTourTeamPositionIn(1);
+    player.SaveRecord(record, true);
+  }
+  sheet_.syncGrid();
+  selectRow(moved.row);
+  tGrid_.SetReDraw(true);
+}
+
+void SheetPane::dropOnRoster(DragOrigin origin) {
+  if (origin != DragOrigin::Sheet) return;
+  UNSignUpButton_Click();
+}
+
+// ---- Search box, keys, lock, pop-up ---------------------------------------------------------------
+
+void SheetPane::placeSearchBox() {
+  const long nameCol = columns().name;
+  const bool shown = tgrid->isVisibleTo(&frame_) && nameCol > 0 && nameCol <= tGrid_.MaxCols();
+  const int column = static_cast<int>(nameCol - 1);
+  if (!shown || (nameCol > tGrid_.ColsFrozen() && tgrid->columnViewportPosition(column) < 0)) {
+    TSearchText->hide();
+    return;
+  }
+  const double gridLeft = platform::pixelsToTwips(tgrid->x() + tgrid->viewport()->x());
+  const double cellLeft = gridLeft + platform::pixelsToTwips(tgrid->columnViewportPosition(column));
+  const double cellWidth = platform::pixelsToTwips(tgrid->columnWidth(column));
+  const double left = cellLeft + 742;
+  const double gridRight = platform::pixelsToTwips(tgrid->x() + tgrid->width());
+  const double width = std::max(0.0, std::min(cellWidth > 740 ? cellWidth - 740 : 0, gridRight - left));
+  const double top = platform::pixelsToTwips(tgrid->y()) + tGrid_.RowHeight(0) / 2.0 - 140;
+  TSearchText->setGeometry(platform::twipsToPixels(left), platform::twipsToPixels(top),
+                           platform::twipsToPixels(width), TSearchText->sizeHint().height());
+  TSearchText->show();
+  TSearchText->raise();
+}
+
+bool SheetPane::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == tgrid->viewport() || watched == frame_.rosterGridView().viewport())
+    return dragEvent(static_cast<QWidget*>(watched), event) || QObject::eventFilter(watched, event);
+  if (watched == TSearchText && event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    bool swallow = false;
+    tgrid_KeyDown(key->key(), 0, &swallow);
+    if (!swallow && !key->text().isEmpty()) tgrid_KeyPress(key->text().at(0).unicode(), &swallow);
+    return true;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void SheetPane::clearSearch() {
+  searchText_.clear();
+  TSearchText->clear();
+}
+
+void SheetPane::tgrid_KeyDown(int key, int, bool* swallow) {
+  const auto press = [this](const char* name) {
+    if (auto* button = frame_.findChild<QPushButton*>(name); button && button->isEnabled() && button->isVisible())
+      button->click();
+  };
+  switch (key) {
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_End:
+    case Qt::Key_Home:
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down: clearSearch(); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (auto* edit = frame_.findChild<QPushButton*>("EditTPlayer"); edit && edit->isVisible()) {
+        press("EditTPlayer");
+      } else {
+        press("EditTeamButton");
+      }
+      *swallow = true;
+      break;
+    case Qt::Key_Space:
+      toggleLock(tGrid_.ActiveRow());
+      *swallow = true;
+      break;
+    default: break;
+  }
+}
+
+void SheetPane::tgrid_KeyPress(int keyAscii, bool* swallow) {
+  *swallow = true;
+  const long row = tGrid_.ActiveRow();
+  if (keyAscii == '-' || keyAscii == '*') {
+    selectRow(std::clamp(row + (keyAscii == '-' ? 1 : -1), 1L, std::max(1L, tGrid_.MaxRows())));
+    return;
+  }
+  if (keyAscii == '=' || keyAscii == '+') {
+    if (auto* card = frame_.findChild<QPushButton*>("ScoreCardButton"); card && card->isEnabled()) card->click();
+    return;
+  }
+  if (keyAscii == ' ') return;
+  frame_.searchKeyTyped();
+  if (!extendsSearch(keyAscii, searchText_.size())) {
+    clearSearch();
+    return;
+  }
+  searchText_ += static_cast<char>(keyAscii);
+  TSearchText->setText(QString::fromStdString(searchText_));
+  const RosterColumns searched{columns().name, columns().id, 0};
+  if (const long found = findRosterMatch(tGrid_, searched, searchText_, row)) {
+    selectRow(found);
+    tgrid->scrollTo(tgrid->model()->index(static_cast<int>(found - 1), 0));
+  }
+}
+
+void SheetPane::toggleLock(long row) {
+  const long record = rows().code(row);
+  if (columns().lock == 0 || record <= 0) return;
+  model::PlayerClass& player = program_.data->player();
+  player.GetRecord(record, true);
+  if (player.TourTeamOn() <= 0) return;
+  player.SetTourLockFlag(player.TourLockFlag() != 0 ? "N" : "Y");
+  player.SaveRecord(record, true);
+  sheet_.WritePlayerRow(row, record);
+}
+
+void SheetPane::tgrid_RightClick(long col, long row) {
+  const SheetRowKind kind = sheetRowKind(rows().code(row));
+  if (row < 1 || (kind != SheetRowKind::Player && kind != SheetRowKind::TeamHeader)) return;
+  const bool single = tGrid_.selectedRows().size() <= 1;
+  if (single) {
+    tGrid_.SetActiveCell(col, row);
+    tGrid_.selectBlock(GridRange::rows(row, row));
+  }
+  const auto follows = [this](const char* button) {
+    auto* b = frame_.findChild<QPushButton*>(button);
+    return b && b->isEnabled();
+  };
+  if (kind == SheetRowKind::TeamHeader) {
+    MenuTPopup2->findChild<QAction*>("MTPopupEditTeam")->setEnabled(follows("EditTeamButton"));
+    MenuTPopup2->popup(QCursor::pos());
+    return;
+  }
+  MenuTPopup->findChild<QAction*>("MTPopupRemove")->setVisible(frame_.currentTab() == KRMain::kSignUpTab);
+  MenuTPopup->findChild<QAction*>("MTPopupEditPlayer")->setEnabled(follows("EditTPlayer"));
+  MenuTPopup->findChild<QAction*>("MTPopupScoreCard")->setEnabled(single && follows("ScoreCardButton"));
+  MenuTPopup->popup(QCursor::pos());
+}
+
+}  // namespace kr::main

@@ -1,0 +1,215 @@
+#include "main/ui/SheetPane.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTabBar>
+#include <gtest/gtest.h>
+
+#include "main/ProgramValues.h"
+#include "main/ui/KRMain.h"
+#include "main/ui/KrTestFolder.h"
+#include "model/PlayerClass.h"
+#include "model/TeamClass.h"
+#include "model/TournamentClass.h"
+#include "platform/prompt/ScriptedPrompter.h"
+#include "platform/ui/GridView.h"
+#include "shared/GlobalXMLFileRoutines.h"
+
+namespace kr::main {
+namespace {
+
+constexpr long N = kNotOnAnyTeam, H1 = teamHeaderCode(1), H2 = teamHeaderCode(2), V1 = vacantCode(1),
+               V2 = vacantCode(2);
+
+// Golfers 3 to 6 in roster 1 and a tournament of two 2-somes with nobody signed up.
+class SheetPaneTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_.addGolfers({{1, 1, "Blind", "Draw", "M", 0},
+                        {2, 2, "Blind", "Draw", "M", 0},
+                        {3, 30, "Ann", "Archer", "F", 1},
+                        {4, 40, "Bob", "Baker", "M", 1},
+                        {5, 50, "Cy", "Cole", "M", 1},
+                        {6, 60, "Di", "Dunn", "F", 1}});
+    folder_.changeMaster([](model::ProgramClass& program) {
+      program.SetActiveTournament(1);
+      program.SetActiveRoster(1);
+      for (int i = 1; i <= 3; ++i) {  // Golfer, ID#, Print?: the grid sorts without asking
+        program.SetRosterColumnSorted(i, 5 - i);
+        program.SetRosterColumnSortedHow(i, true);
+      }
+    });
+    model::DataContext data(folder_.data());
+    model::TournamentClass& tournament = data.tournament();
+    tournament.OpenTournamentControlFile(1);
+    tournament.SetName("Club Cup");
+    tournament.SetNumRounds(1);
+    tournament.SetNumTeams(2);
+    tournament.SetNumPlayersPerTeam(2);
+    tournament.SetShowTeamsonSheet(1);
+    tournament.SaveRecord();
+    model::TeamClass& team = data.team();
+    team.OpenTeamFile(1);
+    for (int t = 1; t <= 2; ++t) {
+      team.BlankTeamRecord();
+      team.SetTeamName("Team " + std::to_string(t));
+      team.SaveRecord(t);
+    }
+    team.CloseTeamFile();
+    tournament.CloseTournamentControlFile();
+    data.player().TourOpenTournamentFile(1);
+    data.player().TourCloseTournamentFile();
+
+    program_.programFolder = folder_.home();
+    program_.dataFolder = folder_.data();
+    program_.data = std::make_unique<model::DataContext>(program_.dataFolder);
+    shared::OpenConfigFiles("KR", program_.dataFolder);
+    window_ = std::make_unique<KRMain>(program_);
+    QElapsedTimer clock;
+    clock.start();
+    while (window_->isLoading() && clock.elapsed() < 5000) QApplication::processEvents();
+  }
+  void TearDown() override { window_->CloseAllFilesReadyToExit(); }
+
+  SheetPane& sheet() { return window_->sheetPane(); }
+  std::vector<long> codes() { return sheet().rows().codes(); }
+  void selectSheetRow(long row) {
+    sheet().grid().SetActiveCell(0, row);
+    sheet().grid().selectBlock(platform::GridRange::rows(row, row));
+  }
+  // Selects the roster rows of these golfer records.
+  void selectGolfers(std::initializer_list<long> golfers) {
+    platform::GridModel& roster = window_->rosterGrid();
+    roster.clearSelection();
+    for (long row = 1; row <= roster.MaxRows(); ++row)
+      for (long golfer : golfers)
+        if (static_cast<long>(roster.Value(0, row)) == golfer) roster.addSelection(platform::GridRange::rows(row, row));
+  }
+  bool rosterLists(long golfer) {
+    platform::GridModel& roster = window_->rosterGrid();
+    for (long row = 1; row <= roster.MaxRows(); ++row)
+      if (static_cast<long>(roster.Value(0, row)) == golfer) return true;
+    return false;
+  }
+  void dropFrom(long row) { sheet().setDragSourceRow(row); }
+  void click(const char* button) { window_->findChild<QPushButton*>(button)->click(); }
+  void toSignUpTab() {
+    prompter_.messageAnswers.push_back(platform::MessageResult::Ok);
+    window_->findChild<QTabBar*>("TabforActiveSheet")->setCurrentIndex(KRMain::kSignUpTab);
+  }
+
+  testing::KrTestFolder folder_;
+  platform::ScriptedPrompter prompter_;
+  platform::ScriptedPrompter::Scope scope_{prompter_};
+  ProgramValues program_;
+  std::unique_ptr<KRMain> window_;
+};
+
+TEST_F(SheetPaneTest, TeamModeShowsEveryTeamWithItsVacantPlaces) {
+  EXPECT_EQ(codes(), (std::vector<long>{N, H1, V1, V1, H2, V2, V2}));
+  EXPECT_EQ(sheet().grid().Text(sheet().columns().name, 2), "Team 1");
+  EXPECT_EQ(sheet().grid().Text(sheet().columns().name, 1), "Not on any team");
+}
+
+TEST_F(SheetPaneTest, SignUpOntoAHeaderFillsTheTeamAndRemovalBringsTheGolferBack) {
+  toSignUpTab();
+  selectGolfers({3, 4, 5});
+  selectSheetRow(2);
+  click("SignUpButton");
+  // The third golfer finds no place left and joins all the same.
+  EXPECT_EQ(codes(), (std::vector<long>{N, H1, 1, 2, 3, H2, V2, V2}));
+  EXPECT_FALSE(rosterLists(3));
+  EXPECT_FALSE(rosterLists(5));
+  model::PlayerClass& player = program_.data->player();
+  player.GetRecord(3, true);
+  EXPECT_EQ(player.TourRosterRecordPointer(), 5);
+  EXPECT_EQ(player.TourTeamOn(), 1);
+
+  // The team is over-full: the removed player leaves no vacancy.
+  selectSheetRow(3);
+  click("UNSignUpButton");
+  EXPECT_EQ(codes(), (std::vector<long>{N, H1, 2, 3, H2, V2, V2}));
+  EXPECT_TRUE(rosterLists(3));
+  player.GetRecord(1, true);
+  EXPECT_FALSE(player.TourPlayerExists());
+
+  // Now the team is full: the next one removed gives its place back.
+  selectSheetRow(3);
+  click("UNSignUpButton");
+  EXPECT_EQ(codes(), (std::vector<long>{N, H1, V1, 3, H2, V2, V2}));
+}
+
+TEST_F(SheetPaneTest, BlindDrawsStayInTheRosterAndCanBeSignedUpTwice) {
+  toSignUpTab();
+  for (int i = 0; i < 2; ++i) {
+    selectGolfers({1});
+    selectSheetRow(1);
+    click("SignUpButton");
+  }
+  EXPECT_EQ(codes(), (std::vector<long>{N, 2, 1, H1, V1, V1, H2, V2, V2}));
+  EXPECT_TRUE(rosterLists(1));
+}
+
+TEST_F(SheetPaneTest, RemovalWithMatchFilesAsksAndKeepsThePlayerUnlessYes) {
+  toSignUpTab();
+  selectGolfers({4});
+  selectSheetRow(3);
+  click("SignUpButton");
+  ASSERT_EQ(codes(), (std::vector<long>{N, H1, 1, V1, H2, V2, V2}));
+  const std::filesystem::path matches = folder_.data() / "X0001.K9I";
+  std::ofstream(matches) << "match";
+  prompter_.inputAnswers.push_back("no");
+  selectSheetRow(3);
+  click("UNSignUpButton");
+  EXPECT_EQ(codes(), (std::vector<long>{N, H1, 1, V1, H2, V2, V2}));
+  EXPECT_TRUE(std::filesystem::exists(matches));
+  prompter_.inputAnswers.push_back("yes");
+  click("UNSignUpButton");
+  EXPECT_EQ(codes(), (std::vector<long>{N, H1, V1, V1, H2, V2, V2}));
+  EXPECT_FALSE(std::filesystem::exists(matches));
+}
+
+TEST_F(SheetPaneTest, KeysMoveAndSpaceLocksAPlayerOnATeam) {
+  toSignUpTab();
+  selectGolfers({4});
+  selectSheetRow(3);
+  click("SignUpButton");
+  const auto key = [this](int code, const QString& text) {
+    QKeyEvent event(QEvent::KeyPress, code, Qt::NoModifier, text);
+    QApplication::sendEvent(&sheet().view(), &event);
+  };
+  selectSheetRow(2);
+  key(Qt::Key_Minus, "-");
+  EXPECT_EQ(sheet().grid().ActiveRow(), 3);
+  key(Qt::Key_Space, " ");
+  model::PlayerClass& player = program_.data->player();
+  player.GetRecord(1, true);
+  EXPECT_EQ(player.TourLockFlag(), 1);
+  key(Qt::Key_Asterisk, "*");
+  EXPECT_EQ(sheet().grid().ActiveRow(), 2);
+}
+
+TEST_F(SheetPaneTest, DropsMoveWithinTheSheetAndSignUpFromTheRoster) {
+  toSignUpTab();
+  // A golfer dragged from the roster onto team 2's header joins team 2.
+  selectGolfers({4});
+  sheet().dropOnSheet(5, SheetPane::DragOrigin::Roster);
+  ASSERT_EQ(codes(), (std::vector<long>{N, H1, V1, V1, H2, 1, V2}));
+  // Dragged within the sheet onto team 1's header it changes teams and leaves its place vacant.
+  dropFrom(6);
+  sheet().dropOnSheet(2, SheetPane::DragOrigin::Sheet);
+  EXPECT_EQ(codes(), (std::vector<long>{N, H1, 1, V1, H2, V2, V2}));
+  model::PlayerClass& player = program_.data->player();
+  player.GetRecord(1, true);
+  EXPECT_EQ(player.TourTeamOn(), 1);
+  // Dropped on the roster grid it leaves the tournament.
+  selectSheetRow(3);
+  sheet().dropOnRoster(SheetPane::DragOrigin::Sheet);
+  EXPECT_EQ(codes(), (std::vector<long>{N, H1, V1, V1, H2, V2, V2}));
+  EXPECT_TRUE(rosterLists(4));
+}
+
+}  // namespace
+}  // namespace kr::main
