@@ -118,8 +118,10 @@ void KRMain::createMenus() {
   const unsigned roster = tabs({0, 3}), sheet = tabs({3, 4}), sheetOnly = tabs({4});
 
   QMenu* rosterMenu = bar->addMenu("&Roster ");
-  addMenuItem(rosterMenu, {"MCreateNewRoster", "Create &New Roster...", "", roster, [this] { MCreateNewRoster_Click(); }});
-  addMenuItem(rosterMenu, {"MOpenExistingRoster", "&Open Existing Roster...", "Ctrl+O", roster, [this] { MCreateNewRoster_Click(); }});
+  addMenuItem(rosterMenu, {"MCreateNewRoster", "Create &New Roster...", "", roster,
+                           [this] { MCreateNewRoster_Click(); }});
+  addMenuItem(rosterMenu, {"MOpenExistingRoster", "&Open Existing Roster...", "Ctrl+O", roster,
+                           [this] { MCreateNewRoster_Click(); }});
   addMenuItem(rosterMenu, {"MDeleteRoster", "&Delete Roster", "", roster, [this] { MCreateNewRoster_Click(); }});
   separator(rosterMenu);
   addMenuItem(rosterMenu, {"MPrintorExportView", "Print or Export View...", "Ctrl+P", tabs({0, 4}),
