@@ -9,9 +9,6 @@ namespace kr::main {
 
 inline constexpr std::string_view kCommandsNotBuiltYet[] = {
     // Roster menu
-    "MCreateNewRoster",
-    "MOpenExistingRoster",
-    "MDeleteRoster",
     "MImportData",
     "MImportDataToTournament",
     // Edit menu

@@ -15,6 +15,7 @@
 #include "main/NotBuiltYet.h"
 #include "main/OnlineCommands.h"
 #include "main/ui/Kestrun.h"
+#include "main/ui/LoadRosters.h"
 #include "main/ui/Options.h"
 #include "main/ui/RosterPane.h"
 #include "main/ui/SheetPane.h"
@@ -119,9 +120,11 @@ void KRMain::createMenus() {
   const unsigned roster = tabs({0, 3}), sheet = tabs({3, 4}), sheetOnly = tabs({4});
 
   QMenu* rosterMenu = bar->addMenu("&Roster ");
-  addMenuItem(rosterMenu, {"MCreateNewRoster", "Create &New Roster...", "", roster});
-  addMenuItem(rosterMenu, {"MOpenExistingRoster", "&Open Existing Roster...", "Ctrl+O", roster});
-  addMenuItem(rosterMenu, {"MDeleteRoster", "&Delete Roster", "", roster});
+  addMenuItem(rosterMenu, {"MCreateNewRoster", "Create &New Roster...", "", roster,
+                           [this] { MCreateNewRoster_Click(); }});
+  addMenuItem(rosterMenu, {"MOpenExistingRoster", "&Open Existing Roster...", "Ctrl+O", roster,
+                           [this] { MCreateNewRoster_Click(); }});
+  addMenuItem(rosterMenu, {"MDeleteRoster", "&Delete Roster", "", roster, [this] { MCreateNewRoster_Click(); }});
   separator(rosterMenu);
   addMenuItem(rosterMenu, {"MPrintorExportView", "Print or Export View...", "Ctrl+P", tabs({0, 4}),
                            [this] { MPrintorExportView_Click(); }});
@@ -276,6 +279,14 @@ void KRMain::MenuIconBar_ToolBarButtonClick(int index) {
   if (index == 6 && !MGrid->isVisible() && tgrid->isVisible()) sheetPane_->TSortSheet_Click();
   if (index == 4) MenuReports_Click();
   if (index == 10) showHelpForCurrentTab();
+}
+
+void KRMain::MCreateNewRoster_Click() {
+  rosterPane_->saveView();
+  ui::LoadRosters dialog(*program_.data, this);
+  dialog.move(geometry().left() + 75 / 15, geometry().top() + 1400 / 15);
+  dialog.exec();
+  LoadMembershipRoster();
 }
 
 void KRMain::MenuReports_Click() {

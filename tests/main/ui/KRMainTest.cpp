@@ -192,11 +192,11 @@ TEST_F(KRMainTest, MenuItemsFollowTheTabAndLaterWindowsStayDisabled) {
     EXPECT_FALSE(window.menuItem(hidden)->isVisible()) << hidden;
   for (const char* made : {"w2", "MEnlistra", "MImportSignups"}) EXPECT_TRUE(window.menuItem(made)->isVisible());
   for (const char* working : {"MExitProgram", "MSelectAll", "MRefresh", "ResetColumnWidths", "MHelpTopics",
-                              "MAboutKestrun", "MSortRoster", "MFontSetup", "MenuReports", "BackupData",
-                              "MImportSignups", "MEmailPlayers"})
+                              "MAboutKestrun", "MCreateNewRoster", "MOpenExistingRoster", "MDeleteRoster",
+                              "MSortRoster", "MFontSetup", "MenuReports", "BackupData", "MImportSignups",
+                              "MEmailPlayers"})
     EXPECT_TRUE(window.menuItem(working)->isEnabled()) << working;
-  for (const char* later : {"MCreateNewRoster", "MImportData", "MAddPlayer", "MCustomViews", "MCourseLibrary",
-                            "Quorrel"})
+  for (const char* later : {"MImportData", "MAddPlayer", "MCustomViews", "MCourseLibrary", "Quorrel"})
     EXPECT_FALSE(window.menuItem(later)->isEnabled()) << later;
   EXPECT_EQ(window.menuItem("MExitProgram")->shortcut(), QKeySequence("Ctrl+E"));
   EXPECT_EQ(window.menuItem("MRefresh")->shortcut(), QKeySequence(Qt::Key_F5));

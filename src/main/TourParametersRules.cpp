@@ -1,0 +1,108 @@
+#include "main/TourParametersRules.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace kr::main {
+
+int cappedTeamCount(int numTeams, int playersPerTeam) {
+  if (playersPerTeam > 0 && numTeams * playersPerTeam > kMostPlayersOnTeams) return kMostPlayersOnTeams / playersPerTeam;
+  return numTeams;
+}
+
+int teamCountFromText(std::string_view text) {
+  const long value = std::strtol(std::string(text).c_str(), nullptr, 10);
+  return static_cast<int>(std::clamp(value, 1L, 200L));
+}
+
+std::map<int, int> pointsFromBoxes(const std::array<int, 9>& boxes) {
+  std::map<int, int> points;
+  for (int j = 0; j < 9; ++j) points[j - 4] = boxes[j];
+  points[-5] = points[-4];
+  points[5] = points[4];
+  return points;
+}
+
+TeeGroupCounts balanceTeeGroups(TeeGroupCounts counts, bool menChanged) {
+  if (counts.men == 0 && counts.ladies == 0) (menChanged ? counts.ladies : counts.men) = 1;
+  return counts;
+}
+
+TeeRowMeaning teeRowMeaning(int row) {
+  if (row == 1) return {TeeRow::Date};
+  if (row == 2) return {TeeRow::Course};
+  if (row < 3 || row > kTeeGridRows) return {};
+  const int offset = (row - 3) % 8;
+  const int group = (row - 3) / 8 + 1;
+  static constexpr TeeRow kinds[4] = {TeeRow::Tee, TeeRow::Allowance, TeeRow::Adjustment, TeeRow::Empty};
+  return {kinds[offset % 4], group, offset / 4};
+}
+
+int teeRow(TeeRow kind, int group, int sex) {
+  switch (kind) {
+    case TeeRow::Date: return 1;
+    case TeeRow::Course: return 2;
+    case TeeRow::Tee: return 3 + 8 * (group - 1) + 4 * sex;
+    case TeeRow::Allowance: return 4 + 8 * (group - 1) + 4 * sex;
+    case TeeRow::Adjustment: return 5 + 8 * (group - 1) + 4 * sex;
+    case TeeRow::Empty: return 6 + 8 * (group - 1) + 4 * sex;
+  }
+  return 0;
+}
+
+std::string teeRowLabel(int row) {
+  const TeeRowMeaning m = teeRowMeaning(row);
+  switch (m.kind) {
+    case TeeRow::Date: return "Date:  ";
+    case TeeRow::Course: return "Course:  ";
+    case TeeRow::Tee:
+      return "Tee Group #" + std::to_string(m.group) + (m.sex == 0 ? "- Men:  " : "- Ladies:  ");
+    case TeeRow::Allowance: return "Handicap percent(%) allowance:  ";
+    case TeeRow::Adjustment: return "Adjust all player's handicaps by:  ";
+    case TeeRow::Empty: return "";
+  }
+  return "";
+}
+
+bool teeRowVisible(int row, TeeGroupCounts counts) {
+  const TeeRowMeaning m = teeRowMeaning(row);
+  if (m.kind == TeeRow::Date || m.kind == TeeRow::Course) return true;
+  if (m.group == 0) return false;
+  return m.group <= (m.sex == 0 ? counts.men : counts.ladies);
+}
+
+int clampAllowance(int value) { return std::clamp(value, 10, 200); }
+int clampAdjustment(int value) { return std::clamp(value, -49, 49); }
+
+bool asksToDropIndex(int examined, int withoutIndex, bool useIndex) {
+  return useIndex && examined > 3 && 2 * withoutIndex >= examined;
+}
+
+std::string dropIndexQuestion(int withoutIndex) {
+  return "You have set Kestrun to use the player's index to calculate the handicap.  However " +
+         std::to_string(withoutIndex) +
+         " of your players have NO index entered.  Do you want KR to 'uncheck' this option?";
+}
+
+std::string decreaseTeamsQuestion(int storedTeams, int typedTeams) {
+  return "Do you want to decreased the number of teams from " + std::to_string(storedTeams) + " to " +
+         std::to_string(typedTeams) + "?\r\n\r\nAny players on team " + std::to_string(typedTeams + 1) +
+         " or more will not be placed on any team.";
+}
+
+std::string teamNameFromPattern(std::string_view pattern, int teamNumber) {
+  std::string name(pattern);
+  if (!name.ends_with('#')) name += ' ';
+  return name + std::to_string(teamNumber);
+}
+
+std::string noCourseMessage(int roundType) {
+  return "You must have at least one " + std::to_string(roundType) +
+         " hole golf COURSE entered to play on.  On the next form enter your golf course to play on.";
+}
+
+std::string changeRoundTypeQuestion(std::string_view optionCaption) {
+  return "Change to " + std::string(optionCaption) + "?";
+}
+
+}  // namespace kr::main

@@ -1,0 +1,65 @@
+#pragma once
+// The rules of the "Tournament Parameters" window without its controls.
+#include <array>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace kr::main {
+
+// "Any #" in the players-per-team list.
+inline constexpr int kAnyPlayersPerTeam = 8;
+inline constexpr int kMostPlayersOnTeams = 400;
+
+// The number of teams kept so that teams x players per team stay within 400 places.
+int cappedTeamCount(int numTeams, int playersPerTeam);
+
+// The number-of-teams box when it loses the focus: the value limited to 1..200.
+int teamCountFromText(std::string_view text);
+
+// Points for strokes from par -5..+5 out of the nine boxes for -4..+4: -5 takes the value of
+// -4 and +5 that of +4.
+std::map<int, int> pointsFromBoxes(const std::array<int, 9>& boxes);
+
+// The tee-group counts after one of them changed: at least one group always exists, the other
+// count becoming 1 when both are 0.
+struct TeeGroupCounts {
+  int men = 1;
+  int ladies = 1;
+};
+TeeGroupCounts balanceTeeGroups(TeeGroupCounts counts, bool menChanged);
+
+// The tee grid: row 1 dates, row 2 courses, then five tee groups of eight rows.
+enum class TeeRow { Date, Course, Tee, Allowance, Adjustment, Empty };
+struct TeeRowMeaning {
+  TeeRow kind = TeeRow::Empty;
+  int group = 0;  // 1..5 for the tee groups
+  int sex = 0;    // 0 men, 1 ladies
+};
+inline constexpr int kTeeGridRows = 42;
+inline constexpr int kTeeGroups = 5;
+TeeRowMeaning teeRowMeaning(int row);
+int teeRow(TeeRow kind, int group, int sex);
+std::string teeRowLabel(int row);
+// A row is shown for the round count and the tee groups each sex plays.
+bool teeRowVisible(int row, TeeGroupCounts counts);
+
+// Allowance 10..200 (step 5) and adjustment -49..49 cells take typed values into range.
+int clampAllowance(int value);
+int clampAdjustment(int value);
+
+// The question whether to stop using the index: more than 3 players examined, the option on
+// and at least half of them without an index.
+bool asksToDropIndex(int examined, int withoutIndex, bool useIndex);
+std::string dropIndexQuestion(int withoutIndex);
+
+// The question when players sit on teams above a reduced number of teams.
+std::string decreaseTeamsQuestion(int storedTeams, int typedTeams);
+
+// A team's name from the pattern: a blank before the number unless the pattern ends in "#".
+std::string teamNameFromPattern(std::string_view pattern, int teamNumber);
+
+std::string noCourseMessage(int roundType);
+std::string changeRoundTypeQuestion(std::string_view optionCaption);
+
+}  // namespace kr::main
