@@ -15,11 +15,11 @@
 #include "main/ui/KRMain.h"
 #include "main/ui/Kestrun.h"
 #include "main/ui/KrTestFolder.h"
-#include "platform/process/ProgramNames.h"
 #include "platform/prompt/ScriptedPrompter.h"
 #include "platform/runtime/ProgramFolder.h"
 #include "platform/ui/Twips.h"
 #include "reports/ScreenWidth.h"
+#include "support/StandInPrograms.h"
 
 namespace kr::main {
 namespace {
@@ -137,9 +137,25 @@ TEST_F(KrProgramTest, ASecondCopyIsNoUncleanExitAndClearsNothing) {
   EXPECT_FALSE(fs::exists(folder_.marker(false)));
 }
 
+TEST_F(KrProgramTest, OldDataStartTheConverterWithoutArgumentAndKrEnds) {
+  const kr::testing::StandInPrograms programs(folder_.home() / "bin");
+  programs.add("kr8to9", "converter-started");
+  std::ofstream(folder_.data() / "KRROSTER.DAT") << "old roster";
+
+  platform::ScriptedPrompter prompter;
+  platform::ScriptedPrompter::Scope scope(prompter);
+  Kestrun kestrun;
+  EXPECT_FALSE(kestrun.Main(""));
+  EXPECT_EQ(kestrun.mainWindow(), nullptr);
+  EXPECT_TRUE(prompter.messages.empty());
+  ASSERT_TRUE(waitFor([this] { return fs::exists(folder_.home() / "converter-started"); }));
+  EXPECT_EQ(kr::testing::StandInPrograms::startedWith(folder_.home() / "converter-started"), "0:");
+  EXPECT_FALSE(fs::exists(folder_.marker(true)));
+  EXPECT_FALSE(fs::exists(folder_.marker(false)));
+}
+
 TEST_F(KrProgramTest, OldDataWithoutAConverterAreKeptAndTheUserIsTold) {
-  if (platform::findProgram(QApplication::applicationDirPath().toStdString(), Kestrun::kConverter))
-    GTEST_SKIP() << "the converter is installed";
+  const kr::testing::StandInPrograms none(folder_.home() / "bin");
   const fs::path oldRoster = folder_.data() / "krroster.dat";  // found without regard to case
   std::ofstream(oldRoster) << "old roster";
 
