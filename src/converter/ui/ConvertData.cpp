@@ -47,7 +47,6 @@ void ConvertData::Timer1Tick() {
   if (!windowHandle() || !windowHandle()->isExposed()) return;
   timer1_.stop();
   working_ = true;
-  setEnabled(false);
   const ConversionStart start = conversionStart(dataFolder_);
   if (start == ConversionStart::AlreadyConverted) {
     platform::showMessage("Files have already been converted...and can not be converted again", "Notice",
@@ -81,7 +80,6 @@ void ConvertData::startWork(bool convert) {
 void ConvertData::FinishConversion() {
   QApplication::restoreOverrideCursor();
   working_ = false;
-  setEnabled(true);
   timerUnload_.start(settings_.unloadDelayMs);
 }
 

@@ -132,6 +132,22 @@ TEST_F(ConvertDataTest, WithoutOldDataNothingIsShownAndTheMainProgramStillStarts
   EXPECT_EQ(krStartedWith(), "0:");
 }
 
+TEST_F(ConvertDataTest, TheWindowCannotBeClosedWhileTheWorkRunsButCanDuringTheWait) {
+  writeOldData();
+  ConvertData::Settings slow = settings();
+  slow.unloadDelayMs = 60000;
+  ConvertData window(slow);
+  window.show();
+  ASSERT_TRUE(waitFor([&] { return window.working(); }));
+  EXPECT_FALSE(window.close());
+  EXPECT_TRUE(window.isVisible());
+  ASSERT_TRUE(waitFor([&] { return window.TimerUnload().isActive(); }));
+  EXPECT_TRUE(window.close());  // closed while waiting: the main program is not started
+  waitFor([] { return false; }, 100);
+  EXPECT_FALSE(fs::exists(home_ / "kr-started"));
+  EXPECT_TRUE(fs::exists(data_ / "KR9Converted.K9D"));
+}
+
 TEST_F(ConvertDataTest, TheWorkWaitsUntilTheWindowIsShown) {
   writeOldData();
   ConvertData window(settings());
