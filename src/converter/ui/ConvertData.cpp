@@ -9,6 +9,7 @@
 #include "converter/ConversionStart.h"
 #include "converter/Convert80to90Format.h"
 #include "converter/DeleteOldFiles.h"
+#include "converter/Guarded.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/runtime/BasicDate.h"
 #include "platform/ui/ProgramStarter.h"
@@ -60,16 +61,20 @@ void ConvertData::startWork(bool convert) {
   const auto folders = settings_;
   const std::filesystem::path dataFolder = dataFolder_;
   QLabel* label = workingLabel_;
+  // The old files move aside and the main program starts whatever happens in the conversion.
   worker_ = QThread::create([folders, dataFolder, convert, label] {
     if (convert) {
-      Convert80to90Format conversion(dataFolder, [label](const std::string& name) {
-        QMetaObject::invokeMethod(label, [label, text = QString::fromStdString(name)] { label->setText(text); },
-                                  Qt::QueuedConnection);
+      guarded([&] {
+        Convert80to90Format conversion(dataFolder, [label](const std::string& name) {
+          QMetaObject::invokeMethod(label, [label, text = QString::fromStdString(name)] { label->setText(text); },
+                                    Qt::QueuedConnection);
+        });
+        conversion.run();
       });
-      conversion.run();
     }
-    DeleteOldFiles(folders.programFolder, dataFolder, folders.ownExecutable,
-                   shared::DateToStamp(platform::Now()));
+    guarded([&] {
+      DeleteOldFiles(folders.programFolder, dataFolder, folders.ownExecutable, shared::DateToStamp(platform::Now()));
+    });
   });
   worker_->setParent(this);
   connect(worker_, &QThread::finished, this, &ConvertData::FinishConversion);
