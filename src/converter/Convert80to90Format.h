@@ -35,11 +35,10 @@ class Convert80to90Format {
   ~Convert80to90Format();
 
   void run();
-  // Closes every file and makes the data objects anew.
-  void ResetDataObjects();
-  model::DataContext& data() { return *data_; }
 
  private:
+  // Closes every file and makes the data objects anew.
+  void ResetDataObjects();
   // Set-up, rosters, golfers and the marker.
   void scanGolfers(const version8::Version8File& golfers);
   void convertSetup(const version8::Version8File& setup);
