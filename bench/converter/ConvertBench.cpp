@@ -51,7 +51,8 @@ class OldData {
     for (int n = 1; n <= kGolfers; ++n) {
       golfer.setLong(GolferRecord8::IDMarker, 1);
       golfer.setLong(GolferRecord8::IDNumber, n);
-      golfer.setText(GolferRecord8::RosterCodes, std::string(1, kRosterCodes[static_cast<std::size_t>(n % kRosters + 1)]));
+      golfer.setText(GolferRecord8::RosterCodes,
+                     std::string(1, kRosterCodes[static_cast<std::size_t>(n % kRosters + 1)]));
       golfer.setText(GolferRecord8::NameLast, "Golfer " + std::to_string(n));
       golfer.setSingle(GolferRecord8::Index, static_cast<float>(n % 30));
       append(golfers, golfer);

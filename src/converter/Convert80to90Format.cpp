@@ -132,10 +132,16 @@ int Convert80to90Format::newRosterOfCode(std::uint8_t code) const {
 void Convert80to90Format::convertGolfer(const RecordBuffer& old) {
   using G = GolferRecord8;
   model::PlayerClass& p = data_->player();
-  guarded([&] { if (old.integer(G::PrintWord) & 2) p.SetPrintPlayer("Y"); });
-  guarded([&] { if (old.integer(G::CartWord) & 2) p.SetCart(true); });
+  guarded([&] {
+    if (old.integer(G::PrintWord) & 2) p.SetPrintPlayer("Y");
+  });
+  guarded([&] {
+    if (old.integer(G::CartWord) & 2) p.SetCart(true);
+  });
   guarded([&] { p.SetIDNum(old.longValue(G::IDNumber)); });
-  guarded([&] { if (old.longValue(G::IDMarker) <= 0) p.SetIDNum(0); });
+  guarded([&] {
+    if (old.longValue(G::IDMarker) <= 0) p.SetIDNum(0);
+  });
   for (int k = 0; k < G::RosterCodes.count; ++k) {
     guarded([&] {
       const int j = newRosterOfCode(old.bytes()[static_cast<std::size_t>(G::RosterCodes.offset + k)]);
@@ -150,11 +156,17 @@ void Convert80to90Format::convertGolfer(const RecordBuffer& old) {
   guarded([&] { p.SetPhoneWork(old.text(G::PhoneWork)); });
   guarded([&] { p.SetGroupText(old.text(G::GroupText)); });
   guarded([&] { p.SetGroupTee(old.integer(G::TeeGroup) + 1); });
-  guarded([&] { if (auto flight = characterOfCode(65 + old.integer(G::Flight))) p.SetFlight(*flight); });
+  guarded([&] {
+    if (auto flight = characterOfCode(65 + old.integer(G::Flight))) p.SetFlight(*flight);
+  });
   guarded([&] { p.SetPreferredTime(preferredTimeName(old.integer(G::PreferredTime))); });
   guarded([&] { p.SetReportFlags(old.text(G::ReportFlags)); });
-  guarded([&] { if (auto index = finiteSingle(old.single(G::Index))) p.SetIndex(*index); });
-  guarded([&] { if (auto handicap = finiteSingle(old.single(G::Handicap))) p.SetHandicap(*handicap); });
+  guarded([&] {
+    if (auto index = finiteSingle(old.single(G::Index))) p.SetIndex(*index);
+  });
+  guarded([&] {
+    if (auto handicap = finiteSingle(old.single(G::Handicap))) p.SetHandicap(*handicap);
+  });
   for (int i = 1; i <= 3; ++i) guarded([&] { p.SetMiscInTourText(i, old.text(G::MiscInTourText, i - 1)); });
   guarded([&] { p.SetMiscText(1, old.text(G::MiscText1)); });
   guarded([&] { p.SetMiscText(2, old.text(G::MiscText2)); });

@@ -58,7 +58,9 @@ void Convert80to90Format::convertControlRecord(const RecordBuffer& old) {
   model::TournamentClass& c = data_->tournament();
   guarded([&] { c.SetName(old.text(C::Name)); });
   for (int r = 1; r <= C::kRounds; ++r)
-    guarded([&] { if (auto date = dateInRange(old.date(C::DateofRound, r - 1))) c.SetDateofRound(r, *date); });
+    guarded([&] {
+      if (auto date = dateInRange(old.date(C::DateofRound, r - 1))) c.SetDateofRound(r, *date);
+    });
   guarded([&] { c.SetNumTeams(old.integer(C::NumTeams)); });
   guarded([&] { c.SetNumFlights(old.integer(C::NumFlights)); });
   guarded([&] { c.SetNumPlayersPerTeam(old.integer(C::NumPlayersPerTeam)); });
@@ -112,8 +114,7 @@ void Convert80to90Format::convertPlayer(const RecordBuffer& old) {
     if (auto pointer = fitsInteger(std::int64_t{old.longValue(P::GolferRecord)} + 10))
       p.SetTourRosterRecordPointer(*pointer);
   });
-  for (int k = 1; k <= P::kTrials; ++k)
-    guarded([&] { p.SetTourTeamOnInTrial(k, old.integer(P::TeamInTrial, k - 1)); });
+  for (int k = 1; k <= P::kTrials; ++k) guarded([&] { p.SetTourTeamOnInTrial(k, old.integer(P::TeamInTrial, k - 1)); });
   const int teeGroup = old.integer(P::TeeGroup);
   for (int r = 1; r <= P::kRounds; ++r) {
     const int e = r - 1;
@@ -122,19 +123,24 @@ void Convert80to90Format::convertPlayer(const RecordBuffer& old) {
     guarded([&] { p.SetTourPreferredTime(preferredTimeName(old.integer(P::PreferredTime)), r); });
     guarded([&] { p.SetTourTeamOn(old.integer(P::Team, e), r); });
     guarded([&] { p.SetTourGroupTee(teeGroup, r); });
-    guarded([&] { if (auto flight = characterOfCode(64 + old.integer(P::Flight, e))) p.SetTourFlight(*flight, r); });
+    guarded([&] {
+      if (auto flight = characterOfCode(64 + old.integer(P::Flight, e))) p.SetTourFlight(*flight, r);
+    });
     guarded([&] { p.SetTourEarnings(old.currency(P::Earnings, e).toDouble(), r); });
     guarded([&] {
       if (auto handicap = finiteSingle(old.single(P::Handicap, e))) p.SetTourGrossHandicap(*handicap, r);
     });
-    guarded([&] { if (auto index = finiteSingle(old.single(P::Index, e))) p.SetTourIndex(*index, r); });
+    guarded([&] {
+      if (auto index = finiteSingle(old.single(P::Index, e))) p.SetTourIndex(*index, r);
+    });
     guarded([&] { p.SetTourReportFlags(old.text(P::ReportFlags, e), r); });
     guarded([&] { p.SetTourPutts(old.byte(P::Putts, e), r); });
     guarded([&] { p.SetTourFairways(old.byte(P::Fairways, e), r); });
     guarded([&] { p.SetTourGreens(old.byte(P::Greens, e), r); });
     guarded([&] { p.SetTourScoreAdjusted(old.integer(P::AdjustedScore, e), r); });
     guarded([&] { p.SetTourScoreGross(21, old.integer(P::NineTotals, e * 3 + 2), r); });
-    for (int h = 1; h <= 18; ++h) guarded([&] { p.SetTourScoreGross(h, old.integer(P::HoleScores, e * 18 + h - 1), r); });
+    for (int h = 1; h <= 18; ++h)
+      guarded([&] { p.SetTourScoreGross(h, old.integer(P::HoleScores, e * 18 + h - 1), r); });
     guarded([&] { p.SetTourGroupText(std::to_string(teeGroup), r); });
   }
   for (int i = 1; i <= 3; ++i) guarded([&] { p.SetTourMiscInTourText(i, old.text(P::MiscInTourText, i - 1)); });
@@ -159,7 +165,9 @@ void Convert80to90Format::convertTeam(long i, const RecordBuffer& old) {
   guarded([&] { team.SetTeamName("Team #" + std::to_string(i)); });
   for (int r = 1; r <= T::kRounds; ++r) {
     const int e = r - 1;
-    guarded([&] { if (auto time = teeTimeText(old.single(T::TeeTime, e))) team.SetTeeTimeValue(*time, r); });
+    guarded([&] {
+      if (auto time = teeTimeText(old.single(T::TeeTime, e))) team.SetTeeTimeValue(*time, r);
+    });
     guarded([&] {
       team.SetTeeStartHole(std::to_string(old.integer(T::StartHole, e)) + old.text(T::StartHoleLetter, e), r);
     });

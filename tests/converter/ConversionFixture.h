@@ -24,8 +24,8 @@ class ConversionFixture : public ::testing::Test {
     std::vector<RawRecord> records;
     for (const OldGolfer& g : golfers) records.push_back(oldGolfer(g));
     write("krgolfer.dat", records);
-    write("KRROSTER.DAT", {oldRoster("All"), oldRoster("Men's Club"), oldRoster("Unused"), oldRoster("Juniors"),
-                           oldRoster("Ladies")});
+    write("KRROSTER.DAT",
+          {oldRoster("All"), oldRoster("Men's Club"), oldRoster("Unused"), oldRoster("Juniors"), oldRoster("Ladies")});
   }
   void convert() {
     Convert80to90Format conversion(data(), [this](const std::string& name) { names_.push_back(name); });

@@ -219,7 +219,7 @@ TEST_F(TournamentConversion, DamagedValuesLeaveTheirFieldBlankAndTheRecordIsStil
   OldPlayer far = playerOf(std::numeric_limits<std::int32_t>::max());  // + 10 is past the pointer's range
   far.index = std::numeric_limits<float>::quiet_NaN();
   far.handicap = std::numeric_limits<float>::infinity();
-  far.flight = 300;  // no character
+  far.flight = 300;                  // no character
   OldPlayer edge = playerOf(32757);  // + 10 is the last pointer the field holds
   writeTournament("0001", control, {oldPlayer(far), oldPlayer(edge)},
                   {oldTeam(std::numeric_limits<float>::quiet_NaN(), 1, 'A', "a"), oldTeam(1e30F, 2, 'B', "b")});

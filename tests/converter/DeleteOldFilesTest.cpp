@@ -41,8 +41,8 @@ TEST_F(DeleteOldFilesTest, OldFilesMoveAsideWithoutRegardToCaseAndCurrentFilesSt
   EXPECT_EQ(aside, data_ / "version8-20261217083000");
   EXPECT_EQ(namesIn(aside), (std::vector<std::string>{"KRDATA.BAK", "KRROSTER.DAT", "KRSETUP.DAT", "X0003.KRC",
                                                       "kr7to8.dat", "kr8notes.txt", "krgolfer.inx", "x0002.krg"}));
-  EXPECT_EQ(namesIn(data_), (std::vector<std::string>{"KR9Converted.K9D", "KRMASTER.K9D", "X0001.K9C",
-                                                      "version8-20261217083000"}));
+  EXPECT_EQ(namesIn(data_),
+            (std::vector<std::string>{"KR9Converted.K9D", "KRMASTER.K9D", "X0001.K9C", "version8-20261217083000"}));
   EXPECT_EQ(kr::testing::TempFolder::read(aside / "X0003.KRC"), "X0003.KRC");  // moved whole
   EXPECT_TRUE(fs::exists(home() / "krdata.old" / "keep.txt"));
   EXPECT_TRUE(fs::exists(home() / "kr8to9.exe"));

@@ -22,9 +22,12 @@ TEST(Version8Records, EachLayoutFillsItsRecordWithoutGapOrOverlap) {
   const struct {
     const platform::RecordLayout& layout;
     int size;
-  } cases[] = {{RosterListRecord8::layout(), 413},       {GolferRecord8::layout(), 1283},
-               {SetupRecord8::layout(), 461},            {TournamentControlRecord8::layout(), 453},
-               {TournamentPlayerRecord8::layout(), 2141}, {TeamRecord8::layout(), 1076}};
+  } cases[] = {{RosterListRecord8::layout(), 413},
+               {GolferRecord8::layout(), 1283},
+               {SetupRecord8::layout(), 461},
+               {TournamentControlRecord8::layout(), 453},
+               {TournamentPlayerRecord8::layout(), 2141},
+               {TeamRecord8::layout(), 1076}};
   for (const auto& c : cases) {
     EXPECT_EQ(c.layout.recordSize(), c.size) << c.layout.name();
     EXPECT_EQ(c.layout.checkContiguous(), "") << c.layout.name();
@@ -35,8 +38,8 @@ TEST(Version8Records, RosterCodesNameRostersOneTo59AndNothingElse) {
   const struct {
     char code;
     int roster;
-  } cases[] = {{'0', 1}, {'A', 2}, {'Z', 27}, {'1', 28}, {'9', 36}, {'<', 37}, {'.', 59},
-               {'a', 0}, {' ', 0}, {'\0', 0}, {'\\', 58}};
+  } cases[] = {{'0', 1},  {'A', 2}, {'Z', 27}, {'1', 28}, {'9', 36}, {'<', 37},
+               {'.', 59}, {'a', 0}, {' ', 0},  {'\0', 0}, {'\\', 58}};
   for (const auto& c : cases) EXPECT_EQ(rosterOfCode(static_cast<std::uint8_t>(c.code)), c.roster) << c.code;
 }
 
@@ -50,7 +53,7 @@ TEST(Version8Records, FieldsReadFromTheirOffsetsLittleEndian) {
   const Version8File file(folder.path(), "krgolfer.dat", GolferRecord8::layout());  // found without regard to case
   platform::RecordBuffer record(GolferRecord8::layout());
   file.read(1, record);
-  EXPECT_EQ(record.longValue(GolferRecord8::IDNumber), 12345);  // 39 30 00 00
+  EXPECT_EQ(record.longValue(GolferRecord8::IDNumber), 12345);   // 39 30 00 00
   EXPECT_FLOAT_EQ(record.single(GolferRecord8::Index), 12.25F);  // 00 00 44 41
 }
 
@@ -82,7 +85,8 @@ TEST(Version8Records, TournamentsAreListedByUpperCasedNameWithTheirNumberText) {
   TempFolder folder;
   for (const char* name : {"x0012.krc", "X0003.KRC", "X0007.krc", "X0005.KRG", "Y0001.KRC"}) folder.write(name, "");
   fs::create_directory(folder / "X0009.KRC");  // a folder is no tournament
-  EXPECT_EQ(oldTournamentControlFiles(folder.path()), (std::vector<std::string>{"X0003.KRC", "X0007.KRC", "X0012.KRC"}));
+  EXPECT_EQ(oldTournamentControlFiles(folder.path()),
+            (std::vector<std::string>{"X0003.KRC", "X0007.KRC", "X0012.KRC"}));
   EXPECT_EQ(oldNumberText("X0012.KRC"), "0012");
 }
 

@@ -66,8 +66,8 @@ void ConvertData::startWork(bool convert) {
     if (convert) {
       guarded([&] {
         Convert80to90Format conversion(dataFolder, [label](const std::string& name) {
-          QMetaObject::invokeMethod(label, [label, text = QString::fromStdString(name)] { label->setText(text); },
-                                    Qt::QueuedConnection);
+          QMetaObject::invokeMethod(
+              label, [label, text = QString::fromStdString(name)] { label->setText(text); }, Qt::QueuedConnection);
         });
         conversion.run();
       });

@@ -11,7 +11,7 @@ struct GolferRecord8 {
 
   static constexpr FieldDef PrintWord = platform::field("PrintWord", FieldType::Integer, 0);  // bit 2: print list
   static constexpr FieldDef CartWord = platform::field("CartWord", FieldType::Integer, 2);    // bit 2: cart
-  static constexpr FieldDef IDMarker = platform::field("IDMarker", FieldType::Long, 4);      // above 0: the ID counts
+  static constexpr FieldDef IDMarker = platform::field("IDMarker", FieldType::Long, 4);       // above 0: the ID counts
   static constexpr FieldDef IDNumber = platform::field("IDNumber", FieldType::Long, 8);
   static constexpr FieldDef RosterCodes = platform::textField("RosterCodes", 12, 1, 3);
   static constexpr FieldDef TeeGroup = platform::field("TeeGroup", FieldType::Integer, 15);  // counted from 0

@@ -5,10 +5,10 @@ namespace kr::converter::version8 {
 const platform::RecordLayout& TournamentPlayerRecord8::layout() {
   static const platform::RecordLayout layout(
       "TournamentPlayerRecord8", kSize,
-      {GolferRecord, LockWord,      CartWord,   PreferredTime, TeamInTrial, Team,       Unused66,
-       Flight,       TeeGroup,      Unused84,   HoleScores,    NineTotals,  Unused276,  AdjustedScore,
-       Unused428,    Unused884,     Earnings,   MiscInTourText, Index,      Handicap,   ReportFlags,
-       Unused1031,   Putts,         Fairways,   Greens,        Unused1075,  Unused1141});
+      {GolferRecord, LockWord,  CartWord, PreferredTime,  TeamInTrial, Team,      Unused66,
+       Flight,       TeeGroup,  Unused84, HoleScores,     NineTotals,  Unused276, AdjustedScore,
+       Unused428,    Unused884, Earnings, MiscInTourText, Index,       Handicap,  ReportFlags,
+       Unused1031,   Putts,     Fairways, Greens,         Unused1075,  Unused1141});
   return layout;
 }
 

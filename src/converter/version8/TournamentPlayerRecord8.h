@@ -13,8 +13,8 @@ struct TournamentPlayerRecord8 {
   static constexpr int kTrials = 24;
 
   static constexpr FieldDef GolferRecord = platform::field("GolferRecord", FieldType::Long, 0);  // 0 or less: empty
-  static constexpr FieldDef LockWord = platform::field("LockWord", FieldType::Integer, 4);        // bit 1: locked
-  static constexpr FieldDef CartWord = platform::field("CartWord", FieldType::Integer, 6);        // bit 2: cart
+  static constexpr FieldDef LockWord = platform::field("LockWord", FieldType::Integer, 4);       // bit 1: locked
+  static constexpr FieldDef CartWord = platform::field("CartWord", FieldType::Integer, 6);       // bit 2: cart
   static constexpr FieldDef PreferredTime = platform::field("PreferredTime", FieldType::Integer, 8);
   static constexpr FieldDef TeamInTrial = platform::field("TeamInTrial", FieldType::Integer, 10, kTrials);
   static constexpr FieldDef Team = platform::field("Team", FieldType::Integer, 58, kRounds);
