@@ -23,7 +23,10 @@ class StandInPrograms {
 
   void add(std::string_view executable, std::string_view recordFile) const {
     const std::filesystem::path script = folder_ / executable;
-    std::ofstream(script) << "#!/bin/sh\necho \"$#:$*\" > \"$KESTRUN_HOME/" << recordFile << "\"\n";
+    // Written aside and renamed, so the file appears with its line in it.
+    const std::string target = "\"$KESTRUN_HOME/" + std::string(recordFile) + "\"";
+    std::ofstream(script) << "#!/bin/sh\necho \"$#:$*\" > " << target << ".part && mv " << target << ".part " << target
+                          << "\n";
     std::filesystem::permissions(script, std::filesystem::perms::owner_all);
   }
 
