@@ -5,11 +5,13 @@
 #include "converter/ui/ConvertData.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/runtime/ProgramFolder.h"
+#include "platform/ui/GuiThreadPrompter.h"
 #include "platform/ui/QtPrompter.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  kr::platform::QtPrompter prompter;
+  kr::platform::QtPrompter dialogs;
+  kr::platform::GuiThreadPrompter prompter(dialogs);  // the conversion runs on a worker thread
   kr::platform::setPrompter(&prompter);
   kr::converter::ConvertData window(
       {kr::platform::programFolder(), QCoreApplication::applicationFilePath().toStdString()});
