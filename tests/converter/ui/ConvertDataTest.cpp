@@ -1,5 +1,5 @@
 // The converter's window end to end, off-screen: a temporary program folder with version-8
-// data, a stand-in main program that records how it was started, and a short restart delay.
+// data, a launcher that records how the main program is started, and a short restart delay.
 #include "converter/ui/ConvertData.h"
 
 #include <QApplication>
@@ -13,7 +13,7 @@
 #include "model/TournamentClass.h"
 #include "platform/prompt/ScriptedPrompter.h"
 #include "platform/runtime/ProgramFolder.h"
-#include "support/StandInPrograms.h"
+#include "platform/ui/ProgramStarter.h"
 
 namespace kr::converter {
 namespace {
@@ -32,10 +32,16 @@ class ConvertDataTest : public ::testing::Test {
  protected:
   void SetUp() override {
     fs::create_directories(data_);
-    programs_.add("kr", "kr-started");
     platform::setProgramFolder(home_.path());
+    platform::setProgramLauncher([this](const platform::ProgramStart& start) {
+      started_.push_back(start);
+      return true;
+    });
   }
-  void TearDown() override { platform::setProgramFolder({}); }
+  void TearDown() override {
+    platform::setProgramLauncher({});
+    platform::setProgramFolder({});
+  }
 
   void writeOldData() {
     OldGolfer golfer;
@@ -56,10 +62,10 @@ class ConvertDataTest : public ::testing::Test {
     QObject::connect(&window, &ConvertData::unloaded, [&] { unloaded = true; });
     window.show();
     ASSERT_TRUE(waitFor([&] { return unloaded; }));
-    ASSERT_TRUE(waitFor([&] { return fs::exists(home_ / "kr-started"); }));
     EXPECT_FALSE(window.isVisible());
   }
-  std::string krStartedWith() const { return kr::testing::StandInPrograms::startedWith(home_ / "kr-started"); }
+  // The main program, started once without argument.
+  bool krStarted() const { return started_ == std::vector<platform::ProgramStart>{{"KR.EXE", ""}}; }
   ConvertData::Settings settings() const { return {home_.path(), home_ / "bin" / "kr8to9", 20}; }
   std::vector<std::string> asideFiles() const {
     std::vector<std::string> names;
@@ -72,7 +78,7 @@ class ConvertDataTest : public ::testing::Test {
 
   kr::testing::TempFolder home_;
   fs::path data_ = home_.path() / "krdata";
-  kr::testing::StandInPrograms programs_{home_ / "bin"};
+  std::vector<platform::ProgramStart> started_;
   platform::ScriptedPrompter prompter_;
   platform::ScriptedPrompter::Scope scope_{prompter_};
 };
@@ -84,7 +90,7 @@ TEST_F(ConvertDataTest, OldDataAreConvertedMovedAsideAndTheMainProgramStartedWit
   run(window);
 
   EXPECT_TRUE(prompter_.messages.empty());
-  EXPECT_EQ(krStartedWith(), "0:");
+  EXPECT_TRUE(krStarted());
   EXPECT_EQ(window.WorkingLabel()->text().toStdString(), "Spring Open" + std::string(39, ' '));
   EXPECT_EQ(asideFiles(), (std::vector<std::string>{"KRROSTER.DAT", "KRSETUP.DAT", "X0004.KRC", "X0004.KRG",
                                                     "X0004.KRT", "krgolfer.dat"}));
@@ -121,7 +127,7 @@ TEST_F(ConvertDataTest, AMarkerRefusesTheConversionButTheOldFilesStillMoveAside)
   EXPECT_FALSE(fs::exists(data_ / "KRGOLFER.K9D"));
   EXPECT_FALSE(fs::exists(data_ / "KRROSTER.DAT"));
   EXPECT_EQ(asideFiles().size(), 6u);
-  EXPECT_EQ(krStartedWith(), "0:");
+  EXPECT_TRUE(krStarted());
 }
 
 TEST_F(ConvertDataTest, WithoutOldDataNothingIsShownAndTheMainProgramStillStarts) {
@@ -129,7 +135,7 @@ TEST_F(ConvertDataTest, WithoutOldDataNothingIsShownAndTheMainProgramStillStarts
   run(window);
   EXPECT_TRUE(prompter_.messages.empty());
   EXPECT_EQ(asideFiles(), std::vector<std::string>{});
-  EXPECT_EQ(krStartedWith(), "0:");
+  EXPECT_TRUE(krStarted());
 }
 
 TEST_F(ConvertDataTest, TheWindowCannotBeClosedWhileTheWorkRunsButCanDuringTheWait) {
@@ -144,7 +150,7 @@ TEST_F(ConvertDataTest, TheWindowCannotBeClosedWhileTheWorkRunsButCanDuringTheWa
   ASSERT_TRUE(waitFor([&] { return window.TimerUnload().isActive(); }));
   EXPECT_TRUE(window.close());  // closed while waiting: the main program is not started
   waitFor([] { return false; }, 100);
-  EXPECT_FALSE(fs::exists(home_ / "kr-started"));
+  EXPECT_TRUE(started_.empty());
   EXPECT_TRUE(fs::exists(data_ / "KR9Converted.K9D"));
 }
 

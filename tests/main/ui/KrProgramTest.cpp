@@ -19,7 +19,7 @@
 #include "platform/runtime/ProgramFolder.h"
 #include "platform/ui/Twips.h"
 #include "reports/ScreenWidth.h"
-#include "support/StandInPrograms.h"
+#include "platform/ui/ProgramStarter.h"
 
 namespace kr::main {
 namespace {
@@ -138,24 +138,27 @@ TEST_F(KrProgramTest, ASecondCopyIsNoUncleanExitAndClearsNothing) {
 }
 
 TEST_F(KrProgramTest, OldDataStartTheConverterWithoutArgumentAndKrEnds) {
-  const kr::testing::StandInPrograms programs(folder_.home() / "bin");
-  programs.add("kr8to9", "converter-started");
+  std::vector<platform::ProgramStart> started;
+  platform::setProgramLauncher([&started](const platform::ProgramStart& start) {
+    started.push_back(start);
+    return true;
+  });
   std::ofstream(folder_.data() / "KRROSTER.DAT") << "old roster";
 
   platform::ScriptedPrompter prompter;
   platform::ScriptedPrompter::Scope scope(prompter);
   Kestrun kestrun;
   EXPECT_FALSE(kestrun.Main(""));
+  platform::setProgramLauncher({});
   EXPECT_EQ(kestrun.mainWindow(), nullptr);
   EXPECT_TRUE(prompter.messages.empty());
-  ASSERT_TRUE(waitFor([this] { return fs::exists(folder_.home() / "converter-started"); }));
-  EXPECT_EQ(kr::testing::StandInPrograms::startedWith(folder_.home() / "converter-started"), "0:");
+  EXPECT_EQ(started, (std::vector<platform::ProgramStart>{{"kr8to9.exe", ""}}));
   EXPECT_FALSE(fs::exists(folder_.marker(true)));
   EXPECT_FALSE(fs::exists(folder_.marker(false)));
 }
 
 TEST_F(KrProgramTest, OldDataWithoutAConverterAreKeptAndTheUserIsTold) {
-  const kr::testing::StandInPrograms none(folder_.home() / "bin");
+  platform::setProgramLauncher([](const platform::ProgramStart&) { return false; });
   const fs::path oldRoster = folder_.data() / "krroster.dat";  // found without regard to case
   std::ofstream(oldRoster) << "old roster";
 
@@ -163,6 +166,7 @@ TEST_F(KrProgramTest, OldDataWithoutAConverterAreKeptAndTheUserIsTold) {
   platform::ScriptedPrompter::Scope scope(prompter);
   Kestrun kestrun;
   EXPECT_FALSE(kestrun.Main(""));
+  platform::setProgramLauncher({});
   EXPECT_EQ(kestrun.mainWindow(), nullptr);
   ASSERT_EQ(prompter.messages.size(), 2u);  // the program is missing; the data were left as they are
   EXPECT_NE(prompter.messages[1].text.find("have not been changed"), std::string::npos);
