@@ -13,7 +13,8 @@
 
 namespace kr::model {
 
-DataContext::DataContext(std::filesystem::path dataFolder) : dataFolder_(std::move(dataFolder)) {
+DataContext::DataContext(std::filesystem::path dataFolder, DataClassBuild build)
+    : dataFolder_(std::move(dataFolder)), build_(build) {
   std::error_code ec;
   std::filesystem::create_directories(dataFolder_, ec);
   program_ = std::make_unique<ProgramClass>(*this);

@@ -11,6 +11,8 @@ class RecordFile;
 class RecordLayout;
 }  // namespace kr::platform
 
+#include "model/DataClassBuild.h"
+
 namespace kr::model {
 
 class ProgramClass;
@@ -22,13 +24,15 @@ class TeamClass;
 
 class DataContext {
  public:
-  // dataFolder is the main program's "krdata" folder (created when missing).
-  explicit DataContext(std::filesystem::path dataFolder);
+  // dataFolder is the main program's "krdata" folder (created when missing); build says how
+  // this program's data classes differ from the main program's.
+  explicit DataContext(std::filesystem::path dataFolder, DataClassBuild build = DataClassBuild::mainProgram());
   ~DataContext();
   DataContext(const DataContext&) = delete;
   DataContext& operator=(const DataContext&) = delete;
 
   const std::filesystem::path& dataFolder() const { return dataFolder_; }
+  const DataClassBuild& build() const { return build_; }
 
   ProgramClass& program() { return *program_; }
   CourseClass& course() { return *course_; }
@@ -53,6 +57,7 @@ class DataContext {
 
  private:
   std::filesystem::path dataFolder_;
+  DataClassBuild build_;
   std::unique_ptr<ProgramClass> program_;
   std::unique_ptr<CourseClass> course_;
   std::unique_ptr<TournamentClass> tournament_;

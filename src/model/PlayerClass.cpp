@@ -38,8 +38,6 @@ namespace {
 
 constexpr std::string_view kGolferFileName = "KRGOLFER.K9D";
 constexpr int kFirstHandedOutGolfer = 10;  // records 1..9 are never given to new golfers
-constexpr int kMaxPutts = 200;
-constexpr int kMaxAdjustedScore = 250;
 constexpr int kTypedTotalHole = 21;
 constexpr int kLastTeam = 200;
 constexpr int kLastRoster = 255;
@@ -299,11 +297,11 @@ void PlayerClass::SetFlight(std::string_view value) { golfer_.setText(GolferReco
 
 int PlayerClass::GroupTee() {
   const int tee = golfer_.integer(GolferRecord::GroupTee);
-  if (tee < 1 || tee > 5) golfer_.setInteger(GolferRecord::GroupTee, 1);
+  if (tee < 1 || tee > context_.build().highestGroupTee) golfer_.setInteger(GolferRecord::GroupTee, 1);
   return golfer_.integer(GolferRecord::GroupTee);
 }
 void PlayerClass::SetGroupTee(int value) {
-  golfer_.setInteger(GolferRecord::GroupTee, value < 1 || value > 5 ? 1 : value);
+  golfer_.setInteger(GolferRecord::GroupTee, value < 1 || value > context_.build().highestGroupTee ? 1 : value);
 }
 
 std::string PlayerClass::PreferredTime() const {
@@ -572,7 +570,8 @@ int PlayerClass::TourPutts(OptionalRound r) const {
   return tour_.integer(TournamentPlayerRecord::Putts, roundElement(r));
 }
 void PlayerClass::SetTourPutts(int value, OptionalRound r) {
-  tour_.setInteger(TournamentPlayerRecord::Putts, platform::CInt(std::min(value, kMaxPutts)), roundElement(r));
+  if (const std::optional<int> limit = context_.build().puttsLimit) value = std::min(value, *limit);
+  tour_.setInteger(TournamentPlayerRecord::Putts, platform::CInt(value), roundElement(r));
 }
 
 std::string PlayerClass::TourEarnings(OptionalRound r) const {
@@ -590,8 +589,9 @@ void PlayerClass::SetTourScoreGross(int hole, double value, OptionalRound r) {
 }
 
 void PlayerClass::SetTourScoreAdjusted(double value, OptionalRound r) {
-  tour_.setInteger(TournamentPlayerRecord::TypedAdjusted, platform::CInt(std::min(value, double{kMaxAdjustedScore})),
-                   roundElement(r));
+  if (const std::optional<int> limit = context_.build().adjustedScoreLimit)
+    value = std::min(value, static_cast<double>(*limit));
+  tour_.setInteger(TournamentPlayerRecord::TypedAdjusted, platform::CInt(value), roundElement(r));
 }
 
 // --- Course, tee and team of a round

@@ -173,7 +173,7 @@ class PlayerClass {
   void SetTourEarnings(double value, OptionalRound r = {});
   // Hole 1..18 stores the hole score, 21 the typed round total; other holes are ignored.
   void SetTourScoreGross(int hole, double value, OptionalRound r = {});
-  // The typed adjusted score, at most 250.
+  // The typed adjusted score, at most 250 (the limits of putts and adjusted score follow the build).
   void SetTourScoreAdjusted(double value, OptionalRound r = {});
 
   // --- Course, tee and team of a round (these load the course and second team objects)

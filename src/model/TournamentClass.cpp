@@ -7,7 +7,6 @@
 #include "model/RecordGuid.h"
 #include "model/TeamClass.h"
 #include "model/TournamentFiles.h"
-#include "model/records/RecordIo.h"
 #include "model/records/TeamRecord.h"
 #include "model/records/TournamentRecord.h"
 #include "platform/runtime/Basic.h"
@@ -19,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace kr::model {
 
@@ -51,16 +51,41 @@ std::filesystem::path TournamentClass::controlFilePath(long n) const {
 
 void TournamentClass::OpenTournamentControlFile(long n) {
   file_.close();
-  context_.openDataFile(file_, controlFilePath(n), TournamentRecord::layout());
+  const std::filesystem::path path = controlFilePath(n);
+  std::error_code error;
+  const bool converterForm = std::filesystem::file_size(path, error) == records::TournamentRecord::kConverterSize;
+  // The converter's shorter control record is a form of its own, not a file cut short.
+  if (converterForm || context_.build().controlRecordLength != records::TournamentRecord::kSize)
+    file_.open(path, context_.build().controlRecordLength);
+  else
+    context_.openDataFile(file_, path, TournamentRecord::layout());
   idNum_ = n;
 }
 
 void TournamentClass::CloseTournamentControlFile() { file_.close(); }
 
+// The build's part of the record; the bytes behind it read as zeros. A file that holds
+// exactly the converter's shorter record is that record, not a damaged one.
+void TournamentClass::readControlRecord() {
+  const std::span<std::uint8_t> bytes = record_.bytes();
+  const std::size_t length = context_.build().controlRecordLength;
+  std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(length), bytes.end(), 0);
+  if (file_.read(1, bytes.first(length))) return;
+  if (length > static_cast<std::size_t>(TournamentRecord::kConverterSize) &&
+      shared::FileLength(file_.path()) == static_cast<std::uintmax_t>(TournamentRecord::kConverterSize)) {
+    platform::RecordFile converterForm;
+    converterForm.open(file_.path(), TournamentRecord::kConverterSize);
+    std::fill(bytes.begin(), bytes.end(), 0);
+    if (converterForm.read(1, bytes.first(TournamentRecord::kConverterSize))) return;
+  }
+  record_.blank();
+}
+
 // A record without the version stamp predates the handicap maximum, the team-name pattern
 // and the flight ranges; it gets their defaults, saved with the next SaveRecord.
 void TournamentClass::GetRecord() {
-  records::readRecord(file_, 1, record_);
+  readControlRecord();
+  if (!context_.build().upgradeControlRecord) return;
   if (platform::EqualsText(record_.text(TournamentRecord::VersionStamp), kVersionStamp)) return;
   record_.setSingle(TournamentRecord::HandicapMax, kUpgradeHandicapMax, 0);
   record_.setSingle(TournamentRecord::HandicapMax, kUpgradeHandicapMax, 1);
@@ -72,7 +97,7 @@ void TournamentClass::GetRecord() {
   }
 }
 
-void TournamentClass::SaveRecord() { records::writeRecord(file_, 1, record_); }
+void TournamentClass::SaveRecord() { file_.write(1, record_.bytes().first(context_.build().controlRecordLength)); }
 
 void TournamentClass::DeleteTournamentControlFile(long n) {
   file_.close();
@@ -132,7 +157,9 @@ void TournamentClass::setNewTournamentDefaults() {
 // Team records 1..200, named after the pattern: "Team #" gives "Team #1", "Group" gives "Group 1".
 void TournamentClass::writeTeamRecords(long n) {
   TeamClass& team = context_.team();
-  const std::string pattern = TeamNamesMat();
+  const std::string pattern = context_.build().controlRecordHolds(TournamentRecord::TeamNamesMat)
+                                  ? TeamNamesMat()
+                                  : std::string(kDefaultTeamNames);
   const std::string separator = !pattern.empty() && pattern.back() == '#' ? "" : " ";
   team.OpenTeamFile(n);
   for (long t = 1; t <= records::TeamRecord::kMaxTeams; ++t) {

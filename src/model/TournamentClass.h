@@ -148,6 +148,7 @@ class TournamentClass {
 
  private:
   std::filesystem::path controlFilePath(long n) const;
+  void readControlRecord();
   int repairedInteger(const platform::FieldDef& field, int low, int high, int repair);
   int limitedInteger(const platform::FieldDef& field, double low, double high);
   void setNewTournamentDefaults();

@@ -23,7 +23,10 @@ namespace {
 
 bool hasWildcard(const std::string& name) { return name.find_first_of("*?") != std::string::npos; }
 
-// The regular files of the path's folder whose names match its file-name pattern.
+std::size_t lastBackslash(std::string_view path) { return path.rfind('\\'); }
+
+}  // namespace
+
 std::vector<fs::path> matchingFiles(const fs::path& pattern) {
   std::vector<fs::path> found;
   const std::string wanted = pattern.filename().string();
@@ -36,10 +39,6 @@ std::vector<fs::path> matchingFiles(const fs::path& pattern) {
   }
   return found;
 }
-
-std::size_t lastBackslash(std::string_view path) { return path.rfind('\\'); }
-
-}  // namespace
 
 bool FileExists(const fs::path& path, int showMessage) {
   std::error_code error;

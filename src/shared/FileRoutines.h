@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kr::shared {
 
@@ -13,6 +14,9 @@ namespace kr::shared {
 // one (case-insensitively). Otherwise false, after the "Important program file is missing!"
 // notice when showMessage is not 0.
 bool FileExists(const std::filesystem::path& path, int showMessage = 0);
+// The regular files of the pattern's folder whose names match its file-name pattern ("*" and
+// "?"), compared without regard to case, in directory order.
+std::vector<std::filesystem::path> matchingFiles(const std::filesystem::path& pattern);
 std::uintmax_t FileLength(const std::filesystem::path& path);
 bool RenameFile(const std::filesystem::path& oldPath, const std::filesystem::path& newPath);
 bool RemoveDirectory(const std::filesystem::path& path);

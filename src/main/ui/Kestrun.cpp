@@ -96,15 +96,18 @@ void Kestrun::clearActiveTournamentAfterUncleanExit() {
   program.CloseMasterFile();
 }
 
+// This run ends here either way and leaves no unclean-exit markers behind, so the start
+// after the conversion does not take it for a crash.
 bool Kestrun::startConverterInstead() {
-  if (platform::startProgram(kConverter)) return false;
-  // Without the converter the old data stay as they are; the user learns why the program
-  // does not open, and this run leaves no unclean-exit markers behind.
-  platform::showMessage("The data folder " + program_.dataFolder.string() +
-                            " holds data of an older version (" + kOldRosterFile +
-                            "). They must be converted before Kestrun can use them, but the converter could not be "
-                            "started. Your data have not been changed.",
-                        "Notice", platform::MessageButtons::Ok, platform::MessageIcon::Warning);
+  if (!platform::startProgram(kConverter)) {
+    // Without the converter the old data stay as they are; the user learns why the program
+    // does not open.
+    platform::showMessage("The data folder " + program_.dataFolder.string() + " holds data of an older version (" +
+                              kOldRosterFile +
+                              "). They must be converted before Kestrun can use them, but the converter could not "
+                              "be started. Your data have not been changed.",
+                          "Notice", platform::MessageButtons::Ok, platform::MessageIcon::Warning);
+  }
   shared::RepairFiles::RepairNOTNeeded(program_.programCode, program_.dataFolder);
   shared::RepairFiles::RepairNOTNeeded(program_.programCode, program_.programFolder);
   return false;

@@ -11,6 +11,8 @@ struct TournamentRecord {
   using FieldDef = platform::FieldDef;
   using FieldType = platform::FieldType;
   static constexpr int kSize = 1244;
+  // The converter's form of the record: the fields up to and including the Peoria holes.
+  static constexpr int kConverterSize = 946;
   static constexpr int kRounds = model::kRounds;
   static constexpr int kTeeGroups = 5;
   static constexpr int kFlights = 26;

@@ -203,6 +203,12 @@ std::optional<Date> TimeValue(std::string_view text) {
   return parseTimePart(text);
 }
 
+bool isDateInRange(Date date) {
+  constexpr Date kFirstDate = -657434;  // 1 Jan 100
+  constexpr Date kEndDate = 2958466;    // after 31 Dec 9999
+  return std::isfinite(date) && date >= kFirstDate && date < kEndDate;
+}
+
 int YearsBetween(Date from, Date to) {
   if (to < from) return -YearsBetween(to, from);
   const Civil a = civil(from);

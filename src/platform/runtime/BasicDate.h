@@ -38,6 +38,9 @@ inline bool IsDate(std::string_view text) { return ParseDate(text).has_value(); 
 // The time of day a text such as "5:00 PM", "17:00" or "9:30:15 am" denotes, as a fraction
 // of a day; empty when the text is no time of day.
 std::optional<Date> TimeValue(std::string_view text);
+// True for a finite value from 1 January 100 to the end of 31 December 9999, the dates the
+// dialect can hold; other values are no date and are never split into parts.
+bool isDateInRange(Date date);
 // Whole years between two dates, counting a year once its anniversary is reached.
 int YearsBetween(Date from, Date to);
 

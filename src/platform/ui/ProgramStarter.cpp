@@ -2,9 +2,11 @@
 
 #include "platform/process/ProgramNames.h"
 #include "platform/prompt/Prompter.h"
+#include "platform/runtime/ProgramFolder.h"
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 
 namespace kr::platform {
@@ -18,7 +20,14 @@ bool launchFromProgramFolder(const ProgramStart& start) {
   if (!program) return false;
   QStringList args;
   for (const std::string& argument : argumentListFor(start.arguments)) args << QString::fromStdString(argument);
-  return QProcess::startDetached(QString::fromStdString(program->string()), args);
+  // The program started works in the same program folder as the one that starts it.
+  QProcess process;
+  process.setProgram(QString::fromStdString(program->string()));
+  process.setArguments(args);
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("KESTRUN_HOME", QString::fromStdString(programFolderLocation().string()));
+  process.setProcessEnvironment(environment);
+  return process.startDetached();
 }
 
 ProgramLauncher& launcher() {

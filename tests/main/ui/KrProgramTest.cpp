@@ -16,11 +16,11 @@
 #include "main/ui/KRMain.h"
 #include "main/ui/Kestrun.h"
 #include "main/ui/KrTestFolder.h"
-#include "platform/process/ProgramNames.h"
 #include "platform/prompt/ScriptedPrompter.h"
 #include "platform/runtime/ProgramFolder.h"
 #include "platform/ui/Twips.h"
 #include "reports/ScreenWidth.h"
+#include "platform/ui/ProgramStarter.h"
 
 namespace kr::main {
 namespace {
@@ -192,9 +192,28 @@ TEST_F(KrProgramTest, AnEndedSecondCopyLeavesTheFirstCopyFindable) {
   stopKr();
 }
 
+TEST_F(KrProgramTest, OldDataStartTheConverterWithoutArgumentAndKrEnds) {
+  std::vector<platform::ProgramStart> started;
+  platform::setProgramLauncher([&started](const platform::ProgramStart& start) {
+    started.push_back(start);
+    return true;
+  });
+  std::ofstream(folder_.data() / "KRROSTER.DAT") << "old roster";
+
+  platform::ScriptedPrompter prompter;
+  platform::ScriptedPrompter::Scope scope(prompter);
+  Kestrun kestrun;
+  EXPECT_FALSE(kestrun.Main(""));
+  platform::setProgramLauncher({});
+  EXPECT_EQ(kestrun.mainWindow(), nullptr);
+  EXPECT_TRUE(prompter.messages.empty());
+  EXPECT_EQ(started, (std::vector<platform::ProgramStart>{{"kr8to9.exe", ""}}));
+  EXPECT_FALSE(fs::exists(folder_.marker(true)));
+  EXPECT_FALSE(fs::exists(folder_.marker(false)));
+}
+
 TEST_F(KrProgramTest, OldDataWithoutAConverterAreKeptAndTheUserIsTold) {
-  if (platform::findProgram(QApplication::applicationDirPath().toStdString(), Kestrun::kConverter))
-    GTEST_SKIP() << "the converter is installed";
+  platform::setProgramLauncher([](const platform::ProgramStart&) { return false; });
   const fs::path oldRoster = folder_.data() / "krroster.dat";  // found without regard to case
   std::ofstream(oldRoster) << "old roster";
 
@@ -202,6 +221,7 @@ TEST_F(KrProgramTest, OldDataWithoutAConverterAreKeptAndTheUserIsTold) {
   platform::ScriptedPrompter::Scope scope(prompter);
   Kestrun kestrun;
   EXPECT_FALSE(kestrun.Main(""));
+  platform::setProgramLauncher({});
   EXPECT_EQ(kestrun.mainWindow(), nullptr);
   ASSERT_EQ(prompter.messages.size(), 2u);  // the program is missing; the data were left as they are
   EXPECT_NE(prompter.messages[1].text.find("have not been changed"), std::string::npos);

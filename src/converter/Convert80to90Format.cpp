@@ -1,0 +1,186 @@
+#include "converter/Convert80to90Format.h"
+
+#include "converter/Guarded.h"
+#include "converter/OldValues.h"
+#include "converter/version8/GolferRecord8.h"
+#include "converter/version8/OldTournamentFiles.h"
+#include "converter/version8/RosterCodes.h"
+#include "converter/version8/RosterListRecord8.h"
+#include "converter/version8/SetupRecord8.h"
+#include "converter/version8/Version8File.h"
+#include "model/PlayerClass.h"
+#include "model/ProgramClass.h"
+#include "platform/runtime/AtomicFile.h"
+#include "platform/runtime/Basic.h"
+
+namespace kr::converter {
+
+using platform::RecordBuffer;
+using version8::GolferRecord8;
+using version8::RosterListRecord8;
+using version8::SetupRecord8;
+using version8::Version8File;
+
+Convert80to90Format::Convert80to90Format(std::filesystem::path dataFolder, ShowName showName)
+    : dataFolder_(std::move(dataFolder)), showName_(std::move(showName)) {
+  ResetDataObjects();
+}
+
+Convert80to90Format::~Convert80to90Format() = default;
+
+void Convert80to90Format::ResetDataObjects() {
+  data_.reset();
+  data_ = std::make_unique<model::DataContext>(dataFolder_, model::DataClassBuild::converter());
+}
+
+void Convert80to90Format::showName(const std::string& name) const {
+  if (showName_) showName_(name);
+}
+
+void Convert80to90Format::run() {
+  rosterUsed_.fill(false);
+  oldRosterCode_.fill(0);
+  newRosterCodes_.clear();
+  lastRosterRecord_.assign(RosterListRecord8::kSize, 0);
+  {
+    const Version8File rosters(dataFolder_, "KRROSTER.DAT", RosterListRecord8::layout());
+    const Version8File golfers(dataFolder_, "krgolfer.dat", GolferRecord8::layout());
+    const Version8File setup(dataFolder_, "KRSETUP.DAT", SetupRecord8::layout());
+    guarded([&] { data_->program().OpenRosterListFile(); });
+    guarded([&] { data_->player().OpenRosterFile(); });
+    scanGolfers(golfers);
+    convertSetup(setup);
+    convertRosters(rosters);
+    convertGolfers(golfers);
+  }
+  ResetDataObjects();
+  writeMarker();
+  ResetDataObjects();
+
+  const std::vector<std::string> tournaments = version8::oldTournamentControlFiles(dataFolder_);
+  for (std::size_t t = 1; t <= tournaments.size(); ++t) convertTournament(static_cast<long>(t), tournaments[t - 1]);
+}
+
+void Convert80to90Format::scanGolfers(const Version8File& golfers) {
+  RecordBuffer old(GolferRecord8::layout());
+  for (long i = 1, n = golfers.wholeRecords(); i <= n; ++i) {
+    golfers.read(i, old);
+    for (int k = 0; k < GolferRecord8::RosterCodes.count; ++k) {
+      const std::uint8_t code = old.bytes()[static_cast<std::size_t>(GolferRecord8::RosterCodes.offset + k)];
+      if (const int p = version8::rosterOfCode(code); p > 0) {
+        rosterUsed_[static_cast<std::size_t>(p - 1)] = true;
+        oldRosterCode_[static_cast<std::size_t>(p - 1)] = code;
+      }
+    }
+    showName(old.text(GolferRecord8::NameLast));
+  }
+}
+
+void Convert80to90Format::convertSetup(const Version8File& setup) {
+  RecordBuffer old(SetupRecord8::layout());
+  setup.read(1, old);
+  model::ProgramClass& program = data_->program();
+  guarded([&] { program.OpenMasterFile(); });
+  guarded([&] { program.GetMasterRecord(); });
+  for (int i = 1; i <= 3; ++i)
+    guarded([&] { program.SetMiscTourTextFieldName(i, old.text(SetupRecord8::MiscInTourTextCaption, i - 1)); });
+  guarded([&] { program.SetMiscTextFieldName(1, old.text(SetupRecord8::MiscTextCaption)); });
+  guarded([&] { program.SaveMasterRecord(); });
+}
+
+// The roster count is the file's length in records rounded to the nearest whole number; only
+// the rosters some golfer names are kept, numbered anew in the order of their old numbers.
+void Convert80to90Format::convertRosters(const Version8File& rosters) {
+  using R = RosterListRecord8;
+  RecordBuffer old(R::layout());
+  model::ProgramClass& program = data_->program();
+  const auto m = static_cast<long>(platform::RoundHalfEven(static_cast<double>(rosters.length()) / R::kSize));
+  for (long r = 1; r <= m && r <= R::kRosters; ++r) {
+    if (!rosterUsed_[static_cast<std::size_t>(r - 1)]) continue;
+    rosters.read(r, old);
+    lastRosterRecord_.assign(old.bytes().begin(), old.bytes().end());
+    const std::uint8_t code = oldRosterCode_[static_cast<std::size_t>(r - 1)];
+    newRosterCodes_.push_back(code);
+    const long j = static_cast<long>(newRosterCodes_.size());
+    guarded([&] { program.SetIsRosterActive(true); });
+    guarded([&] { program.SetClubName(*characterOfCode(code) + "-" + old.text(R::Name)); });
+    for (int i = 1; i <= 3; ++i) guarded([&] { program.SetClubAddress(i, old.text(R::AddressLine, i - 1)); });
+    guarded([&] { program.SetClubPhone(old.text(R::Phone)); });
+    guarded([&] { program.SaveRosterRecord(j); });
+  }
+}
+
+void Convert80to90Format::convertGolfers(const Version8File& golfers) {
+  RecordBuffer old(GolferRecord8::layout());
+  model::PlayerClass& player = data_->player();
+  for (long i = 1, n = golfers.wholeRecords(); i <= n; ++i) {
+    golfers.read(i, old);
+    showName(old.text(GolferRecord8::NameLast));
+    guarded([&] { player.BlankPlayerRecord(); });
+    convertGolfer(old);
+    guarded([&] { player.SaveRecord(i + 10, false); });
+  }
+}
+
+int Convert80to90Format::newRosterOfCode(std::uint8_t code) const {
+  for (std::size_t j = 0; j < newRosterCodes_.size(); ++j)
+    if (newRosterCodes_[j] == code) return static_cast<int>(j) + 1;
+  return 0;
+}
+
+// One old golfer into the player object's golfer record, field by field in the table's order.
+void Convert80to90Format::convertGolfer(const RecordBuffer& old) {
+  using G = GolferRecord8;
+  model::PlayerClass& p = data_->player();
+  guarded([&] {
+    if (old.integer(G::PrintWord) & 2) p.SetPrintPlayer("Y");
+  });
+  guarded([&] {
+    if (old.integer(G::CartWord) & 2) p.SetCart(true);
+  });
+  guarded([&] { p.SetIDNum(old.longValue(G::IDNumber)); });
+  guarded([&] {
+    if (old.longValue(G::IDMarker) <= 0) p.SetIDNum(0);
+  });
+  for (int k = 0; k < G::RosterCodes.count; ++k) {
+    guarded([&] {
+      const int j = newRosterOfCode(old.bytes()[static_cast<std::size_t>(G::RosterCodes.offset + k)]);
+      if (j > 0) p.SetRosters(k + 1, j);
+    });
+  }
+  guarded([&] { p.SetNameLast(old.text(G::NameLast)); });
+  guarded([&] { p.SetNameFirst(old.text(G::NameFirst)); });
+  guarded([&] { p.SetSex(old.integer(G::Sex) == 0 ? "M" : "F"); });
+  for (int i = 1; i <= 3; ++i) guarded([&] { p.SetAddressHomeLine(i, old.text(G::AddressHomeLine, i - 1)); });
+  guarded([&] { p.SetPhoneHome(old.text(G::PhoneHome)); });
+  guarded([&] { p.SetPhoneWork(old.text(G::PhoneWork)); });
+  guarded([&] { p.SetGroupText(old.text(G::GroupText)); });
+  guarded([&] { p.SetGroupTee(old.integer(G::TeeGroup) + 1); });
+  guarded([&] {
+    if (auto flight = characterOfCode(65 + old.integer(G::Flight))) p.SetFlight(*flight);
+  });
+  guarded([&] { p.SetPreferredTime(preferredTimeName(old.integer(G::PreferredTime))); });
+  guarded([&] { p.SetReportFlags(old.text(G::ReportFlags)); });
+  guarded([&] {
+    if (auto index = finiteSingle(old.single(G::Index))) p.SetIndex(*index);
+  });
+  guarded([&] {
+    if (auto handicap = finiteSingle(old.single(G::Handicap))) p.SetHandicap(*handicap);
+  });
+  for (int i = 1; i <= 3; ++i) guarded([&] { p.SetMiscInTourText(i, old.text(G::MiscInTourText, i - 1)); });
+  guarded([&] { p.SetMiscText(1, old.text(G::MiscText1)); });
+  guarded([&] { p.SetMiscText(2, old.text(G::MiscText2)); });
+  guarded([&] { p.SetMiscText(3, old.text(G::MiscText3)); });
+  guarded([&] { p.SetMiscText(4, old.text(G::MiscText4)); });
+}
+
+// The marker holds the old record of the last converted roster (zeros when there was none);
+// only its existence is ever tested.
+void Convert80to90Format::writeMarker() {
+  guarded([&] {
+    const std::string bytes(lastRosterRecord_.begin(), lastRosterRecord_.end());
+    platform::writeFileAtomically(dataFolder_ / kMarkerFile, bytes);
+  });
+}
+
+}  // namespace kr::converter

@@ -1,0 +1,43 @@
+#pragma once
+// The version-8 files leave the data folder after every run of the converter, whether it
+// converted, refused or found nothing. They are moved aside, never deleted, into
+// krdata/version8-<YYYYMMDDHHMMSS>/, so that data nothing was converted from are not lost.
+// Only files move (a folder such as "krdata.old" stays), and the converter's own executable
+// stays whatever its name.
+#include <array>
+#include <filesystem>
+#include <string_view>
+
+namespace kr::converter {
+
+struct OldFilePattern {
+  bool inProgramFolder;  // else in the data folder
+  std::string_view name;
+};
+
+inline constexpr std::array<OldFilePattern, 15> kOldFilePatterns{{
+    {false, "krgolfer.inx"},
+    {false, "*.kr*"},
+    {false, "krgolfer.dat"},
+    {false, "krroster.dat"},
+    {false, "kr7toav4.dat"},
+    {false, "kr8toav4.dat"},
+    {false, "copykr.dat"},
+    {false, "av4tokr8.dat"},
+    {false, "krreport.dat"},
+    {false, "krsetup.dat"},
+    {false, "kractive.dat"},
+    {false, "kr7to8.dat"},
+    {true, "kr8*.*"},
+    {true, "krdata.*"},
+    {true, "kr67to8.exe"},
+}};
+
+// Moves every file the patterns match, in their order; names compare without regard to
+// case. The folder is made when the first file moves; a name already there gets a number.
+// Gives the folder (which does not exist when nothing matched).
+std::filesystem::path DeleteOldFiles(const std::filesystem::path& programFolder,
+                                     const std::filesystem::path& dataFolder,
+                                     const std::filesystem::path& ownExecutable, std::string_view stamp);
+
+}  // namespace kr::converter
