@@ -136,6 +136,8 @@ void GridClass::EndListBuild(GridModel& grid) {
     }
     numTimesListLoaded_ = 2;
   }
+  // A header wider than its column wraps onto more lines instead of being cut.
+  if (grid.MaxCols() > 0) grid.applyStyle(GridRange::block(1, 0, grid.MaxCols(), 0), [](CellStyle& s) { s.multiLine = true; });
   SetRowHeight(grid, 0);
 }
 

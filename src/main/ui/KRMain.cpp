@@ -533,7 +533,11 @@ void KRMain::layOut() {
   }
   if (currentTab_ == kSignUpTab || currentTab_ == kSheetTab) {
     place(tgrid, sheetLeft, kGridTop, width - sheetLeft, gridHeight);
-    place(RoundTab, sheetLeft + 100, kListTop, std::min(4000.0, width - sheetLeft - 100), kListHeight);
+    // The strip is as wide as its tabs need; on the sheet tab the view list moves right of it.
+    const double tabsWidth =
+        std::min(std::max(4000.0, double(platform::pixelsToTwips(RoundTab->sizeHint().width()))), width - sheetLeft - 100);
+    place(RoundTab, sheetLeft + 100, kListTop, tabsWidth, kListHeight);
+    if (currentTab_ == kSheetTab) place(ComboViews, std::max(3600.0, sheetLeft + 200 + tabsWidth), kListTop, 3500, kListHeight);
     place(ScoreCardButton, sheetLeft + 80, 30, 1500, 360);
     place(EditTPlayer, sheetLeft + 80 + 1650, 30, 1450, 360);
     place(EditTeamButton, sheetLeft + 80 + 1650 + 1550, 30, 1500, 360);

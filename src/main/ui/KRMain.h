@@ -100,6 +100,8 @@ class KRMain : public QMainWindow {
   void returnGolfersToRoster(const std::vector<long>& golfers);
   void setStatusSection(int level, const std::string& text);
   SheetPane& sheetPane() { return *sheetPane_; }
+  // Places the controls for the window's size and the shown tab.
+  void layOut();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -118,7 +120,6 @@ class KRMain : public QMainWindow {
   void selectTab(int tab);
   void TabforActiveSheet_Click(int previousTab);
   void applyTabVisibility();
-  void layOut();
   void MenuIconBar_ToolBarButtonClick(int index);
   void MenuEdit_Click();
   void focusVisibleGrid();

@@ -321,6 +321,7 @@ void SheetPane::UpdateRoundTabs() {
     RoundTab->setTabText(last - 1, QString::fromStdString(std::to_string(last) + "--" + std::to_string(rounds)));
   }
   drawingTabs_ = false;
+  frame_.layOut();
   frame_.RefreshStatusLine();
 }
 

@@ -76,6 +76,8 @@ class GridItemModel : public QAbstractTableModel {
       return orientation == Qt::Horizontal ? qs(gridColumnLetters(col)) : QString::number(row);
     }
     if (role == Qt::FontRole) return toQFont(grid_.style(col, row).font);
+    if (role == Qt::TextAlignmentRole && orientation == Qt::Horizontal && grid_.style(col, row).multiLine)
+      return static_cast<int>(Qt::AlignCenter | Qt::TextWordWrap);
     return {};
   }
 
