@@ -1,13 +1,13 @@
 #include "updater/ui/InternetSetup.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "online/ui/ConnectionLayout.h"
 #include "shared/ui/FormControls.h"
 #include "updater/ui/ApplyFonts.h"
 
@@ -17,18 +17,13 @@ namespace {
 
 using shared::namedControl;
 
-constexpr const char* kConnectionCaptions[] = {
-    "Use DEFAULT proxy settings found in your computer's environment.",
-    "Use direct connection to the internet.",
-    "Use 'Proxy Server' for connection to the internet",
-};
 constexpr int kTimeoutLength = 3;
 constexpr int kPortLength = 6;
 
 QLineEdit* box(const char* name, int maxLength, QWidget* parent) {
   auto* edit = namedControl<QLineEdit>(name, parent);
   edit->setMaxLength(maxLength);
-  edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QString(maxLength + 1, '0')) + 12);
+  online::fitBoxToLength(edit);
   return edit;
 }
 
@@ -42,21 +37,13 @@ InternetSetup::InternetSetup(const editor::AllProgramsClass& fonts, QWidget* par
   setModal(true);
 
   timeout_ = box("CommunicationTimeOut", kTimeoutLength, this);
-  auto* timeoutRow = new QHBoxLayout;
-  timeoutRow->addWidget(new QLabel("Communication will timeout after ", this));
-  timeoutRow->addWidget(timeout_);
-  timeoutRow->addWidget(new QLabel("seconds", this));
-  timeoutRow->addStretch();
-
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(timeoutRow);
-  auto* advanced = namedControl<QLabel>("AdvancedLabel", " Advanced options", this);
-  advanced->setStyleSheet("QLabel { background: grey; color: white; font-weight: bold; }");
-  layout->addWidget(advanced);
+  layout->addLayout(online::timeoutRow(this, timeout_));
+  layout->addWidget(online::advancedBand(this));
   layout->addWidget(new QLabel("For your internet connection:", this));
   for (int type = 0; type < 3; ++type) {
     connection_[type] = namedControl<QRadioButton>(("ConnectionType(" + std::to_string(type) + ")").c_str(),
-                                                   kConnectionCaptions[type], this);
+                                                   online::kConnectionCaptions[type], this);
     layout->addWidget(connection_[type]);
   }
 
@@ -64,33 +51,15 @@ InternetSetup::InternetSetup(const editor::AllProgramsClass& fonts, QWidget* par
   httpProxy_ = namedControl<QLineEdit>("HTTPProxy", this);
   httpPort_ = box("HTTPRemotePort", kPortLength, this);
   ftpPort_ = box("FTPRemotePort", kPortLength, this);
-  auto* grid = new QGridLayout;
-  grid->addWidget(new QLabel("FTP Proxy address", this), 0, 0);
-  grid->addWidget(ftpProxy_, 0, 1, 1, 3);
-  grid->addWidget(new QLabel("HTTP Proxy address", this), 1, 0);
-  grid->addWidget(httpProxy_, 1, 1, 1, 3);
-  grid->addWidget(new QLabel("Remote ports:", this), 2, 0);
-  grid->addWidget(new QLabel("HTTP (default 80)", this), 2, 1);
-  grid->addWidget(httpPort_, 2, 2);
-  grid->addWidget(new QLabel("FTP (default 21)", this), 3, 1);
-  grid->addWidget(ftpPort_, 3, 2);
+  auto* grid = online::proxyAndPortGrid(this, ftpProxy_, httpProxy_, httpPort_, ftpPort_);
   grid->setColumnStretch(3, 1);
   layout->addLayout(grid);
-  auto* note = new QLabel("Note: Most computers use port 80 for HTTP and port 21 for FTP connections.", this);
-  note->setWordWrap(true);
-  layout->addWidget(note);
+  layout->addWidget(online::portNote(this));
 
-  auto* defaults = namedControl<QPushButton>("SetDefaultsButton", "Set to defaults", this);
-  defaults->setAutoDefault(false);
-  connect(defaults, &QPushButton::clicked, this, &InternetSetup::SetDefaultsButton_Click);
-  auto* ok = namedControl<QPushButton>("OKButton", "OK", this);
-  ok->setDefault(true);
-  connect(ok, &QPushButton::clicked, this, &InternetSetup::OKButton_Click);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(defaults);
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  layout->addLayout(buttons);
+  const online::SetupButtons buttons = online::setupButtons(this);
+  connect(buttons.defaults, &QPushButton::clicked, this, &InternetSetup::SetDefaultsButton_Click);
+  connect(buttons.ok, &QPushButton::clicked, this, &InternetSetup::OKButton_Click);
+  layout->addLayout(buttons.row);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
