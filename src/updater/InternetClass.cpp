@@ -43,11 +43,12 @@ bool InternetClass::InitializeInternetTransfer(int iProtical, const std::string&
                                                const std::string& sPassword, long iTimeOut, long iRemotePort,
                                                long iAccessType, const std::string& sProxy, std::string& sError) {
   sError.clear();
-  const std::string scheme = schemeOf(sURL);
+  const std::string given = schemeOf(sURL);
+  const std::string scheme = given.empty() ? "https" : given;
   std::string problem;
   if (platform::Trim(sURL).empty()) {
     problem = "No address of the host is set.";
-  } else if (!scheme.empty() && scheme != "http" && scheme != "https") {
+  } else if (scheme != "http" && scheme != "https") {
     problem = "Only http and https addresses can be fetched: " + sURL;
   } else if (iProtical != kProtocolHttp && iProtical != kProtocolHttps) {
     problem = "Protocol " + std::to_string(iProtical) + " is not HTTP.";
@@ -55,6 +56,8 @@ bool InternetClass::InitializeInternetTransfer(int iProtical, const std::string&
     problem = "Port " + std::to_string(iRemotePort) + " is out of range.";
   } else if (iAccessType < 0 || iAccessType > 2) {
     problem = "Connection type " + std::to_string(iAccessType) + " is unknown.";
+  } else if (!sUserName.empty() && scheme != "https") {
+    problem = "A login is sent only to an https address.";
   }
   platform::HttpSettings settings;
   settings.timeoutSeconds = iTimeOut;
@@ -70,13 +73,14 @@ bool InternetClass::InitializeInternetTransfer(int iProtical, const std::string&
     sError = initError(problem);
     return false;
   }
-  scheme_ = scheme.empty() ? "https" : scheme;
+  scheme_ = scheme;
   client_->setSettings(settings);
   return true;
 }
 
 std::string InternetClass::address(const std::string& serverFile) const {
-  return schemeOf(serverFile).empty() ? scheme_ + "://" + serverFile : serverFile;
+  const std::size_t schemeEnd = serverFile.find("://");
+  return scheme_ + "://" + (schemeEnd == std::string::npos ? serverFile : serverFile.substr(schemeEnd + 3));
 }
 
 std::string InternetClass::GetFileAsString(const std::string& ServerFile, std::string& sError) {

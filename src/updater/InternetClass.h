@@ -7,7 +7,8 @@
 // failure with its status line as the message.
 //
 // Addresses are host and path; each takes the scheme of the address given at set-up (https
-// when it names none); an address with its own scheme is fetched as it is.
+// when it names none), in place of any scheme it names itself, so nothing is fetched over
+// plain http from an https host.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -30,7 +31,7 @@ class InternetClass {
   std::function<void(std::int64_t bytes)> FileDownLoadSize;
 
   // Sets the transfer up: the host's address (with its scheme), a login (none when the user
-  // name is empty), the protocol (HTTP or HTTPS), the time-out in seconds (it bounds the
+  // name is empty; only with an https address, never in the clear), the protocol (HTTP or HTTPS), the time-out in seconds (it bounds the
   // connection and any stall, not a whole download), the port used by http addresses that
   // name none (0: 80), the access type (0 the system's proxies, 1 direct, 2 the named proxy)
   // and the proxy text ("... HTTP=host:port", or "host:port").

@@ -126,10 +126,10 @@ TEST_F(InternetClassTest, AddressesTakeTheHostsSchemeAndHttpsIsVerified) {
                                                   kDirect, "", error));
   EXPECT_EQ(internet.GetFileAsString(secure.address() + "/infofromweb/updates.txt", error), "");
   EXPECT_NE(error.find("Error Number: 60"), std::string::npos) << error;
-  // A host without a scheme is https too.
+  // A host without a scheme is https too, and an address naming http does not go around it.
   ASSERT_TRUE(internet.InitializeInternetTransfer(InternetClass::kProtocolHttp, "127.0.0.1", "", "", 10, 80, kDirect,
                                                   "", error));
-  EXPECT_EQ(internet.GetFileAsString(secure.address() + "/infofromweb/updates.txt", error), "");
+  EXPECT_EQ(internet.GetFileAsString("http://" + secure.address() + "/infofromweb/updates.txt", error), "");
   EXPECT_NE(error.find("Error Number: 60"), std::string::npos) << error;
   EXPECT_TRUE(secure.requests().empty());
 }
@@ -142,8 +142,10 @@ TEST_F(InternetClassTest, BadSettingsFailTheSetUp) {
     long accessType;
     const char* proxy;
     const char* description;
+    const char* userName = "";
   } cases[] = {
       {4, "", 80, 1, "", "No address of the host is set."},
+      {4, "http://host", 80, 1, "", "A login is sent only to an https address.", "club"},
       {4, "ftp://host", 80, 1, "", "Only http and https addresses can be fetched: ftp://host"},
       {2, "http://host", 80, 1, "", "Protocol 2 is not HTTP."},
       {4, "http://host", 70000, 1, "", "Port 70000 is out of range."},
@@ -152,11 +154,16 @@ TEST_F(InternetClassTest, BadSettingsFailTheSetUp) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.description);
-    EXPECT_FALSE(internet.InitializeInternetTransfer(c.protocol, c.url, "", "", 120, c.port, c.accessType, c.proxy,
-                                                     error));
+    EXPECT_FALSE(internet.InitializeInternetTransfer(c.protocol, c.url, c.userName, "secret", 120, c.port,
+                                                     c.accessType, c.proxy, error));
     EXPECT_EQ(error, std::string("Error Msg: Error initializing internet connection.\r\nDescription: ") +
                          c.description + "\r\nProcedure: InitError\r\nError Source: Internet Class");
   }
+}
+
+TEST_F(InternetClassTest, ALoginGoesOnlyToHttpsAddresses) {
+  EXPECT_TRUE(internet.InitializeInternetTransfer(InternetClass::kProtocolHttp, "updates.example.org", "club", "secret",
+                                                  120, 80, kDirect, "", error));
 }
 
 TEST(HttpProxyOf, TakesTheHttpEntryOfTheProxyText) {
