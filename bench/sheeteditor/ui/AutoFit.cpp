@@ -1,0 +1,52 @@
+// AutoFit of the rows, and of the columns, of a 5,000 x 20 body with the screen's text
+// measure.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/prompt/ScriptedPrompter.h"
+#include "platform/ui/QtGridTextMeasure.h"
+#include "sheeteditor/SheetDocument.h"
+#include "sheeteditor/SheetFormatCommands.h"
+
+namespace {
+
+using kr::sheeteditor::kBody;
+using kr::sheeteditor::SheetDocument;
+
+void fillBody(SheetDocument& document) {
+  kr::platform::GridModel& body = document.grid(kBody);
+  body.SetMaxCols(20);
+  body.SetMaxRows(5000);
+  for (long row = 1; row <= 5000; ++row)
+    for (long col = 1; col <= 20; ++col)
+      body.SetText(col, row, "Cell text " + std::to_string(row * 100 + col) + (col % 3 == 0 ? " and some more" : ""));
+  document.setActiveGrid(kBody);
+  body.selectBlock(kr::platform::GridRange::all());
+}
+
+template <void (*Fit)(SheetDocument&)>
+void BM_AutoFit(benchmark::State& state) {
+  kr::platform::ScriptedPrompter prompter;
+  SheetDocument document(prompter, [](kr::reports::OpenSaveWebReports&) {});
+  document.LoadSpreadSheet(std::filesystem::temp_directory_path() / "kr-bench-none", "");
+  fillBody(document);
+  for (auto _ : state) Fit(document);
+}
+BENCHMARK(BM_AutoFit<kr::sheeteditor::autoFitRows>)->Name("BM_AutoFitRows")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AutoFit<kr::sheeteditor::autoFitColumns>)->Name("BM_AutoFitColumns")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QApplication app(argc, argv);
+  kr::platform::QtGridTextMeasure::installForAllGrids();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
