@@ -154,9 +154,13 @@ void SpreadSheetEditor::buildControls() {
     auto* view = new GridView(document_.grid(part), this);
     view->setObjectName(kGridNames[part]);
     view->setCornerButtonEnabled(false);
-    view->setToolTip({});
     views_[part] = view;
   }
+  // Beyond the body's last row and column the sheet shows grey.
+  QPalette beyond = views_[kBody]->palette();
+  beyond.setColor(QPalette::Base, platform::fromOleColor(0xC0C0C0));
+  views_[kBody]->setPalette(beyond);
+
   Text1 = new QTextEdit(this);
   Text1->setObjectName("Text1");
   Text1->setAcceptRichText(false);
@@ -192,7 +196,18 @@ void SpreadSheetEditor::wireGrid(int part) {
   GridView* view = views_[part];
   view->installEventFilter(this);
   for (QHeaderView* header : {view->horizontalHeader(), view->verticalHeader()}) header->viewport()->installEventFilter(this);
-  view->horizontalHeader()->setToolTip(kCornerLabels[part]);
+  auto* corner = new QLabel(kCornerLabels[part], view);
+  corner->setAlignment(Qt::AlignCenter);
+  corner->setAttribute(Qt::WA_TransparentForMouseEvents);
+  QFont small = corner->font();
+  small.setPointSize(8);
+  corner->setFont(small);
+  connect(view, &GridView::LayoutChange, corner, [view, corner] {
+    const int frame = view->frameWidth();
+    corner->setGeometry(frame, frame, view->verticalHeader()->isVisible() ? view->verticalHeader()->width() : 0,
+                        view->horizontalHeader()->isVisible() ? view->horizontalHeader()->height() : 0);
+    corner->raise();
+  });
   connect(view->selectionModel(), &QItemSelectionModel::currentChanged, this, [this, part](const QModelIndex& current) {
     if (!showing_ && document_.activeGrid() == part && current.isValid()) RefreshToolbar();
   });
