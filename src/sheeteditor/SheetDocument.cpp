@@ -46,6 +46,10 @@ bool isPlainBaseName(std::string_view name) {
 SheetDocument::SheetDocument(platform::Prompter& prompter, StoreDialog storeDialog)
     : prompter_(prompter), storeDialog_(std::move(storeDialog)) {}
 
+void SheetDocument::notice(std::string text, bool warning) {
+  ask(prompter_, std::move(text), MessageButtons::Ok, warning ? MessageIcon::Warning : MessageIcon::Information);
+}
+
 std::string SheetDocument::UndoStep(int mode, std::string_view caption) { return undo_.step(*this, mode, caption); }
 
 void SheetDocument::LoadSpreadSheet(const fs::path& dataFolder, const std::string& name) {

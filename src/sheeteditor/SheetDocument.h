@@ -35,6 +35,8 @@ class SheetDocument {
   SheetDocument(platform::Prompter& prompter, StoreDialog storeDialog);
 
   platform::Prompter& prompter() { return prompter_; }
+  // A notice of the editing commands, titled "Notice" (an information icon unless warning).
+  void notice(std::string text, bool warning = false);
   bool hasStoreDialog() const { return static_cast<bool>(storeDialog_); }
   void setStoreDialog(StoreDialog storeDialog) { storeDialog_ = std::move(storeDialog); }
   // Counts the loads, so a window can tell whether a command loaded another sheet.

@@ -75,13 +75,6 @@ bool fixedColumns(SheetDocument& document, SheetAxis axis) {
   return axis == SheetAxis::Columns && document.activeGrid() == kTitle;
 }
 
-void notice(SheetDocument& document, std::string text) {
-  platform::MessageRequest request;
-  request.text = std::move(text);
-  request.icon = MessageIcon::Information;
-  document.prompter().message(request);
-}
-
 bool confirm(SheetDocument& document, std::string text) {
   platform::MessageRequest request;
   request.text = std::move(text);
@@ -148,7 +141,7 @@ void deleteSelected(SheetDocument& document, SheetAxis axis) {
   const GridRange selection = sheetSelection(grid);
   const auto [first, last] = span(selection, axis);
   if (first < 1 || last < 1) {
-    notice(document, std::string(words.deleteRefusal));
+    document.notice(std::string(words.deleteRefusal));
     return;
   }
   const long n = last - first + 1;
@@ -167,7 +160,7 @@ void insertAtSelection(SheetDocument& document, SheetAxis axis, bool after) {
   const GridRange selection = sheetSelection(grid);
   const auto [first, last] = span(selection, axis);
   if (first < 1) {
-    notice(document, std::string(words.insertRefusal) + std::string(words.insertSides[after ? 1 : 0]) +
+    document.notice(std::string(words.insertRefusal) + std::string(words.insertSides[after ? 1 : 0]) +
                          std::string(words.insertRefusalEnd));
     return;
   }
@@ -192,7 +185,7 @@ void sizeSelected(SheetDocument& document, SheetAxis axis) {
   const GridRange selection = sheetSelection(grid);
   const auto [first, last] = span(selection, axis);
   if (first < 1) {
-    notice(document, std::string(words.sizeRefusal));
+    document.notice(std::string(words.sizeRefusal));
     return;
   }
   std::string proposal =
@@ -201,7 +194,7 @@ void sizeSelected(SheetDocument& document, SheetAxis axis) {
     if (sizeOf(grid, axis, n) != sizeOf(grid, axis, first)) proposal.clear();
   const long points = leadingWholeNumber(ask(document, words.sizePrompt, words.sizeTitle, proposal), 5);
   if (points > kLargestPoints) {
-    notice(document, std::string(words.sizeRange));
+    document.notice(std::string(words.sizeRange));
     return;
   }
   if (points <= 0) return;

@@ -5,7 +5,6 @@
 
 #include "platform/grid/GridModel.h"
 #include "platform/grid/GridTextMeasure.h"
-#include "platform/prompt/Prompter.h"
 #include "shared/TipBox.h"
 #include "sheeteditor/GridRedrawPause.h"
 #include "sheeteditor/SheetDocument.h"
@@ -25,13 +24,6 @@ constexpr long kFittedColumnRoom = 60;
 constexpr platform::GridColour kSpanBorder = 0xC0C0C0;
 
 void record(SheetDocument& document, std::string_view caption) { document.UndoStep(SheetUndo::kRecord, caption); }
-
-void notice(SheetDocument& document, std::string text, platform::MessageIcon icon = platform::MessageIcon::Information) {
-  platform::MessageRequest request;
-  request.text = std::move(text);
-  request.icon = icon;
-  document.prompter().message(request);
-}
 
 void showTip(int type, const std::string& title, const std::string& text) {
   shared::TipBox& box = shared::TipBox::instance();
@@ -89,7 +81,7 @@ bool setBlockBackColour(SheetDocument& document, platform::GridColour colour) {
   GridModel& grid = document.activeGridModel();
   const GridRange block = selectedBlock(grid);
   if (firstCellStyle(grid, block).foreColour == colour) {
-    notice(document, "Cannot set background and text the same color");
+    document.notice("Cannot set background and text the same color");
     return false;
   }
   grid.applyStyle(block, [&](CellStyle& s) { s.backColour = colour; });
@@ -101,7 +93,7 @@ bool setBlockTextColour(SheetDocument& document, platform::GridColour colour) {
   GridModel& grid = document.activeGridModel();
   const GridRange block = selectedBlock(grid);
   if (firstCellStyle(grid, block).backColour == colour) {
-    notice(document, "Cannot set text and background the same color");
+    document.notice("Cannot set text and background the same color");
     return false;
   }
   grid.applyStyle(block, [&](CellStyle& s) { s.foreColour = colour; });
@@ -128,7 +120,7 @@ std::string applyFontBoxes(SheetDocument& document, std::string_view fontName, c
   std::string shown = sizeText;
   if (!sizeOk) {
     shown = std::to_string(std::lround(firstCellStyle(grid, block).font.size));
-    notice(document, "Fontsize must be between 5 and 144 points.", platform::MessageIcon::Warning);
+    document.notice("Fontsize must be between 5 and 144 points.", true);
   }
   record(document, "Font");
   return shown;
@@ -147,7 +139,7 @@ void SpanSelection(SheetDocument& document, int afterPicture) {
         if (span->col == col && span->row == row) anchor = span;
       }
   if (inSpan && !anchor) {
-    notice(document, afterPicture == 1 ? "Cannot insert one picture into another." : "Cannot span one span into another.");
+    document.notice(afterPicture == 1 ? "Cannot insert one picture into another." : "Cannot span one span into another.");
     return;
   }
   if (anchor) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "../LargeBody.h"
 #include "platform/prompt/ScriptedPrompter.h"
 #include "platform/ui/QtGridTextMeasure.h"
 #include "sheeteditor/SheetDocument.h"
@@ -17,23 +18,13 @@ namespace {
 using kr::sheeteditor::kBody;
 using kr::sheeteditor::SheetDocument;
 
-void fillBody(SheetDocument& document) {
-  kr::platform::GridModel& body = document.grid(kBody);
-  body.SetMaxCols(20);
-  body.SetMaxRows(5000);
-  for (long row = 1; row <= 5000; ++row)
-    for (long col = 1; col <= 20; ++col)
-      body.SetText(col, row, "Cell text " + std::to_string(row * 100 + col) + (col % 3 == 0 ? " and some more" : ""));
-  document.setActiveGrid(kBody);
-  body.selectBlock(kr::platform::GridRange::all());
-}
-
 template <void (*Fit)(SheetDocument&)>
 void BM_AutoFit(benchmark::State& state) {
   kr::platform::ScriptedPrompter prompter;
   SheetDocument document(prompter, [](kr::reports::OpenSaveWebReports&) {});
   document.LoadSpreadSheet(std::filesystem::temp_directory_path() / "kr-bench-none", "");
-  fillBody(document);
+  kr::bench::fillLargeBody(document);
+  document.grid(kBody).selectBlock(kr::platform::GridRange::all());
   for (auto _ : state) Fit(document);
 }
 BENCHMARK(BM_AutoFit<kr::sheeteditor::autoFitRows>)->Name("BM_AutoFitRows")->Unit(benchmark::kMillisecond);

@@ -80,6 +80,7 @@ SpreadSheetEditor::SpreadSheetEditor(QWidget* parent, SheetDocument::StoreDialog
 }
 
 SpreadSheetEditor::~SpreadSheetEditor() {
+  disconnect(qApp, nullptr, this, nullptr);
   for (QMenu* menu : menus_) delete menu;
   // The views show the document's grids, which go before the child widgets would.
   for (GridView*& view : views_) {
@@ -104,7 +105,7 @@ void SpreadSheetEditor::buildControls() {
     button->setIconSize(QSize(20, 20));
     button->setGeometry(i * kButtonPixels, 1, kButtonPixels - 1, kButtonPixels);
     button->setFocusPolicy(Qt::NoFocus);
-    if ((i >= 8 && i <= 13)) button->setCheckable(true);
+    button->setCheckable(i >= 8 && i <= 13);
     connect(button, &QToolButton::clicked, this, [this, i] { BarButton_Click(i); });
     BarButton[i] = button;
   }
@@ -129,6 +130,7 @@ void SpreadSheetEditor::buildControls() {
   connect(FontSizeBox, &QComboBox::activated, this, [this] { applyFontBoxes(); });
   connect(FontSizeBox->lineEdit(), &QLineEdit::textEdited, this, [this] { fontBoxesEdited_ = true; });
   FontSizeBox->installEventFilter(this);
+  FontSizeBox->lineEdit()->installEventFilter(this);
 
   TextEntryLabel = new QLabel("Text:", this);
   TextEntryLabel->setObjectName("TextEntryLabel");
@@ -399,7 +401,7 @@ bool SpreadSheetEditor::eventFilter(QObject* watched, QEvent* event) {
     for (int part = kHead; part <= kFoot; ++part)
       if (watched == views_[part]) gridFocused(part);
   }
-  if (watched == FontSizeBox) {
+  if (watched == FontSizeBox || watched == FontSizeBox->lineEdit()) {
     if (event->type() == QEvent::FocusOut && fontBoxesEdited_) applyFontBoxes();
     if (event->type() == QEvent::KeyPress) {
       const int key = static_cast<QKeyEvent*>(event)->key();

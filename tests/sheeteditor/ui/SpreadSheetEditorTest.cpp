@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -149,6 +151,19 @@ TEST_F(SpreadSheetEditorTest, TheClipboardCarriesCellsWithTheirLooks) {
   EXPECT_EQ(undoCaption(), "Paste");
 }
 
+TEST_F(SpreadSheetEditorTest, ClearingFormatsLeavesWhatTheUserCopied) {
+  focus(editor.gridView(kBody));
+  QApplication::clipboard()->setText("copied elsewhere");
+  grid(kBody).SetText(2, 2, "stays");
+  grid(kBody).applyStyle(GridRange::cell(2, 2), [](platform::CellStyle& s) { s.font.bold = true; });
+  grid(kBody).selectBlock(GridRange::block(1, 1, 3, 3));
+  editor.runItem(SheetItem::ClearFormats);
+  EXPECT_EQ(grid(kBody).Text(2, 2), "stays");
+  EXPECT_FALSE(grid(kBody).style(2, 2).font.bold);
+  EXPECT_EQ(QApplication::clipboard()->text(), "copied elsewhere");
+  EXPECT_FALSE(QApplication::clipboard()->mimeData()->hasFormat(SpreadSheetEditor::kCellsMimeType));
+}
+
 TEST_F(SpreadSheetEditorTest, SetFocusLeavesAFocusThatIsInsideAlready) {
   QLineEdit outside;
   outside.show();
@@ -183,6 +198,22 @@ TEST_F(SpreadSheetEditorTest, CellEventsRecordTheirChanges) {
   QApplication::sendEvent(body->horizontalHeader()->viewport(), &release);
   EXPECT_EQ(grid(kBody).ColWidth(3), 20);
   EXPECT_EQ(undoCaption(), "Columns width");
+}
+
+TEST_F(SpreadSheetEditorTest, EnterInTheSizeBoxAppliesItOrPutsTheSizeBack) {
+  focus(editor.gridView(kBody));
+  grid(kBody).selectBlock(GridRange::cell(1, 1));
+  auto* size = editor.findChild<QComboBox*>("FontSizeBox");
+  for (const auto& [typed, shown, points] : {std::tuple{"4", "10", 10.0}, std::tuple{"14", "14", 14.0}}) {
+    size->setEditText(typed);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(size->lineEdit(), &enter);
+    EXPECT_EQ(size->currentText(), shown);
+    EXPECT_EQ(grid(kBody).style(1, 1).font.size, points);
+    EXPECT_EQ(undoCaption(), "Font");
+  }
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_EQ(prompter.messages[0].text, "Fontsize must be between 5 and 144 points.");
 }
 
 TEST_F(SpreadSheetEditorTest, CtrlBActsAsTheBoldButton) {
