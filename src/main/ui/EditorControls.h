@@ -32,6 +32,13 @@ void useReportFlagsKeys(QLineEdit* box);
 // Only digits pass, at most `length` of them.
 void useDigitKeys(QLineEdit* box, int length);
 
+// The control, given the name the form's design gives it.
+template <class Control>
+Control* named(Control* control, const QString& name) {
+  control->setObjectName(name);
+  return control;
+}
+
 QString qs(const std::string& text);
 std::string text(const QLineEdit* box);
 

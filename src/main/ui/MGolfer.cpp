@@ -45,11 +45,6 @@ constexpr std::array<int, 5> kMiscTextLengths{30, 20, 20, 10, 10};
 constexpr int kCommentsLength = 200;
 const std::vector<std::string> kPreferredTimes{"None", "Early", "Middle", "Late"};
 
-template <class Control>
-Control* named(Control* control, const QString& name) {
-  control->setObjectName(name);
-  return control;
-}
 QString indexed(const char* name, int i) { return QString("%1(%2)").arg(name).arg(i); }
 
 QLineEdit* lineEdit(QWidget* parent, const QString& name, int maxLength = 0) {

@@ -34,11 +34,6 @@ constexpr int kHandicapStyle = 2;  // "#0.00;+0.00"
 constexpr int kRosterInfoDelayMs = 500;
 const std::vector<std::string> kPreferredTimes{"None", "Early", "Middle", "Late"};
 
-template <class Control>
-Control* named(Control* control, const QString& name) {
-  control->setObjectName(name);
-  return control;
-}
 
 QLabel* bordered(QWidget* parent, const char* name) {
   auto* label = named(new QLabel(parent), name);

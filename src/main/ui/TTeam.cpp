@@ -23,12 +23,6 @@ namespace kr::main::ui {
 
 namespace {
 
-template <class Control>
-Control* named(Control* control, const QString& name) {
-  control->setObjectName(name);
-  return control;
-}
-
 QLineEdit* box(QWidget* parent, const QString& name, int maxLength) {
   auto* edit = named(new QLineEdit(parent), name);
   edit->setMaxLength(maxLength);
