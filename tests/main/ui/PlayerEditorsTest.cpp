@@ -245,6 +245,27 @@ TEST_F(PlayerEditorsTest, TournamentInfoMovesAPlayerToAnotherTeamAndLocksIt) {
                                                     teamHeaderCode(2), 1, vacantCode(2)}));
 }
 
+TEST_F(PlayerEditorsTest, TournamentInfoShowsTheBoxesTheTournamentsOptionsCallFor) {
+  toTab(KRMain::kSheetTab);
+  model::TournamentClass& tournament = program_.data->tournament();
+  struct Case {
+    int quotaOption;
+    int indexToHandicap;
+  };
+  for (const Case& c : {Case{3, 0}, Case{1, 1}}) {
+    tournament.SetPointQuotaOption(c.quotaOption);
+    tournament.SetIndextoHandicap(c.indexToHandicap);
+    selectSheetRow(3);
+    whenShown<ui::TGolfer>([&](ui::TGolfer& editor) {
+      EXPECT_EQ(control<QWidget>(editor, "Quota")->isVisibleTo(&editor), c.quotaOption == 3);
+      EXPECT_EQ(control<QWidget>(editor, "Handicap")->isVisibleTo(&editor), c.indexToHandicap == 0);
+      EXPECT_EQ(control<QWidget>(editor, "GrossHcp")->isVisibleTo(&editor), c.indexToHandicap != 0);
+      editor.reject();
+    });
+    click("EditTPlayer");
+  }
+}
+
 TEST_F(PlayerEditorsTest, TheRosterInfoTabSavesAndOpensTheMembersRosterInfo) {
   toTab(KRMain::kSheetTab);
   selectSheetRow(4);
