@@ -11,10 +11,6 @@ inline constexpr std::string_view kCommandsNotBuiltYet[] = {
     // Roster menu
     "MImportData",
     "MImportDataToTournament",
-    // Edit menu
-    "MAddPlayer",
-    "MEditPlayer",
-    "MDeletePlayer",
     // View menu
     "MCustomViews",
     "TCustomViews",
@@ -66,18 +62,8 @@ inline constexpr std::string_view kCommandsNotBuiltYet[] = {
     "ComboTournaments",
     "ComboRosters",
     "ComboViews",
-    // Roster grid pop-up menu
-    "MPopupEdit",
-    "MPopupDelete",
-    // Tournament sheet pop-up menu
-    "MEditRosterInfo",
     // Bottom bar
-    "AddPlayer",
-    "EditPlayer",
-    "DeletePlayer",
     "ScoreCardButton",
-    "EditTPlayer",
-    "EditTeamButton",
     "SelectTrialButton",
     "AllTrialsButton",
 };

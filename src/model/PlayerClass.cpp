@@ -499,6 +499,10 @@ std::string PlayerClass::TourFlight(OptionalRound r) {
     tour_.setText(TournamentPlayerRecord::Flight, "A", e);
   return tour_.text(TournamentPlayerRecord::Flight, e);
 }
+std::string PlayerClass::tourFlightAsStored(OptionalRound r) const {
+  const int e = roundElement(r);
+  return e < 0 ? std::string() : tour_.text(TournamentPlayerRecord::Flight, e);
+}
 void PlayerClass::SetTourFlight(std::string_view value, OptionalRound r) {
   tour_.setText(TournamentPlayerRecord::Flight, firstCharacter(value), roundElement(r));
 }

@@ -143,6 +143,9 @@ class PlayerClass {
   void SetTourScoreTransferredtoAV(int r, bool value);
   std::string TourFlight(OptionalRound r = {});
   void SetTourFlight(std::string_view value, OptionalRound r = {});
+  // The flight letter as stored, also one beyond the tournament's flights, which TourFlight
+  // reads as "A".
+  std::string tourFlightAsStored(OptionalRound r = {}) const;
   int TourGroupTee(OptionalRound r = {});
   void SetTourGroupTee(int value, OptionalRound r = {});
   std::string TourPreferredTime(OptionalRound r = {}) const;

@@ -190,6 +190,11 @@ void KRMain::createControls() {
   rosterKey(Qt::Key_Insert, AddPlayer);
   rosterKey(Qt::Key_Delete, DeletePlayer);
 
+  connect(AddPlayer, &QPushButton::clicked, rosterPane_.get(), &RosterPane::AddPlayer_Click);
+  connect(EditPlayer, &QPushButton::clicked, rosterPane_.get(), &RosterPane::EditPlayer_Click);
+  connect(DeletePlayer, &QPushButton::clicked, rosterPane_.get(), &RosterPane::DeletePlayer_Click);
+  connect(EditTPlayer, &QPushButton::clicked, sheetPane_.get(), &SheetPane::EditTPlayer_Click);
+  connect(EditTeamButton, &QPushButton::clicked, sheetPane_.get(), &SheetPane::EditTeamButton_Click);
   connect(rosterPane_.get(), &RosterPane::editPlayerPressed, EditPlayer, &QPushButton::click);
   connect(rosterPane_.get(), &RosterPane::deletePlayerPressed, DeletePlayer, &QPushButton::click);
   connect(rosterPane_.get(), &RosterPane::signUpPressed, signUpButton, &QPushButton::click);

@@ -99,6 +99,7 @@ class KRMain : public QMainWindow {
   std::vector<std::uint8_t>& signUpMarks() { return signUpMarks_; }
   void returnGolfersToRoster(const std::vector<long>& golfers);
   void setStatusSection(int level, const std::string& text);
+  void hideTip();
   SheetPane& sheetPane() { return *sheetPane_; }
   // Places the controls for the window's size and the shown tab.
   void layOut();
@@ -127,7 +128,6 @@ class KRMain : public QMainWindow {
   void showTournamentTabs(bool shown);
   void closeTournamentFiles();
   void showEmptyRosterTip();
-  void hideTip();
   // ---- menu commands
   void MRefresh_Click();
   void ResetColumnWidths_Click();

@@ -138,9 +138,15 @@ void KRMain::createMenus() {
   QMenu* editMenu = bar->addMenu("&Edit ");
   editMenu->setObjectName("MenuEdit");
   connect(editMenu, &QMenu::aboutToShow, this, &KRMain::MenuEdit_Click);
-  addMenuItem(editMenu, {"MAddPlayer", "Add a new player...", "", roster});
-  addMenuItem(editMenu, {"MEditPlayer", "Edit player>"});
-  addMenuItem(editMenu, {"MDeletePlayer", "Delete player>", "", roster});
+  addMenuItem(editMenu, {"MAddPlayer", "Add a new player...", "", roster, [this] { AddPlayer->click(); }});
+  addMenuItem(editMenu, {"MEditPlayer", "Edit player>", "", kAllTabs, [this] {
+                           for (QPushButton* button : {EditPlayer, EditTPlayer, EditTeamButton}) {
+                             if (!button->isVisibleTo(this)) continue;
+                             button->click();
+                             return;
+                           }
+                         }});
+  addMenuItem(editMenu, {"MDeletePlayer", "Delete player>", "", roster, [this] { DeletePlayer->click(); }});
   addMenuItem(editMenu, {"MSelectAll", "Select &All", "Ctrl+A", kAllTabs, [this] { MSelectAll_Click(); }});
 
   QMenu* viewMenu = bar->addMenu("&View ");

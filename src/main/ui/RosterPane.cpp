@@ -9,11 +9,15 @@
 
 #include "main/IDNumbersInUse.h"
 #include "main/ProgramValues.h"
+#include "main/editors/MemberEditorRules.h"
 #include "main/ui/KRMain.h"
+#include "main/ui/MGolfer.h"
 #include "model/PlayerClass.h"
 #include "model/ProgramClass.h"
 #include "model/ui/GridSortWindow.h"
+#include "platform/prompt/Prompter.h"
 #include "platform/runtime/Basic.h"
+#include "platform/runtime/BasicText.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/Twips.h"
 #include "shared/ui/Working.h"
@@ -367,6 +371,92 @@ void RosterPane::MGrid_RightClick(long col, long row) {
   }
   MenuMPopup->actions().at(0)->setVisible(frame_.currentTab() == KRMain::kSignUpTab);
   MenuMPopup->popup(QCursor::pos());
+}
+
+// ---- Adding, editing and deleting members ------------------------------------------------------
+
+std::vector<long> RosterPane::selectedRecords() const {
+  std::vector<long> records;
+  if (mGrid_.ActiveRow() < 1) return records;
+  for (long row : mGrid_.selectedRows())
+    if (const long record = static_cast<long>(mGrid_.Value(0, row)); record > 0) records.push_back(record);
+  return records;
+}
+
+std::string RosterPane::runMemberEditor(const char* action, const std::vector<long>& records) {
+  ui::MGolfer editor(*program_.data, [this](int selected) { frame_.EmailPlayers(selected); }, &frame_);
+  editor.SetNumberofPlayersSelected(static_cast<long>(records.size()));
+  for (std::size_t i = 0; i < records.size(); ++i)
+    editor.SetGolferRecordPt(static_cast<long>(i + 1), static_cast<std::int16_t>(records[i]));
+  editor.SetAction(action);
+  editor.exec();
+  return editor.Action();
+}
+
+void RosterPane::buildRow(long row, long record) {
+  program_.data->player().GetRecord(record, false);
+  mGrid_.SetText(0, row, recordCode(record));
+  mGrid_.SetActiveCell(kFirstViewColumn, row);
+  if (rosterView_) rosterView_->BuildRowList(mGrid_, kFirstViewColumn);
+}
+
+void RosterPane::selectRow(long row) {
+  if (row < 1 || row > mGrid_.MaxRows()) return;
+  mGrid_.SetActiveCell(0, row);
+  mGrid_.selectBlock(GridRange::rows(row, row));
+}
+
+void RosterPane::AddPlayer_Click() {
+  model::PlayerClass& player = program_.data->player();
+  const long record = player.FindAvailableRecordInRosterFile(recordSearchHint_);
+  recordSearchHint_ = record;
+  frame_.hideTip();
+  if (record > kLastGolferRecord) {
+    platform::showMessage("No more golfers can be added: the golfer file holds at most 32,767 golfers.",
+                          "Roster is full", platform::MessageButtons::Ok, platform::MessageIcon::Information);
+    return;
+  }
+  if (!platform::EqualsText(runMemberEditor("Add", {record}), "Add")) return;
+  const long row = mGrid_.MaxRows() + 1;
+  mGrid_.SetMaxRows(row);
+  buildRow(row, record);
+  std::vector<std::uint8_t>& marks = frame_.signUpMarks();
+  if (static_cast<long>(marks.size()) <= player.RosterFileLength())
+    marks.resize(static_cast<std::size_t>(player.RosterFileLength()) + 1, 0);
+  sortRoster();
+  clearSearch();
+  MGrid->setFocus();
+  player.GetRecord(record, false);
+  for (char c : player.IDNum()) searchRoster(static_cast<unsigned char>(c));
+  frame_.RefreshStatusLine();
+}
+
+void RosterPane::EditPlayer_Click() {
+  const std::vector<long> records = selectedRecords();
+  if (records.empty()) return;
+  const long active = mGrid_.ActiveRow();
+  if (!platform::EqualsText(runMemberEditor("Edit", records), "Edit")) return;
+  for (long row : mGrid_.selectedRows())
+    if (const long record = static_cast<long>(mGrid_.Value(0, row)); record > 0) buildRow(row, record);
+  mGrid_.SetActiveCell(0, active);
+}
+
+void RosterPane::DeletePlayer_Click() {
+  const std::vector<long> records = selectedRecords();
+  if (records.empty()) return;
+  const long active = mGrid_.ActiveRow();
+  if (platform::EqualsText(runMemberEditor("Delete", records), "Delete")) {
+    recordSearchHint_ = 1;
+    const std::vector<long> rows = mGrid_.selectedRows();
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+      const long record = static_cast<long>(mGrid_.Value(0, *row));
+      if (record > 0 && !isBlindDraw(record)) mGrid_.DeleteRows(*row, 1);
+    }
+    mGrid_.clearSelection();
+    selectRow(std::min(active, mGrid_.MaxRows()));
+    colourRosterRows();
+  }
+  frame_.RefreshStatusLine();
 }
 
 }  // namespace kr::main

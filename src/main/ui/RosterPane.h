@@ -57,6 +57,11 @@ class RosterPane : public QObject {
   // Lists golfers taken off the tournament again, at the end, when the filters shown let them
   // through; sorts the grid and types the last one's ID number into it.
   void addGolferRows(const std::vector<long>& golfers);
+  // New, Edit and Delete of roster members through "Roster Info"; the grid follows what the
+  // editor saved.
+  void AddPlayer_Click();
+  void EditPlayer_Click();
+  void DeletePlayer_Click();
 
  signals:
   void editPlayerPressed();
@@ -75,6 +80,12 @@ class RosterPane : public QObject {
   void MGrid_RightClick(long col, long row);
   void togglePrintMark(long row);
   void searchRoster(int keyAscii);
+  // The records of the selected rows, in grid order; empty when no row is active.
+  std::vector<long> selectedRecords() const;
+  // Runs "Roster Info" with the action on the records; gives the action it ends with.
+  std::string runMemberEditor(const char* action, const std::vector<long>& records);
+  void buildRow(long row, long record);
+  void selectRow(long row);
 
   KRMain& frame_;
   ProgramValues& program_;

@@ -103,7 +103,8 @@ SheetPane::SheetPane(KRMain& frame, QWidget* client, ProgramValues& program, rep
   addItem(MenuTPopup, "MTPopupRemove", "Remove from tournament", "UNSignUpButton");
   addItem(MenuTPopup, "MTPopupEditPlayer", "Edit player's tournament info...", "EditTPlayer");
   addItem(MenuTPopup, "MTPopupScoreCard", "Edit player's score card...", "ScoreCardButton");
-  addItem(MenuTPopup, "MEditRosterInfo", "Edit player's roster info...", nullptr);
+  connect(addItem(MenuTPopup, "MEditRosterInfo", "Edit player's roster info...", nullptr), &QAction::triggered, this,
+          &SheetPane::MEditRosterInfo_Click);
   MenuTPopup2 = new QMenu(&frame_);
   MenuTPopup2->setObjectName("MenuTPopup2");
   addItem(MenuTPopup2, "MTPopupEditTeam", "Edit team info...", "EditTeamButton");
@@ -659,6 +660,7 @@ void SheetPane::tgrid_RightClick(long col, long row) {
   MenuTPopup->findChild<QAction*>("MTPopupRemove")->setVisible(frame_.currentTab() == KRMain::kSignUpTab);
   MenuTPopup->findChild<QAction*>("MTPopupEditPlayer")->setEnabled(follows("EditTPlayer"));
   MenuTPopup->findChild<QAction*>("MTPopupScoreCard")->setEnabled(single && follows("ScoreCardButton"));
+  MenuTPopup->findChild<QAction*>("MEditRosterInfo")->setEnabled(single);
   MenuTPopup->popup(QCursor::pos());
 }
 

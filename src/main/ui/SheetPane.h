@@ -63,6 +63,11 @@ class SheetPane : public QObject {
   void ShowTeams_Click(bool shown);
   // "Sort Tournament Sheet": asks what to sort through "Sort what?" and arranges the sheet.
   void TSortSheet_Click();
+  // The editors of the sheet: the selected players' tournament info, the active player's
+  // roster info, the active team's information.
+  void EditTPlayer_Click();
+  void MEditRosterInfo_Click();
+  void EditTeamButton_Click();
 
   void clearSearch();
   void placeSearchBox();
@@ -84,6 +89,10 @@ class SheetPane : public QObject {
   void resetView();
   bool showTeams();
   void selectRow(long row);
+  // The next row below `row` that is no header or vacant place; the row stays when there is none.
+  void MoveToNextPlayerRow(long row);
+  void editRosterInfo(long row, long record);
+  bool buttonShown(const char* name) const;
   bool confirmMatchFilesRemoved();
   bool confirmRemoval();
   void tgrid_KeyDown(int key, int shift, bool* swallow);

@@ -11,6 +11,8 @@
 #include "model/DataContext.h"
 #include "model/PlayerClass.h"
 #include "model/ProgramClass.h"
+#include "model/TeamClass.h"
+#include "model/TournamentClass.h"
 #include "platform/runtime/ProgramFolder.h"
 #include "support/TempFolder.h"
 
@@ -56,6 +58,47 @@ class KrTestFolder {
       player.SaveRecord(g.record, false);
     }
     player.CloseRosterFile();
+  }
+
+  // The two Blind Draws (golfer records 1 and 2) and four members of roster 1 (records 3 to 6).
+  void addClubGolfers() const {
+    addGolfers({{1, 1, "Blind", "Draw", "M", 0},
+                {2, 2, "Blind", "Draw", "M", 0},
+                {3, 30, "Ann", "Archer", "F", 1},
+                {4, 40, "Bob", "Baker", "M", 1},
+                {5, 50, "Cy", "Cole", "M", 1},
+                {6, 60, "Di", "Dunn", "F", 1}});
+  }
+
+  // A one-round tournament of teams "Team 1".. shown as teams on the sheet.
+  void addTournament(long number, const std::string& name, int teams, int perTeam) const {
+    model::DataContext context(data());
+    model::TournamentClass& tournament = context.tournament();
+    tournament.OpenTournamentControlFile(number);
+    tournament.SetName(name);
+    tournament.SetNumRounds(1);
+    tournament.SetNumTeams(teams);
+    tournament.SetNumPlayersPerTeam(perTeam);
+    tournament.SetShowTeamsonSheet(1);
+    tournament.SaveRecord();
+    model::TeamClass& team = context.team();
+    team.OpenTeamFile(number);
+    for (int t = 1; t <= teams; ++t) {
+      team.BlankTeamRecord();
+      team.SetTeamName("Team " + std::to_string(t));
+      team.SaveRecord(t);
+    }
+    team.CloseTeamFile();
+    tournament.CloseTournamentControlFile();
+  }
+
+  // Roster sort keys Golfer, ID#, Print? (of the default roster view), so that the grid sorts
+  // without asking for keys.
+  static void sortRosterByName(model::ProgramClass& program) {
+    for (int i = 1; i <= 3; ++i) {
+      program.SetRosterColumnSorted(i, 5 - i);
+      program.SetRosterColumnSortedHow(i, true);
+    }
   }
 
   template <class Change> void changeMaster(Change change) const {

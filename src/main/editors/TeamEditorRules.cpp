@@ -1,0 +1,47 @@
+#include "main/editors/TeamEditorRules.h"
+
+#include <cmath>
+
+#include "platform/runtime/Basic.h"
+#include "platform/runtime/BasicText.h"
+#include "platform/runtime/Format.h"
+
+namespace kr::main {
+
+using platform::Val;
+
+namespace {
+
+std::string twoDigits(double value) { return platform::Format(value, "00"); }
+
+}  // namespace
+
+TeeTimeParts teeTimePartsOf(std::string_view hhmmampm, double value) {
+  const double minutes = std::round(std::fmod(value, 1.0) * 24 * 60);
+  TeeTimeParts parts;
+  parts.hour = twoDigits(Val(platform::Left(hhmmampm, 2)));
+  parts.minute = twoDigits(std::fmod(minutes, 60));
+  parts.ampm = platform::EqualsText(platform::Right(hhmmampm, 2), "am") ? "AM" : "PM";
+  return parts;
+}
+
+std::string clampTeeHour(std::string_view text) {
+  const double hour = Val(text);
+  return twoDigits(hour > 12 ? 12 : hour <= 1 ? 1 : hour);
+}
+
+std::string clampTeeMinute(std::string_view text) {
+  const double minute = Val(text);
+  return twoDigits(minute > 59 ? 59 : minute <= 0 ? 0 : minute);
+}
+
+std::string teeTimeText(const TeeTimeParts& parts) {
+  return clampTeeHour(parts.hour) + ":" + clampTeeMinute(parts.minute) + " " + (parts.ampm == "AM" ? "AM" : "PM");
+}
+
+double teeTimeFraction(const TeeTimeParts& parts) {
+  const int hour = static_cast<int>(Val(clampTeeHour(parts.hour))) % 12 + (parts.ampm == "AM" ? 0 : 12);
+  return (hour * 60 + Val(clampTeeMinute(parts.minute))) / (24.0 * 60);
+}
+
+}  // namespace kr::main

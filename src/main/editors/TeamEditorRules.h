@@ -1,0 +1,35 @@
+#pragma once
+// The rules of the team editor "Team Information" that need no window: the tee time shown
+// as hour, minute and AM/PM, its parts kept in range, and the time stored as a fraction of
+// a day.
+#include <string>
+#include <string_view>
+
+namespace kr::main {
+
+struct TeeTimeParts {
+  std::string hour;    // "01".."12"
+  std::string minute;  // "00".."59"
+  std::string ampm;    // "AM" or "PM"
+};
+// The parts shown for a stored tee time: the hour from the time's text ("hh:mm am/pm"), the
+// minute from its value (a fraction of a day).
+TeeTimeParts teeTimePartsOf(std::string_view hhmmampm, double value);
+
+// The hour box when it is left: above 12 becomes "12", 1 or less "01".
+std::string clampTeeHour(std::string_view text);
+// The minute box when it is left: above 59 becomes "59", 0 or less "00".
+std::string clampTeeMinute(std::string_view text);
+// The tee time of the parts as the team record takes it: "hh:mm AM" (parts kept in range).
+std::string teeTimeText(const TeeTimeParts& parts);
+// The same time as a fraction of a day: 07:30 PM is 19.5 / 24, 12:15 AM is 0.25 / 24.
+double teeTimeFraction(const TeeTimeParts& parts);
+
+// Team names come from the players' last names with this pattern; a name typed in the
+// editor is then not shown.
+inline constexpr std::string_view kLastNamesTeamPattern = "[Player's Last Names]";
+inline constexpr const char* kTeamNameFromPlayersNotice =
+    "On Tournament Parameters (Advanced Options) you have told KR to automatically fill in player's last name as "
+    "the team name. Any changes made here will not be saved.";
+
+}  // namespace kr::main

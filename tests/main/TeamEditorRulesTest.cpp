@@ -1,0 +1,54 @@
+#include "main/editors/TeamEditorRules.h"
+
+#include <gtest/gtest.h>
+
+#include "model/DataContext.h"
+#include "model/TeamClass.h"
+#include "support/TempFolder.h"
+
+namespace kr::main {
+namespace {
+
+TEST(TeamEditorRules, TeeTimePartsAreKeptInRange) {
+  struct Case {
+    const char* typed;
+    const char* hour;
+    const char* minute;
+  };
+  for (const Case& c : {Case{"13", "12", "13"}, Case{"0", "01", "00"}, Case{"1", "01", "01"}, Case{"7", "07", "07"},
+                        Case{"12", "12", "12"}, Case{"75", "12", "59"}, Case{"59", "12", "59"}, Case{"", "01", "00"},
+                        Case{"-5", "01", "00"}}) {
+    EXPECT_EQ(clampTeeHour(c.typed), c.hour) << c.typed;
+    EXPECT_EQ(clampTeeMinute(c.typed), c.minute) << c.typed;
+  }
+}
+
+TEST(TeamEditorRules, TheTeeTimeIsStoredAsAFractionOfADay) {
+  struct Case {
+    TeeTimeParts parts;
+    const char* text;
+    double hours;  // after midnight
+  };
+  const Case cases[] = {
+      {{"07", "30", "PM"}, "07:30 PM", 19.5}, {{"07", "30", "AM"}, "07:30 AM", 7.5},
+      {{"12", "15", "AM"}, "12:15 AM", 0.25}, {{"12", "00", "PM"}, "12:00 PM", 12},
+      {{"13", "75", "AM"}, "12:59 AM", 59 / 60.0}, {{"00", "00", "PM"}, "01:00 PM", 13},
+  };
+  kr::testing::TempFolder folder;
+  model::DataContext context{folder.path()};
+  model::TeamClass& team = context.team();
+  team.OpenTeamFile(1);
+  team.BlankTeamRecord();
+  for (const Case& c : cases) {
+    EXPECT_EQ(teeTimeText(c.parts), c.text);
+    EXPECT_NEAR(teeTimeFraction(c.parts), c.hours / 24, 1e-12) << c.text;
+    // The team record takes the text as the same time.
+    team.SetTeeTimeValue(teeTimeText(c.parts));
+    EXPECT_NEAR(team.TeeTimeValue(), c.hours / 24, 1e-6) << c.text;
+    const TeeTimeParts shown = teeTimePartsOf(team.TeeTimeHHMMAMPM(), team.TeeTimeValue());
+    EXPECT_EQ(teeTimeText(shown), c.text);
+  }
+}
+
+}  // namespace
+}  // namespace kr::main

@@ -1,0 +1,331 @@
+// The editors as the main window opens them: "Roster Info" from the roster grid and the sheet,
+// "Tournament Info" and "Team Information" from the sheet.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "main/ProgramValues.h"
+#include "main/ui/KRMain.h"
+#include "main/ui/KrTestFolder.h"
+#include "main/ui/MGolfer.h"
+#include "main/ui/SheetPane.h"
+#include "main/ui/TGolfer.h"
+#include "main/ui/TTeam.h"
+#include "model/PlayerClass.h"
+#include "model/TeamClass.h"
+#include "model/TournamentClass.h"
+#include "platform/prompt/ScriptedPrompter.h"
+#include "platform/runtime/Basic.h"
+#include "shared/GlobalXMLFileRoutines.h"
+#include "shared/ui/CurrBox.h"
+
+namespace kr::main {
+namespace {
+
+// The main window on the folder's data, once its files are open.
+std::unique_ptr<KRMain> openMainWindow(ProgramValues& program, const testing::KrTestFolder& folder) {
+  program.programFolder = folder.home();
+  program.dataFolder = folder.data();
+  program.data = std::make_unique<model::DataContext>(program.dataFolder);
+  shared::OpenConfigFiles("KR", program.dataFolder);
+  auto window = std::make_unique<KRMain>(program);
+  QElapsedTimer clock;
+  clock.start();
+  while (window->isLoading() && clock.elapsed() < 20000) QApplication::processEvents();
+  return window;
+}
+
+// Roster 1 "Club" with golfers 3 to 6; a tournament of two 2-somes in which golfers 3 and 4
+// play on team 1 (players 1 and 2).
+class PlayerEditorsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_.addClubGolfers();
+    folder_.addTournament(1, "Club Cup", 2, 2);
+    folder_.changeMaster([](model::ProgramClass& program) {
+      program.SetActiveTournament(1);
+      program.SetActiveRoster(1);
+      testing::KrTestFolder::sortRosterByName(program);
+      program.OpenRosterListFile();
+      program.GetRosterRecord(1);
+      program.SetClubName("Club");
+      program.SetIsRosterActive(true);
+      program.SaveRosterRecord(1);
+      program.CloseRosterListFile();
+    });
+    model::DataContext data(folder_.data());
+    data.tournament().OpenTournamentControlFile(1);
+    data.tournament().GetRecord();
+    model::PlayerClass& player = data.player();
+    player.OpenRosterFile();
+    player.TourOpenTournamentFile(1);
+    for (int p = 1; p <= 2; ++p) {
+      player.TourBlankPlayerRecord();
+      player.SetTourRosterRecordPointer(p + 2);
+      player.SetTourTeamOn(1);
+      player.SetTourTeamPositionIn(p);
+      player.SaveRecord(p, true);
+    }
+    player.TourCloseTournamentFile();
+    player.CloseRosterFile();
+    data.tournament().CloseTournamentControlFile();
+
+    window_ = openMainWindow(program_, folder_);
+  }
+  void TearDown() override { window_->CloseAllFilesReadyToExit(); }
+
+  // Acts on the dialog once it is shown modally by what runs next.
+  template <class Dialog>
+  void whenShown(std::function<void(Dialog&)> act) {
+    auto* poll = new QTimer(window_.get());
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [poll, act] {
+      auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      poll->stop();
+      poll->deleteLater();
+      act(*dialog);
+    });
+    poll->start();
+  }
+  void click(const char* button) { window_->findChild<QPushButton*>(button)->click(); }
+  template <class Control>
+  static Control* control(QWidget& dialog, const char* name) {
+    auto* found = dialog.findChild<Control*>(name);
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  }
+  void toTab(int tab) { window_->findChild<QTabBar*>("TabforActiveSheet")->setCurrentIndex(tab); }
+  void selectRosterGolfers(std::initializer_list<long> golfers) {
+    platform::GridModel& roster = window_->rosterGrid();
+    roster.clearSelection();
+    for (long row = 1; row <= roster.MaxRows(); ++row)
+      for (long golfer : golfers)
+        if (static_cast<long>(roster.Value(0, row)) == golfer) {
+          roster.addSelection(platform::GridRange::rows(row, row));
+          roster.SetActiveCell(0, row);
+        }
+  }
+  long rosterRow(long golfer) {
+    platform::GridModel& roster = window_->rosterGrid();
+    for (long row = 1; row <= roster.MaxRows(); ++row)
+      if (static_cast<long>(roster.Value(0, row)) == golfer) return row;
+    return 0;
+  }
+  void selectSheetRow(long row) {
+    platform::GridModel& sheet = window_->sheetPane().grid();
+    sheet.SetActiveCell(0, row);
+    sheet.selectBlock(platform::GridRange::rows(row, row));
+  }
+  model::PlayerClass& golfer(long record) {
+    program_.data->player().GetRecord(record, false);
+    return program_.data->player();
+  }
+  model::PlayerClass& tourPlayer(long record) {
+    program_.data->player().GetRecord(record, true);
+    return program_.data->player();
+  }
+
+  testing::KrTestFolder folder_;
+  platform::ScriptedPrompter prompter_;
+  platform::ScriptedPrompter::Scope scope_{prompter_};
+  ProgramValues program_;
+  std::unique_ptr<KRMain> window_;
+};
+
+TEST_F(PlayerEditorsTest, AddingAMemberProposesTheFirstFreeIdAndTheActiveRoster) {
+  toTab(KRMain::kMembershipTab);
+  std::string proposedId, roster;
+  whenShown<ui::MGolfer>([&](ui::MGolfer& editor) {
+    proposedId = control<QLineEdit>(editor, "IDNum")->text().toStdString();
+    roster = control<QComboBox>(editor, "RosterCombo(1)")->currentText().toStdString();
+    EXPECT_FALSE(control<QWidget>(editor, "EmailButton(0)")->isVisible());
+    control<QLineEdit>(editor, "FirstName")->setText("Eve");
+    control<QLineEdit>(editor, "LastName")->setText("Evans");
+    control<QPushButton>(editor, "OKButton")->click();
+  });
+  click("AddPlayer");
+  EXPECT_EQ(proposedId, "3");  // 1 and 2 are the blind draws' numbers
+  EXPECT_EQ(roster.substr(0, 4), "Club");
+  ASSERT_GT(rosterRow(10), 0);  // records 1 to 9 are never handed out
+  EXPECT_EQ(window_->rosterGrid().ActiveRow(), rosterRow(10));
+  model::PlayerClass& added = golfer(10);
+  EXPECT_EQ(added.NameLF(), "Evans, Eve");
+  EXPECT_EQ(added.IDNum(), "3");
+  EXPECT_EQ(added.Rosters(1), 1);
+}
+
+TEST_F(PlayerEditorsTest, EditingSeveralMembersGraysWhatDiffersAndSavesOnlyWhatIsSet) {
+  model::PlayerClass& player = golfer(3);
+  player.SetPrintPlayer("Y");
+  player.SaveRecord();
+  toTab(KRMain::kMembershipTab);
+  selectRosterGolfers({3, 4});
+  bool grayed = false, idShown = true, genderShown = true;
+  whenShown<ui::MGolfer>([&](ui::MGolfer& editor) {
+    grayed = control<QCheckBox>(editor, "PrintFlag")->checkState() == Qt::PartiallyChecked;
+    idShown = control<QLineEdit>(editor, "IDNum")->isEnabled() || !control<QLineEdit>(editor, "IDNum")->text().isEmpty();
+    genderShown = control<QWidget>(editor, "Gender")->isVisible();
+    EXPECT_EQ(editor.windowTitle(), "2 players selected");
+    auto* flight = control<QComboBox>(editor, "Flight");
+    flight->setCurrentIndex(flight->findText("C"));
+    control<QPushButton>(editor, "OKButton")->click();
+  });
+  click("EditPlayer");
+  EXPECT_TRUE(grayed);
+  EXPECT_FALSE(idShown);
+  EXPECT_FALSE(genderShown);
+  EXPECT_EQ(golfer(3).Flight(), "C");
+  EXPECT_TRUE(golfer(3).PrintPlayer());
+  EXPECT_EQ(golfer(4).Flight(), "C");
+  EXPECT_FALSE(golfer(4).PrintPlayer());
+}
+
+TEST_F(PlayerEditorsTest, APaymentLeavesTheRestDue) {
+  model::PlayerClass& player = golfer(5);
+  player.SetDueAmount(100);
+  player.SaveRecord();
+  toTab(KRMain::kMembershipTab);
+  selectRosterGolfers({5});
+  std::string due, payment;
+  whenShown<ui::MGolfer>([&](ui::MGolfer& editor) {
+    auto* paid = control<shared::CurrBox>(editor, "Payment");
+    paid->textBox()->setText("25");
+    editor.Payment_LostFocus();
+    due = control<shared::CurrBox>(editor, "DueAmount")->CurrText();
+    payment = paid->CurrText();
+    control<QPushButton>(editor, "OKButton")->click();
+  });
+  click("EditPlayer");
+  EXPECT_EQ(due, "75.00");
+  EXPECT_EQ(payment, "0.00");
+  EXPECT_EQ(golfer(5).DueAmount(), "75.00");
+}
+
+TEST_F(PlayerEditorsTest, DeletingSelectedMembersRemovesExactlyTheirRows) {
+  toTab(KRMain::kMembershipTab);
+  const long rows = window_->rosterGrid().MaxRows();
+  selectRosterGolfers({4, 5, 6});
+  prompter_.inputAnswers.push_back("yes");
+  click("DeletePlayer");
+  EXPECT_EQ(window_->rosterGrid().MaxRows(), rows - 3);
+  EXPECT_GT(rosterRow(3), 0);
+  for (long record : {4L, 5L, 6L}) EXPECT_EQ(golfer(record).IDNum(), "-1") << record;
+
+  selectRosterGolfers({3});
+  prompter_.messageAnswers.push_back(platform::MessageResult::No);
+  click("DeletePlayer");
+  EXPECT_GT(rosterRow(3), 0);
+  EXPECT_EQ(golfer(3).IDNum(), "30");
+}
+
+TEST_F(PlayerEditorsTest, TournamentInfoMovesAPlayerToAnotherTeamAndLocksIt) {
+  toTab(KRMain::kSheetTab);
+  SheetPane& sheet = window_->sheetPane();
+  ASSERT_EQ(sheet.rows().codes(), (std::vector<long>{kNotOnAnyTeam, teamHeaderCode(1), 1, 2, teamHeaderCode(2),
+                                                    vacantCode(2), vacantCode(2)}));
+  selectSheetRow(3);
+  whenShown<ui::TGolfer>([&](ui::TGolfer& editor) {
+    EXPECT_EQ(editor.windowTitle(), "Tournament Info - Archer, Ann");
+    control<QLineEdit>(editor, "Team")->setText("2");
+    control<QPushButton>(editor, "OKButton")->click();
+  });
+  click("EditTPlayer");
+  EXPECT_EQ(tourPlayer(1).TourTeamOn(), 2);
+  EXPECT_EQ(tourPlayer(1).TourLockFlag(), 1);
+  EXPECT_EQ(sheet.rows().codes(), (std::vector<long>{kNotOnAnyTeam, teamHeaderCode(1), 2, vacantCode(1),
+                                                    teamHeaderCode(2), 1, vacantCode(2)}));
+}
+
+TEST_F(PlayerEditorsTest, TournamentInfoShowsTheBoxesTheTournamentsOptionsCallFor) {
+  toTab(KRMain::kSheetTab);
+  model::TournamentClass& tournament = program_.data->tournament();
+  struct Case {
+    int quotaOption;
+    int indexToHandicap;
+  };
+  for (const Case& c : {Case{3, 0}, Case{1, 1}}) {
+    tournament.SetPointQuotaOption(c.quotaOption);
+    tournament.SetIndextoHandicap(c.indexToHandicap);
+    selectSheetRow(3);
+    whenShown<ui::TGolfer>([&](ui::TGolfer& editor) {
+      EXPECT_EQ(control<QWidget>(editor, "Quota")->isVisibleTo(&editor), c.quotaOption == 3);
+      EXPECT_EQ(control<QWidget>(editor, "Handicap")->isVisibleTo(&editor), c.indexToHandicap == 0);
+      EXPECT_EQ(control<QWidget>(editor, "GrossHcp")->isVisibleTo(&editor), c.indexToHandicap != 0);
+      editor.reject();
+    });
+    click("EditTPlayer");
+  }
+}
+
+TEST_F(PlayerEditorsTest, TheRosterInfoTabSavesAndOpensTheMembersRosterInfo) {
+  toTab(KRMain::kSheetTab);
+  selectSheetRow(4);
+  whenShown<ui::TGolfer>([&](ui::TGolfer& editor) {
+    control<QLineEdit>(editor, "GroupText")->setText("North");
+    whenShown<ui::MGolfer>([](ui::MGolfer& roster) {
+      control<QLineEdit>(roster, "LastName")->setText("Bakerman");
+      control<QPushButton>(roster, "OKButton")->click();
+    });
+    editor.RosterInfoTab_Click();
+  });
+  click("EditTPlayer");
+  EXPECT_EQ(tourPlayer(2).TourGroupText(), "North");
+  EXPECT_EQ(golfer(4).NameLast(), "Bakerman");
+  const SheetPane& sheet = window_->sheetPane();
+  EXPECT_EQ(window_->sheetPane().grid().Text(sheet.columns().name, 4), "Bakerman, Bob");
+}
+
+TEST_F(PlayerEditorsTest, TeamInformationStoresTheTeeTimeAndRewritesTheHeader) {
+  toTab(KRMain::kSheetTab);
+  selectSheetRow(5);
+  whenShown<ui::TTeam>([&](ui::TTeam& editor) {
+    control<QLineEdit>(editor, "TeamName")->setText("Eagles");
+    control<QLineEdit>(editor, "TeeTimeHour")->setText("7");
+    control<QLineEdit>(editor, "TeeTimeMinute")->setText("30");
+    control<QComboBox>(editor, "TeeTimeAMPM")->setCurrentText("PM");
+    control<QPushButton>(editor, "OKButton")->click();
+  });
+  click("EditTeamButton");
+  model::TeamClass& team = program_.data->team();
+  team.GetRecord(2);
+  EXPECT_EQ(team.TeamName(), "Eagles");
+  EXPECT_NEAR(team.TeeTimeValue(), 19.5 / 24, 1e-6);
+  SheetPane& sheet = window_->sheetPane();
+  EXPECT_EQ(sheet.grid().Text(sheet.columns().name, 5), "Eagles");
+}
+
+TEST(PlayerEditorsLimit, AddingBeyondTheLastGolferRecordIsRefused) {
+  testing::KrTestFolder folder;
+  {
+    model::DataContext data(folder.data());
+    model::PlayerClass& player = data.player();
+    player.OpenRosterFile();
+    player.BlankPlayerRecord();
+    player.SetIDNum(-1);  // deleted golfers keep their records
+    for (long record = 1; record <= 32767; ++record) player.SaveRecord(record, false);
+    player.CloseRosterFile();
+  }
+  platform::ScriptedPrompter prompter;
+  platform::ScriptedPrompter::Scope scope(prompter);
+  ProgramValues program;
+  const std::unique_ptr<KRMain> window = openMainWindow(program, folder);
+  prompter.messages.clear();
+  window->findChild<QPushButton*>("AddPlayer")->click();
+  ASSERT_FALSE(prompter.messages.empty());
+  EXPECT_EQ(prompter.messages.back().text,
+            "No more golfers can be added: the golfer file holds at most 32,767 golfers.");
+  EXPECT_EQ(program.data->player().RosterFileLength(), 32767);
+  window->CloseAllFilesReadyToExit();
+}
+
+}  // namespace
+}  // namespace kr::main
