@@ -293,10 +293,13 @@ void KRMain::MCreateNewRoster_Click() {
 }
 
 // A finished import ends the program, which must be started again to work with the data.
+// Finding the roster to import into may have changed the active roster: the grid follows it.
 void KRMain::MImportData_Click() {
+  rosterPane_->saveView();
   ui::ImportLocalRoster form(*program_.data, "KRR", this);
   form.exec();
   if (form.finished()) close();
+  else LoadMembershipRoster();
 }
 
 void KRMain::MImportDataToTournament_Click() {
