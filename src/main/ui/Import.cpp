@@ -29,6 +29,7 @@ QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 constexpr int kFittedRows = 2000;  // rows measured when columns are sized to their text
 constexpr int kWidestChoice = 500;  // pixels: a column widens to show its chosen field up to this
+constexpr int kWidestColumn = 4500;  // twips: wider texts are cut and shown whole in their tip
 
 QPushButton* addButton(QWidget* owner, QBoxLayout* row, const char* name, const char* caption) {
   auto* button = new QPushButton(caption, owner);
@@ -260,13 +261,13 @@ void Import::refreshTables() {
   if (wizard_.parses() != shownParse_) {
     shownParse_ = wizard_.parses();
     grid1Model_->reload();
-    fitColumns(Grid1, 250, 2000, 250);
+    fitColumns(Grid1, 250, kWidestColumn, 250);
     shownMapping_ = false;
   }
   if (wizard_.mappingBuilt() && !shownMapping_) {
     shownMapping_ = true;
     grid2Model_->reload();
-    fitColumns(grid2_, 1000, 2000, 800);
+    fitColumns(grid2_, 1000, kWidestColumn, 800);
     buildFieldChoices();
   }
   for (std::size_t c = 0; c < fieldChoices_.size(); ++c) {
@@ -283,7 +284,8 @@ void Import::buildFieldChoices() {
     auto* choice = new QComboBox;
     choice->setObjectName(QString("Field%1").arg(c + 1));
     choice->addItems(names);
-    choice->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    choice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    choice->setMinimumContentsLength(4);
     choice->view()->setMinimumWidth(choice->view()->sizeHintForColumn(0) + 24);
     connect(choice, &QComboBox::currentIndexChanged, this, [this, c](int field) {
       wizard_.setColumnField(c, field);
@@ -304,7 +306,8 @@ void Import::buildFieldChoices() {
 // A column of the mapping is wide enough to show the field chosen for it.
 void Import::widenForChoice(int column) {
   QComboBox* choice = fieldChoices_[static_cast<std::size_t>(column)];
-  const int wanted = std::min(choice->sizeHint().width(), kWidestChoice);
+  constexpr int kButtonAndMargins = 36;
+  const int wanted = std::min(choice->fontMetrics().horizontalAdvance(choice->currentText()) + kButtonAndMargins, kWidestChoice);
   const int fitted = column < static_cast<int>(fittedWidths_.size()) ? fittedWidths_[static_cast<std::size_t>(column)] : 0;
   grid2_->setColumnWidth(column, std::max(fitted, wanted));
 }

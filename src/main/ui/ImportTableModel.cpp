@@ -19,7 +19,7 @@ int ImportTableModel::rowCount(const QModelIndex& parent) const {
 int ImportTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : table_.columnCount(); }
 
 QVariant ImportTableModel::data(const QModelIndex& index, int role) const {
-  if (role != Qt::DisplayRole || index.row() < firstDataRow_) return {};
+  if ((role != Qt::DisplayRole && role != Qt::ToolTipRole) || index.row() < firstDataRow_) return {};
   const std::string_view cell = table_.cell(index.row() - firstDataRow_, index.column());
   return QString::fromUtf8(cell.data(), static_cast<qsizetype>(cell.size()));
 }
