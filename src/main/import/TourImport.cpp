@@ -5,6 +5,7 @@
 
 #include "main/import/GolferIndex.h"
 #include "main/import/ImportValues.h"
+#include "main/TournamentPlayerFromRoster.h"
 #include "model/DataContext.h"
 #include "model/PlayerClass.h"
 #include "model/ProgramClass.h"
@@ -20,7 +21,6 @@ using platform::Trim;
 
 namespace {
 
-constexpr int kRounds = 7;
 constexpr int kMiscTexts = 5;
 constexpr int kTypedTotalHole = 21;
 constexpr int kShownUnknownPlayers = 3;
@@ -132,29 +132,6 @@ std::string TourImport::FieldName(int i) {
   return i >= 0 && i < static_cast<int>(items_.size()) ? items_[static_cast<std::size_t>(i)].name : std::string();
 }
 
-long TourImport::addPlayer(long golferRecord, long& searchFrom) {
-  model::PlayerClass& player = context_.player();
-  const long record = player.TourFindAvailableRecordInFile(searchFrom);
-  searchFrom = record;
-  player.GetRecord(golferRecord, false);
-  player.TourBlankPlayerRecord();
-  player.SetTourRosterRecordPointer(static_cast<int>(golferRecord));
-  for (int r = 1; r <= kRounds; ++r) {
-    player.SetTourTeamOn(0, r);
-    player.SetTourTeamPositionIn(1, r);
-    player.SetTourIndex(platform::Val(player.IndexValue()), r);
-    player.SetTourGrossHandicap(platform::Val(player.HandicapValue(1)), r);
-    player.SetTourFlight(player.Flight(), r);
-    player.SetTourGroupTee(player.GroupTee(), r);
-    player.SetTourGroupText(player.GroupText(), r);
-    player.SetTourCart(player.Cart(), r);
-    player.SetTourReportFlags(player.ReportFlags(), r);
-    player.SetTourPreferredTime(player.PreferredTime(), r);
-  }
-  for (int j = 1; j <= kMiscTexts; ++j) player.SetTourMiscInTourText(j, player.MiscInTourText(j));
-  player.SaveRecord(record, true);
-  return record;
-}
 
 bool TourImport::TransferRecords(const ImportTable& table, ImportReport& report) {
   if (items_.empty()) buildFieldList();
@@ -195,7 +172,8 @@ bool TourImport::TransferRecords(const ImportTable& table, ImportReport& report)
       record = found->second;
       ++updated;
     } else if (const long golfer = golfers.firstWithId(static_cast<std::int32_t>(id)); golfer > 0) {
-      record = addPlayer(golfer, searchFrom);
+      record = addTournamentPlayer(player, golfer, 1, 0, searchFrom);
+      searchFrom = record;
       players.emplace(id, record);
       ++added;
     } else {

@@ -46,10 +46,6 @@ class TourImport : public ImportDestination {
   bool TransferRecords(const ImportTable& table, ImportReport& report) override;
 
  private:
-  // Adds the roster member as a player of the tournament with the member's values in every
-  // round; returns the player's record.
-  long addPlayer(long golferRecord, long& searchFrom);
-
   model::DataContext& context_;
   std::vector<TourFieldItem> items_;
   std::string destination_;
