@@ -54,6 +54,12 @@ class LineReader {
   bool skipLineFeed_ = false;
 };
 
+bool isAscii(std::string_view line) {
+  for (const char c : line)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
 }  // namespace
 
 int ParsedTable::cellCount(long row) const {
@@ -74,46 +80,46 @@ void ParsedTable::endRow() {
   rowFirstCell_.push_back(cellEnds_.size());
 }
 
-void ParsedTable::rewind(Mark to) {
-  text_.resize(to.text);
-  cellEnds_.resize(to.cells);
-}
-
-void appendDelimitedLine(ParsedTable& table, std::string_view line, char delimiter, char qualifier) {
+// One pass over the line: characters go straight into the table's text, qualifiers are left
+// out and delimiters outside qualified text end cells.
+void ParsedTable::appendLine(std::string_view line, char delimiter, char qualifier) {
+  const std::size_t start = text_.size();
+  text_.resize(start + line.size());
+  char* out = text_.data();
+  std::size_t end = start;
   bool inside = false;
-  std::size_t opened = 0;
-  ParsedTable::Mark beforeOpening{};
-  std::size_t run = 0;
+  std::size_t opened = 0, endAtOpening = 0, cellsAtOpening = 0;
   for (std::size_t i = 0; i < line.size(); ++i) {
     const char c = line[i];
     if (qualifier != 0 && c == qualifier) {
-      table.appendText(line.substr(run, i - run));
       if (!inside) {
-        beforeOpening = table.mark();
         opened = i;
+        endAtOpening = end;
+        cellsAtOpening = cellEnds_.size();
       }
       inside = !inside;
-      run = i + 1;
     } else if (!inside && c == delimiter) {
-      table.appendText(line.substr(run, i - run));
-      table.endCell();
-      run = i + 1;
+      cellEnds_.push_back(end);
+    } else {
+      out[end++] = c;
     }
   }
   if (inside) {
     // Never closed: the qualifier stays a character and the rest splits as plain text.
-    table.rewind(beforeOpening);
-    run = opened;
+    end = endAtOpening;
+    cellEnds_.resize(cellsAtOpening);
     for (std::size_t i = opened; i < line.size(); ++i) {
-      if (line[i] != delimiter) continue;
-      table.appendText(line.substr(run, i - run));
-      table.endCell();
-      run = i + 1;
+      if (line[i] == delimiter) cellEnds_.push_back(end);
+      else out[end++] = line[i];
     }
   }
-  table.appendText(line.substr(run));
-  table.endCell();
-  table.endRow();
+  text_.resize(end);
+  endCell();
+  endRow();
+}
+
+void appendDelimitedLine(ParsedTable& table, std::string_view line, char delimiter, char qualifier) {
+  table.appendLine(line, delimiter, qualifier);
 }
 
 std::vector<std::string> splitDelimitedLine(std::string_view line, char delimiter, char qualifier) {
@@ -131,12 +137,18 @@ ParseResult parseDelimitedFile(const std::filesystem::path& file, const Delimite
   if (!reader.opened() || std::filesystem::is_directory(file)) return result;
   const auto started = previewLimit ? previewLimit->now() : std::chrono::steady_clock::time_point();
   std::string line;
+  std::string text;
   for (int skipped = 1; skipped < format.startRow && reader.next(line); ++skipped) {
   }
   ParsedTable& table = result.table;
   while (reader.next(line)) {
     if (table.rowCount() == kMostRows) return ParseResult{};
-    appendDelimitedLine(table, importLineText(line), format.delimiter, format.qualifier);
+    if (isAscii(line)) {
+      appendDelimitedLine(table, line, format.delimiter, format.qualifier);
+    } else {
+      text = importLineText(line);
+      appendDelimitedLine(table, text, format.delimiter, format.qualifier);
+    }
     if (table.columnCount() > kMostColumns) return ParseResult{};
     if (progress) progress(table.rowCount());
     if (previewLimit && previewLimit->now() - started > previewLimit->limit) {

@@ -38,16 +38,12 @@ class ParsedTable {
   // 0-based; empty beyond the row's cells.
   std::string_view cell(long row, int column) const;
 
-  // Building: text goes into the open cell; endCell closes it, endRow closes the row.
+  // Building: appendLine splits a line into a row; appendText puts text into the open cell,
+  // endCell closes it, endRow closes the row.
+  void appendLine(std::string_view line, char delimiter, char qualifier);
   void appendText(std::string_view text) { text_.append(text); }
   void endCell() { cellEnds_.push_back(text_.size()); }
   void endRow();
-  struct Mark {
-    std::size_t text;
-    std::size_t cells;
-  };
-  Mark mark() const { return {text_.size(), cellEnds_.size()}; }
-  void rewind(Mark to);
 
  private:
   std::string text_;

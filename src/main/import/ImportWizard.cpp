@@ -188,8 +188,9 @@ std::vector<std::string> ImportWizard::chosenFields() const {
 bool ImportWizard::parse(bool forPreview) {
   previewCut_ = false;
   const DelimitedFormat format{kDelimiterCharacters[delimiter_], qualifierCharacter(qualifier_), startRow_};
+  constexpr long kRowsPerProgressLine = 100;
   auto progress = [this](long row) {
-    if (working_) working_("Get record" + platform::Str(static_cast<double>(row)));
+    if (working_ && row % kRowsPerProgressLine == 0) working_("Get record" + platform::Str(static_cast<double>(row)));
   };
   ParseResult result = parseDelimitedFile(file_, format, forPreview ? &previewLimit_ : nullptr, progress);
   if (working_) working_("");
