@@ -8,9 +8,6 @@
 namespace kr::main {
 
 inline constexpr std::string_view kCommandsNotBuiltYet[] = {
-    // Roster menu
-    "MImportData",
-    "MImportDataToTournament",
     // View menu
     "MCustomViews",
     "TCustomViews",

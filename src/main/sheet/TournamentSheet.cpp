@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "main/RosterGrid.h"
+#include "main/TournamentPlayerFromRoster.h"
 #include "model/DataContext.h"
 #include "model/GridSort.h"
 #include "model/PlayerClass.h"
@@ -240,26 +241,8 @@ int TournamentSheet::playerTeam(long record) {
 }
 
 long TournamentSheet::newTournamentPlayer(long golfer, int team, long& recordHint) {
-  model::PlayerClass& player = data_.player();
-  const long record = player.TourFindAvailableRecordInFile(recordHint);
+  const long record = addTournamentPlayer(data_.player(), golfer, data_.tournament().ActiveRound(), team, recordHint);
   recordHint = record + 1;
-  player.GetRecord(golfer, false);
-  player.TourBlankPlayerRecord();
-  player.SetTourRosterRecordPointer(static_cast<int>(golfer));
-  for (int r = data_.tournament().ActiveRound(); r <= 7; ++r) {
-    player.SetTourTeamOn(team, r);
-    player.SetTourTeamPositionIn(1, r);
-    player.SetTourIndex(platform::Val(player.IndexValue()), r);
-    player.SetTourGrossHandicap(platform::Val(player.HandicapValue(2)), r);
-    player.SetTourFlight(player.Flight(), r);
-    player.SetTourGroupTee(player.GroupTee(), r);
-    player.SetTourGroupText(player.GroupText(), r);
-    player.SetTourCart(player.Cart(), r);
-    player.SetTourReportFlags(player.ReportFlags(), r);
-    player.SetTourPreferredTime(player.PreferredTime(), r);
-  }
-  for (int i = 1; i <= 5; ++i) player.SetTourMiscInTourText(i, player.MiscInTourText(i));
-  player.SaveRecord(record, true);
   return record;
 }
 

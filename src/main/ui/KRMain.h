@@ -136,6 +136,8 @@ class KRMain : public QMainWindow {
   void MSortRoster_Click();
   // Create, open and delete roster: the roster list window, then the roster grid anew.
   void MCreateNewRoster_Click();
+  void MImportData_Click();
+  void MImportDataToTournament_Click();
   void MPrintorExportView_Click();
   void MFontSetup_Click();
   // The report finder; until the report viewer comes, custom roster layouts are shown here

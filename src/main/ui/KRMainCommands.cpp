@@ -15,6 +15,8 @@
 #include "main/NotBuiltYet.h"
 #include "main/OnlineCommands.h"
 #include "main/ui/Kestrun.h"
+#include "main/ui/ImportLocalRoster.h"
+#include "main/ui/ImportLocalTour.h"
 #include "main/ui/LoadRosters.h"
 #include "main/ui/Options.h"
 #include "main/ui/RosterPane.h"
@@ -129,8 +131,9 @@ void KRMain::createMenus() {
   addMenuItem(rosterMenu, {"MPrintorExportView", "Print or Export View...", "Ctrl+P", tabs({0, 4}),
                            [this] { MPrintorExportView_Click(); }});
   separator(rosterMenu);
-  addMenuItem(rosterMenu, {"MImportData", "&Import Data to Roster..."});
-  addMenuItem(rosterMenu, {"MImportDataToTournament", "&Import Data to Tournament...", "", sheet});
+  addMenuItem(rosterMenu, {"MImportData", "&Import Data to Roster...", "", kAllTabs, [this] { MImportData_Click(); }});
+  addMenuItem(rosterMenu, {"MImportDataToTournament", "&Import Data to Tournament...", "", sheet,
+                           [this] { MImportDataToTournament_Click(); }});
   addMenuItem(rosterMenu, {"BackupData", "&Backup / Restore Data...", "", kAllTabs, [this] { BackupData_Click(); }});
   separator(rosterMenu);
   addMenuItem(rosterMenu, {"MExitProgram", "&Exit", "Ctrl+E", kAllTabs, [this] { close(); }});
@@ -293,6 +296,22 @@ void KRMain::MCreateNewRoster_Click() {
   dialog.move(geometry().left() + 75 / 15, geometry().top() + 1400 / 15);
   dialog.exec();
   LoadMembershipRoster();
+}
+
+// A finished import ends the program, which must be started again to work with the data.
+// Finding the roster to import into may have changed the active roster: the grid follows it.
+void KRMain::MImportData_Click() {
+  rosterPane_->saveView();
+  ui::ImportLocalRoster form(*program_.data, "KRR", this);
+  form.exec();
+  if (form.finished()) close();
+  else LoadMembershipRoster();
+}
+
+void KRMain::MImportDataToTournament_Click() {
+  ui::ImportLocalTour form(*program_.data, this);
+  form.exec();
+  if (form.finished()) close();
 }
 
 void KRMain::MenuReports_Click() {

@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QScreen>
 
+#include "main/ui/ImportLocalRoster.h"
 #include "main/ui/KRMain.h"
 #include "model/CourseClass.h"
 #include "model/ProgramClass.h"
@@ -120,7 +121,13 @@ void Kestrun::runSignupImport(const CommandLine& line) {
                           "Notice", platform::MessageButtons::Ok, platform::MessageIcon::Warning);
     return;
   }
-  // The signup import window takes the sheet from here once it is built.
+  // The import works on the data files the main window opens in its deferred load.
+  while (window_->isLoading()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  if (!window_->isVisible()) return;
+  ui::ImportLocalRoster form(*program_.data, line.sheetName, window_.get());
+  form.SetImportSignup(true);
+  form.exec();
+  if (form.finished()) window_->close();
 }
 
 }  // namespace kr::main

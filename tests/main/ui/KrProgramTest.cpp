@@ -2,9 +2,11 @@
 // start-up run in this process where a question must be answered.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QProcess>
 #include <QScreen>
 #include <QThread>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -13,6 +15,8 @@
 #include <fstream>
 #include <functional>
 
+#include "main/import/RosterImport.h"
+#include "main/ui/ImportLocalRoster.h"
 #include "main/ui/KRMain.h"
 #include "main/ui/Kestrun.h"
 #include "main/ui/KrTestFolder.h"
@@ -240,6 +244,23 @@ TEST_F(KrProgramTest, AnUnsafeSignupSheetNameIsRefused) {
   EXPECT_FALSE(kestrun.Main("ImportSheet:../../evil"));
   ASSERT_FALSE(prompter.messages.empty());
   EXPECT_NE(prompter.messages.back().text.find("cannot be used as a file name"), std::string::npos);
+}
+
+TEST_F(KrProgramTest, ASignupStartInLowerCaseOpensTheImportOnTheSheetsRosterAndEnds) {
+  platform::ScriptedPrompter prompter;
+  platform::ScriptedPrompter::Scope scope(prompter);
+  std::string destination;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&destination] {
+    if (auto* form = qobject_cast<ui::ImportLocalRoster*>(QApplication::activeModalWidget())) {
+      destination = form->destinationBox()->text().toStdString();
+      form->reject();
+    }
+  });
+  closer.start(20);
+  Kestrun kestrun;
+  EXPECT_FALSE(kestrun.Main("importsheet:Spring Scramble:ignored"));
+  EXPECT_EQ(destination, import::rosterItem("Spring Scramble", 1));
 }
 
 TEST_F(KrProgramTest, ANewInstallationStartsQuietlyAndAMissingSettingsFileIsStillReported) {
