@@ -52,13 +52,11 @@ inline constexpr std::string_view kCommandsNotBuiltYet[] = {
     // Setup menu
     "MiMatchIndividals",
     "MiMatchTeams",
-    "MCourseLibrary",
     // Help menu
     "Quorrel",
     // Tool bar
     "ToolBarButton(1)",
     "ToolBarButton(2)",
-    "ToolBarButton(8)",
     "ToolBarButton(9)",
     // Work tabs and lists
     "TabforActiveSheet(1)",
@@ -75,7 +73,6 @@ inline constexpr std::string_view kCommandsNotBuiltYet[] = {
     "AddPlayer",
     "EditPlayer",
     "DeletePlayer",
-    "ScoreCardButton",
     "EditTPlayer",
     "EditTeamButton",
     "SelectTrialButton",
