@@ -56,7 +56,7 @@ void CourseTable::build() {
   CourseGrid->setColumnWidth(1, std::max(CourseGrid->columnWidth(1), fontMetrics().horizontalAdvance("# of") + 16));
   CourseGrid->setColumnWidth(2, std::max(CourseGrid->columnWidth(2), fontMetrics().horizontalAdvance("Course") + 16));
   CourseGrid->setColumnHidden(2, !handicapProduct_);
-  CourseGrid->horizontalHeader()->setStretchLastSection(false);
+  CourseGrid->horizontalHeader()->setStretchLastSection(true);
   int width = 2 * CourseGrid->frameWidth() + CourseGrid->verticalScrollBar()->sizeHint().width();
   for (int c = 0; c < 3; ++c) width += CourseGrid->isColumnHidden(c) ? 0 : CourseGrid->columnWidth(c);
   CourseGrid->setMinimumSize(width, 300);

@@ -70,7 +70,7 @@ void CourseTee::build() {
   FTeeName->setEditable(true);
   FTeeName->setInsertPolicy(QComboBox::NoInsert);
   for (const char* name : kTeeNames) FTeeName->addItem(name);
-  FTeeName->lineEdit()->installEventFilter(this);
+  FTeeName->installEventFilter(this);
   FTeeNameAbv = new QLineEdit(teeControls_);
   FTeeNameAbv->setObjectName("FTeeNameAbv");
   FTeeNameAbv->setMaxLength(1);
@@ -84,6 +84,9 @@ void CourseTee::build() {
   mensSlope_->setObjectName("MensSlope");
   ladiesSlope_ = new shared::SlopeBox(teeControls_);
   ladiesSlope_->setObjectName("LadiesSlope");
+  for (QWidget* box : std::initializer_list<QWidget*>{mensRating_, ladiesRating_, mensSlope_, ladiesSlope_})
+    box->setFixedSize(fontMetrics().horizontalAdvance("888.88") + 16, QLineEdit().sizeHint().height());
+  FTeeName->setMinimumWidth(fontMetrics().horizontalAdvance("WWWWWWW") + 30);
   YardsOrMeters = new QComboBox(teeControls_);
   YardsOrMeters->setObjectName("YardsOrMeters");
   YardsOrMeters->addItems({"Yards", "Meters"});
@@ -292,16 +295,17 @@ bool CourseTee::eventFilter(QObject* watched, QEvent* event) {
       QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });
   }
   if (event->type() == QEvent::FocusOut && isVisible()) {
-    if (watched == FTeeName->lineEdit()) FTeeName_LostFocus();
+    // Opening the name list is no leaving of the box.
+    if (watched == FTeeName && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) FTeeName_LostFocus();
     for (int h = 1; h <= kTeeHoles; ++h)
       if (watched == FYardage[at(h)] || watched == FPar[at(h)]) showSums();
   }
-  if (event->type() == QEvent::KeyPress && edit && edit != FTeeNameAbv) {
+  const bool nameBox = watched == FTeeName;
+  if (event->type() == QEvent::KeyPress && ((edit && edit != FTeeNameAbv) || nameBox)) {
     const QString typed = static_cast<QKeyEvent*>(event)->text();
     if (typed.isEmpty() || typed.at(0).unicode() < 32) return false;
     int key = typed.at(0).unicode();
-    const bool holeBox = edit != FTeeName->lineEdit();
-    const bool passes = holeBox ? (key >= '0' && key <= '9') : shared::KeyFilterLetters(key, 0) != 0;
+    const bool passes = nameBox ? shared::KeyFilterLetters(key, 0) != 0 : key >= '0' && key <= '9';
     return !passes;
   }
   return QDialog::eventFilter(watched, event);
@@ -327,7 +331,7 @@ void CourseTee::FTeeName_LostFocus() {
 }
 
 void CourseTee::OKButton_Click() {
-  if (FTeeName->lineEdit()->hasFocus()) {
+  if (FTeeName->hasFocus()) {
     OKButton->setFocus();
     FTeeName_LostFocus();
   }
