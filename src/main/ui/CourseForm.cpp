@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "main/ui/CourseTee.h"
+#include "main/ui/DialogButton.h"
 #include "model/CourseClass.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/ui/HelpTopic.h"
@@ -101,11 +102,7 @@ void CourseForm::build() {
 
   auto* buttons = new QHBoxLayout;
   const auto button = [this, buttons](const char* name, const char* caption) {
-    auto* b = new QPushButton(caption, this);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    buttons->addWidget(b);
-    return b;
+    return dialogButton(this, name, caption, buttons);
   };
   EditTeeButton = button("EditTeeButton", "Edit tee");
   buttons->addStretch();

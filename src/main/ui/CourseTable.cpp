@@ -12,6 +12,7 @@
 #include "main/RosterListRules.h"
 #include "main/courses/CourseFormRules.h"
 #include "main/ui/CourseForm.h"
+#include "main/ui/DialogButton.h"
 #include "model/CourseClass.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/ui/HelpTopic.h"
@@ -66,11 +67,7 @@ void CourseTable::build() {
 
   auto* buttons = new QVBoxLayout;
   const auto button = [this, buttons](const char* name, const char* caption) {
-    auto* b = new QPushButton(caption, this);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    buttons->addWidget(b);
-    return b;
+    return dialogButton(this, name, caption, buttons);
   };
   QPushButton* add = button("AddButton", "Add &New");
   EditButton = button("EditButton", "Ed&it");

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "main/RosterListRules.h"
+#include "main/ui/DialogButton.h"
 #include "model/CourseClass.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/runtime/Basic.h"
@@ -130,16 +131,9 @@ void CourseTee::build() {
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  OKButton = new QPushButton("OK", this);
-  OKButton->setObjectName("OKButton");
-  CancelButton = new QPushButton("Cancel", this);
-  CancelButton->setObjectName("CancelButton");
-  auto* help = new QPushButton("Help", this);
-  help->setObjectName("Help");
-  for (QPushButton* b : {OKButton, CancelButton, help}) {
-    b->setAutoDefault(false);
-    buttons->addWidget(b);
-  }
+  OKButton = dialogButton(this, "OKButton", "OK", buttons);
+  CancelButton = dialogButton(this, "CancelButton", "Cancel", buttons);
+  QPushButton* help = dialogButton(this, "Help", "Help", buttons);
   OKButton->setDefault(true);
   connect(OKButton, &QPushButton::clicked, this, &CourseTee::OKButton_Click);
   connect(CancelButton, &QPushButton::clicked, this, &CourseTee::CancelButton_Click);

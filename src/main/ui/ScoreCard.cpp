@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "model/DataContext.h"
+#include "main/ui/DialogButton.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/ui/HelpTopic.h"
 #include "shared/ui/ApplyFonts.h"
@@ -203,9 +204,7 @@ void ScoreCard::build() {
 
   auto* buttons = new QGridLayout;
   const auto button = [this](const char* name, const char* caption) {
-    auto* b = new QPushButton(caption, this);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
+    QPushButton* b = dialogButton(this, name, caption);
     b->installEventFilter(this);
     return b;
   };
