@@ -45,13 +45,11 @@ inline constexpr std::string_view kCommandsNotBuiltYet[] = {
     // Setup menu
     "MiMatchIndividals",
     "MiMatchTeams",
-    "MCourseLibrary",
     // Help menu
     "Quorrel",
     // Tool bar
     "ToolBarButton(1)",
     "ToolBarButton(2)",
-    "ToolBarButton(8)",
     "ToolBarButton(9)",
     // Work tabs and lists
     "TabforActiveSheet(1)",
@@ -60,7 +58,6 @@ inline constexpr std::string_view kCommandsNotBuiltYet[] = {
     "ComboRosters",
     "ComboViews",
     // Bottom bar
-    "ScoreCardButton",
     "SelectTrialButton",
     "AllTrialsButton",
 };

@@ -5,9 +5,11 @@
 #include "model/records/CourseIndexRecord.h"
 #include "model/records/CourseRecord.h"
 #include "model/records/RecordIo.h"
+#include "platform/runtime/AtomicFile.h"
 #include "platform/runtime/BasicText.h"
 #include "platform/runtime/Format.h"
 #include "platform/runtime/ProgramFolder.h"
+#include "shared/FileRoutines.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -152,28 +154,34 @@ std::string CourseClass::entry(const std::vector<std::string>& list, long i) {
   return i >= 0 && i < static_cast<long>(list.size()) ? list[static_cast<std::size_t>(i)] : std::string();
 }
 
-void CourseClass::writeIndexFile(std::string_view indexName, const std::vector<long>& courses) {
-  OpenCourseIndexFile(indexName);
-  long k = 0;
-  for (long course : courses) {
-    SetIndex(static_cast<int>(course));
-    SaveIndexRecord(++k + 1);
-  }
-  SetIndex(static_cast<int>(k));
-  SaveIndexRecord(1);
+// The whole index file is written to a temporary file and renamed over the old one, so the
+// library never lacks a readable index; numbers past the new list's end are kept as they were.
+bool CourseClass::writeIndexFile(std::string_view indexName, const std::vector<long>& courses) {
+  indexFile_.close();
+  const std::filesystem::path path = dataFile(std::string(indexName) + activeProgram_ + ".INX");
+  std::string bytes = shared::ReadWholeFile(path).value_or(std::string());
+  bytes.resize(std::max(bytes.size(), (courses.size() + 1) * CourseIndexRecord::kSize), '\0');
+  const auto put = [&bytes](std::size_t record, long value) {
+    const auto number = static_cast<std::uint16_t>(static_cast<std::int16_t>(value));
+    bytes[(record - 1) * CourseIndexRecord::kSize] = static_cast<char>(number & 0xFF);
+    bytes[(record - 1) * CourseIndexRecord::kSize + 1] = static_cast<char>(number >> 8);
+  };
+  put(1, static_cast<long>(courses.size()));
+  for (std::size_t i = 0; i < courses.size(); ++i) put(i + 2, courses[i]);
+  return platform::writeFileAtomically(path, bytes);
 }
 
-void CourseClass::rebuildIndexFiles(const std::vector<long>& listedCourses) {
+bool CourseClass::rebuildIndexFiles(const std::vector<long>& listedCourses) {
   std::vector<long> nine, eighteen;
   for (long course : listedCourses) {
     GetRecord(course);
     if (std::abs(HoleNumFlag()) == 9) nine.push_back(course);
     if (HoleNumFlag() == 18) eighteen.push_back(course);
   }
-  writeIndexFile(kIndex9, nine);
-  writeIndexFile(kIndex18, eighteen);
-  writeIndexFile(kIndexAll, listedCourses);
+  const bool written = writeIndexFile(kIndex9, nine) && writeIndexFile(kIndex18, eighteen) &&
+                       writeIndexFile(kIndexAll, listedCourses);
   UpdateAllCourseLists();
+  return written;
 }
 
 // ---- Tee lists ----

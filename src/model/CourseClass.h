@@ -39,8 +39,9 @@ class CourseClass {
   int Index() const;
   void SetIndex(int value);
   // Rewrites the three index files from the courses listed in the course library, in list
-  // order, then rebuilds the course lists.
-  void rebuildIndexFiles(const std::vector<long>& listedCourses);
+  // order, then rebuilds the course lists; false when an index file could not be written
+  // (that file keeps its old content).
+  bool rebuildIndexFiles(const std::vector<long>& listedCourses);
 
   const std::string& ActiveProgram() const { return activeProgram_; }
   void SetActiveProgram(std::string_view value) { activeProgram_ = value; }
@@ -152,7 +153,7 @@ class CourseClass {
   static std::string entry(const std::vector<std::string>& list, long i);
   std::filesystem::path dataFile(std::string_view name) const;
   std::vector<std::string> buildCourseList(std::string_view indexName, std::string_view awayLabel);
-  void writeIndexFile(std::string_view indexName, const std::vector<long>& courses);
+  bool writeIndexFile(std::string_view indexName, const std::vector<long>& courses);
   struct TeeLists {
     std::vector<std::string> mens, ladies, all;
   };

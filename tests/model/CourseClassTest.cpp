@@ -351,6 +351,19 @@ TEST_F(CourseClassTest, RebuildingTheIndexFilesKeepsTheListedOrder) {
   EXPECT_EQ(course.Course18Name(1).substr(0, 8), "Eighteen");
 }
 
+// The index files are replaced whole: a name still linked to the old file keeps its old
+// content, so a write that stops half-way never leaves a damaged index behind.
+TEST_F(CourseClassTest, RebuiltIndexFilesReplaceTheOldFilesWhole) {
+  testing::writeFile(folder / "KRcrs.dat", concat({originalCourse("Eighteen", 18).bytes, originalCourse("Front", 9).bytes}));
+  testing::writeFile(folder / "ALLCRSKR.INX", indexFile({1, 2}));
+  course.OpenCourseFile();
+  std::filesystem::create_hard_link(folder / "ALLCRSKR.INX", folder / "before.INX");
+  ASSERT_TRUE(course.rebuildIndexFiles({1, 2}));
+  EXPECT_EQ(testing::readFile(folder / "before.INX"), indexFile({1, 2}));
+  EXPECT_EQ(testing::readFile(folder / "ALLCRSKR.INX"), indexFile({2, 1, 2}));
+  EXPECT_EQ(course.CourseALLNumberofCourses(), 2);
+}
+
 TEST_F(CourseClassTest, IndexRecordsAreWrittenOneByOne) {
   course.OpenCourseIndexFile("ALLCRS");
   course.SetIndex(7);

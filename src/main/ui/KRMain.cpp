@@ -200,6 +200,7 @@ void KRMain::createControls() {
   connect(rosterPane_.get(), &RosterPane::signUpPressed, signUpButton, &QPushButton::click);
   connect(signUpButton, &QPushButton::clicked, sheetPane_.get(), &SheetPane::SignUpButton_Click);
   connect(unSignUpButton, &QPushButton::clicked, sheetPane_.get(), &SheetPane::UNSignUpButton_Click);
+  connect(ScoreCardButton, &QPushButton::clicked, sheetPane_.get(), &SheetPane::ScoreCardButton_Click);
   connect(ShowTeams, &QCheckBox::clicked, sheetPane_.get(), &SheetPane::ShowTeams_Click);
   connect(sheetPane_.get(), &SheetPane::showTeamsChanged, this, [this](bool shown) {
     ShowTeams->setChecked(shown);

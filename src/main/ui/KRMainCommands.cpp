@@ -14,6 +14,7 @@
 
 #include "main/NotBuiltYet.h"
 #include "main/OnlineCommands.h"
+#include "main/ui/CourseTable.h"
 #include "main/ui/Kestrun.h"
 #include "main/ui/ImportLocalRoster.h"
 #include "main/ui/ImportLocalTour.h"
@@ -226,7 +227,8 @@ void KRMain::createMenus() {
                  Options options(program_.data->program(), this);
                  options.exec();
                }});
-  addMenuItem(setupMenu, {"MCourseLibrary", "&Course Library...", "F2"});
+  addMenuItem(setupMenu, {"MCourseLibrary", "&Course Library...", "F2", kAllTabs,
+                          [this] { ui::openCourseLibrary(program_.data->course(), this); }});
   addMenuItem(setupMenu, {"MFontSetup", "Fonts...", "", kAllTabs, [this] { MFontSetup_Click(); }});
 
   QMenu* helpMenu = bar->addMenu("&Help");
@@ -287,6 +289,7 @@ void KRMain::MenuIconBar_ToolBarButtonClick(int index) {
   if (index == 6 && MGrid->isVisible()) MSortRoster_Click();
   if (index == 6 && !MGrid->isVisible() && tgrid->isVisible()) sheetPane_->TSortSheet_Click();
   if (index == 4) MenuReports_Click();
+  if (index == 8) ui::openCourseLibrary(program_.data->course(), this);
   if (index == 10) showHelpForCurrentTab();
 }
 

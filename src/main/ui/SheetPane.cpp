@@ -18,6 +18,7 @@
 #include "main/ui/KRMain.h"
 #include "main/ui/CopyFromRoundToRoundOptions.h"
 #include "main/ui/RosterPane.h"
+#include "main/ui/ScoreCard.h"
 #include "main/ui/SortWhat.h"
 #include "model/PlayerClass.h"
 #include "model/ProgramClass.h"
@@ -277,6 +278,25 @@ void SheetPane::TSortSheet_Click() {
     ShowTeams_Click(false);
   }
   FillTournamentSheet(true);
+}
+
+void SheetPane::ScoreCardButton_Click() {
+  const long row = tGrid_.ActiveRow();
+  const long record = rows().code(row);
+  if (row < 1 || record <= 0) return;
+  ui::openScoreCard(*program_.data, record, &frame_);
+  sheet_.WritePlayerRow(row, record);
+  MoveToNextPlayerRow();
+}
+
+void SheetPane::MoveToNextPlayerRow() {
+  for (long row = tGrid_.ActiveRow() + 1; row <= tGrid_.MaxRows(); ++row) {
+    if (rows().code(row) >= 0) {
+      selectRow(row);
+      tgrid->scrollTo(tgrid->model()->index(static_cast<int>(row - 1), 0));
+      return;
+    }
+  }
 }
 
 void SheetPane::selectRow(long row) {

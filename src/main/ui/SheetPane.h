@@ -68,6 +68,11 @@ class SheetPane : public QObject {
   void EditTPlayer_Click();
   void MEditRosterInfo_Click();
   void EditTeamButton_Click();
+  // The score card of the active player row; then its row is rewritten and the next player
+  // row becomes the active one, so that cards are entered one after the other.
+  void ScoreCardButton_Click();
+  // The next row below with a player (or a non-negative header); the row stays when none.
+  void MoveToNextPlayerRow();
 
   void clearSearch();
   void placeSearchBox();

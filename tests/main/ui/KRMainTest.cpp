@@ -194,9 +194,9 @@ TEST_F(KRMainTest, MenuItemsFollowTheTabAndLaterWindowsStayDisabled) {
   for (const char* working : {"MExitProgram", "MSelectAll", "MRefresh", "ResetColumnWidths", "MHelpTopics",
                               "MAboutKestrun", "MCreateNewRoster", "MOpenExistingRoster", "MDeleteRoster",
                               "MSortRoster", "MFontSetup", "MenuReports", "BackupData", "MImportSignups",
-                              "MEmailPlayers", "MAddPlayer", "MEditPlayer", "MImportData"})
+                              "MEmailPlayers", "MAddPlayer", "MEditPlayer", "MImportData", "MCourseLibrary"})
     EXPECT_TRUE(window.menuItem(working)->isEnabled()) << working;
-  for (const char* later : {"MCustomViews", "MCourseLibrary", "Quorrel"})
+  for (const char* later : {"MCustomViews", "Quorrel"})
     EXPECT_FALSE(window.menuItem(later)->isEnabled()) << later;
   EXPECT_EQ(window.menuItem("MExitProgram")->shortcut(), QKeySequence("Ctrl+E"));
   EXPECT_EQ(window.menuItem("MRefresh")->shortcut(), QKeySequence(Qt::Key_F5));

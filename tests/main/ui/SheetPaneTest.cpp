@@ -5,11 +5,13 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "main/ProgramValues.h"
 #include "main/ui/KRMain.h"
 #include "main/ui/KrTestFolder.h"
+#include "main/ui/ScoreCard.h"
 #include "model/PlayerClass.h"
 #include "model/TeamClass.h"
 #include "model/TournamentClass.h"
@@ -189,6 +191,42 @@ TEST_F(SheetPaneTest, KeysMoveAndSpaceLocksAPlayerOnATeam) {
   EXPECT_EQ(player.TourLockFlag(), 1);
   key(Qt::Key_Asterisk, "*");
   EXPECT_EQ(sheet().grid().ActiveRow(), 2);
+}
+
+// The score card of the active player row: its score is saved and the next player row follows,
+// so that cards are typed one after the other; after the last player the row stays.
+TEST_F(SheetPaneTest, ScoreCardSavesAndMovesToTheNextPlayerRow) {
+  toSignUpTab();
+  selectGolfers({4, 5});
+  selectSheetRow(2);
+  click("SignUpButton");
+  ASSERT_EQ(codes(), (std::vector<long>{N, H1, 1, 2, H2, V2, V2}));
+  const auto typeIntoCard = [](const QString& keys, int triesLeft = 200) {
+    const auto type = [keys](auto& self, int tries) -> void {
+      auto* card = qobject_cast<ui::ScoreCard*>(QApplication::activeModalWidget());
+      if (!card) {
+        if (tries > 0) QTimer::singleShot(5, [self, tries] { self(self, tries - 1); });
+        return;
+      }
+      for (QChar c : keys) {
+        QKeyEvent event(QEvent::KeyPress, c.unicode(), Qt::NoModifier, QString(c));
+        QApplication::sendEvent(card->scoreBox(card->keys().focus().index), &event);
+      }
+    };
+    QTimer::singleShot(5, [type, triesLeft] { type(type, triesLeft); });
+  };
+  selectSheetRow(3);
+  typeIntoCard("5+");
+  click("ScoreCardButton");
+  EXPECT_EQ(sheet().grid().ActiveRow(), 4);
+  model::PlayerClass& player = program_.data->player();
+  player.GetRecord(1, true);
+  EXPECT_EQ(player.TourScoreGrossValue(1), 5);
+  typeIntoCard("6+");
+  click("ScoreCardButton");
+  EXPECT_EQ(sheet().grid().ActiveRow(), 4);
+  player.GetRecord(2, true);
+  EXPECT_EQ(player.TourScoreGrossValue(1), 6);
 }
 
 TEST_F(SheetPaneTest, DropsMoveWithinTheSheetAndSignUpFromTheRoster) {

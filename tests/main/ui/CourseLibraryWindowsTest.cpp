@@ -1,0 +1,210 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <fstream>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "main/ui/CourseForm.h"
+#include "main/ui/CourseTable.h"
+#include "main/ui/CourseTee.h"
+#include "model/CourseClass.h"
+#include "model/DataContext.h"
+#include "platform/prompt/ScriptedPrompter.h"
+#include "shared/ui/RatingBox.h"
+#include "shared/ui/TypeKeys.h"
+#include "support/TempFolder.h"
+
+namespace kr::main::ui {
+namespace {
+
+using kr::testing::TempFolder;
+
+// Runs `answer` on the modal window of this type once the next command has it up.
+template <class Window> void whenShown(std::function<void(Window&)> answer, int triesLeft = 200) {
+  QTimer::singleShot(5, [answer, triesLeft] {
+    if (auto* window = qobject_cast<Window*>(QApplication::activeModalWidget())) return answer(*window);
+    if (triesLeft > 0) return whenShown<Window>(answer, triesLeft - 1);
+    ADD_FAILURE() << "the window did not come up";
+  });
+}
+
+void click(QWidget& window, const char* button) { window.findChild<QPushButton*>(button)->click(); }
+
+class CourseWindowsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    course.SetActiveProgram("KR");
+    course.SetAllow18HoleCourses(true);
+    course.SetAllow9HoleCourses(true);
+    course.SetRequireHoleHandicaps(true);
+    course.SetRequirePars(true);
+    course.SetRequireRatingandSlope(true);
+    course.OpenCourseFile();
+  }
+  // A complete 18-hole tee typed into the tee window.
+  static void typeTee(CourseTee& tee, const char* name) {
+    tee.teeName()->setEditText(name);
+    tee.findChild<QLineEdit*>("FTeeNameAbv")->setText(QString(name).left(1));
+    tee.findChild<shared::RatingBox*>("MensRating")->SetRatingValue(70.5F);
+    tee.findChild<shared::RatingBox*>("LadiesRating")->SetRatingValue(72.0F);
+    for (int h = 1; h <= 18; ++h) {
+      tee.holeBox(HoleRow::Par, h)->setText("4");
+      tee.holeBox(HoleRow::Handicap, h)->setText(QString::number(19 - h));
+      tee.holeBox(HoleRow::Yardage, h)->setText("350");
+    }
+  }
+
+  TempFolder folder;
+  TempFolder programs;  // where the suite's executables are
+  model::DataContext context{folder.path()};
+  model::CourseClass& course = context.course();
+  platform::ScriptedPrompter prompter_;
+  platform::ScriptedPrompter::Scope scope_{prompter_};
+};
+
+TEST_F(CourseWindowsTest, ACourseAddedThroughItsWindowsIsListedAndIndexedOnClose) {
+  CourseTable table(course, programs.path());
+  EXPECT_TRUE(table.grid()->isColumnHidden(2));  // no handicap product
+  EXPECT_FALSE(table.findChild<QPushButton*>("EditButton")->isVisibleTo(&table));
+  whenShown<CourseForm>([](CourseForm& form) {
+    EXPECT_EQ(form.windowTitle(), "Add Course");
+    form.findChild<QLineEdit*>("FCourseName")->setText("Meadow Links");
+    // Without an active tee the course is refused.
+    click(form, "OKButton");
+    EXPECT_TRUE(form.isVisible());
+    whenShown<CourseTee>([](CourseTee& tee) {
+      EXPECT_TRUE(tee.activeTee()->isChecked());
+      typeTee(tee, "Blue");
+      click(tee, "OKButton");
+    });
+    form.editTeeButton()->click();
+    EXPECT_EQ(form.grid()->item(0, 1)->text(), "Blue - B");
+    EXPECT_EQ(form.editTeeButton()->text(), "Edit Blue tee");
+    EXPECT_FALSE(form.findChild<QWidget*>("HolesFrame")->isEnabled());
+    click(form, "OKButton");
+  });
+  table.AddButton_Click();
+  ASSERT_EQ(table.grid()->rowCount(), 1);
+  EXPECT_EQ(table.grid()->item(0, 0)->text(), "Meadow Links");
+  EXPECT_EQ(table.grid()->item(0, 1)->text(), "18");
+  ASSERT_GE(prompter_.messages.size(), 1u);
+  EXPECT_EQ(prompter_.messages[0].text, kNoActiveTee);
+
+  table.reject();
+  model::DataContext again(folder.path());
+  model::CourseClass& reread = again.course();
+  reread.OpenCourseFile();
+  ASSERT_EQ(reread.Course18NumberofCourses(), 1);
+  reread.GetRecord(1);
+  EXPECT_EQ(reread.Name(), "Meadow Links");
+  EXPECT_EQ(reread.TeeName(1), "Blue");
+  EXPECT_EQ(reread.ParTotal(1), 72);
+  EXPECT_EQ(reread.YardTotal(1), 6300);
+  EXPECT_EQ(reread.StrkSqnc(1, 1), 18);
+  EXPECT_EQ(reread.ParsFlag(), 2);
+  EXPECT_EQ(reread.HandicapFlag(), 2);
+}
+
+TEST_F(CourseWindowsTest, DeletingACourseFromTheHandicapProductAsksTwice) {
+  std::ofstream(programs / "arv") << "";
+  course.BuildBlankRecord();
+  course.Setactiveflag(1);
+  course.SetName("Transferred");
+  course.SetHoleNumFlag(18);
+  course.SetAVCourseNum(4);
+  course.SaveRecord(1);
+  CourseTable table(course, programs.path());
+  EXPECT_FALSE(table.grid()->isColumnHidden(2));
+  EXPECT_EQ(table.grid()->item(0, 2)->text(), "Yes");
+
+  prompter_.messageAnswers.push_back(platform::MessageResult::Ok);
+  prompter_.inputAnswers.push_back("no");
+  table.DeleteButton_Click();
+  EXPECT_EQ(table.grid()->rowCount(), 1);
+  ASSERT_EQ(prompter_.inputs.size(), 1u);
+  EXPECT_EQ(prompter_.inputs[0].title, "DELETE COURSE?");
+  EXPECT_EQ(prompter_.inputs[0].defaultText, "NO");
+
+  prompter_.messageAnswers.push_back(platform::MessageResult::Ok);
+  prompter_.inputAnswers.push_back("yes");
+  table.DeleteButton_Click();
+  EXPECT_EQ(table.grid()->rowCount(), 0);
+  EXPECT_EQ(prompter_.messages.back().defaultButton, platform::MessageResult::Cancel);
+  table.reject();
+  course.GetRecord(1);
+  EXPECT_EQ(course.activeflag(), 0);
+  EXPECT_EQ(course.CourseALLNumberofCourses(), 0);
+}
+
+class ShownTeeTest : public CourseWindowsTest {
+ protected:
+  void SetUp() override {
+    CourseWindowsTest::SetUp();
+    course.BuildBlankRecord();
+    course.SetTeeName(2, "Blue");
+    course.SetTeeNameAbv(2, "B");
+    tee.fill(2, CourseHoles::Eighteen, "Meadow");
+    tee.show();
+    tee.activateWindow();
+    QApplication::setActiveWindow(&tee);
+    QApplication::processEvents();
+  }
+  void focus(QWidget* widget) {
+    widget->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+  }
+
+  CourseTee tee{course};
+};
+
+TEST_F(ShownTeeTest, TypingMovesOnAlongTheHoleBoxes) {
+  focus(tee.holeBox(HoleRow::Par, 1));
+  kr::testing::typeKey(tee.holeBox(HoleRow::Par, 1), '4');
+  EXPECT_EQ(QApplication::focusWidget(), tee.holeBox(HoleRow::Par, 2));
+  focus(tee.holeBox(HoleRow::Handicap, 9));
+  kr::testing::typeKeys(tee.holeBox(HoleRow::Handicap, 9), "1");
+  EXPECT_EQ(QApplication::focusWidget(), tee.holeBox(HoleRow::Handicap, 9));
+  kr::testing::typeKeys(tee.holeBox(HoleRow::Handicap, 9), "2");
+  EXPECT_EQ(QApplication::focusWidget(), tee.holeBox(HoleRow::Yardage, 10));
+  QApplication::processEvents();  // the box selects its text once it has the focus
+  kr::testing::typeKeys(tee.holeBox(HoleRow::Yardage, 10), "x35");
+  EXPECT_EQ(tee.holeBox(HoleRow::Yardage, 10)->text(), "35");
+}
+
+TEST_F(ShownTeeTest, RenamingATeeNeedsATypedYes) {
+  struct Case {
+    const char* answer;
+    const char* name;
+  } const cases[] = {{"no", "Blue"}, {"Yes", "Gold"}};
+  for (const Case& c : cases) {
+    tee.fill(2, CourseHoles::Eighteen, "Meadow");
+    focus(tee.teeName());
+    tee.teeName()->setEditText("Gold");
+    prompter_.inputAnswers.push_back(c.answer);
+    focus(tee.findChild<QPushButton*>("OKButton"));
+    EXPECT_EQ(tee.teeName()->currentText(), c.name) << c.answer;
+    ASSERT_FALSE(prompter_.inputs.empty());
+    EXPECT_EQ(prompter_.inputs.back().prompt, "Type YES if you want to change the name of this tee from Blue to Gold.");
+    EXPECT_EQ(prompter_.inputs.back().title, "Change tee name?");
+  }
+}
+
+TEST_F(ShownTeeTest, ARefusedHandicapPutsTheFocusInItsBox) {
+  typeTee(tee, "Blue");
+  tee.holeBox(HoleRow::Handicap, 5)->setText("3");
+  prompter_.messageAnswers.push_back(platform::MessageResult::Ok);
+  tee.OKButton_Click();
+  EXPECT_TRUE(tee.isVisible());
+  EXPECT_EQ(tee.Tag(), "");
+  EXPECT_EQ(QApplication::focusWidget(), tee.holeBox(HoleRow::Handicap, 16));
+  ASSERT_FALSE(prompter_.messages.empty());
+  EXPECT_EQ(prompter_.messages.back().icon, platform::MessageIcon::Critical);
+}
+
+}  // namespace
+}  // namespace kr::main::ui
