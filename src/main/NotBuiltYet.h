@@ -57,14 +57,9 @@ inline constexpr std::string_view kCommandsNotBuiltYet[] = {
     "Quorrel",
     // Tool bar
     "ToolBarButton(1)",
-    "ToolBarButton(2)",
     "ToolBarButton(8)",
     "ToolBarButton(9)",
     // Work tabs and lists
-    "TabforActiveSheet(1)",
-    "TabforActiveSheet(2)",
-    "ComboTournaments",
-    "ComboRosters",
     "ComboViews",
     // Roster grid pop-up menu
     "MPopupEdit",
@@ -78,7 +73,6 @@ inline constexpr std::string_view kCommandsNotBuiltYet[] = {
     "ScoreCardButton",
     "EditTPlayer",
     "EditTeamButton",
-    "SelectTrialButton",
     "AllTrialsButton",
 };
 
