@@ -670,6 +670,70 @@ TEST_F(KRMainRosterTest, SignUpLayoutKeepsTheDividerClearOfTheRightEdge) {
   EXPECT_GE(twips(window.centralWidget()->width()), 6000);
 }
 
+// The divider follows the mouse that grabbed it, within its limits, and the grids follow it.
+TEST_F(KRMainRosterTest, DraggingTheDividerMovesItWithinItsLimits) {
+  activateTournament3();
+  KRMain& window = open();
+  window.resize(1200, 600);
+  window.show();
+  control<QTabBar>("TabforActiveSheet")->setCurrentIndex(KRMain::kSignUpTab);
+  QApplication::processEvents();
+  QWidget* frame = control<QWidget>("SignUpFrame");
+  const auto mouse = [frame](QEvent::Type type, int x) {
+    QMouseEvent event(type, QPointF(x, 20), frame->mapToGlobal(QPointF(x, 20)), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frame, &event);
+  };
+  const int start = frame->x();
+  mouse(QEvent::MouseButtonPress, 10);
+  mouse(QEvent::MouseMove, 10 - 100);
+  EXPECT_EQ(frame->x(), start - 100);
+  mouse(QEvent::MouseButtonRelease, 10 - 100);
+  EXPECT_EQ(window.rosterGridView().width(), frame->x());
+  EXPECT_EQ(control<QWidget>("tgrid")->x(),
+            platform::twipsToPixels(platform::pixelsToTwips(frame->x() + frame->width()) - 5));
+
+  mouse(QEvent::MouseButtonPress, 10);
+  mouse(QEvent::MouseButtonRelease, -frame->x());  // far to the left: 2000 twips at least
+  EXPECT_EQ(frame->x(), platform::twipsToPixels(2000));
+  mouse(QEvent::MouseMove, 400);  // no button held: nothing moves
+  EXPECT_EQ(frame->x(), platform::twipsToPixels(2000));
+}
+
+TEST_F(KRMainRosterTest, SelectTrialPutsThePlayersOnTheTeamsOfTheTrialTyped) {
+  activateTournament3("Trials");
+  {
+    model::DataContext context(folder_.data());
+    context.player().OpenRosterFile();
+    context.tournament().OpenTournamentControlFile(3);
+    context.tournament().GetRecord();
+    context.tournament().SetNumTrials(2);
+    context.tournament().SaveRecord();
+    model::PlayerClass& player = context.player();
+    player.TourOpenTournamentFile(3);
+    player.TourBlankPlayerRecord();
+    player.SetTourRosterRecordPointer(10);
+    player.SetTourTeamOn(1);
+    player.SetTourTeamOnInTrial(1, 1);
+    player.SetTourTeamOnInTrial(2, 3);
+    player.SaveRecord(1, true);
+  }
+  KRMain& window = open();
+  auto* button = control<QPushButton>("SelectTrialButton");
+  EXPECT_TRUE(button->isEnabled());
+  EXPECT_TRUE(button->isVisibleTo(&window));
+  prompter_.inputAnswers = {std::string("5"), std::string("2")};
+  button->click();  // no trial 5: nothing happens
+  EXPECT_EQ(prompter_.inputs.back().title, "TRIAL #");
+  EXPECT_EQ(prompter_.inputs.back().defaultText, "1");
+  EXPECT_TRUE(status().endsWith("Viewing trial 1 of  2    |    ")) << status().toStdString();
+  button->click();
+  EXPECT_TRUE(status().endsWith("Viewing trial 2 of  2    |    ")) << status().toStdString();
+  model::PlayerClass& player = program_.data->player();
+  player.GetRecord(1, true);
+  EXPECT_EQ(player.TourTeamOn(), 3);
+}
+
 TEST_F(KRMainRosterTest, ReopeningWithoutAnActiveTournamentHidesItsTabsAndShowsTheRoster) {
   activateTournament3();
   KRMain& window = open();
