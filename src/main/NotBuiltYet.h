@@ -49,16 +49,10 @@ inline constexpr std::string_view kCommandsNotBuiltYet[] = {
     "Quorrel",
     // Tool bar
     "ToolBarButton(1)",
-    "ToolBarButton(2)",
     "ToolBarButton(9)",
     // Work tabs and lists
-    "TabforActiveSheet(1)",
-    "TabforActiveSheet(2)",
-    "ComboTournaments",
-    "ComboRosters",
     "ComboViews",
     // Bottom bar
-    "SelectTrialButton",
     "AllTrialsButton",
 };
 

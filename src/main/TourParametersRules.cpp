@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/runtime/Basic.h"
+
 namespace kr::main {
 
 int cappedTeamCount(int numTeams, int playersPerTeam) {
@@ -94,6 +96,38 @@ std::string teamNameFromPattern(std::string_view pattern, int teamNumber) {
   std::string name(pattern);
   if (!name.ends_with('#')) name += ' ';
   return name + std::to_string(teamNumber);
+}
+
+int listEntryNumber(std::string_view entry, int digits) {
+  if (entry.size() < static_cast<std::size_t>(digits)) return 0;
+  return static_cast<int>(platform::Val(entry.substr(entry.size() - static_cast<std::size_t>(digits))));
+}
+
+std::string listEntryCaption(std::string_view entry, int digits) {
+  const std::string_view text = entry.substr(0, entry.size() - std::min(entry.size(), static_cast<std::size_t>(digits)));
+  std::string caption;
+  int blanks = 0;
+  for (char c : text) {
+    if (c == ' ') {
+      ++blanks;
+      continue;
+    }
+    if (!caption.empty() && blanks > 0) caption.append(static_cast<std::size_t>(std::min(blanks, 3)), ' ');
+    blanks = 0;
+    caption += c;
+  }
+  return caption;
+}
+
+int entryIndexFor(const std::vector<int>& entryNumbers, int number) {
+  const auto found = std::find(entryNumbers.begin(), entryNumbers.end(), number);
+  return found != entryNumbers.end() ? static_cast<int>(found - entryNumbers.begin())
+                                     : static_cast<int>(entryNumbers.size()) - 1;
+}
+
+std::string resetTeamNamesQuestion(std::string_view pattern) {
+  return "Any 'manual' team name changes will be lost and team names set to " + std::string(pattern) +
+         ".  Do you wish to reset team names?";
 }
 
 std::string noCourseMessage(int roundType) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kr::main {
 
@@ -58,6 +59,18 @@ std::string decreaseTeamsQuestion(int storedTeams, int typedTeams);
 
 // A team's name from the pattern: a blank before the number unless the pattern ends in "#".
 std::string teamNameFromPattern(std::string_view pattern, int teamNumber);
+
+// Course and tee list entries end in their number: five digits for a course, one for a tee.
+inline constexpr int kCourseNumberDigits = 5;
+inline constexpr int kTeeNumberDigits = 1;
+int listEntryNumber(std::string_view entry, int digits);
+// The entry as a list shows it: without its number, long runs of blanks shortened.
+std::string listEntryCaption(std::string_view entry, int digits);
+// The list index a stored number selects: the first entry with that number, else the last entry
+// (-1 for an empty list).
+int entryIndexFor(const std::vector<int>& entryNumbers, int number);
+
+std::string resetTeamNamesQuestion(std::string_view pattern);
 
 std::string noCourseMessage(int roundType);
 std::string changeRoundTypeQuestion(std::string_view optionCaption);

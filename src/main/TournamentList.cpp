@@ -9,6 +9,7 @@
 #include "main/TournamentListRules.h"
 #include "model/DataContext.h"
 #include "model/PlayerClass.h"
+#include "model/ProgramClass.h"
 #include "model/TeamClass.h"
 #include "model/TournamentClass.h"
 #include "model/records/TournamentRecord.h"
@@ -69,6 +70,47 @@ std::optional<long> createTournament(model::DataContext& context, const std::vec
   for (int r = 1; r <= 7; ++r) tournament.SetDateofRound(r, dates[static_cast<std::size_t>(r - 1)]);
   tournament.SaveRecord();
   return number;
+}
+
+bool cloneTournament(model::DataContext& context, long source, long clone, const std::string& name) {
+  closeTournamentFiles(context);
+  // A tournament never opened has no player file yet: an empty one is copied instead.
+  std::error_code error;
+  if (std::filesystem::exists(context.dataFolder() / tournamentFileName(source), error)) {
+    context.player().TourOpenTournamentFile(source);
+    context.player().TourCloseTournamentFile();
+  }
+  model::TournamentClass& tournament = context.tournament();
+  if (!tournament.CloneTournament(source, clone)) return false;
+  tournament.OpenTournamentControlFile(clone);
+  tournament.GetRecord();
+  tournament.SetName(name);
+  tournament.SaveRecord();
+  tournament.CloseTournamentControlFile();
+  return true;
+}
+
+void closeTournamentFiles(model::DataContext& context) {
+  context.tournament().CloseTournamentControlFile();
+  context.player().TourCloseTournamentFile();
+  context.team().CloseTeamFile();
+  context.team2().CloseTeamFile();
+}
+
+void makeTournamentActive(model::DataContext& context, long number) {
+  context.program().SetActiveTournament(number);
+  context.program().SaveMasterRecord();
+  closeTournamentFiles(context);
+}
+
+bool tournamentListed(const std::vector<TournamentRow>& rows, long number) {
+  return std::any_of(rows.begin(), rows.end(), [number](const TournamentRow& row) { return row.number == number; });
+}
+
+std::vector<long> tournamentNumbersOf(const std::vector<TournamentRow>& rows) {
+  std::vector<long> numbers;
+  for (const TournamentRow& row : rows) numbers.push_back(row.number);
+  return numbers;
 }
 
 bool deleteTournament(model::DataContext& context, long number) {

@@ -33,6 +33,23 @@ std::vector<std::string> fileNamesOf(const std::vector<TournamentRow>& rows);
 std::optional<long> createTournament(model::DataContext& context, const std::vector<TournamentRow>& rows,
                                      const std::string& name, platform::Date first);
 
+// A copy of tournament `source` (control, player and team files) as tournament `clone`,
+// named `name`; false when a copy failed (the copies made are left).
+bool cloneTournament(model::DataContext& context, long source, long clone, const std::string& name);
+
+// Closes the open tournament's control, player and team files.
+void closeTournamentFiles(model::DataContext& context);
+
+// The tournament becomes the active one in the master record, which is written; its files
+// are closed for the main window to open them anew.
+void makeTournamentActive(model::DataContext& context, long number);
+
+// Whether a row lists the tournament.
+bool tournamentListed(const std::vector<TournamentRow>& rows, long number);
+
+// The tournament numbers of the rows, in list order.
+std::vector<long> tournamentNumbersOf(const std::vector<TournamentRow>& rows);
+
 // Removes the tournament's control, player, team and match files; a number of 0 or less is
 // refused (false), so neither "X0000" files nor the template are ever deleted.
 bool deleteTournament(model::DataContext& context, long number);

@@ -81,10 +81,14 @@ void TournamentClass::readControlRecord() {
   record_.blank();
 }
 
-// A record without the version stamp predates the handicap maximum, the team-name pattern
-// and the flight ranges; it gets their defaults, saved with the next SaveRecord.
 void TournamentClass::GetRecord() {
   readControlRecord();
+  upgradeUnstampedRecord();
+}
+
+// A record without the version stamp predates the handicap maximum, the team-name pattern
+// and the flight ranges; it gets their defaults, saved with the next SaveRecord.
+void TournamentClass::upgradeUnstampedRecord() {
   if (!context_.build().upgradeControlRecord) return;
   if (platform::EqualsText(record_.text(TournamentRecord::VersionStamp), kVersionStamp)) return;
   record_.setSingle(TournamentRecord::HandicapMax, kUpgradeHandicapMax, 0);
@@ -182,6 +186,8 @@ void TournamentClass::CreateBlankTournament(long n) {
   record_.setInteger(TournamentRecord::ActiveTrial, 1);
   record_.setInteger(TournamentRecord::NumTrials, 1);
   OpenTournamentControlFile(n);
+  // Upgraded now, not at the first read, which would undo what is set before the first save.
+  upgradeUnstampedRecord();
 }
 
 long TournamentClass::NumPlayersInTournament() { return context_.player().TourNumberofPlayersInTournament(); }

@@ -149,6 +149,8 @@ class TournamentClass {
  private:
   std::filesystem::path controlFilePath(long n) const;
   void readControlRecord();
+  // A record without the version stamp gets the defaults of what came after it.
+  void upgradeUnstampedRecord();
   int repairedInteger(const platform::FieldDef& field, int low, int high, int repair);
   int limitedInteger(const platform::FieldDef& field, double low, double high);
   void setNewTournamentDefaults();

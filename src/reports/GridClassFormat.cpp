@@ -136,8 +136,13 @@ void GridClass::EndListBuild(GridModel& grid) {
     }
     numTimesListLoaded_ = 2;
   }
-  // A header wider than its column wraps onto more lines instead of being cut.
-  if (grid.MaxCols() > 0) grid.applyStyle(GridRange::block(1, 0, grid.MaxCols(), 0), [](CellStyle& s) { s.multiLine = true; });
+  // A header wider than its column wraps onto more lines, centred, instead of being cut.
+  if (grid.MaxCols() > 0) {
+    grid.applyStyle(GridRange::block(1, 0, grid.MaxCols(), 0), [](CellStyle& s) {
+      s.multiLine = true;
+      s.hAlign = platform::HAlign::Centre;
+    });
+  }
   SetRowHeight(grid, 0);
 }
 

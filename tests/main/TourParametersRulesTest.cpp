@@ -110,6 +110,25 @@ TEST(TourParametersRulesTest, TeamNamesFromThePattern) {
   EXPECT_EQ(teamNameFromPattern("Blue", 12), "Blue 12");
 }
 
+TEST(TourParametersRulesTest, ListEntriesEndInTheirNumber) {
+  const std::string course = "Pine Valley" + std::string(64, ' ') + "00012";
+  const std::string tee = "Blue     72.1/131" + std::string(61, ' ') + "BL3";
+  EXPECT_EQ(listEntryNumber(course, kCourseNumberDigits), 12);
+  EXPECT_EQ(listEntryCaption(course, kCourseNumberDigits), "Pine Valley");
+  EXPECT_EQ(listEntryNumber(tee, kTeeNumberDigits), 3);
+  EXPECT_EQ(listEntryCaption(tee, kTeeNumberDigits), "Blue   72.1/131   BL");
+  EXPECT_EQ(listEntryNumber("", kCourseNumberDigits), 0);
+  EXPECT_EQ(listEntryCaption("", kCourseNumberDigits), "");
+}
+
+// A stored number selects its entry; one no entry has leaves the last entry selected.
+TEST(TourParametersRulesTest, StoredNumberSelectsItsEntryElseTheLast) {
+  const std::vector<int> numbers{4, 2, 9};
+  const std::pair<int, int> cases[] = {{4, 0}, {9, 2}, {2, 1}, {0, 2}, {7, 2}};
+  for (const auto& [number, index] : cases) EXPECT_EQ(entryIndexFor(numbers, number), index) << number;
+  EXPECT_EQ(entryIndexFor({}, 3), -1);
+}
+
 TEST(TourParametersRulesTest, Messages) {
   EXPECT_EQ(noCourseMessage(18),
             "You must have at least one 18 hole golf COURSE entered to play on.  On the next form enter your golf course "

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "model/DataContext.h"
+#include "model/ProgramClass.h"
 #include "model/TournamentClass.h"
 #include "model/records/TournamentRecord.h"
 #include "support/TempFolder.h"
@@ -52,6 +53,42 @@ TEST(TournamentListTest, TheWholeNumberNamesTheTournament) {
   const auto rows = tournamentListRows(context);
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0].number + rows[1].number, 10001);
+}
+
+TEST(TournamentListTest, CloneCopiesTheTournamentUnderItsNewName) {
+  testing::TempFolder folder;
+  model::DataContext context{folder.path()};
+  const platform::Date first = platform::DateSerial(2026, 6, 1);
+  createTournament(context, {}, "Source", first);
+  context.tournament().SetNumFlights(7);
+  context.tournament().SaveRecord();
+  ASSERT_TRUE(cloneTournament(context, 1, 2, "Copy of Source"));
+  const auto rows = tournamentListRows(context);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_TRUE(tournamentListed(rows, 2));
+  context.tournament().OpenTournamentControlFile(2);
+  context.tournament().GetRecord();
+  EXPECT_EQ(context.tournament().Name(), "Copy of Source");
+  EXPECT_EQ(context.tournament().NumFlights(), 7);
+  EXPECT_EQ(context.tournament().record().date(model::records::TournamentRecord::DateofRound, 0), first);
+
+  EXPECT_FALSE(cloneTournament(context, 5, 3, "No source"));
+  EXPECT_FALSE(tournamentListed(tournamentListRows(context), 3));
+}
+
+TEST(TournamentListTest, LoadingWritesTheActiveTournamentIntoTheMasterRecord) {
+  testing::TempFolder folder;
+  {
+    model::DataContext context{folder.path()};
+    context.program().OpenMasterFile();
+    context.program().GetMasterRecord();
+    makeTournamentActive(context, 12);
+    context.program().CloseMasterFile();
+  }
+  model::DataContext context{folder.path()};
+  context.program().OpenMasterFile();
+  context.program().GetMasterRecord();
+  EXPECT_EQ(context.program().ActiveTournament(), 12);
 }
 
 }  // namespace

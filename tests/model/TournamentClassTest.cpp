@@ -160,6 +160,20 @@ TEST_F(TournamentClassTest, RecordWithoutVersionStampIsUpgradedWhenRead) {
   EXPECT_EQ(std::string(bytes.begin() + 966, bytes.begin() + 970), "2005");
 }
 
+// A new tournament made from a blank buffer is upgraded at once: what is set before its first
+// save is not undone when it is read again.
+TEST_F(TournamentClassTest, NewTournamentKeepsItsFirstSettingsWhenReadAgain) {
+  tournament.CreateBlankTournament(6);
+  EXPECT_EQ(tournament.HandicapMax(0), "99.00");
+  tournament.SetHandicapMax(0, 28.5);
+  tournament.SetTeamNamesMat("Group #");
+  tournament.SaveRecord();
+  tournament.OpenTournamentControlFile(6);
+  tournament.GetRecord();
+  EXPECT_EQ(tournament.HandicapMax(0), "28.50");
+  EXPECT_EQ(tournament.TeamNamesMat(), "Group #");
+}
+
 TEST_F(TournamentClassTest, EmptyControlFileReadsAsAnUpgradedBlankRecord) {
   tournament.OpenTournamentControlFile(9);
   tournament.GetRecord();

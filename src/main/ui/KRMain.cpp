@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -14,7 +15,10 @@
 #include <QTabBar>
 
 #include "main/StatusLevelText.h"
+#include "main/TournamentList.h"
 #include "main/ui/Kestrun.h"
+#include "main/ui/LoadTournament.h"
+#include "main/ui/TourParameters.h"
 #include "main/ui/RosterPane.h"
 #include "main/ui/SheetPane.h"
 #include "main/ui/ToolBar.h"
@@ -118,6 +122,7 @@ void KRMain::createControls() {
 
   ComboRosters = new QComboBox(central);
   ComboRosters->setObjectName("ComboRosters");
+  for (QComboBox* locked : {ComboTournaments, ComboRosters}) locked->installEventFilter(this);
   ComboViews = new QComboBox(central);
   ComboViews->setObjectName("ComboViews");
   ComboSex = new QComboBox(central);
@@ -141,6 +146,8 @@ void KRMain::createControls() {
   SignUpFrame = new QFrame(central);
   SignUpFrame->setObjectName("SignUpFrame");
   SignUpFrame->setFrameShape(QFrame::StyledPanel);
+  SignUpFrame->setCursor(Qt::SizeHorCursor);
+  SignUpFrame->installEventFilter(this);
   auto* signUpLabel = new QLabel("Sign Up", SignUpFrame);
   auto* signUpButton = new QPushButton("--->>", SignUpFrame);
   signUpButton->setObjectName("SignUpButton");
@@ -202,6 +209,7 @@ void KRMain::createControls() {
   connect(unSignUpButton, &QPushButton::clicked, sheetPane_.get(), &SheetPane::UNSignUpButton_Click);
   connect(ScoreCardButton, &QPushButton::clicked, sheetPane_.get(), &SheetPane::ScoreCardButton_Click);
   connect(ShowTeams, &QCheckBox::clicked, sheetPane_.get(), &SheetPane::ShowTeams_Click);
+  connect(SelectTrialButton, &QPushButton::clicked, sheetPane_.get(), &SheetPane::SelectTrialButton_Click);
   connect(sheetPane_.get(), &SheetPane::showTeamsChanged, this, [this](bool shown) {
     ShowTeams->setChecked(shown);
     menuItem("MShowTeams")->setChecked(shown);
@@ -292,26 +300,22 @@ void KRMain::showTournamentTabs(bool shown) {
   switchingTab_ = false;
 }
 
-void KRMain::closeTournamentFiles() {
-  model::DataContext& data = *program_.data;
-  data.tournament().CloseTournamentControlFile();
-  data.player().TourCloseTournamentFile();
-  data.team().CloseTeamFile();
-  data.team2().CloseTeamFile();
-}
-
-void KRMain::CloseAllFilesReadyToExit() {
+void KRMain::closeDataFiles() {
   model::DataContext& data = *program_.data;
   SaveGridViews(false);
   sheetPane_->RenumberTeamPositions(false);
-  shared::RepairFiles::RepairNOTNeeded(program_.programCode, program_.dataFolder);
-  shared::RepairFiles::RepairNOTNeeded(program_.programCode, program_.programFolder);
   data.program().SaveMasterRecord();
   data.program().CloseMasterFile();
   data.program().CloseRosterListFile();
   data.player().CloseRosterFile();
   data.course().CloseCourseFile();
-  closeTournamentFiles();
+  closeTournamentFiles(data);
+}
+
+void KRMain::CloseAllFilesReadyToExit() {
+  closeDataFiles();
+  shared::RepairFiles::RepairNOTNeeded(program_.programCode, program_.dataFolder);
+  shared::RepairFiles::RepairNOTNeeded(program_.programCode, program_.programFolder);
   shared::CloseConfigFiles();
 }
 
@@ -339,7 +343,8 @@ void KRMain::TabforActiveSheet_Click(int previousTab) {
   if (tab == previousTab) return;
   sheetPane_->RenumberTeamPositions(false);
   currentTab_ = tab;
-  if (tab != kMembershipTab && tab != kSignUpTab && tab != kSheetTab) return;
+  if (tab == kChangeTournamentTab) return changeActiveTournament(previousTab);
+  if (tab == kParametersTab) return setUpTournament(previousTab);
   applyTabVisibility();
   const auto setShown = [](std::initializer_list<QWidget*> widgets, bool shown) {
     for (QWidget* w : widgets) w->setVisible(shown);
@@ -376,6 +381,51 @@ void KRMain::TabforActiveSheet_Click(int previousTab) {
     tgrid->setFocus();
   }
   RefreshStatusLine();
+}
+
+// Tab 1: the tournament list, then the tournament chosen (through its parameters) or the
+// previous tab again after Cancel.
+void KRMain::changeActiveTournament(int previousTab) {
+  model::DataContext& data = *program_.data;
+  ui::LoadTournament dialog(data, this);
+  dialog.move(geometry().left() + twipsToPixels(1750), geometry().top() + twipsToPixels(1350));
+  dialog.exec();
+  const bool cancelled = dialog.Action() == "Cancel";
+  // The sheet's rows belong to the tournament open before: emptied first, no renumbering
+  // on the way writes them into the tournament opened now.
+  if (!cancelled) sheetPane_->empty();
+  if (!OpenDataFiles(true)) return;
+  if (cancelled) {
+    // A tournament deleted meanwhile takes its tabs with it.
+    selectTab(TabforActiveSheet->isTabVisible(previousTab) ? previousTab : kMembershipTab);
+    return;
+  }
+  if (data.program().ActiveTournament() > 0) {
+    RoundTab->hide();
+    tgrid->hide();
+    selectTab(kParametersTab);
+  } else {
+    selectTab(kMembershipTab);
+  }
+}
+
+// Tab 2: the tournament parameters, then the sheet anew, or everything anew when the tournament
+// was given up.
+void KRMain::setUpTournament(int previousTab) {
+  model::DataContext& data = *program_.data;
+  SaveGridViews(false);
+  const bool sheetShown = tgrid->isVisibleTo(this);
+  ui::TourParameters dialog(data, this);
+  dialog.move(dialog.x(), geometry().top() + twipsToPixels(1300));
+  dialog.exec();
+  if (data.program().ActiveTournament() > 0) {
+    sheetPane_->LoadTournamentSheet();
+    selectTab(sheetShown && previousTab == kSheetTab ? kSheetTab : kSignUpTab);
+    return;
+  }
+  selectTab(kMembershipTab);
+  closeDataFiles();
+  Form_Load();
 }
 
 void KRMain::applyTabVisibility() {
@@ -495,6 +545,37 @@ void KRMain::MSortRoster_Click() { rosterPane_->MSortRoster_Click(); }
 void KRMain::setStatusSection(int level, const std::string& text) { StatusBar->setText(qs(StatusLevelText(level, text))); }
 
 void KRMain::returnGolfersToRoster(const std::vector<long>& golfers) { rosterPane_->addGolferRows(golfers); }
+
+bool KRMain::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == SignUpFrame) return dragDivider(*event) || QMainWindow::eventFilter(watched, event);
+  const bool opens = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress;
+  if (!opens || (watched != ComboTournaments && watched != ComboRosters)) return QMainWindow::eventFilter(watched, event);
+  if (!isLoading()) {
+    if (watched == ComboTournaments)
+      selectTab(kChangeTournamentTab);
+    else
+      MCreateNewRoster_Click();
+  }
+  return true;
+}
+
+// The sign-up frame is the divider between the two grids: grabbed with the mouse, it follows
+// the pointer, keeping the offset at which it was grabbed.
+bool KRMain::dragDivider(QEvent& event) {
+  const auto type = event.type();
+  if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease) return false;
+  const auto& mouse = static_cast<QMouseEvent&>(event);
+  if (type == QEvent::MouseButtonPress && mouse.button() == Qt::LeftButton) {
+    dividerGrab_ = mouse.position().x();
+    return true;
+  }
+  if (!dividerGrab_) return false;
+  const double pointer = SignUpFrame->x() + mouse.position().x();
+  signUpDividerLeft_ = static_cast<long>(platform::pixelsToTwips(static_cast<int>(pointer - *dividerGrab_)));
+  if (type == QEvent::MouseButtonRelease) dividerGrab_.reset();
+  layOut();
+  return true;
+}
 
 // ---- Layout -------------------------------------------------------------------------------------
 

@@ -107,6 +107,9 @@ class KRMain : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  // A click into the locked lists: ComboTournaments opens the tournament list, ComboRosters the
+  // roster list.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   struct MenuItemSpec;
@@ -126,7 +129,11 @@ class KRMain : public QMainWindow {
   void focusVisibleGrid();
   void showHelpForCurrentTab();
   void showTournamentTabs(bool shown);
-  void closeTournamentFiles();
+  bool dragDivider(QEvent& event);
+  void changeActiveTournament(int previousTab);
+  void setUpTournament(int previousTab);
+  // Saves and closes the data files, leaving the settings and the unclean-exit markers.
+  void closeDataFiles();
   void showEmptyRosterTip();
   // ---- menu commands
   void MRefresh_Click();
@@ -194,6 +201,7 @@ class KRMain : public QMainWindow {
   bool closed_ = false;
   std::vector<std::uint8_t> signUpMarks_;  // [1..RosterFileLength]
   long signUpDividerLeft_ = 5000;  // twips
+  std::optional<double> dividerGrab_;  // where the divider was grabbed, while it is dragged
 };
 
 }  // namespace kr::main

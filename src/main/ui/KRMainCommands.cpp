@@ -285,6 +285,7 @@ void KRMain::showHelpForCurrentTab() {
 
 void KRMain::MenuIconBar_ToolBarButtonClick(int index) {
   if (index != 4) focusVisibleGrid();
+  if (index == 2) selectTab(kChangeTournamentTab);
   if (index == 3) MPrintorExportView_Click();
   if (index == 6 && MGrid->isVisible()) MSortRoster_Click();
   if (index == 6 && !MGrid->isVisible() && tgrid->isVisible()) sheetPane_->TSortSheet_Click();

@@ -12,6 +12,7 @@
 #include "main/editors/MemberEditorRules.h"
 #include "main/ui/KRMain.h"
 #include "main/ui/MGolfer.h"
+#include "main/ui/TypeAheadBox.h"
 #include "model/PlayerClass.h"
 #include "model/ProgramClass.h"
 #include "model/ui/GridSortWindow.h"
@@ -244,24 +245,7 @@ void RosterPane::resetColumnWidths() {
 // The box lies in the name column's header cell, at least 742 twips in and right of the
 // caption (which is centred), so it never hides the caption; it moves with the column and
 // is hidden while the column is out of sight.
-void RosterPane::placeSearchBox() {
-  const long nameCol = columns_.name;
-  const QRect cell = MGrid->isVisibleTo(&frame_) && nameCol > 0 ? MGrid->columnHeaderRect(nameCol) : QRect();
-  if (cell.isEmpty()) {
-    MSearchText->hide();
-    return;
-  }
-  const int section = static_cast<int>(nameCol - 1);
-  const QFont captionFont = MGrid->model()->headerData(section, Qt::Horizontal, Qt::FontRole).value<QFont>();
-  const QString captionText = MGrid->model()->headerData(section, Qt::Horizontal).toString();
-  const int captionRight = cell.center().x() + QFontMetrics(captionFont).horizontalAdvance(captionText) / 2 + 1;
-  const int left = std::max(cell.left() + platform::twipsToPixels(742), captionRight + 3);
-  const int right = std::min(cell.right(), MGrid->viewport()->geometry().right());
-  const QPoint topLeft = MGrid->mapTo(MSearchText->parentWidget(), QPoint(left, cell.top()));
-  MSearchText->setGeometry(topLeft.x(), topLeft.y(), std::max(0, right - left), cell.height());
-  MSearchText->show();
-  MSearchText->raise();
-}
+void RosterPane::placeSearchBox() { placeTypeAheadBox(*MGrid, columns_.name, *MSearchText, frame_); }
 
 void RosterPane::addGolferRows(const std::vector<long>& golfers) {
   if (!rosterView_) return;

@@ -15,7 +15,9 @@
 #include "main/ProgramValues.h"
 #include "main/StatusLevelText.h"
 #include "main/RosterGrid.h"
+#include "main/sheet/Trials.h"
 #include "main/ui/KRMain.h"
+#include "main/ui/TypeAheadBox.h"
 #include "main/ui/CopyFromRoundToRoundOptions.h"
 #include "main/ui/RosterPane.h"
 #include "main/ui/ScoreCard.h"
@@ -73,6 +75,10 @@ SheetPane::SheetPane(KRMain& frame, QWidget* client, ProgramValues& program, rep
     if (columns().lock > 0 && col == columns().lock) toggleLock(row);
   });
   connect(tgrid, &platform::GridView::TopLeftChange, this, [this](long, long, long, long) { placeSearchBox(); });
+  connect(tgrid, &platform::GridView::LayoutChange, this, &SheetPane::placeSearchBox);
+  connect(tgrid, &platform::GridView::ColWidthChange, this, [this](long col) {
+    if (col <= columns().name) placeSearchBox();
+  });
 
   TSearchText = new QLineEdit(client);
   TSearchText->setObjectName("TSearchText");
@@ -158,6 +164,25 @@ void SheetPane::LoadTournamentSheet() {
     LoadDefaultSheetView(false);
   }
   emit showTeamsChanged(showTeams());
+}
+
+void SheetPane::SelectTrialButton_Click() {
+  model::TournamentClass& tournament = program_.data->tournament();
+  const int trials = tournament.NumTrials();
+  const std::optional<std::string> answer = platform::prompter().input(
+      {.prompt = selectTrialPrompt(trials), .title = "TRIAL #", .defaultText = std::to_string(tournament.ActiveTrial())});
+  const std::optional<int> trial = answer ? trialFromAnswer(*answer, trials) : std::nullopt;
+  if (!trial) return;
+  RenumberTeamPositions(false);
+  selectTrial(*program_.data, *trial);
+  tournament.SaveRecord();
+  FillTournamentSheet(true);
+  frame_.RefreshStatusLine();
+}
+
+void SheetPane::empty() {
+  sheet_.rows().clear();
+  tGrid_.SetMaxRows(0);
 }
 
 void SheetPane::LoadDefaultSheetView(bool saveFirst) {
@@ -553,26 +578,7 @@ void SheetPane::dropOnRoster(DragOrigin origin) {
 
 // ---- Search box, keys, lock, pop-up ---------------------------------------------------------------
 
-void SheetPane::placeSearchBox() {
-  const long nameCol = columns().name;
-  const bool shown = tgrid->isVisibleTo(&frame_) && nameCol > 0 && nameCol <= tGrid_.MaxCols();
-  const int column = static_cast<int>(nameCol - 1);
-  if (!shown || (nameCol > tGrid_.ColsFrozen() && tgrid->columnViewportPosition(column) < 0)) {
-    TSearchText->hide();
-    return;
-  }
-  const double gridLeft = platform::pixelsToTwips(tgrid->x() + tgrid->viewport()->x());
-  const double cellLeft = gridLeft + platform::pixelsToTwips(tgrid->columnViewportPosition(column));
-  const double cellWidth = platform::pixelsToTwips(tgrid->columnWidth(column));
-  const double left = cellLeft + 742;
-  const double gridRight = platform::pixelsToTwips(tgrid->x() + tgrid->width());
-  const double width = std::max(0.0, std::min(cellWidth > 740 ? cellWidth - 740 : 0, gridRight - left));
-  const double top = platform::pixelsToTwips(tgrid->y()) + tGrid_.RowHeight(0) / 2.0 - 140;
-  TSearchText->setGeometry(platform::twipsToPixels(left), platform::twipsToPixels(top),
-                           platform::twipsToPixels(width), TSearchText->sizeHint().height());
-  TSearchText->show();
-  TSearchText->raise();
-}
+void SheetPane::placeSearchBox() { placeTypeAheadBox(*tgrid, columns().name, *TSearchText, frame_); }
 
 bool SheetPane::eventFilter(QObject* watched, QEvent* event) {
   if (watched == tgrid->viewport() || watched == frame_.rosterGridView().viewport())

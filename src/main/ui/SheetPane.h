@@ -48,6 +48,8 @@ class SheetPane : public QObject {
   const SheetColumns& columns() const { return sheet_.columns(); }
 
   void LoadTournamentSheet();
+  // No rows at all, so that nothing of a tournament no longer open is written back.
+  void empty();
   void LoadDefaultSheetView(bool saveFirst);
   void FillTournamentSheet(bool sort);
   void RenumberTeamPositions(bool evenWhenHidden);
@@ -61,6 +63,8 @@ class SheetPane : public QObject {
   void UNSignUpButton_Click();
   // "Show Teams" ticked or cleared: stores the choice in the tournament and refills the sheet.
   void ShowTeams_Click(bool shown);
+  // "Select Trial": asks for the trial to show, puts the players on their teams of that trial.
+  void SelectTrialButton_Click();
   // "Sort Tournament Sheet": asks what to sort through "Sort what?" and arranges the sheet.
   void TSortSheet_Click();
   // The editors of the sheet: the selected players' tournament info, the active player's

@@ -76,8 +76,10 @@ class GridItemModel : public QAbstractTableModel {
       return orientation == Qt::Horizontal ? qs(gridColumnLetters(col)) : QString::number(row);
     }
     if (role == Qt::FontRole) return toQFont(grid_.style(col, row).font);
-    if (role == Qt::TextAlignmentRole && orientation == Qt::Horizontal && grid_.style(col, row).multiLine)
-      return static_cast<int>(Qt::AlignCenter | Qt::TextWordWrap);
+    if (role == Qt::TextAlignmentRole && orientation == Qt::Horizontal && grid_.style(col, row).multiLine) {
+      const Qt::Alignment horizontal = toQtAlignment(grid_.style(col, row)) & Qt::AlignHorizontal_Mask;
+      return static_cast<int>(horizontal | Qt::AlignVCenter | Qt::TextWordWrap);
+    }
     return {};
   }
 

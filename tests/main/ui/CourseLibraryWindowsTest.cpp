@@ -18,20 +18,14 @@
 #include "shared/ui/RatingBox.h"
 #include "shared/ui/TypeKeys.h"
 #include "support/TempFolder.h"
+#include "support/WhenShown.h"
 
 namespace kr::main::ui {
 namespace {
 
 using kr::testing::TempFolder;
 
-// Runs `answer` on the modal window of this type once the next command has it up.
-template <class Window> void whenShown(std::function<void(Window&)> answer, int triesLeft = 200) {
-  QTimer::singleShot(5, [answer, triesLeft] {
-    if (auto* window = qobject_cast<Window*>(QApplication::activeModalWidget())) return answer(*window);
-    if (triesLeft > 0) return whenShown<Window>(answer, triesLeft - 1);
-    ADD_FAILURE() << "the window did not come up";
-  });
-}
+using kr::testing::whenShown;
 
 void click(QWidget& window, const char* button) { window.findChild<QPushButton*>(button)->click(); }
 

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTableView>
+#include <QTableWidget>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QMouseEvent>
@@ -32,9 +33,14 @@
 #include "main/NotBuiltYet.h"
 #include "main/OnlineCommands.h"
 #include "main/ui/Kestrun.h"
+#include "main/ui/LoadTournament.h"
+#include "main/ui/TourParameters.h"
+#include "model/CourseClass.h"
 #include "main/ui/KrTestFolder.h"
+#include "main/ui/SheetPane.h"
 #include "main/ui/ToolBar.h"
 #include "model/ui/GridSortWindow.h"
+#include "support/WhenShown.h"
 #include "reports/ui/GridPrintList.h"
 #include "shared/ui/Fonts.h"
 #include "model/PlayerClass.h"
@@ -549,19 +555,26 @@ TEST_F(KRMainRosterTest, ClickingAPrintBoxMarksTheGolferOfTheClickedRow) {
   EXPECT_FALSE(printBoxTicked(window, 2));
 }
 
-// The type-ahead box shows inside the name column's header cell, right of the caption "Golfer".
-void expectSearchBoxBesideTheCaption(KRMain& window, const std::string& label) {
-  platform::GridView& view = window.rosterGridView();
-  auto* box = window.findChild<QLineEdit*>("MSearchText");
-  const QRect cell = view.columnHeaderRect(window.nameColumn());
+// The type-ahead box shows inside the name column's header cell, right of the caption "Golfer",
+// which is left-aligned there.
+void expectSearchBoxBesideTheCaption(platform::GridView& view, long nameColumn, const QLineEdit& box,
+                                     const std::string& label) {
+  const QRect cell = view.columnHeaderRect(nameColumn);
   ASSERT_FALSE(cell.isEmpty()) << label;
-  const QRect shown(view.mapFrom(box->parentWidget(), box->pos()), box->size());
-  EXPECT_TRUE(box->isVisible()) << label;
+  const QRect shown(view.mapFrom(box.parentWidget(), box.pos()), box.size());
+  EXPECT_TRUE(box.isVisible()) << label;
   EXPECT_GT(shown.width(), 0) << label;
   EXPECT_TRUE(cell.contains(shown)) << label;
-  const QFont captionFont =
-      view.model()->headerData(static_cast<int>(window.nameColumn() - 1), Qt::Horizontal, Qt::FontRole).value<QFont>();
-  EXPECT_GT(shown.left(), cell.center().x() + QFontMetrics(captionFont).horizontalAdvance("Golfer") / 2) << label;
+  const int section = static_cast<int>(nameColumn - 1);
+  const QFont captionFont = view.model()->headerData(section, Qt::Horizontal, Qt::FontRole).value<QFont>();
+  const int alignment = view.model()->headerData(section, Qt::Horizontal, Qt::TextAlignmentRole).toInt();
+  EXPECT_TRUE(alignment & Qt::AlignLeft) << label;
+  EXPECT_GT(shown.left(), cell.left() + QFontMetrics(captionFont).horizontalAdvance("Golfer")) << label;
+}
+
+void expectSearchBoxBesideTheCaption(KRMain& window, const std::string& label) {
+  expectSearchBoxBesideTheCaption(window.rosterGridView(), window.nameColumn(),
+                                  *window.findChild<QLineEdit*>("MSearchText"), label);
 }
 
 // The box stays in the frozen name column's header cell when the rest of the grid scrolls
@@ -585,6 +598,17 @@ TEST_F(KRMainTest, SearchBoxLeavesTheCaptionClearOnAnEmptyRoster) {
   window.show();
   QApplication::processEvents();
   expectSearchBoxBesideTheCaption(window, "empty roster");
+}
+
+TEST_F(KRMainRosterTest, SheetSearchBoxLeavesTheCaptionClear) {
+  activateTournament3("Spring Open");
+  KRMain& window = open();
+  window.resize(900, 500);
+  window.show();
+  QApplication::processEvents();
+  ASSERT_EQ(window.currentTab(), KRMain::kSheetTab);
+  SheetPane& sheet = window.sheetPane();
+  expectSearchBoxBesideTheCaption(sheet.view(), sheet.columns().name, sheet.searchBox(), "sheet");
 }
 
 TEST_F(KRMainRosterTest, ActiveTournamentShowsItsTabsAndTheSheetStatus) {
@@ -647,6 +671,70 @@ TEST_F(KRMainRosterTest, SignUpLayoutKeepsTheDividerClearOfTheRightEdge) {
   EXPECT_GE(twips(window.centralWidget()->width()), 6000);
 }
 
+// The divider follows the mouse that grabbed it, within its limits, and the grids follow it.
+TEST_F(KRMainRosterTest, DraggingTheDividerMovesItWithinItsLimits) {
+  activateTournament3();
+  KRMain& window = open();
+  window.resize(1200, 600);
+  window.show();
+  control<QTabBar>("TabforActiveSheet")->setCurrentIndex(KRMain::kSignUpTab);
+  QApplication::processEvents();
+  QWidget* frame = control<QWidget>("SignUpFrame");
+  const auto mouse = [frame](QEvent::Type type, int x) {
+    QMouseEvent event(type, QPointF(x, 20), frame->mapToGlobal(QPointF(x, 20)), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frame, &event);
+  };
+  const int start = frame->x();
+  mouse(QEvent::MouseButtonPress, 10);
+  mouse(QEvent::MouseMove, 10 - 100);
+  EXPECT_EQ(frame->x(), start - 100);
+  mouse(QEvent::MouseButtonRelease, 10 - 100);
+  EXPECT_EQ(window.rosterGridView().width(), frame->x());
+  EXPECT_EQ(control<QWidget>("tgrid")->x(),
+            platform::twipsToPixels(platform::pixelsToTwips(frame->x() + frame->width()) - 5));
+
+  mouse(QEvent::MouseButtonPress, 10);
+  mouse(QEvent::MouseButtonRelease, -frame->x());  // far to the left: 2000 twips at least
+  EXPECT_EQ(frame->x(), platform::twipsToPixels(2000));
+  mouse(QEvent::MouseMove, 400);  // no button held: nothing moves
+  EXPECT_EQ(frame->x(), platform::twipsToPixels(2000));
+}
+
+TEST_F(KRMainRosterTest, SelectTrialPutsThePlayersOnTheTeamsOfTheTrialTyped) {
+  activateTournament3("Trials");
+  {
+    model::DataContext context(folder_.data());
+    context.player().OpenRosterFile();
+    context.tournament().OpenTournamentControlFile(3);
+    context.tournament().GetRecord();
+    context.tournament().SetNumTrials(2);
+    context.tournament().SaveRecord();
+    model::PlayerClass& player = context.player();
+    player.TourOpenTournamentFile(3);
+    player.TourBlankPlayerRecord();
+    player.SetTourRosterRecordPointer(10);
+    player.SetTourTeamOn(1);
+    player.SetTourTeamOnInTrial(1, 1);
+    player.SetTourTeamOnInTrial(2, 3);
+    player.SaveRecord(1, true);
+  }
+  KRMain& window = open();
+  auto* button = control<QPushButton>("SelectTrialButton");
+  EXPECT_TRUE(button->isEnabled());
+  EXPECT_TRUE(button->isVisibleTo(&window));
+  prompter_.inputAnswers = {std::string("5"), std::string("2")};
+  button->click();  // no trial 5: nothing happens
+  EXPECT_EQ(prompter_.inputs.back().title, "TRIAL #");
+  EXPECT_EQ(prompter_.inputs.back().defaultText, "1");
+  EXPECT_TRUE(status().endsWith("Viewing trial 1 of  2    |    ")) << status().toStdString();
+  button->click();
+  EXPECT_TRUE(status().endsWith("Viewing trial 2 of  2    |    ")) << status().toStdString();
+  model::PlayerClass& player = program_.data->player();
+  player.GetRecord(1, true);
+  EXPECT_EQ(player.TourTeamOn(), 3);
+}
+
 TEST_F(KRMainRosterTest, ReopeningWithoutAnActiveTournamentHidesItsTabsAndShowsTheRoster) {
   activateTournament3();
   KRMain& window = open();
@@ -672,14 +760,7 @@ TEST_F(KRMainRosterTest, ReopeningWithoutAnActiveTournamentHidesItsTabsAndShowsT
 namespace kr::main {
 namespace {
 
-// Answers the modal window that the next command opens, once it is up.
-template <class Window, class Answer> void whenShown(Answer answer, int triesLeft = 200) {
-  QTimer::singleShot(5, [answer, triesLeft] {
-    if (auto* window = qobject_cast<Window*>(QApplication::activeModalWidget())) return answer(*window);
-    if (triesLeft > 0) return whenShown<Window>(answer, triesLeft - 1);
-    ADD_FAILURE() << "the window did not come up";
-  });
-}
+using kr::testing::whenShown;
 
 void clickButton(model::ui::GridSortWindow& window, QDialogButtonBox::StandardButton which) {
   window.findChild<QDialogButtonBox*>()->button(which)->click();
@@ -920,6 +1001,87 @@ TEST_F(KRMainRosterTest, PrintOrExportViewExportsTheRosterWithoutTheDragIcons) {
   control<QToolButton>("ToolBarButton3")->click();
   EXPECT_EQ(grid.ColWidth(1), dragIconWidth);
   EXPECT_EQ(prompter_.files.size(), 1u);
+}
+
+// The tournament tabs: the list, then the parameters, then the sheet.
+class KRMainTournamentTabsTest : public KRMainRosterTest {
+ protected:
+  // An 18-hole course with one tee, so that a tournament can be set up on it.
+  void addCourse() {
+    model::DataContext context(folder_.data());
+    model::CourseClass& course = context.course();
+    course.OpenCourseFile();
+    course.BuildBlankRecord();
+    course.SetName("Home Links");
+    course.SetHoleNumFlag(18);
+    course.SetActiveTees(1, true);
+    course.SetTeeName(1, "White");
+    course.SaveRecord(1);
+    course.rebuildIndexFiles({1});
+    course.CloseCourseFile();
+  }
+  QTabBar* tabs() { return control<QTabBar>("TabforActiveSheet"); }
+  static void loadRow(ui::LoadTournament& list, const char* name) {
+    for (int r = 0; r < list.grid()->rowCount(); ++r)
+      if (list.grid()->item(r, 1)->text() == name) list.grid()->setCurrentCell(r, 0);
+    list.LoadButton_Click();
+  }
+};
+
+TEST_F(KRMainTournamentTabsTest, ChoosingATournamentLeadsThroughItsParametersToSignUp) {
+  addCourse();
+  activateTournament3("Spring Open");
+  KRMain& window = open();
+  ASSERT_EQ(window.currentTab(), KRMain::kSheetTab);
+  bool listed = false, setUp = false;
+  whenShown<ui::LoadTournament>([&](ui::LoadTournament& list) {
+    listed = true;
+    list.NewButton_Click();
+    list.nameBox()->setText("Summer Cup");
+    list.OK2Button_Click();
+    whenShown<ui::TourParameters>([&](ui::TourParameters& parameters) {
+      setUp = true;
+      EXPECT_EQ(parameters.control<QLineEdit>("TName")->text(), "Summer Cup");
+      parameters.control<QPushButton>("OKButton")->click();
+    });
+    loadRow(list, "Summer Cup");
+  });
+  control<QToolButton>("ToolBarButton2")->click();
+  EXPECT_TRUE(listed);
+  EXPECT_TRUE(setUp);
+  EXPECT_EQ(folder_.activeTournament(), 1);
+  EXPECT_EQ(window.currentTab(), KRMain::kSignUpTab);
+  EXPECT_EQ(tabs()->currentIndex(), KRMain::kSignUpTab);
+  EXPECT_TRUE(control<QComboBox>("ComboTournaments")->itemText(0).startsWith("Active Tournament: Summer Cup - "));
+}
+
+TEST_F(KRMainTournamentTabsTest, CancellingTheListReturnsToThePreviousTab) {
+  activateTournament3("Spring Open");
+  KRMain& window = open();
+  tabs()->setCurrentIndex(KRMain::kMembershipTab);
+  whenShown<ui::LoadTournament>([](ui::LoadTournament& list) { list.button("CancelButton")->click(); });
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(control<QComboBox>("ComboTournaments"), &press);
+  EXPECT_EQ(window.currentTab(), KRMain::kMembershipTab);
+  EXPECT_EQ(folder_.activeTournament(), 3);
+}
+
+// A new tournament given up in its parameters (no course for round 1) leaves none active.
+TEST_F(KRMainTournamentTabsTest, ParametersCancelledWithoutACourseLeaveNoActiveTournament) {
+  activateTournament3("Spring Open");
+  KRMain& window = open();
+  whenShown<ui::TourParameters>([this](ui::TourParameters& parameters) {
+    prompter_.messageAnswers = {platform::MessageResult::Yes};
+    parameters.control<QPushButton>("CancelButton")->click();
+  });
+  tabs()->setCurrentIndex(KRMain::kParametersTab);
+  QElapsedTimer clock;
+  clock.start();
+  while (window.isLoading() && clock.elapsed() < 5000) QApplication::processEvents();
+  EXPECT_EQ(folder_.activeTournament(), 0);
+  EXPECT_EQ(window.currentTab(), KRMain::kMembershipTab);
+  for (int i : {2, 3, 4}) EXPECT_FALSE(tabs()->isTabVisible(i)) << i;
+  EXPECT_EQ(control<QComboBox>("ComboTournaments")->itemText(0), "Active Tournament: NONE");
 }
 
 }  // namespace

@@ -82,6 +82,25 @@ TEST_F(GridViewFixture, ShowsTheModelAndFollowsItsChanges) {
   EXPECT_EQ(items->index(0, 0).data().toString(), "Later");
 }
 
+// A wrapped header caption keeps its cell's horizontal alignment; a plain one is left to the
+// header's own (centred) alignment.
+TEST_F(GridViewFixture, WrappedHeaderCaptionsFollowTheirCellsAlignment) {
+  const std::pair<HAlign, int> cases[] = {
+      {HAlign::Left, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap},
+      {HAlign::Centre, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap},
+      {HAlign::Right, Qt::AlignRight | Qt::AlignVCenter | Qt::TextWordWrap},
+  };
+  for (const auto& [align, expected] : cases) {
+    grid.applyStyle(GridRange::cell(1, 0), [&](CellStyle& s) {
+      s.multiLine = true;
+      s.hAlign = align;
+    });
+    EXPECT_EQ(view->model()->headerData(0, Qt::Horizontal, Qt::TextAlignmentRole).toInt(), expected);
+  }
+  grid.applyStyle(GridRange::cell(1, 0), [](CellStyle& s) { s.multiLine = false; });
+  EXPECT_FALSE(view->model()->headerData(0, Qt::Horizontal, Qt::TextAlignmentRole).isValid());
+}
+
 TEST_F(GridViewFixture, RaisesClickDoubleClickRightClickAndButtonEvents) {
   grid.applyStyle(GridRange::cell(3, 2), [](CellStyle& s) {
     s.type = CellType::Button;
