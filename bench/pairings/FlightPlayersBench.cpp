@@ -19,8 +19,8 @@ void BM_OpenPlayerFlights(benchmark::State& state) {
   kr::bench::ScoringBenchTournament tournament(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     FlightTable table(FlightKind::Players);
-    table.rows() = kr::pairings::loadFlightPlayers(*tournament.context, kr::pairings::SexFilter::All,
-                                                   kGrossThroughActiveRound);
+    table.rows() =
+        kr::pairings::loadFlightPlayers(*tournament.context, kr::pairings::SexFilter::All, kGrossThroughActiveRound);
     table.setFlights(kFlights);
     table.setBasisColumn(kr::pairings::basisColumn(FlightKind::Players, kGrossThroughActiveRound));
     table.sortByBasis();

@@ -39,9 +39,7 @@ long targetPerFlight(std::size_t rows, int flights) {
 
 }  // namespace
 
-void FlightTable::setBasisColumn(int column) {
-  basisColumn_ = std::clamp(column, kFirstValueColumn, kLastValueColumn);
-}
+void FlightTable::setBasisColumn(int column) { basisColumn_ = std::clamp(column, kFirstValueColumn, kLastValueColumn); }
 
 const std::string& FlightTable::basisText(const FlightRow& row) const {
   return row.values[static_cast<std::size_t>(basisColumn_ - kFirstValueColumn)];
@@ -101,7 +99,8 @@ void FlightTable::refreshRanges(bool withRanges) {
   }
   if (!rising) return;
   ranges_.front().low = kNoValue;
-  for (std::size_t i = 1; i < ranges_.size(); ++i) ranges_[i].low = twoDecimals(platform::Val(ranges_[i - 1].high) + 0.01);
+  for (std::size_t i = 1; i < ranges_.size(); ++i)
+    ranges_[i].low = twoDecimals(platform::Val(ranges_[i - 1].high) + 0.01);
   ranges_.back().high = kOpenEnd;
 }
 

@@ -49,8 +49,8 @@ std::string flightPrompt(const std::string& question, const std::string& allLine
 
 HandicapQuestions peoriaQuestions() {
   return {.flightTitle = "PEORIA HANDICAP",
-          .flightPrompt = flightPrompt("Which flight do you want to calcualte a PEORIA handicap for:",
-                                       "PEORIA all golfers", "\n"),
+          .flightPrompt =
+              flightPrompt("Which flight do you want to calcualte a PEORIA handicap for:", "PEORIA all golfers", "\n"),
           .confirmTitle = "PEORIA HANDICAP",
           .confirmPrompt = "Type 'YES' to calculate a PEORIA handicap for ",
           .zeroMeansAll = true};
@@ -58,8 +58,8 @@ HandicapQuestions peoriaQuestions() {
 
 HandicapQuestions system36Questions() {
   return {.flightTitle = "HANDICAP",
-          .flightPrompt = flightPrompt("Which flight do you want to calcualte the handicap for:",
-                                       "handicap all golfers", ""),
+          .flightPrompt =
+              flightPrompt("Which flight do you want to calcualte the handicap for:", "handicap all golfers", ""),
           .confirmTitle = "HANDICAP based on points",
           .confirmPrompt = "Type 'YES' to calculate a handicap for ",
           .zeroMeansAll = false};
@@ -67,8 +67,8 @@ HandicapQuestions system36Questions() {
 
 HandicapQuestions scheidQuestions() {
   return {.flightTitle = "SCHIED HANDICAP",
-          .flightPrompt = flightPrompt("Which flight do you want to calcualte a SCHIED handicap for:",
-                                       "SCHIED all golfers", ""),
+          .flightPrompt =
+              flightPrompt("Which flight do you want to calcualte a SCHIED handicap for:", "SCHIED all golfers", ""),
           .confirmTitle = "SCHIED HANDICAP",
           .confirmPrompt = "Type 'YES' to calculate a SCHIED handicap for ",
           .zeroMeansAll = false};

@@ -134,6 +134,10 @@ long updateHandicapsFromRoster(model::DataContext& data) {
 
 int system36Base(const std::string& answer) { return platform::CInt(platform::Val(platform::Left(answer, 2))); }
 
+std::string closingNotice(const std::string& before, const ChosenFlights& chosen, const HandicapRun& run) {
+  return before + platform::UCase(chosen.answer) + " flight(s)" + skippedPlayersNote(run);
+}
+
 std::string skippedPlayersNote(const HandicapRun& run) {
   if (run.withoutScores == 0) return {};
   return "\n\n" + std::to_string(run.withoutScores) +
@@ -152,10 +156,6 @@ constexpr const char* kEighteenHolesOnly = "Valid only for 18 hole tournaments";
 void notice(const std::string& text) {
   platform::prompter().message(
       {.text = text, .title = "Notice", .icon = platform::MessageIcon::Information, .defaultButton = std::nullopt});
-}
-
-std::string closingNotice(const std::string& before, const ChosenFlights& chosen, const HandicapRun& run) {
-  return before + platform::UCase(chosen.answer) + " flight(s)" + skippedPlayersNote(run);
 }
 
 }  // namespace

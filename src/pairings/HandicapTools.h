@@ -42,6 +42,8 @@ int system36Base(const std::string& answer);
 
 // The line the closing notices add when players were skipped; empty when none were.
 std::string skippedPlayersNote(const HandicapRun& run);
+// "<before><answer in capitals> flight(s)" and the skipped players' line.
+std::string closingNotice(const std::string& before, const ChosenFlights& chosen, const HandicapRun& run);
 
 }  // namespace kr::pairings
 

@@ -18,7 +18,8 @@ std::vector<TeeTimeFillRow> fillTeeTimes(const TeeTimeFillStart& start, int rows
   const platform::Date increment = teeTimeIncrement(rules.minutes, rules.seconds);
   const std::string holeText = startHoleText(start.hole);
   int hole = platform::CInt(platform::Val(holeText));
-  const std::string baseLetter = !holeText.empty() && holeText.back() >= 'A' ? holeText.substr(holeText.size() - 1) : "";
+  const std::string baseLetter =
+      !holeText.empty() && holeText.back() >= 'A' ? holeText.substr(holeText.size() - 1) : "";
   std::string letter = baseLetter;
   int inStep = 0;
   for (int r = 0; r < rowsBelow; ++r) {

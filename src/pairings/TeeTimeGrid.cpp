@@ -36,7 +36,7 @@ struct ColumnSpec {
 // Team number and gross are whole-number cells, handicap and net numbers, the tee time a
 // time of day: each sorts by its value.
 constexpr ColumnSpec kColumnSpecs[] = {
-    {kTeamNumberColumn, 500, CellType::Integer, 4, true, model::GridSort::kNumericMark},
+    {kTeamNumberColumn, 700, CellType::Integer, 4, true, model::GridSort::kNumericMark},
     {kTeamNameColumn, 1200, CellType::Edit, 40, false, 0},
     {kTeeTimeColumn, 1200, CellType::Time, 8, false, model::GridSort::kTimeOfDayMark},
     {kHoleColumn, 800, CellType::Edit, 3, false, 0},
@@ -44,8 +44,8 @@ constexpr ColumnSpec kColumnSpecs[] = {
     {kCart2Column, 600, CellType::Edit, 10, false, 0},
     {kTeamFlightColumn, 550, CellType::Edit, 1, false, 0},
     {kTeamHandicapColumn, 650, CellType::Edit, 10, true, model::GridSort::kNumericMark},
-    {kTeamGrossColumn, 700, CellType::Integer, 10, true, model::GridSort::kNumericMark},
-    {kTeamNetColumn, 700, CellType::Edit, 10, true, model::GridSort::kNumericMark},
+    {kTeamGrossColumn, 1100, CellType::Integer, 10, true, model::GridSort::kNumericMark},
+    {kTeamNetColumn, 1000, CellType::Edit, 10, true, model::GridSort::kNumericMark},
 };
 
 void markReadOnly(CellStyle& s) {

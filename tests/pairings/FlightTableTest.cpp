@@ -12,7 +12,8 @@ namespace {
 FlightTable tableOf(FlightKind kind, const std::vector<std::string>& values, int flights) {
   FlightTable table(kind);
   long key = 1;
-  for (const std::string& value : values) table.rows().push_back({.key = key++, .letter = "", .name = "", .values = {value}});
+  for (const std::string& value : values)
+    table.rows().push_back({.key = key++, .letter = "", .name = "", .values = {value}});
   table.setBasisColumn(kFirstValueColumn);
   table.setFlights(flights);
   return table;
@@ -81,8 +82,16 @@ struct SearchCase {
 TEST(FlightTable, AutomaticSearchCutsWhereTheDistanceFromAnEqualShareFirstGrows) {
   const SearchCase cases[] = {
       // Cutting after 3 or after the two 5s is equally good: the larger first flight wins.
-      {FlightKind::Players, {"1", "2", "3", "5", "5", "6", "7", "8"}, 2, "AAAAABBB", {"5 ----..5.00", "3 5.01..9999.99"}},
-      {FlightKind::Players, {"1", "2", "3", "4", "6", "6", "7", "8"}, 2, "AAAABBBB", {"4 ----..4.00", "4 4.01..9999.99"}},
+      {FlightKind::Players,
+       {"1", "2", "3", "5", "5", "6", "7", "8"},
+       2,
+       "AAAAABBB",
+       {"5 ----..5.00", "3 5.01..9999.99"}},
+      {FlightKind::Players,
+       {"1", "2", "3", "4", "6", "6", "7", "8"},
+       2,
+       "AAAABBBB",
+       {"4 ----..4.00", "4 4.01..9999.99"}},
       // Unsorted values are sorted first.
       {FlightKind::Players, {"8", "1", "7", "2"}, 2, "AABB", {"2 ----..2.00", "2 2.01..9999.99"}},
       // Teams step through whole numbers: the boundary lands at 7.
@@ -147,9 +156,9 @@ struct ManualCase {
 TEST(FlightTable, ManualAnswersTakeTheFirstLetterUpToTheLastFlight) {
   const FlightTable table = tableOf(FlightKind::Players, {}, 4);
   const ManualCase cases[] = {
-      {"b", ManualFlightAnswer::Kind::Move, "B"},      {"Delta", ManualFlightAnswer::Kind::Move, "D"},
-      {"q", ManualFlightAnswer::Kind::Invalid, ""},    {"E", ManualFlightAnswer::Kind::Invalid, ""},
-      {"1", ManualFlightAnswer::Kind::Invalid, ""},    {"", ManualFlightAnswer::Kind::Nothing, ""},
+      {"b", ManualFlightAnswer::Kind::Move, "B"},    {"Delta", ManualFlightAnswer::Kind::Move, "D"},
+      {"q", ManualFlightAnswer::Kind::Invalid, ""},  {"E", ManualFlightAnswer::Kind::Invalid, ""},
+      {"1", ManualFlightAnswer::Kind::Invalid, ""},  {"", ManualFlightAnswer::Kind::Nothing, ""},
       {" a", ManualFlightAnswer::Kind::Nothing, ""},
   };
   for (const ManualCase& c : cases) {

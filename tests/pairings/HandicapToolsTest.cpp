@@ -157,7 +157,8 @@ TEST(HandicapTools, SystemThirtySixTakesThePointsFromTheBase) {
   EXPECT_EQ(h.handicap(thirty), "6.00");
   EXPECT_EQ(h.handicap(forty), "-4.00");
   EXPECT_EQ(h.handicap(unfinished), "20.00");
-  EXPECT_TRUE(notice->starts_with("Calculated Handicaps based on points won for ALL flight(s)\n\n1 player(s)")) << *notice;
+  EXPECT_TRUE(notice->starts_with("Calculated Handicaps based on points won for ALL flight(s)\n\n1 player(s)"))
+      << *notice;
   ASSERT_TRUE(system36Tool(h.f.context));
   EXPECT_EQ(h.handicap(thirty), "-20.00");  // base 10
 }
@@ -179,8 +180,23 @@ TEST(HandicapTools, ScheidGivesTheCallawayHandicapOfTheCard) {
     for (int hole = 1; hole <= 18; ++hole) course.SetHolePar(1, hole, 4);
   });
   // 90 over eighteen holes of 5: two and a half of the worst holes less nothing: 10 + 3.
-  const long nineties = h.player("Nineties", {{1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 5}, {6, 5}, {7, 5}, {8, 5}, {9, 5},
-                                              {10, 5}, {11, 5}, {12, 5}, {13, 5}, {14, 5}, {15, 5}, {16, 5}, {17, 5},
+  const long nineties = h.player("Nineties", {{1, 5},
+                                              {2, 5},
+                                              {3, 5},
+                                              {4, 5},
+                                              {5, 5},
+                                              {6, 5},
+                                              {7, 5},
+                                              {8, 5},
+                                              {9, 5},
+                                              {10, 5},
+                                              {11, 5},
+                                              {12, 5},
+                                              {13, 5},
+                                              {14, 5},
+                                              {15, 5},
+                                              {16, 5},
+                                              {17, 5},
                                               {18, 5}});
   platform::ScriptedPrompter prompter;
   platform::ScriptedPrompter::Scope scope(prompter);

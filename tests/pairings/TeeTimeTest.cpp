@@ -27,8 +27,17 @@ TEST(TeeTimeFill, FillsTheRowsBelowTheStartRow) {
   };
   const std::vector<std::string> eight(4, "08:00 am");
   const FillCase cases[] = {
-      {"regular, 2 per step", "8:00 AM", "1", regular, {"08:00 am", "08:08 am", "08:08 am", "08:16 am"}, {"1", "1", "1", "1"}},
-      {"regular keeps the letter", "1:55 PM", "10b", regular, {"01:55 pm", "02:03 pm", "02:03 pm", "02:11 pm"},
+      {"regular, 2 per step",
+       "8:00 AM",
+       "1",
+       regular,
+       {"08:00 am", "08:08 am", "08:08 am", "08:16 am"},
+       {"1", "1", "1", "1"}},
+      {"regular keeps the letter",
+       "1:55 PM",
+       "10b",
+       regular,
+       {"01:55 pm", "02:03 pm", "02:03 pm", "02:11 pm"},
        {"10B", "10B", "10B", "10B"}},
       {"shotgun from 17", "8:00 AM", "17", shotgun(1, 1, 18), eight, {"18", "1", "2", "3"}},
       {"shotgun from 1A, 1 per step", "8:00 AM", "1A", shotgun(1, 1, 18), eight, {"1B", "2A", "2B", "3A"}},
@@ -46,12 +55,11 @@ TEST(TeeTimeFill, FillsTheRowsBelowTheStartRow) {
   }
 }
 
-TEST(TeeTimeFill, AStartRowWithoutATimeFillsNothing) {
-  EXPECT_TRUE(fillTeeTimes({std::nullopt, "1"}, 5, {}).empty());
-}
+TEST(TeeTimeFill, AStartRowWithoutATimeFillsNothing) { EXPECT_TRUE(fillTeeTimes({std::nullopt, "1"}, 5, {}).empty()); }
 
 TEST(TeeTimeFill, EntryBoxesCorrectOutOfRangeInput) {
-  const std::pair<const char*, const char*> minutes[] = {{"75", "59"}, {"0", "00"}, {"-4", "00"}, {"7", "07"}, {"", "00"}};
+  const std::pair<const char*, const char*> minutes[] = {
+      {"75", "59"}, {"0", "00"}, {"-4", "00"}, {"7", "07"}, {"", "00"}};
   for (const auto& [typed, shown] : minutes) EXPECT_EQ(minuteSecondText(typed), shown) << typed;
   const std::pair<const char*, int> teams[] = {{"7", 1}, {"0", 1}, {"6", 6}, {"3", 3}, {"x", 1}};
   for (const auto& [typed, value] : teams) EXPECT_EQ(teamsPerStepValue(typed), value) << typed;
@@ -96,7 +104,8 @@ TEST(TeeTimeGrid, OkWritesEveryColumnToTheTeamsAndTheStartSettingsToTheTournamen
   ASSERT_EQ(grid.MaxRows(), 200);
   EXPECT_EQ(grid.Text(kTeamNameColumn, 200), "Team 200");
   const char* typed[] = {"The Last", "9:10 am", "10b", "C1", "C2", "D"};
-  for (long col = kTeamNameColumn; col <= kTeamFlightColumn; ++col) grid.SetText(col, 200, typed[col - kTeamNameColumn]);
+  for (long col = kTeamNameColumn; col <= kTeamFlightColumn; ++col)
+    grid.SetText(col, 200, typed[col - kTeamNameColumn]);
   grid.SetText(kTeeTimeColumn, 1, "");
   storeTeeTimes(teams.f.context, grid, {.shotgun = true, .minutes = "75", .seconds = "5", .teamsPerStep = "9"});
 
@@ -131,7 +140,8 @@ TEST(TeeTimeGrid, NamesMadeFromThePlayersAreShownButNotStored) {
 
 TEST(TeeTimeGrid, TeamsSortByFlightThenByTimeOfDay) {
   Teams teams(4);
-  const std::pair<const char*, const char*> times[] = {{"B", "1:00 PM"}, {"A", "1:00 PM"}, {"A", "8:00 AM"}, {"B", "10:00 AM"}};
+  const std::pair<const char*, const char*> times[] = {
+      {"B", "1:00 PM"}, {"A", "1:00 PM"}, {"A", "8:00 AM"}, {"B", "10:00 AM"}};
   for (int t = 1; t <= 4; ++t) {
     model::TeamClass& team = teams.team(t);
     team.SetFlight(times[t - 1].first);
@@ -144,7 +154,8 @@ TEST(TeeTimeGrid, TeamsSortByFlightThenByTimeOfDay) {
   sort.SetGridToSort(&grid);
   ASSERT_TRUE(sort.GridAutoSort(kTeamFlightColumn, true, kTeeTimeColumn, true, kTeamNumberColumn, true));
   std::vector<long> order;
-  for (long row = 1; row <= grid.MaxRows(); ++row) order.push_back(static_cast<long>(grid.Value(kTeamNumberColumn, row)));
+  for (long row = 1; row <= grid.MaxRows(); ++row)
+    order.push_back(static_cast<long>(grid.Value(kTeamNumberColumn, row)));
   EXPECT_EQ(order, (std::vector<long>{3, 2, 4, 1}));
 }
 

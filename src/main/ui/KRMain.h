@@ -32,6 +32,9 @@ class QTabBar;
 namespace kr::platform {
 class GridView;
 }
+namespace kr::pairings {
+enum class FlightKind;
+}
 namespace kr::reports::ui {
 class ReportFinder;
 }
@@ -146,6 +149,7 @@ class KRMain : public QMainWindow {
   // ---- pairing tools (KRMainPairingTools.cpp)
   void MFlightPlayers_Click();
   void MFlightTeams_Click();
+  void openFlights(pairings::FlightKind kind);
   void MSetTeetimesHoleCourse_Click();
   void MHandicapPeroria_Click();
   void MSystem36_Click();

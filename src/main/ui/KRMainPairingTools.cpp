@@ -47,21 +47,16 @@ void KRMain::saveTournamentAndRefillSheet() {
   refillSheet();
 }
 
-void KRMain::MFlightPlayers_Click() {
+void KRMain::openFlights(pairings::FlightKind kind) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  pairings::ui::FlightDialog dialog(*program_.data, pairings::FlightKind::Players, this);
+  pairings::ui::FlightDialog dialog(*program_.data, kind, this);
   QApplication::restoreOverrideCursor();
   dialog.exec();
   saveTournamentAndRefillSheet();
 }
 
-void KRMain::MFlightTeams_Click() {
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  pairings::ui::FlightDialog dialog(*program_.data, pairings::FlightKind::Teams, this);
-  QApplication::restoreOverrideCursor();
-  dialog.exec();
-  saveTournamentAndRefillSheet();
-}
+void KRMain::MFlightPlayers_Click() { openFlights(pairings::FlightKind::Players); }
+void KRMain::MFlightTeams_Click() { openFlights(pairings::FlightKind::Teams); }
 
 void KRMain::MSetTeetimesHoleCourse_Click() {
   pairings::ui::TeeTime dialog(*program_.data, program_.gridSort, this);

@@ -9,6 +9,7 @@
 
 #include "model/DataContext.h"
 #include "model/TournamentClass.h"
+#include "pairings/ui/PairingDialogParts.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/runtime/Format.h"
 #include "platform/ui/GridView.h"
@@ -22,7 +23,7 @@ namespace {
 
 constexpr int kHelpTopic = 1020;
 constexpr platform::GridColour kReadOnlyBack = 0xF0F0F0;  // the menu bar's colour
-constexpr long kBasisWidth = 1000;
+constexpr long kBasisWidth = 1500;                        // wide enough for "Gross Handicap"
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
@@ -84,7 +85,7 @@ void FlightDialog::buildControls() {
   FGrid = new platform::GridView(fGrid_, this);
   FGrid->setObjectName("FGrid");
   FGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-  FGrid->setMinimumSize(platform::twipsToPixels(5400), platform::twipsToPixels(6000));
+  FGrid->setMinimumSize(platform::twipsToPixels(700 + 2000 + kBasisWidth + 500), platform::twipsToPixels(6000));
   connect(FGrid, &platform::GridView::DblClick, this, [this](long, long row) {
     if (row >= 1) FlightManual_Click();
   });
@@ -106,7 +107,8 @@ void FlightDialog::buildControls() {
     rGrid_.SetText(col, 0, rangeHeaders[col - 1]);
     rGrid_.SetColWidth(col, rangeWidths[col - 1]);
   }
-  rGrid_.applyStyle(platform::GridRange::cols(1, 4), [](platform::CellStyle& s) { s.hAlign = platform::HAlign::Centre; });
+  rGrid_.applyStyle(platform::GridRange::cols(1, 4),
+                    [](platform::CellStyle& s) { s.hAlign = platform::HAlign::Centre; });
   rGrid_.applyStyle(platform::GridRange::cols(1, 3), readOnly);
   rGrid_.applyStyle(platform::GridRange::cols(4, 4), [](platform::CellStyle& s) { s.maxEditLen = 10; });
   RGrid = new platform::GridView(rGrid_, this);
@@ -134,17 +136,13 @@ void FlightDialog::buildControls() {
   for (int i = 1; i <= kMaxFlights; ++i) NumFlights->addItem(QString::number(i));
   settings->addWidget(NumFlights, 2, 1, Qt::AlignLeft);
 
-  auto button = [this](const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, this);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-  };
+  auto button = [this](const char* name, const QString& caption) { return dialogButton(this, name, caption); };
   AutoFlight = button("AutoFlight", "Automatically set ranges above...");
-  auto* update = button("UpdateFlightsfromRangeTable",
-                        QString("Update %1's flights using 'Flight Ranges' above").arg(what));
+  auto* update =
+      button("UpdateFlightsfromRangeTable", QString("Update %1's flights using 'Flight Ranges' above").arg(what));
   auto* equal = button("AutoFlightEqual", QString("Ignore ranges...put equal number of %1s in each flight").arg(what));
-  auto* manual = button("FlightManual", players ? "Change Selected Player(s) Flight" : "Change Selected Team(s) Flight");
+  auto* manual =
+      button("FlightManual", players ? "Change Selected Player(s) Flight" : "Change Selected Team(s) Flight");
   auto* ok = button("OKButton", "OK");
   auto* cancel = button("CancelButton", "Cancel");
   auto* help = button("Help", "Help");
@@ -297,10 +295,10 @@ void FlightDialog::FlightManual_Click() {
   const long active = fGrid_.ActiveRow();
   const std::string current = active >= 1 && active <= fGrid_.MaxRows() ? fGrid_.Text(1, active) : "";
   const std::string what = kind_ == FlightKind::Players ? "player(s)" : "team(s)";
-  const std::optional<std::string> answer = platform::prompter().input(
-      {.prompt = "Type the flight (A-" + last + ") you want the selected " + what + " in.",
-       .title = "Type in flight.",
-       .defaultText = current});
+  const std::optional<std::string> answer =
+      platform::prompter().input({.prompt = "Type the flight (A-" + last + ") you want the selected " + what + " in.",
+                                  .title = "Type in flight.",
+                                  .defaultText = current});
   const ManualFlightAnswer read = table_.readManualAnswer(answer.value_or(""));
   if (read.kind == ManualFlightAnswer::Kind::Move) {
     std::vector<std::size_t> selected;
@@ -329,12 +327,7 @@ void FlightDialog::OKButton_Click() {
 }
 
 void FlightDialog::CancelButton_Click() {
-  if (platform::prompter().message({.text = "Cancel changes?",
-                                    .title = "CANCEL?",
-                                    .buttons = platform::MessageButtons::YesNo,
-                                    .icon = platform::MessageIcon::Question,
-                                    .defaultButton = std::nullopt}) == platform::MessageResult::Yes)
-    QDialog::reject();
+  if (cancelChangesConfirmed()) QDialog::reject();
 }
 
 }  // namespace kr::pairings::ui

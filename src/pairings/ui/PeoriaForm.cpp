@@ -11,6 +11,7 @@
 #include "pairings/HandicapFlightAnswer.h"
 #include "pairings/HandicapTools.h"
 #include "pairings/Peoria.h"
+#include "pairings/ui/PairingDialogParts.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/runtime/Basic.h"
 #include "platform/runtime/BasicText.h"
@@ -48,8 +49,8 @@ PeoriaForm::PeoriaForm(model::DataContext& data, QWidget* parent) : QDialog(pare
   const PeoriaCourse course = loadPeoriaCourse(data_);
   grid_.SetDisplayRowHeaders(false);
   grid_.SetRowHeight(0, 500);
-  const char* headers[] = {"Use", "Hole", "Men's Par", "Men's Hdcp", "Ladies' Par", "Ladies' Hdcp"};
-  const long widths[] = {525, 525, 725, 725, 725, 725};
+  const char* headers[] = {"Use", "Hole", "Men's\nPar", "Men's\nHdcp", "Ladies'\nPar", "Ladies'\nHdcp"};
+  const long widths[] = {525, 525, 800, 800, 800, 800};
   for (long col = 1; col <= 6; ++col) {
     grid_.SetText(col, 0, headers[col - 1]);
     grid_.SetColWidth(col, widths[col - 1]);
@@ -59,6 +60,7 @@ PeoriaForm::PeoriaForm(model::DataContext& data, QWidget* parent) : QDialog(pare
     s.locked = true;
   });
   for (long row = 1; row <= 18; ++row) {
+    grid_.SetRowHeight(row, 255);
     const PeoriaHoleRow& hole = course.holes[static_cast<std::size_t>(row - 1)];
     grid_.SetText(kUseColumn, row, hole.marked ? "1" : "0");
     grid_.SetText(2, row, platform::Trim(hole.hole));
@@ -70,7 +72,7 @@ PeoriaForm::PeoriaForm(model::DataContext& data, QWidget* parent) : QDialog(pare
   Grid1 = new platform::GridView(grid_, this);
   Grid1->setObjectName("Grid1");
   Grid1->setSelectionMode(QAbstractItemView::SingleSelection);
-  Grid1->setMinimumSize(platform::twipsToPixels(4300), platform::twipsToPixels(500 + 18 * 255 + 120));
+  Grid1->setMinimumSize(platform::twipsToPixels(4600), platform::twipsToPixels(500 + 18 * 255 + 400));
   connect(Grid1, &platform::GridView::Click, this, [this](long col, long row) {
     if (col == kUseColumn) toggleMark(row);
   });
@@ -91,20 +93,19 @@ PeoriaForm::PeoriaForm(model::DataContext& data, QWidget* parent) : QDialog(pare
   mensTee->setObjectName("MTeeLabel");
   auto* ladiesTee = new QLabel(qs(course.ladiesTee), this);
   ladiesTee->setObjectName("WTeeLabel");
-  tees->addSpacing(platform::twipsToPixels(1050));
-  tees->addWidget(mensTee, 1, Qt::AlignHCenter);
-  tees->addWidget(ladiesTee, 1, Qt::AlignHCenter);
+  tees->addSpacing(platform::twipsToPixels(525 + 525));
+  for (QLabel* tee : {mensTee, ladiesTee}) {
+    tee->setFixedWidth(platform::twipsToPixels(800 + 800));
+    tee->setAlignment(Qt::AlignHCenter);
+    tees->addWidget(tee);
+  }
+  tees->addStretch();
 
   auto* text = new QLabel(kInstructions, this);
   text->setObjectName("TextLabel");
   text->setWordWrap(true);
   text->setMinimumWidth(platform::twipsToPixels(3000));
-  auto button = [this](const char* name, const char* caption) {
-    auto* b = new QPushButton(caption, this);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-  };
+  auto button = [this](const char* name, const QString& caption) { return dialogButton(this, name, caption); };
   auto* calculate = button("CalculateButton", "Calculate");
   auto* cancel = button("CancelButton", "Cancel");
   auto* help = button("Help", "Help");
@@ -128,8 +129,10 @@ PeoriaForm::PeoriaForm(model::DataContext& data, QWidget* parent) : QDialog(pare
 
 int PeoriaForm::exec() {
   if (const std::optional<std::string> refusal = peoriaRefusal(data_)) {
-    platform::prompter().message(
-        {.text = *refusal, .title = "Notice", .icon = platform::MessageIcon::Information, .defaultButton = std::nullopt});
+    platform::prompter().message({.text = *refusal,
+                                  .title = "Notice",
+                                  .icon = platform::MessageIcon::Information,
+                                  .defaultButton = std::nullopt});
     return QDialog::Rejected;
   }
   return QDialog::exec();
@@ -154,8 +157,7 @@ void PeoriaForm::CalculateButton_Click() {
   const std::optional<ChosenFlights> chosen = askFlightsToHandicap(peoriaQuestions());
   if (!chosen) return;
   const HandicapRun run = runPeoria(data_, chosen->flights);
-  platform::prompter().message({.text = "PEORIA handicap calculated for " + platform::UCase(chosen->answer) +
-                                        " flight(s)" + skippedPlayersNote(run),
+  platform::prompter().message({.text = closingNotice("PEORIA handicap calculated for ", *chosen, run),
                                 .title = "Notice",
                                 .icon = platform::MessageIcon::Information,
                                 .defaultButton = std::nullopt});

@@ -15,7 +15,7 @@
 #include "model/ui/GridSortWindow.h"
 #include "pairings/TeeTimeFill.h"
 #include "pairings/TeeTimeGrid.h"
-#include "platform/prompt/Prompter.h"
+#include "pairings/ui/PairingDialogParts.h"
 #include "platform/runtime/Basic.h"
 #include "platform/runtime/BasicDate.h"
 #include "platform/runtime/Format.h"
@@ -79,12 +79,7 @@ TeeTime::TeeTime(model::DataContext& data, model::GridSort& sort, QWidget* paren
   steps->addWidget(new QLabel("team(s).", this));
   steps->addStretch();
 
-  auto button = [this](const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, this);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-  };
+  auto button = [this](const char* name, const QString& caption) { return dialogButton(this, name, caption); };
   AutoAssign = button("AutoAssign", "Auto");
   auto* sortButton = button("SortButton", "Sort...");
   auto* ok = button("OKButton", "OK");
@@ -99,7 +94,7 @@ TeeTime::TeeTime(model::DataContext& data, model::GridSort& sort, QWidget* paren
 
   TGrid = new platform::GridView(tGrid_, this);
   TGrid->setObjectName("TGrid");
-  TGrid->setMinimumSize(platform::twipsToPixels(9300), platform::twipsToPixels(5000));
+  TGrid->setMinimumSize(platform::twipsToPixels(10600), platform::twipsToPixels(5000));
 
   auto* layout = new QVBoxLayout(this);
   auto* options = new QHBoxLayout;
@@ -142,8 +137,8 @@ void TeeTime::StartOption_Click() {
   const bool shotgun = StartOption[0]->isChecked();
   RegularStartFrame->setVisible(!shotgun);
   IncLabel->setText(shotgun ? "Increment hole every" : "Increment time every");
-  AutoAssign->setText(QString("Automatically fill in %1 for teams below the highlighted one.")
-                          .arg(shotgun ? "holes" : "times"));
+  AutoAssign->setText(
+      QString("Automatically fill in %1 for teams below the highlighted one.").arg(shotgun ? "holes" : "times"));
   if (TGrid && TGrid->isVisible()) TGrid->setFocus();
 }
 
@@ -185,12 +180,7 @@ void TeeTime::OKButton_Click() {
 }
 
 void TeeTime::CancelButton_Click() {
-  if (platform::prompter().message({.text = "Cancel changes?",
-                                    .title = "CANCEL?",
-                                    .buttons = platform::MessageButtons::YesNo,
-                                    .icon = platform::MessageIcon::Question,
-                                    .defaultButton = std::nullopt}) == platform::MessageResult::Yes)
-    QDialog::reject();
+  if (cancelChangesConfirmed()) QDialog::reject();
 }
 
 bool TeeTime::eventFilter(QObject* watched, QEvent* event) {

@@ -33,6 +33,7 @@
 #include "main/OnlineCommands.h"
 #include "main/ui/Kestrun.h"
 #include "main/ui/KrTestFolder.h"
+#include "main/ui/WhenShown.h"
 #include "main/ui/ToolBar.h"
 #include "model/ui/GridSortWindow.h"
 #include "reports/ui/GridPrintList.h"
@@ -672,14 +673,7 @@ TEST_F(KRMainRosterTest, ReopeningWithoutAnActiveTournamentHidesItsTabsAndShowsT
 namespace kr::main {
 namespace {
 
-// Answers the modal window that the next command opens, once it is up.
-template <class Window, class Answer> void whenShown(Answer answer, int triesLeft = 200) {
-  QTimer::singleShot(5, [answer, triesLeft] {
-    if (auto* window = qobject_cast<Window*>(QApplication::activeModalWidget())) return answer(*window);
-    if (triesLeft > 0) return whenShown<Window>(answer, triesLeft - 1);
-    ADD_FAILURE() << "the window did not come up";
-  });
-}
+using testing::whenShown;
 
 void clickButton(model::ui::GridSortWindow& window, QDialogButtonBox::StandardButton which) {
   window.findChild<QDialogButtonBox*>()->button(which)->click();

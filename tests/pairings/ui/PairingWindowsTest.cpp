@@ -55,7 +55,8 @@ TEST(FlightDialog, EveryButtonWorksWithoutPlayers) {
   prompter.inputAnswers = {"q", "b"};
   FlightDialog dialog(f.context, FlightKind::Players);
   EXPECT_EQ(dialog.windowTitle(), "Flight 0 players");
-  for (const char* button : {"AutoFlight", "UpdateFlightsfromRangeTable", "AutoFlightEqual", "FlightManual", "FlightManual"})
+  for (const char* button :
+       {"AutoFlight", "UpdateFlightsfromRangeTable", "AutoFlightEqual", "FlightManual", "FlightManual"})
     click(dialog, button);
   ASSERT_EQ(prompter.messages.size(), 1u);
   EXPECT_EQ(prompter.messages[0].text, "Valid flight is a letter between 'A' and 'C'");
@@ -71,10 +72,11 @@ TEST(FlightDialog, OpensWithTheStoredUpperEndsAndTheLettersOfThePlayers) {
   f.tournament().SetPlayerFlightsDeterminedBy(4);
   f.tournament().SetPlayerFlightRange(1, 80);
   f.tournament().SetPlayerFlightRange(2, 9999.99);
-  for (int score : {5, 4, 6}) f.addPlayer("P" + std::to_string(score), [score](model::PlayerClass& p) {
-    ScoringFixture::card(p, 1, score);
-    p.SetTourFlight(score == 6 ? "B" : "A");
-  });
+  for (int score : {5, 4, 6})
+    f.addPlayer("P" + std::to_string(score), [score](model::PlayerClass& p) {
+      ScoringFixture::card(p, 1, score);
+      p.SetTourFlight(score == 6 ? "B" : "A");
+    });
   platform::ScriptedPrompter prompter;
   platform::ScriptedPrompter::Scope scope(prompter);
   FlightDialog dialog(f.context, FlightKind::Players);
