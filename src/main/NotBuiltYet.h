@@ -14,9 +14,6 @@ inline constexpr std::string_view kCommandsNotBuiltYet[] = {
     "MDefaultViews",
     "MNavigator",
     // Tools menu
-    "MFlightPlayers",
-    "MFlightTeams",
-    "MSetTeetimesHoleCourse",
     "MEqualXsomes",
     "MBalancedXsomes",
     "MFlightedXsomes",
@@ -27,12 +24,8 @@ inline constexpr std::string_view kCommandsNotBuiltYet[] = {
     "MLowGrosstoHighGross",
     "MHighNettoLowNet",
     "MLowNettoHighNet",
-    "MHandicapScheid",
-    "MHandicapPeroria",
-    "MSystem36",
     "MSwapTeams",
     "MRemoveVacantTeams",
-    "MUpdateHandicapFromMembershipRoster",
     "MTransfertoothermodules",
     // Internet menu
     "MSaveViewToWebsite",

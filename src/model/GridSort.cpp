@@ -15,8 +15,6 @@ using platform::SortKind;
 using platform::SortOrder;
 
 namespace {
-constexpr long kNumericFlag = 1;
-constexpr long kPlusHandicapFlag = 2;
 constexpr std::size_t kCaptionLength = 40;
 constexpr long kPrefetchAhead = 16;
 
@@ -106,9 +104,10 @@ void GridSort::sort() {
     columnSortedHow_[k] = ascending_[k];
     if (col < 1) continue;
     const long flag = grid.ColItemData(col);
-    const SortKind kind = (flag & kPlusHandicapFlag) ? SortKind::PlusNumber
-                          : (flag & kNumericFlag)    ? SortKind::Number
-                                                     : SortKind::Text;
+    const SortKind kind = (flag & kTimeOfDayMark)     ? SortKind::TimeOfDay
+                          : (flag & kPlusHandicapMark) ? SortKind::PlusNumber
+                          : (flag & kNumericMark)      ? SortKind::Number
+                                                       : SortKind::Text;
     keys[k] = GridSortKey{col, ascending_[k] ? SortOrder::Ascending : SortOrder::Descending, kind};
   }
   const long lastRow = lastRowToSort_ > 0 ? std::min(lastRowToSort_, grid.MaxRows()) : grid.MaxRows();

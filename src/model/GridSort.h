@@ -16,6 +16,11 @@ namespace kr::model {
 class GridSort {
  public:
   static constexpr int kKeys = 3;
+  // Marks in a column's item data that make it sort by value: a number, a number in which "+"
+  // marks a value below zero (plus handicaps), or a time of day ("01:00 pm" after "08:00 am").
+  static constexpr long kNumericMark = 1;
+  static constexpr long kPlusHandicapMark = 2;
+  static constexpr long kTimeOfDayMark = 4;
 
   // "OK" after the window's OK, "Cancel" after its Cancel.
   const std::string& Action() const { return action_; }

@@ -10,6 +10,7 @@
 #include "model/ProgramClass.h"
 #include "model/TeamClass.h"
 #include "model/TournamentClass.h"
+#include "pairings/TeeTimeGrid.h"
 #include "platform/grid/GridModel.h"
 #include "platform/runtime/Basic.h"
 #include "reports/GridClass.h"
@@ -110,22 +111,7 @@ void TournamentSheet::fill(bool sort, std::vector<std::uint8_t>& signUpMarks, co
   report(0, 0, "", 0);
 }
 
-void TournamentSheet::fillTeamGrid(platform::GridModel& teamGrid) {
-  model::DataContext& data = data_;
-  model::TeamClass& team = data.team();
-  const int teams = data.tournament().NumTeams();
-  teamGrid.SetMaxCols(4);
-  teamGrid.SetMaxRows(teams);
-  int col = 1;
-  for (const char* header : {"Team #", "Team Name", "Tee Time", "Start Hole"}) teamGrid.SetText(col++, 0, header);
-  for (int t = 1; t <= teams; ++t) {
-    team.GetRecord(t);
-    teamGrid.SetText(1, t, std::to_string(t));
-    teamGrid.SetText(2, t, team.TeamName());
-    teamGrid.SetText(3, t, team.TeeTimeHHMMAMPM());
-    teamGrid.SetText(4, t, team.TeeStartHole());
-  }
-}
+void TournamentSheet::fillTeamGrid(platform::GridModel& teamGrid) { pairings::loadTeeTimeTeams(data_, teamGrid); }
 
 std::vector<int> TournamentSheet::teamOrder() {
   model::TournamentClass& tournament = data_.tournament();
@@ -138,7 +124,7 @@ std::vector<int> TournamentSheet::teamOrder() {
                     tournament.TeamSheetColumnSorted(3), tournament.TeamSheetColumnSortedHow(3));
   sort.SetGridToSort(&grid_);
   std::vector<int> order;
-  for (long row = 1; row <= teamGrid.MaxRows(); ++row) order.push_back(static_cast<int>(teamGrid.Value(1, row)));
+  for (long row = 1; row <= teamGrid.MaxRows(); ++row) order.push_back(static_cast<int>(teamGrid.Value(pairings::kTeamNumberColumn, row)));
   return order;
 }
 

@@ -44,7 +44,7 @@ class TournamentSheet {
   // Brings the grid in line with the rows after a rule changed them.
   void syncGrid();
   void sortByStoredKeys();
-  // The teams' grid the team order comes from: number, name, tee time and start hole.
+  // The teams' grid the team order comes from: the tee-time window's grid of teams.
   void fillTeamGrid(platform::GridModel& teamGrid);
   void RenumberTeamPositions(bool evenWhenHidden);
   int playerTeam(long record);

@@ -32,6 +32,9 @@ class QTabBar;
 namespace kr::platform {
 class GridView;
 }
+namespace kr::pairings {
+enum class FlightKind;
+}
 namespace kr::reports::ui {
 class ReportFinder;
 }
@@ -152,6 +155,19 @@ class KRMain : public QMainWindow {
   void MenuReports_Click();
   void showRosterLayoutReport(const std::string& layout);
   void BackupData_Click();
+  // ---- pairing tools (KRMainPairingTools.cpp)
+  void MFlightPlayers_Click();
+  void MFlightTeams_Click();
+  void openFlights(pairings::FlightKind kind);
+  void MSetTeetimesHoleCourse_Click();
+  void MHandicapPeroria_Click();
+  void MSystem36_Click();
+  void MHandicapScheid_Click();
+  void MUpdateHandicapFromMembershipRoster_Click();
+  // After a pairing dialog: the tournament record saved (a dialog may have changed it in
+  // memory, even when cancelled), the team places renumbered and the sheet refilled.
+  void saveTournamentAndRefillSheet();
+  void refillSheet();
   void MImportSignups_Click();
   void applySheetFontToGridHeaders(platform::GridModel& grid);
   void openWebPage(const std::string& path);

@@ -175,9 +175,10 @@ void KRMain::createMenus() {
 
   QMenu* toolsMenu = bar->addMenu("&Tools ");
   QMenu* flight = submenu(toolsMenu, "Automatically flight", sheetOnly);
-  addMenuItem(flight, {"MFlightPlayers", "Players...", "Ctrl+F"});
-  addMenuItem(flight, {"MFlightTeams", "Teams..."});
-  addMenuItem(toolsMenu, {"MSetTeetimesHoleCourse", "Set teetimes...", "Ctrl+H", sheetOnly});
+  addMenuItem(flight, {"MFlightPlayers", "Players...", "Ctrl+F", kAllTabs, [this] { MFlightPlayers_Click(); }});
+  addMenuItem(flight, {"MFlightTeams", "Teams...", "", kAllTabs, [this] { MFlightTeams_Click(); }});
+  addMenuItem(toolsMenu, {"MSetTeetimesHoleCourse", "Set teetimes...", "Ctrl+H", sheetOnly,
+                         [this] { MSetTeetimesHoleCourse_Click(); }});
   QMenu* build = submenu(toolsMenu, "Automatically build teams", sheetOnly);
   addMenuItem(build, {"MEqualXsomes", "Equal..."});
   addMenuItem(build, {"MBalancedXsomes", "Balanced..."});
@@ -192,14 +193,17 @@ void KRMain::createMenus() {
   addMenuItem(net, {"MHighNettoLowNet", "High Net to Low Net"});
   addMenuItem(net, {"MLowNettoHighNet", "Low Net to High Net"});
   QMenu* handicap = submenu(toolsMenu, "Automatically handicap players", sheetOnly);
-  addMenuItem(handicap, {"MHandicapScheid", "Scheid System (Callaway Style)"});
-  addMenuItem(handicap, {"MHandicapPeroria", "Modified Peoria System"});
-  addMenuItem(handicap, {"MSystem36", "System 36 (Calculate handicap from points)"});
+  addMenuItem(handicap, {"MHandicapScheid", "Scheid System (Callaway Style)", "", kAllTabs,
+                        [this] { MHandicapScheid_Click(); }});
+  addMenuItem(handicap, {"MHandicapPeroria", "Modified Peoria System", "", kAllTabs, [this] { MHandicapPeroria_Click(); }});
+  addMenuItem(handicap, {"MSystem36", "System 36 (Calculate handicap from points)", "", kAllTabs,
+                        [this] { MSystem36_Click(); }});
   separator(toolsMenu, sheetOnly);
   addMenuItem(toolsMenu, {"MSwapTeams", "Swap &teams", "Ctrl+T", sheetOnly});
   addMenuItem(toolsMenu, {"MRemoveVacantTeams", "&Remove all vacant teams...", "", sheetOnly});
   separator(toolsMenu, sheetOnly);
-  addMenuItem(toolsMenu, {"MUpdateHandicapFromMembershipRoster", "Update handicaps from roster", "", sheet});
+  addMenuItem(toolsMenu, {"MUpdateHandicapFromMembershipRoster", "Update handicaps from roster", "", sheet,
+                         [this] { MUpdateHandicapFromMembershipRoster_Click(); }});
   addMenuItem(toolsMenu, {"MTransfertoothermodules", "Transfer to\\from other modules..."});
 
   QMenu* internetMenu = bar->addMenu("&Internet ");

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <numeric>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 
 #include "platform/grid/GridTextMeasure.h"
 #include "platform/runtime/Basic.h"
+#include "platform/runtime/BasicDate.h"
 #include "platform/runtime/BasicText.h"
 
 namespace kr::platform {
@@ -483,7 +485,7 @@ struct RowKeys {
 };
 
 bool isNumericKey(const GridCell& cell, SortKind kind) {
-  return kind == SortKind::Number || kind == SortKind::PlusNumber ||
+  return kind == SortKind::Number || kind == SortKind::PlusNumber || kind == SortKind::TimeOfDay ||
          (kind == SortKind::ByCellType && isNumericCellType(cell.style->type));
 }
 
@@ -535,6 +537,13 @@ class KeyReader {
       textRows_.push_back(row.row);
     } else if (isBlank(cell.text)) {
       row.group[k_] = 2;
+    } else if (key_.kind == SortKind::TimeOfDay) {
+      const std::optional<Date> time = TimeValue(cell.text);
+      if (time) {
+        row.value[k_] = sign_ * *time;
+      } else {
+        row.group[k_] = 2;
+      }
     } else {
       row.value[k_] = sign_ * numberOf(cell.text, key_.kind);
     }

@@ -18,11 +18,12 @@ namespace kr::platform {
 enum class SortOrder { None, Ascending, Descending };
 // How a key compares: by the cell type of each cell (float, integer and check-box cells as
 // numbers), always as text, always as a number, or as a number in which a "+" marks a
-// value below zero (plus handicaps). Text compares without regard to case by character
+// value below zero (plus handicaps), or as the time of day the text denotes ("5:00 PM",
+// "17:00"; a text that is no time counts as blank). Text compares without regard to case by character
 // code; numbers read from the start of the text, and blank cells go last in either
 // direction. By cell type, numbers come before texts when ascending and after them when
 // descending. Rows with equal keys keep their order.
-enum class SortKind { ByCellType, Text, Number, PlusNumber };
+enum class SortKind { ByCellType, Text, Number, PlusNumber, TimeOfDay };
 struct GridSortKey {
   long col = 0;
   SortOrder order = SortOrder::None;

@@ -1,6 +1,7 @@
 #include "main/ui/SheetPane.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -12,9 +13,12 @@
 #include "main/ui/KRMain.h"
 #include "main/ui/KrTestFolder.h"
 #include "main/ui/ScoreCard.h"
+#include "support/WhenShown.h"
 #include "model/PlayerClass.h"
 #include "model/TeamClass.h"
 #include "model/TournamentClass.h"
+#include "pairings/TeeTimeGrid.h"
+#include "pairings/ui/FlightDialog.h"
 #include "platform/prompt/ScriptedPrompter.h"
 #include "platform/ui/GridView.h"
 #include "shared/GlobalXMLFileRoutines.h"
@@ -247,6 +251,38 @@ TEST_F(SheetPaneTest, DropsMoveWithinTheSheetAndSignUpFromTheRoster) {
   sheet().dropOnRoster(SheetPane::DragOrigin::Sheet);
   EXPECT_EQ(codes(), (std::vector<long>{N, H1, V1, V1, H2, V2, V2}));
   EXPECT_TRUE(rosterLists(4));
+}
+
+TEST_F(SheetPaneTest, ACancelledTeamFlightWindowStillHasTheTournamentRecordSaved) {
+  kr::testing::whenShown<pairings::ui::FlightDialog>([this](pairings::ui::FlightDialog& dialog) {
+    auto* count = dialog.findChild<QComboBox*>("NumFlights");
+    count->setCurrentIndex(2);
+    emit count->activated(2);
+    prompter_.messageAnswers.push_back(platform::MessageResult::Yes);
+    dialog.reject();
+  });
+  window_->menuItem("MFlightTeams")->trigger();
+  EXPECT_EQ(prompter_.messages.back().title, "CANCEL?");
+  model::DataContext stored(folder_.data());
+  stored.tournament().OpenTournamentControlFile(1);
+  stored.tournament().GetRecord();
+  EXPECT_EQ(stored.tournament().NumTeamFlights(), 3);
+}
+
+TEST_F(SheetPaneTest, TeamsAreLaidOutByTheTeeTimeGridSortedByTimeOfDay) {
+  model::DataContext& data = *program_.data;
+  model::TeamClass& team = data.team();
+  for (const auto& [t, time] : {std::pair{1, "1:00 PM"}, std::pair{2, "8:00 AM"}}) {
+    team.GetRecord(t);
+    team.SetTeeTimeValue(time);
+    team.SaveRecord(t);
+  }
+  model::TournamentClass& tournament = data.tournament();
+  tournament.SetTeamSheetColumnSorted(1, pairings::kTeeTimeColumn);
+  for (int key = 1; key <= 3; ++key) tournament.SetTeamSheetColumnSortedHow(key, true);
+  for (int key = 2; key <= 3; ++key) tournament.SetTeamSheetColumnSorted(key, pairings::kTeamNumberColumn);
+  sheet().FillTournamentSheet(true);
+  EXPECT_EQ(codes(), (std::vector<long>{N, H2, V2, V2, H1, V1, V1}));
 }
 
 }  // namespace
