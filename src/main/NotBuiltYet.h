@@ -16,9 +16,6 @@ inline constexpr std::string_view kCommandsNotBuiltYet[] = {
     "MEditPlayer",
     "MDeletePlayer",
     // View menu
-    "MCustomViews",
-    "TCustomViews",
-    "MDefaultViews",
     "MNavigator",
     // Tools menu
     "MFlightPlayers",
@@ -59,13 +56,11 @@ inline constexpr std::string_view kCommandsNotBuiltYet[] = {
     "ToolBarButton(1)",
     "ToolBarButton(2)",
     "ToolBarButton(8)",
-    "ToolBarButton(9)",
     // Work tabs and lists
     "TabforActiveSheet(1)",
     "TabforActiveSheet(2)",
     "ComboTournaments",
     "ComboRosters",
-    "ComboViews",
     // Roster grid pop-up menu
     "MPopupEdit",
     "MPopupDelete",

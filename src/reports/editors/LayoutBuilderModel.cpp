@@ -53,11 +53,7 @@ void LayoutBuilderModel::buildCatalogue() {
   chooser_ = std::make_unique<ColumnChooser>(layout_.GridColProp());
 }
 
-BuilderOpening LayoutBuilderModel::openNew() {
-  layout_ = GridClass(dataFolder_, source_);
-  layout_.SetReportType(reportType_);
-  buildCatalogue();
-  openingName_.clear();
+void LayoutBuilderModel::applyNewDefaults() {
   settings = LayoutSettings{};
   settings.golfersPerRow = 1;
   settings.title = fontOf(kDefaultFont, 15, 1);
@@ -71,6 +67,14 @@ BuilderOpening LayoutBuilderModel::openNew() {
   settings.reportDate = true;
   settings.reportNumber = false;
   settings.reportNumberText = "CST";
+}
+
+BuilderOpening LayoutBuilderModel::openNew() {
+  layout_ = GridClass(dataFolder_, source_);
+  layout_.SetReportType(reportType_);
+  buildCatalogue();
+  openingName_.clear();
+  applyNewDefaults();
   return BuilderOpening::Ready;
 }
 
@@ -80,8 +84,10 @@ BuilderOpening LayoutBuilderModel::openEdit(std::string_view name) {
   settings = LayoutSettings{};
   const int count = layout_.LoadGridReport(openingName_, extension_, nullptr);
   if (count <= 0) {
+    layout_ = GridClass(dataFolder_, source_);
     layout_.SetReportType(reportType_);
     buildCatalogue();
+    applyNewDefaults();
     return BuilderOpening::Unreadable;
   }
   const GridClass& l = layout_;

@@ -52,7 +52,8 @@ class LayoutBuilderModel {
   const std::array<std::string, 5>& headerChoices() const { return headerChoices_; }
 
   BuilderOpening openNew();
-  // Loads the layout without a grid; a permanent layout opens as a copy with an empty name.
+  // Loads the layout without a grid; a permanent layout opens as a copy with an empty name,
+  // and one that cannot be loaded opens with no columns and the settings of a new layout.
   BuilderOpening openEdit(std::string_view name);
   const std::string& openingName() const { return openingName_; }
 
@@ -73,6 +74,7 @@ class LayoutBuilderModel {
 
  private:
   void buildCatalogue();
+  void applyNewDefaults();
 
   std::filesystem::path dataFolder_;
   std::string reportType_, extension_;
