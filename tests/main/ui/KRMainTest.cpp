@@ -423,11 +423,18 @@ TEST_F(KRMainRosterTest, ListsTheGolfersOfTheActiveRosterWithTheirRecordNumbers)
   EXPECT_EQ(status(), "  1 players    |    ");
 }
 
-// Answers the "Views" window that the next command opens: the view named `view`, or Cancel.
-void answerViews(const QString& view) {
-  QTimer::singleShot(0, [view] {
-    auto* views = qobject_cast<reports::ui::GridLoadList*>(QApplication::activeModalWidget());
-    ASSERT_NE(views, nullptr);
+// Answers the "Views" window that the next command opens, once it shows: the view named
+// `view`, or Cancel.
+void answerViews(const QString& view, int attempts = 200) {
+  QTimer::singleShot(10, [view, attempts] {
+    reports::ui::GridLoadList* views = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (auto* list = qobject_cast<reports::ui::GridLoadList*>(top); list && list->isVisible()) views = list;
+    if (views == nullptr) {
+      ASSERT_GT(attempts, 0) << "the Views window did not open";
+      answerViews(view, attempts - 1);
+      return;
+    }
     const auto found = views->list()->findItems(view, Qt::MatchExactly);
     if (found.isEmpty()) {
       views->CancelButton_Click();
@@ -443,15 +450,16 @@ TEST_F(KRMainRosterTest, CustomViewsLoadTheChosenViewIntoTheRosterGrid) {
     reports::GridClass view(folder_.data());
     view.SetListType("Players");
     view.GridColProp().AssignColumnProperties("Players", false);
-    view.SetColumnOrder(1, "LFName");
-    view.SetColumnOrder(2, "Email");
+    const char* keys[] = {"PrintFlag", "IDNum", "LFName", "Email"};  // the stored sort keys' columns first
+    for (int col = 1; col <= 4; ++col) view.SetColumnOrder(col, keys[col - 1]);
     ASSERT_TRUE(view.SaveGridList("Short", ".lm"));
   }
   std::ofstream(folder_.data() / "Broken.lm1") << "1,0,0\r\n";
   KRMain& window = open();
   answerViews("Short");
   window.menuItem("MCustomViews")->trigger();
-  EXPECT_EQ(window.rosterGrid().MaxCols(), 3);  // the row code column, the drag icon and the two view columns
+  EXPECT_EQ(window.rosterGrid().MaxCols(), 5);  // the drag icon and the four view columns
+  EXPECT_EQ(window.rosterGrid().Text(5, 0), "E-Mail");
   EXPECT_EQ(control<QComboBox>("ComboViews")->itemText(0), "View - Short");
   EXPECT_EQ(window.rosterGrid().MaxRows(), 4);
 
