@@ -147,6 +147,7 @@ void ColumnChooserPanel::refresh() {
 
 void ColumnChooserPanel::chooseGroup(int index) {
   if (!chooser_) return;
+  GroupNameList->setCurrentIndex(index);
   chooser_->chooseGroup(index + 1);
   refresh();
   available_->setCurrentCell(0, kItemColumn);

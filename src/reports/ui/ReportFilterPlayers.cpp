@@ -104,9 +104,17 @@ ReportFilterPlayers::ReportFilterPlayers(model::DataContext& context, QWidget* p
   playerLayout->addWidget(ReportFlagLabel);
   connect(IncludeReportFlag, &QLineEdit::textChanged, this,
           [this](const QString& text) { ReportFlagLabel->setText(qs(reportFlagLabel(text.toStdString()))); });
+  // The box's caption is long; a label beside the box wraps it.
+  auto* playedRow = new QHBoxLayout;
   IncludePlayedRound = new QCheckBox(PlayerFrame);
   IncludePlayedRound->setObjectName("IncludePlayedRound");
-  playerLayout->addWidget(IncludePlayedRound);
+  PlayedRoundCaption = new QLabel(PlayerFrame);
+  PlayedRoundCaption->setObjectName("PlayedRoundCaption");
+  PlayedRoundCaption->setWordWrap(true);
+  PlayedRoundCaption->installEventFilter(this);
+  playedRow->addWidget(IncludePlayedRound, 0, Qt::AlignTop);
+  playedRow->addWidget(PlayedRoundCaption, 1);
+  playerLayout->addLayout(playedRow);
   layout->addWidget(PlayerFrame);
 
   auto* sexFrame = new QGroupBox("Gender", this);
@@ -147,7 +155,15 @@ void ReportFilterPlayers::SetUpForm(const std::string& mode) {
   if (rosterMode_ && RosterCombo->count() == 0) fillRosters();
   refreshCaptions();
   setFixedWidth(platform::twipsToPixels(6765));
-  resize(width(), platform::twipsToPixels(rosterMode_ ? 4185 : 5400));
+  fitHeight();
+}
+
+void ReportFilterPlayers::fitHeight() {
+  // At least the form's height; more when the wrapped captions need it.
+  for (QLabel* label : findChildren<QLabel*>())
+    if (label->wordWrap()) label->setMinimumHeight(label->heightForWidth(platform::twipsToPixels(6765) - 60));
+  layout()->activate();
+  resize(width(), std::max(minimumSizeHint().height(), platform::twipsToPixels(rosterMode_ ? 4185 : 5400)));
 }
 
 void ReportFilterPlayers::fillRosters() {
@@ -159,12 +175,13 @@ void ReportFilterPlayers::fillRosters() {
 
 void ReportFilterPlayers::refreshCaptions() {
   model::TournamentClass& tournament = context_.tournament();
-  IncludePlayedRound->setText(qs(playedRoundCaption(tournament.NumRounds(), tournament.ActiveRound())));
+  PlayedRoundCaption->setText(qs(playedRoundCaption(tournament.NumRounds(), tournament.ActiveRound())));
 }
 
 void ReportFilterPlayers::showEvent(QShowEvent* event) {
   if (rosterMode_) fillRosters();
   refreshCaptions();
+  fitHeight();
   returnResult_ = "CANCEL";
   QDialog::showEvent(event);
 }
@@ -172,6 +189,7 @@ void ReportFilterPlayers::showEvent(QShowEvent* event) {
 bool ReportFilterPlayers::eventFilter(QObject* watched, QEvent* event) {
   if (watched == IncludeReportFlag && event->type() == QEvent::FocusIn)
     QTimer::singleShot(0, IncludeReportFlag, &QLineEdit::selectAll);
+  if (watched == PlayedRoundCaption && event->type() == QEvent::MouseButtonRelease) IncludePlayedRound->toggle();
   return QDialog::eventFilter(watched, event);
 }
 
@@ -251,7 +269,7 @@ long ReportFilterPlayers::IncludePlayerRecordNumber(long i) const {
 }
 
 void ReportFilterPlayers::HowPlayersAreFiltered(platform::GridModel& grid) {
-  const std::vector<std::string> lines = filterSummary(filter(), IncludePlayedRound->text().toStdString());
+  const std::vector<std::string> lines = filterSummary(filter(), PlayedRoundCaption->text().toStdString());
   grid.SetMaxRows(0);
   grid.SetMaxRows(static_cast<long>(lines.size()));
   grid.SetColWidth(1, grid.Width());

@@ -64,6 +64,7 @@ class ReportFilterPlayers : public QDialog {
  private:
   void fillRosters();
   void refreshCaptions();
+  void fitHeight();
 
   model::DataContext& context_;
   bool rosterMode_ = false;
@@ -78,6 +79,7 @@ class ReportFilterPlayers : public QDialog {
   QLineEdit* IncludeReportFlag = nullptr;
   QLabel* ReportFlagLabel = nullptr;
   QCheckBox* IncludePlayedRound = nullptr;
+  QLabel* PlayedRoundCaption = nullptr;
   std::array<QRadioButton*, 3> IncludeSex{};
 };
 
