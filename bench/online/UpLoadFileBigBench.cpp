@@ -5,9 +5,6 @@
 //   FilePieces_ZeroRun: cutting a file whose first piece is followed by 10 MB of zeros.
 #include <benchmark/benchmark.h>
 
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -18,6 +15,7 @@
 #include "online/standin/OnlineServices.h"
 #include "platform/runtime/ProgramFolder.h"
 #include "shared/GlobalXMLFileRoutines.h"
+#include "support/StandInChild.h"
 
 namespace {
 
@@ -29,27 +27,6 @@ constexpr std::size_t kPieceBytes = 500 * 1000;
 fs::path benchFolder() {
   static const fs::path folder = fs::temp_directory_path() / ("kr-bench-online-" + std::to_string(::getpid()));
   return folder;
-}
-
-// Starts the stand-in in a child process; its port, or 0.
-std::uint16_t startStandIn(pid_t& child) {
-  int channel[2];
-  if (::pipe(channel) != 0) return 0;
-  child = ::fork();
-  if (child == 0) {
-    ::close(channel[0]);
-    standin::StandInServer server;
-    standin::OnlineServices services(server, benchFolder() / "server");
-    const std::uint16_t port = server.port();
-    [[maybe_unused]] const auto written = ::write(channel[1], &port, sizeof port);
-    ::close(channel[1]);
-    while (true) ::pause();
-  }
-  ::close(channel[1]);
-  std::uint16_t port = 0;
-  [[maybe_unused]] const auto got = ::read(channel[0], &port, sizeof port);
-  ::close(channel[0]);
-  return port;
 }
 
 void writeFile(const fs::path& file, std::size_t size, std::size_t zeroRunAt = 0, std::size_t zeroRun = 0) {
@@ -65,19 +42,15 @@ void writeFile(const fs::path& file, std::size_t size, std::size_t zeroRunAt = 0
   }
 }
 
-long peakKilobytes() {
-  rusage usage{};
-  ::getrusage(RUSAGE_SELF, &usage);
-  return usage.ru_maxrss;
-}
-
 void UpLoadFileBig_300MB(benchmark::State& state) {
   const std::size_t size = 300u * 1000 * 1000;
   fs::create_directories(benchFolder() / "send");
   const fs::path file = benchFolder() / "send" / "KRDATA.ZIP";
   writeFile(file, size);
-  pid_t child = 0;
-  const std::uint16_t port = startStandIn(child);
+  const bench::StandInChild standIn([](standin::StandInServer& server) {
+    new standin::OnlineServices(server, benchFolder() / "server");  // serves until the child is killed
+  });
+  const std::uint16_t port = standIn.port();
   platform::setProgramFolder(benchFolder());
   shared::CreateEmptyConfigFiles("", {});
   shared::OpenConfigFiles("", {});
@@ -86,18 +59,16 @@ void UpLoadFileBig_300MB(benchmark::State& state) {
   shared::globalMachineConfig().Setdata("*", "uploadchunk", 0, "500");
   online::HTTPServices http(benchFolder());
   http.InitializeHTTP();
-  const long before = peakKilobytes();
+  const long before = bench::peakKilobytes();
   for (auto _ : state) {
     const std::string result =
         http.UpLoadFileBig("127.0.0.1", "/WebServices/UploadZippedFile.aspx", "00123\\backup", "KRDATA.ZIP", file, "Upload");
     if (result != "OK") state.SkipWithError("upload failed");
   }
-  const long grown = peakKilobytes() - before;
+  const long grown = bench::peakKilobytes() - before;
   state.counters["peak_growth_MB"] = grown / 1000.0;
   state.counters["peak_growth_pieces"] = grown * 1000.0 / kPieceBytes;
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * size));
-  ::kill(child, SIGKILL);
-  ::waitpid(child, nullptr, 0);
   shared::CloseConfigFiles();
   fs::remove_all(benchFolder());
 }

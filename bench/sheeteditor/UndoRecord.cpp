@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "LargeBody.h"
 #include "platform/prompt/ScriptedPrompter.h"
 #include "sheeteditor/SheetDocument.h"
 
@@ -13,20 +14,11 @@ using kr::sheeteditor::kBody;
 using kr::sheeteditor::SheetDocument;
 using kr::sheeteditor::SheetUndo;
 
-void fillBody(SheetDocument& document) {
-  kr::platform::GridModel& body = document.grid(kBody);
-  body.SetMaxCols(20);
-  body.SetMaxRows(5000);
-  for (long row = 1; row <= 5000; ++row)
-    for (long col = 1; col <= 20; ++col) body.SetText(col, row, "Cell " + std::to_string(row * 100 + col));
-  document.setActiveGrid(kBody);
-}
-
 void BM_UndoRecordOnLargeBody(benchmark::State& state) {
   kr::platform::ScriptedPrompter prompter;
   SheetDocument document(prompter, [](kr::reports::OpenSaveWebReports&) {});
   document.LoadSpreadSheet(std::filesystem::temp_directory_path() / "kr-bench-none", "");
-  fillBody(document);
+  kr::bench::fillLargeBody(document);
   document.UndoStep(SheetUndo::kReset);
   long n = 0;
   for (auto _ : state) {

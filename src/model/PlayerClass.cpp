@@ -98,15 +98,20 @@ void PlayerClass::CloseRosterFile() {
 long PlayerClass::RosterFileLength() const { return rosterFile_.recordCount(); }
 
 void PlayerClass::TourOpenTournamentFile(long tournamentNumber) {
+  keptTours_.forget();
   tourFile_.close();
   context_.openDataFile(tourFile_, tournamentFilePath(context_.dataFolder(), tournamentNumber, "K9G"),
                         TournamentPlayerRecord::layout());
   rebuildTeamIndex_ = true;
 }
 
-void PlayerClass::TourCloseTournamentFile() { tourFile_.close(); }
+void PlayerClass::TourCloseTournamentFile() {
+  keptTours_.forget();
+  tourFile_.close();
+}
 
 void PlayerClass::TourDeleteTournamentFile(long tournamentNumber) {
+  keptTours_.forget();
   tourFile_.close();
   shared::RemoveFile(tournamentFilePath(context_.dataFolder(), tournamentNumber, "K9G"));
 }
@@ -126,7 +131,7 @@ bool PlayerClass::GetRecord(long recordNumber, bool tournamentPlayer) {
   }
   tourRecordNumber_ = recordNumber;
   tournamentMode_ = true;
-  const bool found = readRecord(tourFile_, recordNumber, tour_);
+  const bool found = readRecord(keptTours_, recordNumber, tour_);
   markForRecalculation();
   golferRecordNumber_ = TourRosterRecordPointer();
   if (golferRecordNumber_ > 0 && !playersGolfers_.read(golferRecordNumber_, golfer_.bytes())) golfer_.blank();
@@ -141,7 +146,8 @@ void PlayerClass::SaveRecord(std::optional<long> recordNumber, std::optional<boo
     return;
   }
   if (recordNumber) tourRecordNumber_ = *recordNumber;
-  writeRecord(tourFile_, tourRecordNumber_, tour_);
+  if (writeRecord(tourFile_, tourRecordNumber_, tour_)) keptTours_.keep(tourRecordNumber_, tour_.bytes());
+  else keptTours_.forget();
   markForRecalculation();
   teamIndexRecordSaved();
 }

@@ -289,7 +289,6 @@ class PlayerClass {
   // HandicapMax of men and ladies as last read: the stored Single and the number shown.
   std::array<std::pair<std::optional<float>, platform::Single>, 2> handicapMaximum_{};
   scoring::TeamIndex teamIndex_;
-  long teamIndexRosterLength_ = 0;
   bool indexingTeams_ = false;
 
  private:
@@ -310,6 +309,9 @@ class PlayerClass {
   // one read of a file (its own record); a roster walk reads the golfer file itself.
   platform::KeptRecords playersGolfers_{rosterFile_};
   platform::RecordBuffer tour_;
+  // The tournament players as read and saved: the results of a tournament read each player
+  // again for every team, round and report column.
+  platform::KeptRecords keptTours_{tourFile_};
   long golferRecordNumber_ = 0;
   long tourRecordNumber_ = 0;
   bool tournamentMode_ = false;  // mode of the last GetRecord/SaveRecord

@@ -37,14 +37,13 @@ void PlayerClass::IndexPlayersByTeam() {
   teamIndex_.sortAll();
   indexingTeams_ = false;
   if (const std::int32_t n = teamIndex_.count(); n > 0) GetRecord(teamIndex_.recordAt(rounds, n), true);
-  teamIndexRosterLength_ = RosterFileLength();
   rebuildTeamIndex_ = false;
 }
 
 bool PlayerClass::teamIndexIsCurrent() {
   TournamentClass& tournament = context_.tournament();
   return !rebuildTeamIndex_ && teamIndex_.numTeams() == tournament.NumTeams() &&
-         teamIndex_.rounds() == tournament.NumRounds() && teamIndexRosterLength_ == RosterFileLength();
+         teamIndex_.rounds() == tournament.NumRounds();
 }
 
 void PlayerClass::teamIndexRecordSaved() {

@@ -46,10 +46,15 @@ bool isPlainBaseName(std::string_view name) {
 SheetDocument::SheetDocument(platform::Prompter& prompter, StoreDialog storeDialog)
     : prompter_(prompter), storeDialog_(std::move(storeDialog)) {}
 
+void SheetDocument::notice(std::string text, bool warning) {
+  ask(prompter_, std::move(text), MessageButtons::Ok, warning ? MessageIcon::Warning : MessageIcon::Information);
+}
+
 std::string SheetDocument::UndoStep(int mode, std::string_view caption) { return undo_.step(*this, mode, caption); }
 
 void SheetDocument::LoadSpreadSheet(const fs::path& dataFolder, const std::string& name) {
   const bool plain = isPlainBaseName(name);
+  ++loadCount_;
   dataFolder_ = dataFolder;
   fileNameNoPath_ = name;
   fileNameWithPath_ = dataFolder / name;
@@ -74,6 +79,9 @@ void SheetDocument::LoadSpreadSheet(const fs::path& dataFolder, const std::strin
   loadPart(kTitle, ".sst");
   if (platform::EqualsText(store_.ReportType(), "Text")) {
     text_ = shared::ReadWholeFile(itemFile(fileNameWithPath_, ".txt")).value_or("");
+    // The store ends the text with a line break of its own; taking it back keeps the text
+    // from growing by a blank line at every save.
+    if (text_.ends_with("\r\n")) text_.resize(text_.size() - 2);
     fileTypeIsWhat_ = 1;
   } else {
     fileTypeIsWhat_ = 0;

@@ -34,7 +34,16 @@ class SheetDocument {
 
   SheetDocument(platform::Prompter& prompter, StoreDialog storeDialog);
 
+  platform::Prompter& prompter() { return prompter_; }
+  // A notice of the editing commands, titled "Notice" (an information icon unless warning).
+  void notice(std::string text, bool warning = false);
+  bool hasStoreDialog() const { return static_cast<bool>(storeDialog_); }
+  void setStoreDialog(StoreDialog storeDialog) { storeDialog_ = std::move(storeDialog); }
+  // Counts the loads, so a window can tell whether a command loaded another sheet.
+  int loadCount() const { return loadCount_; }
+
   platform::GridModel& grid(int part) { return grids_[part]; }
+  platform::GridModel& activeGridModel() { return grids_[activeGrid_]; }
   const platform::GridModel& grid(int part) const { return grids_[part]; }
   int activeGrid() const { return activeGrid_; }
   void setActiveGrid(int part) { activeGrid_ = part; }
@@ -103,6 +112,7 @@ class SheetDocument {
   std::string titleCaption_;
   bool changed_ = false;
   bool saved_ = false;
+  int loadCount_ = 0;
   std::vector<std::string> damagedParts_;  // extensions of part files that did not read
 };
 

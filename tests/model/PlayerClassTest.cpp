@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <limits>
+#include <thread>
 
 #include "RawRecord.h"
 #include "model/ScoringFixture.h"
@@ -584,6 +586,44 @@ TEST(PlayerClassGolferOfPlayer, ASavedGolferShowsAtThePlayersNextRead) {
   p.SaveRecord();
   ASSERT_TRUE(p.GetRecord(j, true));
   EXPECT_EQ(p.NameLast(), "After");
+}
+
+// Tournament players read once are kept, but never outlive a change of the file: unsaved edits
+// are dropped by the next read, a save shows at once, another tournament's file never shows the
+// first one's players, and a write by another program shows within a second or so.
+TEST_F(PlayerClassTest, KeptPlayersFollowEveryChangeOfTheFile) {
+  writeGolfers({golferWithId(1), golferWithId(2), golferWithId(3)});
+  writePlayers({samplePlayer(1), samplePlayer(2)});
+  ASSERT_TRUE(player.GetRecord(1, true));
+  player.SetTourRosterRecordPointer(3);
+  ASSERT_TRUE(player.GetRecord(1, true));
+  EXPECT_EQ(player.TourRosterRecordPointer(), 1);
+
+  player.SetTourRosterRecordPointer(3);
+  player.SaveRecord();
+  player.GetRecord(2, true);
+  ASSERT_TRUE(player.GetRecord(1, true));
+  EXPECT_EQ(player.TourRosterRecordPointer(), 3);
+
+  writeFile(folder / "X0043.K9G", concat({samplePlayer(2)}));
+  player.TourOpenTournamentFile(43);
+  ASSERT_TRUE(player.GetRecord(1, true));
+  EXPECT_EQ(player.TourRosterRecordPointer(), 2);
+
+  DataContext otherProgram{folder.path()};
+  otherProgram.player().TourOpenTournamentFile(43);
+  otherProgram.player().GetRecord(1, true);
+  otherProgram.player().SetTourRosterRecordPointer(1);
+  otherProgram.player().SaveRecord();
+  otherProgram.player().SaveRecord(2, true);  // the file grows, so its stamp differs however coarse its clock
+  const auto changed = std::chrono::steady_clock::now();
+  bool seen = false;
+  while (!seen && std::chrono::steady_clock::now() - changed < std::chrono::milliseconds(1500)) {
+    player.GetRecord(1, true);
+    seen = player.TourRosterRecordPointer() == 1;
+    if (!seen) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  EXPECT_TRUE(seen);
 }
 
 }  // namespace

@@ -139,7 +139,7 @@ TEST_F(SheetDocumentTest, ATextRecordInAnyCaseGivesATextBody) {
   document.LoadSpreadSheet(folder.path(), "week");
   document.LoadSpreadSheet(folder.path(), "notes");
   EXPECT_EQ(document.FileTypeIsWhat(), 1);
-  EXPECT_EQ(document.text(), "line one\r\n");
+  EXPECT_EQ(document.text(), "line one");
   EXPECT_EQ(document.grid(kTitle).Text(1, 1), "Notes title");
   EXPECT_EQ(document.grid(kBody).Text(1, 1), "Body 1");  // the body grid keeps what it held
 
@@ -157,6 +157,15 @@ TEST_F(SheetDocumentTest, WorkingConvertsTheOldHeaderFirst) {
   EXPECT_EQ(document.store().ReportName(), "Week 1");
   EXPECT_EQ(document.store().ReportType(), "REPORT/VIEW");
   EXPECT_EQ(document.grid(kBody).Text(1, 1), "handed over");
+}
+
+TEST_F(SheetDocumentTest, ATextBodyComesBackUnchangedAfterSaves) {
+  storeItem(folder / "notes", "Notes", "TEXT", gridWith("t"), gridWith("b"), "first\r\nsecond");
+  for (int i = 0; i < 2; ++i) {
+    document.LoadSpreadSheet(folder.path(), "notes");
+    EXPECT_EQ(document.text(), "first\r\nsecond");
+    ASSERT_TRUE(document.Save());
+  }
 }
 
 TEST_F(SheetDocumentTest, SaveSheetAsksOnlyWhenThereIsSomethingToSave) {

@@ -34,11 +34,27 @@ std::string openRecordFile(platform::RecordFile& file, const std::filesystem::pa
   return {};
 }
 
-bool readRecord(const platform::RecordFile& file, long recordNumber, platform::RecordBuffer& buffer) {
+namespace {
+
+// Reads record n and gives the number of its bytes the file holds; the rest are a blank record's.
+std::size_t readHeld(const platform::RecordFile& file, long recordNumber, platform::RecordBuffer& buffer) {
   const std::size_t held = file.read(recordNumber, buffer.bytes());
-  if (held == buffer.bytes().size()) return true;
+  if (held == buffer.bytes().size()) return held;
   const std::vector<std::uint8_t> blank = buffer.layout().blankRecord();
   std::copy(blank.begin() + static_cast<std::ptrdiff_t>(held), blank.end(), buffer.bytes().begin() + held);
+  return held;
+}
+
+}  // namespace
+
+bool readRecord(const platform::RecordFile& file, long recordNumber, platform::RecordBuffer& buffer) {
+  return readHeld(file, recordNumber, buffer) > 0;
+}
+
+bool readRecord(platform::KeptRecords& kept, long recordNumber, platform::RecordBuffer& buffer) {
+  if (kept.recall(recordNumber, buffer.bytes())) return true;
+  const std::size_t held = readHeld(kept.file(), recordNumber, buffer);
+  if (held == buffer.bytes().size()) kept.keep(recordNumber, buffer.bytes());
   return held > 0;
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/runtime/KeptRecords.h"
 #include "platform/runtime/RecordFile.h"
 #include "platform/runtime/RecordLayout.h"
 
@@ -21,6 +22,9 @@ std::string openRecordFile(platform::RecordFile& file, const std::filesystem::pa
 // cut short) read as a blank record's (spaces and zeros); false when the file holds none of
 // the record.
 bool readRecord(const platform::RecordFile& file, long recordNumber, platform::RecordBuffer& buffer);
+// The same through the records kept of the file: a kept record is copied from memory, and a
+// whole record read from the file is kept.
+bool readRecord(platform::KeptRecords& kept, long recordNumber, platform::RecordBuffer& buffer);
 bool writeRecord(platform::RecordFile& file, long recordNumber, const platform::RecordBuffer& buffer);
 
 }  // namespace kr::model::records

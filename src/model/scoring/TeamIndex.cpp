@@ -1,8 +1,7 @@
 #include "model/scoring/TeamIndex.h"
 
-#include "shared/Values.h"
-
 #include <algorithm>
+#include <numeric>
 
 namespace kr::model::scoring {
 
@@ -33,11 +32,24 @@ void TeamIndex::add(int round, std::int32_t record, int team, int position) {
   r.keyOfRecord[record] = key;
 }
 
+// Players of one team and position stand in the order of their records, in a full build as
+// after single saves, so the sheet does not reorder them when the index is built again.
 void TeamIndex::sortAll() {
   for (int i = 1; i <= rounds_; ++i) {
     Round& r = round_[i - 1];
-    const long n = static_cast<long>(r.keys.size());
-    if (n > 0) shared::SortWithIndex(r.keys, r.records, n, 0);
+    std::vector<std::size_t> order(r.keys.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::ranges::sort(order, [&r](std::size_t a, std::size_t b) {
+      return r.keys[a] != r.keys[b] ? r.keys[a] < r.keys[b] : r.records[a] < r.records[b];
+    });
+    std::vector<float> keys(order.size());
+    std::vector<std::int32_t> records(order.size());
+    for (std::size_t j = 0; j < order.size(); ++j) {
+      keys[j] = r.keys[order[j]];
+      records[j] = r.records[order[j]];
+    }
+    r.keys = std::move(keys);
+    r.records = std::move(records);
   }
 }
 
@@ -63,7 +75,8 @@ void TeamIndex::update(std::int32_t record, bool exists, const std::array<int, k
     remove(r, record);
     if (!exists) continue;
     const float key = keyFor(teams[i - 1], positions[i - 1]);
-    const auto at = std::upper_bound(r.keys.begin(), r.keys.end(), key) - r.keys.begin();
+    auto at = std::lower_bound(r.keys.begin(), r.keys.end(), key) - r.keys.begin();
+    while (at < static_cast<std::ptrdiff_t>(r.keys.size()) && r.keys[at] == key && r.records[at] < record) ++at;
     r.keys.insert(r.keys.begin() + at, key);
     r.records.insert(r.records.begin() + at, record);
     if (r.keyOfRecord.size() <= static_cast<std::size_t>(record)) r.keyOfRecord.resize(record + 1, kAbsent);

@@ -1,8 +1,8 @@
 #pragma once
 // The tournament players ordered by team and by position within the team, per round: the
-// key of a player is team x 1000 + position. Built in full with the shared index sort, then
-// kept up to date one saved record at a time, so saving a player does not force a walk of
-// the whole file.
+// key of a player is team x 1000 + position, and players of one key stand in record order.
+// Built in full, then kept up to date one saved record at a time, so saving a player does not
+// force a walk of the whole file.
 #include <array>
 #include <cstdint>
 #include <vector>

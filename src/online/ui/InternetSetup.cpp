@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "online/ConnectionRules.h"
+#include "online/ui/ConnectionLayout.h"
 #include "shared/GlobalXMLFileRoutines.h"
 #include "shared/Settings.h"
 #include "shared/ui/ApplyFonts.h"
@@ -19,11 +20,6 @@ namespace kr::online {
 
 namespace {
 
-constexpr const char* kConnectionCaptions[] = {
-    "Use DEFAULT proxy settings found in your computer's environment.",
-    "Use direct connection to the internet.",
-    "Use 'Proxy Server' for connection to the internet",
-};
 constexpr const char* kChunkSizes[] = {"900", "800", "700", "600", "500", "400", "300", "200"};
 
 namespace settings = shared::settings;
@@ -60,15 +56,9 @@ InternetSetup::InternetSetup(QWidget* parent)
   setWindowTitle("Internet Communications Setup");
 
   timeout_ = boundBox(this, settings::internettimeout, 3);
-  timeout_->setFixedWidth(timeout_->fontMetrics().horizontalAdvance("0000") + 12);
-  auto* timeoutRow = new QHBoxLayout;
-  timeoutRow->addWidget(new QLabel("Communication will timeout after ", this));
-  timeoutRow->addWidget(timeout_);
-  timeoutRow->addWidget(new QLabel("seconds", this));
-  timeoutRow->addStretch();
-
+  fitBoxToLength(timeout_);
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(timeoutRow);
+  layout->addLayout(timeoutRow(this, timeout_));
   for (int option = 0; option < 3; ++option) {
     auto* button = new QRadioButton(kConnectionCaptions[option], this);
     button->setObjectName(boundName(settings::internetconnection));
@@ -77,52 +67,29 @@ InternetSetup::InternetSetup(QWidget* parent)
     layout->addWidget(button);
   }
 
-  auto* advanced = new QLabel(" Advanced options", this);
-  advanced->setObjectName("AdvancedLabel");
-  advanced->setStyleSheet("QLabel { background: grey; color: white; font-weight: bold; }");
-  layout->addWidget(advanced);
+  layout->addWidget(advancedBand(this));
   layout->addWidget(new QLabel("For your internet connection:", this));
 
   ftpProxy_ = boundBox(this, settings::ftpproxy);
   httpProxy_ = boundBox(this, settings::httpproxy);
   ftpPort_ = boundBox(this, settings::ftpport, 6);
   httpPort_ = boundBox(this, settings::httpport, 6);
-  for (QLineEdit* port : {ftpPort_, httpPort_}) port->setFixedWidth(port->fontMetrics().horizontalAdvance("0000000") + 12);
+  for (QLineEdit* port : {ftpPort_, httpPort_}) fitBoxToLength(port);
   uploadChunk_ = new QComboBox(this);
   uploadChunk_->setObjectName(boundName(settings::uploadchunk));
   for (const char* size : kChunkSizes) uploadChunk_->addItem(size);
   uploadChunk_->setCurrentIndex(-1);  // a value not in the list shows nothing, and reads as bad
 
-  auto* grid = new QGridLayout;
-  grid->addWidget(new QLabel("FTP Proxy address", this), 0, 0);
-  grid->addWidget(ftpProxy_, 0, 1, 1, 3);
-  grid->addWidget(new QLabel("HTTP Proxy address", this), 1, 0);
-  grid->addWidget(httpProxy_, 1, 1, 1, 3);
-  grid->addWidget(new QLabel("Remote ports:", this), 2, 0);
-  grid->addWidget(new QLabel("HTTP (default 80)", this), 2, 1);
-  grid->addWidget(httpPort_, 2, 2);
-  grid->addWidget(new QLabel("FTP (default 21)", this), 3, 1);
-  grid->addWidget(ftpPort_, 3, 2);
+  auto* grid = proxyAndPortGrid(this, ftpProxy_, httpProxy_, httpPort_, ftpPort_);
   grid->addWidget(new QLabel("Upload Chunk Size", this), 4, 0);
   grid->addWidget(uploadChunk_, 4, 2);
   layout->addLayout(grid);
-  auto* note = new QLabel("Note: Most computers use port 80 for HTTP and port 21 for FTP connections.", this);
-  note->setWordWrap(true);
-  layout->addWidget(note);
+  layout->addWidget(portNote(this));
 
-  auto* ok = new QPushButton("OK", this);
-  ok->setObjectName("OKButton");
-  ok->setDefault(true);
-  connect(ok, &QPushButton::clicked, this, &InternetSetup::OKButton_Click);
-  auto* defaults = new QPushButton("Set to defaults", this);
-  defaults->setObjectName("SetDefaultsButton");
-  defaults->setAutoDefault(false);
-  connect(defaults, &QPushButton::clicked, this, &InternetSetup::SetDefaultsButton_Click);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(defaults);
-  buttons->addStretch();
-  buttons->addWidget(ok);
-  layout->addLayout(buttons);
+  const SetupButtons buttons = setupButtons(this);
+  connect(buttons.ok, &QPushButton::clicked, this, &InternetSetup::OKButton_Click);
+  connect(buttons.defaults, &QPushButton::clicked, this, &InternetSetup::SetDefaultsButton_Click);
+  layout->addLayout(buttons.row);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   Form_Load();

@@ -357,6 +357,12 @@ bool GridModel::addSpan(const CellSpan& span) {
   return true;
 }
 
+bool GridModel::removeSpan(const CellSpan& span) {
+  if (std::erase(spans_, span) == 0) return false;
+  notify(Change::Layout);
+  return true;
+}
+
 const CellSpan* GridModel::spanAt(long col, long row) const {
   for (const auto& s : spans_)
     if (s.contains(col, row)) return &s;

@@ -130,6 +130,8 @@ class GridModel {
   // ---- Joined cells
   // Joins a block into one cell; refused (false) when it overlaps another span.
   bool addSpan(const CellSpan& span);
+  // Splits a span into its cells again; false when there is no such span.
+  bool removeSpan(const CellSpan& span);
   // The span the cell belongs to, or null.
   const CellSpan* spanAt(long col, long row) const;
   const std::vector<CellSpan>& spans() const { return spans_; }

@@ -9,15 +9,29 @@ namespace kr::platform {
 namespace {
 
 constexpr int kPollMs = 50;
+constexpr long kMaxRedirects = 10;
+constexpr long kHttpPort = 80;
 
 struct Transfer {
+  CURL* easy;
   const HttpRequest* request;
   HttpResult* result;
+  bool refusedErrorBody = false;
 };
+
+bool isErrorStatus(long status) { return status >= 400; }
 
 size_t onBody(char* data, size_t size, size_t count, void* user) {
   auto* transfer = static_cast<Transfer*>(user);
   const size_t bytes = size * count;
+  if (transfer->request->failOnHttpError) {
+    long status = 0;
+    curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status);
+    if (isErrorStatus(status)) {
+      transfer->refusedErrorBody = true;
+      return 0;
+    }
+  }
   if (transfer->request->bodySink) {
     return transfer->request->bodySink(std::string_view(data, bytes)) ? bytes : 0;
   }
@@ -61,6 +75,30 @@ struct HttpClient::Handle {
 
 void setEventPump(std::function<void()> pump) { eventPump() = std::move(pump); }
 
+std::string HttpResult::statusLine() const {
+  return headers.substr(0, headers.find_first_of("\r\n"));
+}
+
+std::string withDefaultHttpPort(const std::string& url, long port) {
+  if (port <= 0 || port == kHttpPort) return url;
+  CURLU* parts = curl_url();
+  std::string out = url;
+  char* scheme = nullptr;
+  char* given = nullptr;
+  if (curl_url_set(parts, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+      curl_url_get(parts, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK && std::string_view(scheme) == "http" &&
+      curl_url_get(parts, CURLUPART_PORT, &given, 0) == CURLUE_NO_PORT &&
+      curl_url_set(parts, CURLUPART_PORT, std::to_string(port).c_str(), 0) == CURLUE_OK) {
+    char* whole = nullptr;
+    if (curl_url_get(parts, CURLUPART_URL, &whole, 0) == CURLUE_OK) out = whole;
+    curl_free(whole);
+  }
+  curl_free(given);
+  curl_free(scheme);
+  curl_url_cleanup(parts);
+  return out;
+}
+
 HttpClient::HttpClient() : handle_(std::make_unique<Handle>()) {}
 HttpClient::~HttpClient() = default;
 
@@ -80,11 +118,17 @@ HttpResult HttpClient::perform(const HttpRequest& request) {
   CURL* easy = handle_->easy;
   curl_easy_reset(easy);
   char errorBuffer[CURL_ERROR_SIZE] = {};
-  Transfer transfer{&request, &result};
+  Transfer transfer{easy, &request, &result};
   curl_slist* headers = curl_slist_append(nullptr, "Expect:");
 
-  curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+  const std::string url = withDefaultHttpPort(request.url, settings_.port);
+  curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
   curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  if (request.followRedirects) {
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+  }
   curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1);
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer);
@@ -96,7 +140,11 @@ HttpResult HttpClient::perform(const HttpRequest& request) {
   curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, timeout);
   curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
   curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, timeout);
-  if (settings_.port > 0) curl_easy_setopt(easy, CURLOPT_PORT, settings_.port);
+  if (!settings_.userName.empty()) {
+    curl_easy_setopt(easy, CURLOPT_USERNAME, settings_.userName.c_str());
+    curl_easy_setopt(easy, CURLOPT_PASSWORD, settings_.password.c_str());
+  }
+  if (!settings_.caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, settings_.caFile.c_str());
   if (settings_.connection == ConnectionType::Direct) {
     curl_easy_setopt(easy, CURLOPT_PROXY, "");
   } else if (settings_.connection == ConnectionType::Proxy) {
@@ -109,7 +157,6 @@ HttpResult HttpClient::perform(const HttpRequest& request) {
     curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
   }
   curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
-  curl_easy_setopt(easy, CURLOPT_FAILONERROR, request.failOnHttpError ? 1L : 0L);
 
   CURLcode code = CURLE_OK;
   if (curl_multi_add_handle(handle_->multi, easy) != CURLM_OK) {
@@ -139,7 +186,11 @@ HttpResult HttpClient::perform(const HttpRequest& request) {
   curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
   result.status = status;
   result.completed = code == CURLE_OK;
-  if (!result.completed) {
+  if (request.failOnHttpError && (transfer.refusedErrorBody || (result.completed && isErrorStatus(status)))) {
+    result.completed = false;
+    result.errorCode = CURLE_HTTP_RETURNED_ERROR;
+    result.errorText = result.statusLine();
+  } else if (!result.completed) {
     result.errorCode = code;
     result.errorText = errorBuffer[0] ? errorBuffer : curl_easy_strerror(code);
   }

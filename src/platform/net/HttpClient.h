@@ -5,7 +5,8 @@
 //
 // The time-out bounds the connection set-up and any stretch without progress; a long
 // transfer that keeps moving is never cut. Only http and https are spoken, https with the
-// peer's certificate checked. Redirects are not followed.
+// peer's certificate checked. Redirects are followed only when a request asks for it, and
+// then only to http and https.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -23,9 +24,12 @@ enum class ConnectionType {
 
 struct HttpSettings {
   long timeoutSeconds = 600;
-  long port = 0;  // 0: the scheme's own port
+  long port = 0;  // for http addresses that name no port; 0: the scheme's own port
   ConnectionType connection = ConnectionType::System;
   std::string proxy;  // "host:port", used with ConnectionType::Proxy
+  std::string userName;  // sent as the login when not empty
+  std::string password;
+  std::string caFile;  // certificates trusted in place of the system's when not empty
 };
 
 struct HttpRequest {
@@ -35,8 +39,10 @@ struct HttpRequest {
   // When set, body bytes go here as they arrive instead of into HttpResult::body; returning
   // false stops the transfer as a failure.
   std::function<bool(std::string_view chunk)> bodySink;
-  // When set, an HTTP status of 400 or more ends the request as a failure.
+  // When set, an HTTP status of 400 or more ends the request as a failure: its body is not
+  // delivered and the error text is the reply's status line.
   bool failOnHttpError = false;
+  bool followRedirects = false;
 };
 
 struct HttpResult {
@@ -46,7 +52,14 @@ struct HttpResult {
   long status = 0;         // the HTTP status, 0 when none arrived
   std::string headers;     // the reply's header block as received, lines ending in CR LF
   std::string body;
+
+  // The first line of the header block without its line end ("HTTP/1.1 404 Not Found").
+  std::string statusLine() const;
 };
+
+// The address with the port put in when it is an http address that names none (port > 0);
+// any other address as it is.
+std::string withDefaultHttpPort(const std::string& url, long port);
 
 // What every client runs while it waits, before its own wait hook: a program with windows
 // installs its event loop here so that the windows stay live. Empty by default.

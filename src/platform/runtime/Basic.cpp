@@ -84,15 +84,6 @@ std::string formatSignificant(double value, int digits) {
   return buffer;
 }
 
-template <typename T>
-T clampRounded(double value) {
-  if (std::isnan(value)) return 0;
-  const double r = RoundHalfEven(value);
-  if (r <= std::numeric_limits<T>::min()) return std::numeric_limits<T>::min();
-  if (r >= std::numeric_limits<T>::max()) return std::numeric_limits<T>::max();
-  return static_cast<T>(r);
-}
-
 }  // namespace
 
 double Val(std::string_view text) {
@@ -109,8 +100,6 @@ double Val(std::string_view text) {
 }
 
 // rint rounds as nearbyint does (halves to even) without saving the floating-point state.
-double RoundHalfEven(double value) { return std::rint(value); }
-
 double RoundHalfEven(double value, int decimals) {
   if (decimals <= 0) return std::rint(value);
   if (decimals > 15) return value;
@@ -118,8 +107,6 @@ double RoundHalfEven(double value, int decimals) {
   return std::rint(value * scale) / scale;
 }
 
-std::int16_t CInt(double value) { return clampRounded<std::int16_t>(value); }
-std::int32_t CLng(double value) { return clampRounded<std::int32_t>(value); }
 double Int(double value) { return std::floor(value); }
 double Fix(double value) { return std::trunc(value); }
 

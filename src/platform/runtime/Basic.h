@@ -1,7 +1,9 @@
 #pragma once
 // Numbers as the Basic dialect treats them: the number at the start of a text,
 // whole-number conversion with halves to even, and 32-bit Single arithmetic.
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -15,13 +17,22 @@ using Single = float;
 double Val(std::string_view text);
 
 // Round to a whole number with halves going to the even neighbour (2.5 -> 2, 3.5 -> 4).
-double RoundHalfEven(double value);
+inline double RoundHalfEven(double value) { return std::rint(value); }
 // Round to a number of decimals, halves to even (the dialect's Round()).
 double RoundHalfEven(double value, int decimals);
 
-// Whole-number conversions: halves to even, clamped to the type's range.
-std::int16_t CInt(double value);
-std::int32_t CLng(double value);
+// Whole-number conversions: halves to even, clamped to the type's range (no number gives 0).
+// Inline, as scoring converts every hole of every round.
+template <typename T>
+T clampRounded(double value) {
+  if (std::isnan(value)) return 0;
+  const double r = RoundHalfEven(value);
+  if (r <= std::numeric_limits<T>::min()) return std::numeric_limits<T>::min();
+  if (r >= std::numeric_limits<T>::max()) return std::numeric_limits<T>::max();
+  return static_cast<T>(r);
+}
+inline std::int16_t CInt(double value) { return clampRounded<std::int16_t>(value); }
+inline std::int32_t CLng(double value) { return clampRounded<std::int32_t>(value); }
 // Largest whole number not above the value (Int) and the value cut toward zero (Fix).
 double Int(double value);
 double Fix(double value);

@@ -14,12 +14,16 @@ void KeptRecords::forgetWhenChangedElsewhere() {
   stamp_ = stamp;
 }
 
-bool KeptRecords::read(long n, std::span<std::uint8_t> buffer) {
+bool KeptRecords::recall(long n, std::span<std::uint8_t> buffer) {
   forgetWhenChangedElsewhere();
-  if (const auto kept = records_.find(n); kept != records_.end() && kept->second.size() == buffer.size()) {
-    std::ranges::copy(kept->second, buffer.begin());
-    return true;
-  }
+  const auto kept = records_.find(n);
+  if (kept == records_.end() || kept->second.size() != buffer.size()) return false;
+  std::ranges::copy(kept->second, buffer.begin());
+  return true;
+}
+
+bool KeptRecords::read(long n, std::span<std::uint8_t> buffer) {
+  if (recall(n, buffer)) return true;
   if (!file_.read(n, buffer)) return false;
   keep(n, buffer);
   return true;

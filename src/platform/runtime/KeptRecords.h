@@ -1,7 +1,7 @@
 #pragma once
 // Records of one record file kept in memory for a run, so that a record read again and again
-// (a course for every player and round, the golfer of every tournament player) costs one read
-// of the file. The owner keeps what it writes itself and forgets all when it opens or closes
+// (a course for every player and round, a tournament player and his golfer) costs one read of
+// the file. The owner keeps what it writes itself and forgets all when it opens or closes
 // the file; a write by another program is noticed by the file's stamp, looked at no more than
 // once a second so that a run of reads makes no system call each.
 #include <chrono>
@@ -21,6 +21,8 @@ class KeptRecords {
   // Copies record n into the buffer, from memory when it is kept, else from the file (and keeps
   // it). False, with the buffer as the file read left it, when the file has no record n.
   bool read(long n, std::span<std::uint8_t> buffer);
+  // Copies record n into the buffer when it is kept; false, with the buffer untouched, when not.
+  bool recall(long n, std::span<std::uint8_t> buffer);
   // Whether the buffer holds record n exactly as kept.
   bool holds(long n, std::span<const std::uint8_t> buffer);
   // Record n as the owner just wrote it.
@@ -28,6 +30,7 @@ class KeptRecords {
   // Record n as the owner just read or wrote it past this store: kept only when it was kept.
   void update(long n, std::span<const std::uint8_t> record);
   void forget();
+  const RecordFile& file() const { return file_; }
 
  private:
   void forgetWhenChangedElsewhere();

@@ -34,30 +34,7 @@ RecordBuffer::RecordBuffer(const RecordLayout& layout) : layout_(&layout), bytes
 
 void RecordBuffer::blank() { bytes_ = layout_->blankRecord(); }
 
-// A field of another layout may reach past this record; such an element is out of range too.
-bool RecordBuffer::holds(const FieldDef& f, int index) const {
-  if (index < 0 || index >= f.count || f.offset < 0 || f.width <= 0) return false;
-  return static_cast<std::size_t>(f.offset) + static_cast<std::size_t>(index + 1) * static_cast<std::size_t>(f.width) <=
-         bytes_.size();
-}
-
-std::uint8_t* RecordBuffer::at(const FieldDef& f, int index) {
-  if (!holds(f, index)) return nullptr;
-  return bytes_.data() + f.offset + index * f.width;
-}
-
-const std::uint8_t* RecordBuffer::at(const FieldDef& f, int index) const {
-  if (!holds(f, index)) return nullptr;
-  return bytes_.data() + f.offset + index * f.width;
-}
-
 namespace {
-template <typename T>
-T load(const std::uint8_t* p) {
-  T value{};
-  if (p) std::memcpy(&value, p, sizeof(T));  // the suite's files are little-endian, as is this machine
-  return value;
-}
 template <typename T>
 void store(std::uint8_t* p, T value) {
   if (p) std::memcpy(p, &value, sizeof(T));
@@ -85,11 +62,8 @@ void RecordBuffer::setText(const FieldDef& f, std::string_view utf8, int index) 
 
 std::uint8_t RecordBuffer::byte(const FieldDef& f, int index) const { return load<std::uint8_t>(at(f, index)); }
 void RecordBuffer::setByte(const FieldDef& f, std::uint8_t value, int index) { store(at(f, index), value); }
-std::int16_t RecordBuffer::integer(const FieldDef& f, int index) const { return load<std::int16_t>(at(f, index)); }
 void RecordBuffer::setInteger(const FieldDef& f, std::int16_t value, int index) { store(at(f, index), value); }
-std::int32_t RecordBuffer::longValue(const FieldDef& f, int index) const { return load<std::int32_t>(at(f, index)); }
 void RecordBuffer::setLong(const FieldDef& f, std::int32_t value, int index) { store(at(f, index), value); }
-float RecordBuffer::single(const FieldDef& f, int index) const { return load<float>(at(f, index)); }
 void RecordBuffer::setSingle(const FieldDef& f, float value, int index) { store(at(f, index), value); }
 double RecordBuffer::date(const FieldDef& f, int index) const { return load<double>(at(f, index)); }
 void RecordBuffer::setDate(const FieldDef& f, double value, int index) { store(at(f, index), value); }

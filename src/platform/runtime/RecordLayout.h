@@ -6,6 +6,7 @@
 #include "platform/runtime/Currency.h"
 
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -91,13 +92,13 @@ class RecordBuffer {
 
   std::uint8_t byte(const FieldDef& f, int index = 0) const;
   void setByte(const FieldDef& f, std::uint8_t value, int index = 0);
-  std::int16_t integer(const FieldDef& f, int index = 0) const;
+  std::int16_t integer(const FieldDef& f, int index = 0) const { return load<std::int16_t>(at(f, index)); }
   void setInteger(const FieldDef& f, std::int16_t value, int index = 0);
   bool boolean(const FieldDef& f, int index = 0) const { return integer(f, index) != 0; }
   void setBoolean(const FieldDef& f, bool value, int index = 0) { setInteger(f, value ? -1 : 0, index); }
-  std::int32_t longValue(const FieldDef& f, int index = 0) const;
+  std::int32_t longValue(const FieldDef& f, int index = 0) const { return load<std::int32_t>(at(f, index)); }
   void setLong(const FieldDef& f, std::int32_t value, int index = 0);
-  float single(const FieldDef& f, int index = 0) const;
+  float single(const FieldDef& f, int index = 0) const { return load<float>(at(f, index)); }
   void setSingle(const FieldDef& f, float value, int index = 0);
   double date(const FieldDef& f, int index = 0) const;
   void setDate(const FieldDef& f, double value, int index = 0);
@@ -105,9 +106,25 @@ class RecordBuffer {
   void setCurrency(const FieldDef& f, Currency value, int index = 0);
 
  private:
-  bool holds(const FieldDef& f, int index) const;
-  std::uint8_t* at(const FieldDef& f, int index);
-  const std::uint8_t* at(const FieldDef& f, int index) const;
+  // A field of another layout may reach past this record; such an element is out of range too.
+  // Inline with the numeric reads, as scoring reads every hole of every round.
+  bool holds(const FieldDef& f, int index) const {
+    if (index < 0 || index >= f.count || f.offset < 0 || f.width <= 0) return false;
+    return static_cast<std::size_t>(f.offset) + static_cast<std::size_t>(index + 1) * static_cast<std::size_t>(f.width) <=
+           bytes_.size();
+  }
+  std::uint8_t* at(const FieldDef& f, int index) {
+    return holds(f, index) ? bytes_.data() + f.offset + index * f.width : nullptr;
+  }
+  const std::uint8_t* at(const FieldDef& f, int index) const {
+    return holds(f, index) ? bytes_.data() + f.offset + index * f.width : nullptr;
+  }
+  template <typename T>
+  static T load(const std::uint8_t* p) {
+    T value{};
+    if (p) std::memcpy(&value, p, sizeof(T));  // the suite's files are little-endian, as is this machine
+    return value;
+  }
 
   const RecordLayout* layout_;
   std::vector<std::uint8_t> bytes_;

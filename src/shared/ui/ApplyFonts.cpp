@@ -38,20 +38,26 @@ void setFontName(QWidget* control, const QString& name) {
 }  // namespace
 
 void ApplyFonts(QWidget* form) {
-  platform::useFreeFontsForWindowsNames();
   const QString sheetFont = QString::fromStdString(readSetting(settings::fontsheet));
   const QString labelFont = QString::fromStdString(readSetting(settings::fontlabel));
+  ApplyFontNames(form, {sheetFont, labelFont, labelFont});
+}
+
+void ApplyFontNames(QWidget* form, const FormFonts& fonts) {
+  platform::useFreeFontsForWindowsNames();
   if (!form) return;
   forEachControl(form, [&](QWidget* control) {
-    if (isInputBox(control)) {
-      setFontName(control, labelFont);
+    if (qobject_cast<Working*>(control)) {
+      setFontName(control, fonts.progress);
+    } else if (isInputBox(control)) {
+      setFontName(control, fonts.label);
     } else if (qobject_cast<QAbstractItemView*>(control) || qobject_cast<QComboBox*>(control)) {
-      setFontName(control, sheetFont);
+      setFontName(control, fonts.list);
     } else if (qobject_cast<QLabel*>(control) || qobject_cast<QAbstractButton*>(control) ||
                qobject_cast<QGroupBox*>(control) || qobject_cast<QLineEdit*>(control) ||
                qobject_cast<QTextEdit*>(control) || qobject_cast<QPlainTextEdit*>(control) ||
                qobject_cast<QTabWidget*>(control)) {
-      setFontName(control, labelFont);
+      setFontName(control, fonts.label);
     }
   });
 }

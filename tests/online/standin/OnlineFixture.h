@@ -4,8 +4,6 @@
 // port, no proxy variables in the environment, and a prompter that records the boxes.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "online/HTTPServices.h"
 #include "online/standin/OnlineServices.h"
 #include "platform/prompt/ScriptedPrompter.h"
@@ -15,13 +13,6 @@
 #include "support/TempFolder.h"
 
 namespace kr::standin {
-
-inline void clearProxyEnvironment() {
-  for (const char* name : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY",
-                           "no_proxy", "NO_PROXY"}) {
-    ::unsetenv(name);
-  }
-}
 
 class OnlineFixture : public ::testing::Test {
  protected:

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "online/standin/StandInServer.h"
+#include "support/standin/StandInServer.h"
 
 namespace kr::standin {
 

@@ -1,11 +1,14 @@
 #include "platform/net/HttpClient.h"
 
+#include <curl/curl.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
 
-#include "online/standin/StandInServer.h"
+#include "support/TempFolder.h"
+#include "support/standin/StandInServer.h"
+#include "support/standin/TestCertificates.h"
 
 namespace kr::platform {
 namespace {
@@ -56,13 +59,147 @@ TEST_F(HttpClientTest, ABodySinkTakesTheBodyInPiecesAndCanStopIt) {
   EXPECT_NE(stopped.errorCode, 0);
 }
 
-TEST_F(HttpClientTest, AnErrorStatusFailsOnlyWhenAsked) {
+TEST_F(HttpClientTest, AnErrorStatusFailsOnlyWhenAskedWithItsStatusLineAndNoBody) {
   HttpRequest request = get("/missing");
   EXPECT_TRUE(client.perform(request).completed);
   request.failOnHttpError = true;
+  std::string delivered;
+  request.bodySink = [&](std::string_view piece) {
+    delivered += piece;
+    return true;
+  };
   const HttpResult failed = client.perform(request);
   EXPECT_FALSE(failed.completed);
   EXPECT_EQ(failed.status, 404);
+  EXPECT_EQ(failed.errorText, "HTTP/1.1 404 Not Found");
+  EXPECT_EQ(delivered, "");
+}
+
+TEST_F(HttpClientTest, RedirectsAreFollowedWhenAskedAndOnlyToHttp) {
+  server.route("/moved", Reply::redirect("/file.bin"));
+  server.route("/to-ftp", Reply::redirect("ftp://127.0.0.1/file.bin"));
+  HttpRequest request = get("/moved");
+  EXPECT_EQ(client.perform(request).status, 302);
+  request.followRedirects = true;
+  const HttpResult followed = client.perform(request);
+  EXPECT_TRUE(followed.completed);
+  EXPECT_EQ(followed.status, 200);
+  EXPECT_EQ(followed.body.size(), 300000u);
+
+  request = get("/to-ftp");
+  request.followRedirects = true;
+  EXPECT_FALSE(client.perform(request).completed);
+}
+
+TEST(HttpDefaultPort, GoesOnlyIntoHttpAddressesThatNameNoPort) {
+  const struct {
+    const char* url;
+    long port;
+    const char* expected;
+  } cases[] = {
+      {"http://host/path?q=1", 8080, "http://host:8080/path?q=1"},
+      {"http://host:81/path", 8080, "http://host:81/path"},
+      {"https://host/path", 8080, "https://host/path"},
+      {"HTTP://host/", 8080, "http://host:8080/"},
+      {"http://host/path", 0, "http://host/path"},
+      {"not an address", 8080, "not an address"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.url);
+    EXPECT_EQ(withDefaultHttpPort(c.url, c.port), c.expected);
+  }
+}
+
+TEST_F(HttpClientTest, APortSettingMovesOnlyAddressesWithoutAPort) {
+  const standin::StandInServer other;
+  HttpSettings settings = client.settings();
+  settings.port = other.port();
+  client.setSettings(settings);
+  HttpRequest request;
+  request.url = "http://127.0.0.1/file.bin";
+  client.perform(request);
+  EXPECT_EQ(other.requests().size(), 1u);
+  EXPECT_TRUE(client.perform(get("/file.bin")).completed);
+  EXPECT_EQ(server.requests().size(), 1u);
+}
+
+TEST_F(HttpClientTest, ALoginGoesWithTheRequest) {
+  HttpSettings settings = client.settings();
+  settings.userName = "club";
+  settings.password = "secret";
+  client.setSettings(settings);
+  client.perform(get("/file.bin"));
+  ASSERT_EQ(server.requests().size(), 1u);
+  EXPECT_EQ(server.requests()[0].headers.at("authorization"), "Basic Y2x1YjpzZWNyZXQ=");
+}
+
+class HttpClientProxy : public HttpClientTest {
+ protected:
+  void SetUp() override {
+    HttpClientTest::SetUp();
+    standin::clearProxyEnvironment();
+  }
+  void TearDown() override { standin::clearProxyEnvironment(); }
+
+  void connectBy(ConnectionType type, const std::string& proxy = "") {
+    HttpSettings settings = client.settings();
+    settings.connection = type;
+    settings.proxy = proxy;
+    client.setSettings(settings);
+  }
+};
+
+TEST_F(HttpClientProxy, ANamedProxyOrTheEnvironmentsGetsTheWholeAddress) {
+  const std::string target = "http://updates.invalid/file.bin";
+  connectBy(ConnectionType::Proxy, server.address());
+  HttpRequest request;
+  request.url = target;
+  EXPECT_TRUE(client.perform(request).completed);
+
+  ::setenv("http_proxy", ("http://" + server.address()).c_str(), 1);
+  connectBy(ConnectionType::System);
+  EXPECT_TRUE(client.perform(request).completed);
+
+  const auto requests = server.requests();
+  ASSERT_EQ(requests.size(), 2u);
+  for (const Request& seen : requests) {
+    EXPECT_EQ(seen.requestLine, "GET " + target + " HTTP/1.1");
+    EXPECT_TRUE(seen.absoluteForm());
+    EXPECT_EQ(seen.path, "/file.bin");
+  }
+}
+
+TEST_F(HttpClientProxy, ADirectConnectionIgnoresTheEnvironmentsProxy) {
+  ::setenv("http_proxy", ("http://127.0.0.1:" + std::to_string(standin::unusedLoopbackPort())).c_str(), 1);
+  connectBy(ConnectionType::Direct);
+  EXPECT_TRUE(client.perform(get("/file.bin")).completed);
+  ASSERT_EQ(server.requests().size(), 1u);
+  EXPECT_FALSE(server.requests()[0].absoluteForm());
+}
+
+TEST(HttpsClient, TrustsAServerOnlyThroughItsAuthority) {
+  const kr::testing::TempFolder folder;
+  const standin::TestCertificates certificates(folder.path());
+  standin::StandInServer server(certificates.server);
+  server.route("/catalogue.txt", Reply::text(200, "PROGRAM\r\n"));
+  HttpSettings settings;
+  settings.connection = ConnectionType::Direct;
+  settings.timeoutSeconds = 5;
+  HttpClient client;
+  HttpRequest request;
+  request.url = server.url("/catalogue.txt");
+  ASSERT_EQ(request.url.substr(0, 8), "https://");
+
+  client.setSettings(settings);
+  const HttpResult untrusted = client.perform(request);
+  EXPECT_FALSE(untrusted.completed);
+  EXPECT_EQ(untrusted.errorCode, CURLE_PEER_FAILED_VERIFICATION) << untrusted.errorText;
+
+  settings.caFile = certificates.caFile.string();
+  client.setSettings(settings);
+  const HttpResult trusted = client.perform(request);
+  EXPECT_TRUE(trusted.completed) << trusted.errorText;
+  EXPECT_EQ(trusted.body, "PROGRAM\r\n");
 }
 
 TEST_F(HttpClientTest, TheTimeOutEndsAStallButNotATransferThatMoves) {

@@ -1,17 +1,83 @@
-#include "online/standin/StandInServer.h"
+#include "support/standin/StandInServer.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <openssl/err.h>
+#include <openssl/ssl.h>
 #include <poll.h>
+#include <sys/time.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <csignal>
 #include <cstdlib>
 #include <stdexcept>
 
 namespace kr::standin {
+
+struct StandInServer::Tls {
+  SSL_CTX* context = nullptr;
+  ~Tls() { SSL_CTX_free(context); }
+};
+
+// One accepted connection: its socket, and its TLS session on a TLS server.
+class StandInServer::Connection {
+ public:
+  Connection(int socket, SSL_CTX* tls) : socket_(socket) {
+    if (!tls) return;
+    const timeval handshakeLimit{5, 0};  // a client that never speaks TLS does not hold the server
+    ::setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &handshakeLimit, sizeof handshakeLimit);
+    ssl_ = SSL_new(tls);
+    SSL_set_fd(ssl_, socket_);
+    if (SSL_accept(ssl_) != 1) {
+      SSL_free(ssl_);
+      ssl_ = nullptr;
+      failed_ = true;
+    }
+  }
+  ~Connection() {
+    if (ssl_) {
+      SSL_shutdown(ssl_);
+      SSL_free(ssl_);
+    }
+    ::close(socket_);
+  }
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+
+  bool failed() const { return failed_; }
+  int socket() const { return socket_; }
+
+  // Waits up to timeoutMs for bytes; the count read, 0 or less when closed or stalled.
+  long receive(char* buffer, std::size_t size, int timeoutMs) {
+    if (!ssl_ || SSL_pending(ssl_) == 0) {
+      pollfd waiting{socket_, POLLIN, 0};
+      if (::poll(&waiting, 1, timeoutMs) <= 0) return 0;
+    }
+    if (ssl_) return SSL_read(ssl_, buffer, static_cast<int>(size));
+    return ::recv(socket_, buffer, size, 0);
+  }
+
+  void sendAll(std::string_view bytes) {
+    while (!bytes.empty()) {
+      const long sent = ssl_ ? SSL_write(ssl_, bytes.data(), static_cast<int>(bytes.size()))
+                             : ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+      if (sent <= 0) return;
+      bytes.remove_prefix(static_cast<std::size_t>(sent));
+    }
+  }
+
+  void endSending() {
+    if (!ssl_) ::shutdown(socket_, SHUT_WR);
+  }
+
+ private:
+  int socket_;
+  SSL* ssl_ = nullptr;
+  bool failed_ = false;
+};
 
 namespace {
 
@@ -32,6 +98,9 @@ std::string trim(const std::string& text) {
 const char* reasonFor(int status) {
   switch (status) {
     case 200: return "OK";
+    case 301: return "Moved Permanently";
+    case 302: return "Found";
+    case 403: return "Forbidden";
     case 404: return "Not Found";
     case 500: return "Internal Server Error";
     default: return "Status";
@@ -40,7 +109,8 @@ const char* reasonFor(int status) {
 
 // Reads until the header block has ended and the promised body has arrived; false when the
 // peer closed or stalled first.
-bool readRequest(int connection, std::string& head, std::string& body) {
+template <class Connection>
+bool readRequest(Connection& connection, std::string& head, std::string& body) {
   std::string data;
   char buffer[65536];
   std::size_t headEnd = std::string::npos;
@@ -59,9 +129,7 @@ bool readRequest(int connection, std::string& head, std::string& body) {
       body = data.substr(headEnd + 4, bodyLength);
       return true;
     }
-    pollfd waiting{connection, POLLIN, 0};
-    if (::poll(&waiting, 1, kReadTimeoutMs) <= 0) return false;
-    const ssize_t got = ::recv(connection, buffer, sizeof buffer, 0);
+    const long got = connection.receive(buffer, sizeof buffer, kReadTimeoutMs);
     if (got <= 0) return false;
     data.append(buffer, static_cast<std::size_t>(got));
   }
@@ -74,6 +142,7 @@ Request parseRequest(const std::string& head, std::string body) {
   const std::string requestLine = head.substr(0, lineEnd);
   const auto firstBlank = requestLine.find(' ');
   const auto secondBlank = requestLine.find(' ', firstBlank + 1);
+  request.requestLine = requestLine;
   request.method = requestLine.substr(0, firstBlank);
   request.target = requestLine.substr(firstBlank + 1, secondBlank - firstBlank - 1);
   while (lineEnd != std::string::npos) {
@@ -94,14 +163,6 @@ Request parseRequest(const std::string& head, std::string body) {
   std::replace(request.path.begin(), request.path.end(), '\\', '/');
   if (question != std::string::npos) request.query = pathAndQuery.substr(question + 1);
   return request;
-}
-
-void sendAll(int connection, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t sent = ::send(connection, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-    if (sent <= 0) return;
-    bytes.remove_prefix(static_cast<std::size_t>(sent));
-  }
 }
 
 // Waits out a reply's delay, ending early when the client has gone.
@@ -130,6 +191,13 @@ std::uint16_t unusedLoopbackPort() {
   ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
   ::close(probe);
   return ntohs(address.sin_port);
+}
+
+void clearProxyEnvironment() {
+  for (const char* name : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY",
+                           "no_proxy", "NO_PROXY"}) {
+    ::unsetenv(name);
+  }
 }
 
 std::string percentDecode(const std::string& text) {
@@ -163,6 +231,8 @@ std::optional<std::string> Request::findField(const std::string& name) const {
 
 std::string Request::field(const std::string& name) const { return findField(name).value_or(""); }
 
+bool Request::absoluteForm() const { return target.find("://") != std::string::npos; }
+
 Reply Reply::text(int status, std::string body) {
   Reply reply;
   reply.status = status;
@@ -170,7 +240,26 @@ Reply Reply::text(int status, std::string body) {
   return reply;
 }
 
-StandInServer::StandInServer() {
+Reply Reply::redirect(const std::string& location) {
+  Reply reply = text(302, "Moved");
+  reply.headers.emplace_back("Location", location);
+  return reply;
+}
+
+StandInServer::StandInServer() { listen(); }
+
+StandInServer::StandInServer(const TlsIdentity& identity) : tls_(std::make_unique<Tls>()) {
+  std::signal(SIGPIPE, SIG_IGN);  // a TLS write to a client that has gone must not end the test
+  tls_->context = SSL_CTX_new(TLS_server_method());
+  if (!tls_->context ||
+      SSL_CTX_use_certificate_chain_file(tls_->context, identity.certificateFile.c_str()) != 1 ||
+      SSL_CTX_use_PrivateKey_file(tls_->context, identity.keyFile.c_str(), SSL_FILETYPE_PEM) != 1) {
+    throw std::runtime_error("stand-in: cannot load the TLS identity");
+  }
+  listen();
+}
+
+void StandInServer::listen() {
   listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
   if (listener_ < 0) throw std::runtime_error("stand-in: no socket");
   const int yes = 1;
@@ -197,9 +286,17 @@ StandInServer::~StandInServer() {
 
 std::string StandInServer::address() const { return "127.0.0.1:" + std::to_string(port_); }
 
+std::string StandInServer::url(const std::string& path) const {
+  return (tls_ ? "https://" : "http://") + address() + path;
+}
+
 void StandInServer::route(const std::string& path, Handler handler) {
   const std::lock_guard lock(mutex_);
   routes_[normalisePath(path)] = std::move(handler);
+}
+
+void StandInServer::route(const std::string& path, Reply reply) {
+  route(path, [reply = std::move(reply)](const Request&) { return reply; });
 }
 
 void StandInServer::fallback(Handler handler) {
@@ -232,14 +329,14 @@ void StandInServer::serve() {
   while (!stopping_) {
     pollfd waiting{listener_, POLLIN, 0};
     if (::poll(&waiting, 1, kAcceptPollMs) <= 0) continue;
-    const int connection = ::accept(listener_, nullptr, nullptr);
-    if (connection < 0) continue;
-    answer(connection);
-    ::close(connection);
+    const int socket = ::accept(listener_, nullptr, nullptr);
+    if (socket < 0) continue;
+    Connection connection(socket, tls_ ? tls_->context : nullptr);
+    if (!connection.failed()) answer(connection);
   }
 }
 
-void StandInServer::answer(int connection) {
+void StandInServer::answer(Connection& connection) {
   std::string head, body;
   if (!readRequest(connection, head, body)) return;
   const Request request = parseRequest(head, std::move(body));
@@ -259,7 +356,7 @@ void StandInServer::answer(int connection) {
     reply = Reply::text(500, error.what());
   }
   if (change) change(reply);
-  if (reply.delay.count() > 0 && !waitWhileConnected(connection, reply.delay)) return;
+  if (reply.delay.count() > 0 && !waitWhileConnected(connection.socket(), reply.delay)) return;
 
   std::string out = "HTTP/1.1 " + std::to_string(reply.status) + " " + reasonFor(reply.status) + "\r\n";
   for (const auto& [name, value] : reply.headers) out += name + ": " + value + "\r\n";
@@ -267,12 +364,12 @@ void StandInServer::answer(int connection) {
   const std::size_t bodyBytes =
       reply.cutAfter < 0 ? reply.body.size() : std::min(reply.body.size(), static_cast<std::size_t>(reply.cutAfter));
   const std::size_t step = reply.paceBytes > 0 ? reply.paceBytes : bodyBytes;
-  sendAll(connection, out);
+  connection.sendAll(out);
   for (std::size_t sent = 0; sent < bodyBytes; sent += step) {
-    if (sent > 0 && !waitWhileConnected(connection, reply.pace)) return;
-    sendAll(connection, std::string_view(reply.body).substr(sent, std::min(step, bodyBytes - sent)));
+    if (sent > 0 && !waitWhileConnected(connection.socket(), reply.pace)) return;
+    connection.sendAll(std::string_view(reply.body).substr(sent, std::min(step, bodyBytes - sent)));
   }
-  ::shutdown(connection, SHUT_WR);
+  connection.endSending();
 }
 
 }  // namespace kr::standin

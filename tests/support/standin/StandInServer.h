@@ -1,13 +1,17 @@
 #pragma once
 // A minimal HTTP/1.1 server for tests: bound to 127.0.0.1 on a free port, one connection
-// at a time on its own thread. It records every request and answers from a route table;
-// the reply of a route can be cut short, delayed or replaced by an error, so clients meet
-// the failures of a real network without leaving the machine.
+// at a time on its own thread, plain or over TLS. It records every request and answers from
+// a route table; the reply of a route can be cut short, delayed or replaced by an error, so
+// clients meet the failures of a real network without leaving the machine. A request in
+// absolute form ("GET http://host/path HTTP/1.1") is answered by its path, as a proxy would
+// pass it on.
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -18,6 +22,7 @@
 namespace kr::standin {
 
 struct Request {
+  std::string requestLine;  // "GET /path HTTP/1.1"
   std::string method;
   std::string target;  // as received (absolute form when it came through a proxy)
   std::string host;    // the Host header
@@ -26,6 +31,8 @@ struct Request {
   std::map<std::string, std::string> headers;  // names in lower case
   std::string body;
 
+  // True for a target in absolute form, the way a client asks a proxy.
+  bool absoluteForm() const;
   // The decoded value of a query field (name compared without case); "" when absent.
   std::string field(const std::string& name) const;
   std::optional<std::string> findField(const std::string& name) const;
@@ -45,13 +52,21 @@ struct Reply {
   std::chrono::milliseconds pace{0};
 
   static Reply text(int status, std::string body);
+  static Reply redirect(const std::string& location);
 };
 
 using Handler = std::function<Reply(const Request&)>;
 
+// The certificate and key files a server speaks TLS with (PEM).
+struct TlsIdentity {
+  std::filesystem::path certificateFile;
+  std::filesystem::path keyFile;
+};
+
 class StandInServer {
  public:
   StandInServer();
+  explicit StandInServer(const TlsIdentity& tls);
   ~StandInServer();
   StandInServer(const StandInServer&) = delete;
   StandInServer& operator=(const StandInServer&) = delete;
@@ -59,9 +74,13 @@ class StandInServer {
   std::uint16_t port() const { return port_; }
   // "127.0.0.1:<port>"
   std::string address() const;
+  // "http://127.0.0.1:<port>" + path, or https for a TLS server.
+  std::string url(const std::string& path = "") const;
 
   // Answers requests whose path equals `path` (compared without case, "\" and "/" alike).
   void route(const std::string& path, Handler handler);
+  // Answers requests for `path` with the reply, each time the same.
+  void route(const std::string& path, Reply reply);
   // Answers every request no route takes.
   void fallback(Handler handler);
   // The next reply, whatever route answers, is changed by `change` first.
@@ -74,9 +93,14 @@ class StandInServer {
   static std::string normalisePath(const std::string& path);
 
  private:
-  void serve();
-  void answer(int connection);
+  class Connection;
+  struct Tls;
 
+  void listen();
+  void serve();
+  void answer(Connection& connection);
+
+  std::unique_ptr<Tls> tls_;
   int listener_ = -1;
   std::uint16_t port_ = 0;
   std::atomic<bool> stopping_{false};
@@ -90,6 +114,10 @@ class StandInServer {
 
 // A loopback port on which nothing listens (for "connection refused").
 std::uint16_t unusedLoopbackPort();
+
+// Unsets the proxy variables of the environment, so that no request of a test leaves the
+// machine through a proxy.
+void clearProxyEnvironment();
 
 // Percent-decoding ("+" stays "+").
 std::string percentDecode(const std::string& text);

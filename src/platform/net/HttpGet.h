@@ -1,0 +1,31 @@
+#pragma once
+// The two GETs the suite's programs make of a web server: a document as text, and a file
+// streamed to disk as the transfer hands it over. Both follow redirects, and a reply status
+// of 400 or more fails with the reply's status line as the failure text.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "platform/net/HttpClient.h"
+
+namespace kr::platform {
+
+struct GetResult {
+  bool ok = false;
+  std::string failure;       // the status line of an error reply, else the transport's description
+  long errorCode = 0;        // the transport's error number (0 when ok)
+  long status = 0;           // the HTTP status, 0 when none arrived
+  std::uint64_t bytes = 0;   // body bytes received
+};
+
+// The body of the document at `url` goes into `text` (left empty on failure).
+GetResult getText(HttpClient& client, const std::string& url, std::string& text);
+
+// Replaces `file` with the document at `url`, written piece by piece as it arrives, and calls
+// `progress` with the bytes written so far after each piece. On failure the bytes written so
+// far stay in the file (none for an error reply).
+GetResult getToFile(HttpClient& client, const std::string& url, const std::filesystem::path& file,
+                    const std::function<void(std::uint64_t written)>& progress = {});
+
+}  // namespace kr::platform

@@ -1,0 +1,231 @@
+#include "sheeteditor/ui/SpreadSheetEditor.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QShortcut>
+#include <QTabBar>
+#include <QTextEdit>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include "platform/prompt/ScriptedPrompter.h"
+#include "platform/ui/GridView.h"
+#include "platform/ui/Twips.h"
+#include "reports/savedreports/OpenSaveWebReports.h"
+#include "support/TempFolder.h"
+
+namespace kr::sheeteditor::ui {
+
+namespace {
+
+using platform::GridRange;
+using platform::twipsToPixels;
+
+class SpreadSheetEditorTest : public ::testing::Test {
+ protected:
+  SpreadSheetEditorTest() : scope(prompter), editor(nullptr, [](reports::OpenSaveWebReports&) {}) {
+    editor.resize(twipsToPixels(9000), twipsToPixels(8100));
+    editor.show();
+    editor.activateWindow();
+    QApplication::processEvents();
+    editor.LoadSpreadSheet(folder.path(), "");
+  }
+  platform::GridModel& grid(int part) { return editor.document().grid(part); }
+  std::string undoCaption() { return editor.document().UndoStep(SheetUndo::kCaption); }
+  void focus(QWidget* widget) {
+    widget->setFocus();
+    QApplication::processEvents();
+  }
+
+  testing::TempFolder folder;
+  platform::ScriptedPrompter prompter;
+  platform::ScriptedPrompter::Scope scope;
+  SpreadSheetEditor editor;
+};
+
+QRect twipsRect(long top, long height, long width) {
+  return {0, twipsToPixels(top), twipsToPixels(width), twipsToPixels(height)};
+}
+
+}  // namespace
+
+TEST_F(SpreadSheetEditorTest, TheGridsTakeTheirPlacesForTheTab) {
+  const long width = static_cast<long>(platform::pixelsToTwips(editor.width()));
+  const long height = static_cast<long>(platform::pixelsToTwips(editor.height()));
+  for (const SheetTab tab : {SheetTab::TitleAndBody, SheetTab::Header}) {
+    editor.tabStrip()->setCurrentIndex(static_cast<int>(tab) - 1);
+    const SheetLayout l = layoutSheet(width, height, tab);
+    EXPECT_EQ(editor.gridView(kHead)->isVisible(), tab == SheetTab::Header);
+    EXPECT_EQ(editor.gridView(kFoot)->isVisible(), tab == SheetTab::Header);
+    EXPECT_EQ(editor.gridView(kTitle)->geometry(), twipsRect(l.title.top, l.title.height, l.title.width));
+    EXPECT_EQ(editor.gridView(kBody)->geometry(), twipsRect(l.body.top, l.body.height, l.body.width));
+    if (tab == SheetTab::Header) {
+      EXPECT_EQ(editor.gridView(kFoot)->geometry(), twipsRect(l.foot.top, l.foot.height, l.foot.width));
+    }
+  }
+  EXPECT_TRUE(editor.gridView(kHead)->hasFocus());
+}
+
+TEST_F(SpreadSheetEditorTest, HostedModeHidesNewOpenAndExit) {
+  editor.SetAsWebPage(true);
+  EXPECT_EQ(editor.menus().front()->title(), " Sheet ");
+  for (SheetItem item : {SheetItem::New, SheetItem::Open, SheetItem::Exit})
+    EXPECT_FALSE(editor.action(item)->isVisible()) << static_cast<int>(item);
+  EXPECT_TRUE(editor.action(SheetItem::Save)->isVisible());
+  EXPECT_FALSE(editor.barButton(1)->isEnabled());
+  EXPECT_TRUE(editor.barButton(2)->isEnabled());
+  EXPECT_EQ(editor.findChild<QWidget*>("SubButtonBar")->x(), twipsToPixels(-300));
+  editor.runItem(SheetItem::Exit);
+  EXPECT_TRUE(editor.Enabled());
+
+  editor.SetAsWebPage(false);
+  EXPECT_EQ(editor.menus().front()->title(), " &File ");
+  EXPECT_TRUE(editor.barButton(1)->isEnabled());
+  editor.runItem(SheetItem::Exit);
+  EXPECT_FALSE(editor.Enabled());
+}
+
+TEST_F(SpreadSheetEditorTest, TheTextBodySwitchesToTextMode) {
+  reports::OpenSaveWebReports store;
+  store.Initialize();
+  store.SetReportName("Notes");
+  store.SetReportType("Text");
+  store.SetWorkingText("line");
+  ASSERT_TRUE(store.FileSave(folder / "notes"));
+  editor.LoadSpreadSheet(folder.path(), "notes");
+  EXPECT_TRUE(editor.textBody()->isVisible());
+  EXPECT_FALSE(editor.gridView(kBody)->isVisible());
+  EXPECT_EQ(editor.textBody()->toPlainText(), "line");
+  EXPECT_FALSE(editor.document().Changed());
+
+  focus(editor.textBody());
+  EXPECT_TRUE(editor.document().textMode());
+  EXPECT_FALSE(editor.barButton(8)->isVisible());
+  EXPECT_FALSE(editor.barButton(0)->isVisible());
+  EXPECT_TRUE(editor.barButton(5)->isVisible());
+  auto* entry = editor.findChild<QLineEdit*>("TextEntry");
+  EXPECT_FALSE(entry->isEnabled());
+  EXPECT_EQ(editor.findChild<QLabel*>("TextEntryLabel")->text(), "Text");
+  EXPECT_FALSE(editor.action(SheetItem::Clear)->isEnabled());
+
+  editor.textBody()->insertPlainText("more ");
+  EXPECT_TRUE(editor.document().Changed());
+  EXPECT_EQ(editor.document().text().find("more "), 0u);
+
+  focus(editor.gridView(kTitle));
+  EXPECT_FALSE(editor.document().textMode());
+  EXPECT_TRUE(editor.barButton(8)->isVisible());
+  EXPECT_TRUE(entry->isEnabled());
+}
+
+TEST_F(SpreadSheetEditorTest, TheClipboardCarriesCellsWithTheirLooks) {
+  focus(editor.gridView(kBody));
+  grid(kBody).SetText(1, 1, "bold one");
+  grid(kBody).applyStyle(GridRange::cell(1, 1), [](platform::CellStyle& s) { s.font.bold = true; });
+  grid(kBody).selectBlock(GridRange::cell(1, 1));
+  editor.BarButton_Click(6);
+  const QMimeData* data = QApplication::clipboard()->mimeData();
+  ASSERT_NE(data, nullptr);
+  EXPECT_TRUE(data->hasFormat(SpreadSheetEditor::kCellsMimeType));
+  EXPECT_EQ(data->text(), "bold one\r\n");
+
+  grid(kBody).selectBlock(GridRange::cell(4, 4));
+  editor.BarButton_Click(7);
+  EXPECT_EQ(grid(kBody).Text(4, 4), "bold one");
+  EXPECT_TRUE(grid(kBody).style(4, 4).font.bold);
+
+  QApplication::clipboard()->setText("from\telsewhere");
+  grid(kBody).selectBlock(GridRange::cell(2, 6));
+  editor.BarButton_Click(7);
+  EXPECT_EQ(grid(kBody).Text(3, 6), "elsewhere");
+  EXPECT_FALSE(grid(kBody).style(3, 6).font.bold);
+  EXPECT_EQ(undoCaption(), "Paste");
+}
+
+TEST_F(SpreadSheetEditorTest, ClearingFormatsLeavesWhatTheUserCopied) {
+  focus(editor.gridView(kBody));
+  QApplication::clipboard()->setText("copied elsewhere");
+  grid(kBody).SetText(2, 2, "stays");
+  grid(kBody).applyStyle(GridRange::cell(2, 2), [](platform::CellStyle& s) { s.font.bold = true; });
+  grid(kBody).selectBlock(GridRange::block(1, 1, 3, 3));
+  editor.runItem(SheetItem::ClearFormats);
+  EXPECT_EQ(grid(kBody).Text(2, 2), "stays");
+  EXPECT_FALSE(grid(kBody).style(2, 2).font.bold);
+  EXPECT_EQ(QApplication::clipboard()->text(), "copied elsewhere");
+  EXPECT_FALSE(QApplication::clipboard()->mimeData()->hasFormat(SpreadSheetEditor::kCellsMimeType));
+}
+
+TEST_F(SpreadSheetEditorTest, SetFocusLeavesAFocusThatIsInsideAlready) {
+  QLineEdit outside;
+  outside.show();
+  outside.activateWindow();
+  focus(&outside);
+  editor.activateWindow();
+  editor.SetFocus();
+  QApplication::processEvents();
+  EXPECT_TRUE(editor.gridView(kTitle)->hasFocus());
+
+  auto* entry = editor.findChild<QLineEdit*>("TextEntry");
+  focus(entry);
+  editor.SetFocus();
+  EXPECT_TRUE(entry->hasFocus());
+}
+
+TEST_F(SpreadSheetEditorTest, CellEventsRecordTheirChanges) {
+  platform::GridView* body = editor.gridView(kBody);
+  focus(body);
+  const QModelIndex cell = body->model()->index(1, 1);
+  body->setCurrentIndex(cell);
+  body->model()->setData(cell, QString::fromStdString(grid(kBody).Text(2, 2)), Qt::EditRole);
+  EXPECT_EQ(undoCaption(), "X");
+  body->model()->setData(cell, "typed", Qt::EditRole);
+  EXPECT_EQ(undoCaption(), "Typing");
+  EXPECT_EQ(editor.findChild<QLabel*>("TextEntryLabel")->text(), "B:2");
+  EXPECT_EQ(editor.findChild<QLineEdit*>("TextEntry")->text(), "typed");
+
+  body->horizontalHeader()->resizeSection(2, 0);
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(body->horizontalHeader()->viewport(), &release);
+  EXPECT_EQ(grid(kBody).ColWidth(3), 20);
+  EXPECT_EQ(undoCaption(), "Columns width");
+}
+
+TEST_F(SpreadSheetEditorTest, EnterInTheSizeBoxAppliesItOrPutsTheSizeBack) {
+  focus(editor.gridView(kBody));
+  grid(kBody).selectBlock(GridRange::cell(1, 1));
+  auto* size = editor.findChild<QComboBox*>("FontSizeBox");
+  for (const auto& [typed, shown, points] : {std::tuple{"4", "10", 10.0}, std::tuple{"14", "14", 14.0}}) {
+    size->setEditText(typed);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(size->lineEdit(), &enter);
+    EXPECT_EQ(size->currentText(), shown);
+    EXPECT_EQ(grid(kBody).style(1, 1).font.size, points);
+    EXPECT_EQ(undoCaption(), "Font");
+  }
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_EQ(prompter.messages[0].text, "Fontsize must be between 5 and 144 points.");
+}
+
+TEST_F(SpreadSheetEditorTest, CtrlBActsAsTheBoldButton) {
+  focus(editor.gridView(kBody));
+  grid(kBody).selectBlock(GridRange::cell(1, 1));
+  QShortcut* bold = nullptr;
+  for (QShortcut* shortcut : editor.findChildren<QShortcut*>())
+    if (shortcut->key() == QKeySequence(Qt::CTRL | Qt::Key_B)) bold = shortcut;
+  ASSERT_NE(bold, nullptr);
+  emit bold->activated();
+  EXPECT_TRUE(grid(kBody).style(1, 1).font.bold);
+  EXPECT_TRUE(editor.barButton(8)->isChecked());
+}
+
+}  // namespace kr::sheeteditor::ui
