@@ -9,9 +9,6 @@ namespace kr::main {
 
 inline constexpr std::string_view kCommandsNotBuiltYet[] = {
     // View menu
-    "MCustomViews",
-    "TCustomViews",
-    "MDefaultViews",
     "MNavigator",
     // Tools menu
     "MEqualXsomes",
@@ -42,9 +39,6 @@ inline constexpr std::string_view kCommandsNotBuiltYet[] = {
     "Quorrel",
     // Tool bar
     "ToolBarButton(1)",
-    "ToolBarButton(9)",
-    // Work tabs and lists
-    "ComboViews",
     // Bottom bar
     "AllTrialsButton",
 };

@@ -16,19 +16,27 @@ void CommaFileWriter::separate() {
   lineStarted_ = true;
 }
 
+std::string oneLineText(std::string_view text) {
+  std::string line;
+  line.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\r' || c == '\n') {
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      line += ' ';
+    } else {
+      line += c;
+    }
+  }
+  return line;
+}
+
 void CommaFileWriter::Text(std::string_view text) {
   separate();
   contents_ += '"';
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '"') {
-      contents_ += "\"\"";
-    } else if (c == '\r' || c == '\n') {
-      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-      contents_ += ' ';
-    } else {
-      contents_ += c;
-    }
+  for (const char c : oneLineText(text)) {
+    if (c == '"') contents_ += '"';
+    contents_ += c;
   }
   contents_ += '"';
 }

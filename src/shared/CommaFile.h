@@ -19,6 +19,9 @@
 
 namespace kr::shared {
 
+// A text as these files keep it: each line break (CR LF, CR or LF) becomes one space.
+std::string oneLineText(std::string_view text);
+
 class CommaFileWriter {
  public:
   void Text(std::string_view text);

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
@@ -13,6 +14,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTabBar>
+#include <functional>
 
 #include "main/StatusLevelText.h"
 #include "main/TournamentList.h"
@@ -45,6 +47,28 @@ namespace kr::main {
 using platform::twipsToPixels;
 
 namespace {
+
+// A locked list: a click or an opening key runs `open` instead of dropping the list down.
+class LockedList : public QObject {
+ public:
+  LockedList(QComboBox* list, std::function<void()> open) : QObject(list), open_(std::move(open)) {
+    list->setFocusPolicy(Qt::NoFocus);
+    list->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const bool opening = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick ||
+                         (event->type() == QEvent::KeyPress && isOpeningKey(static_cast<QKeyEvent*>(event)->key()));
+    if (!opening) return QObject::eventFilter(watched, event);
+    if (static_cast<QWidget*>(watched)->isEnabled()) open_();
+    return true;
+  }
+
+ private:
+  static bool isOpeningKey(int key) { return key == Qt::Key_Space || key == Qt::Key_Down || key == Qt::Key_F4; }
+  std::function<void()> open_;
+};
 
 // Layout of the window in twips.
 constexpr int kMinInnerWidth = 6000;
@@ -125,6 +149,7 @@ void KRMain::createControls() {
   for (QComboBox* locked : {ComboTournaments, ComboRosters}) locked->installEventFilter(this);
   ComboViews = new QComboBox(central);
   ComboViews->setObjectName("ComboViews");
+  new LockedList(ComboViews, [this] { ComboViews_GotFocus(); });
   ComboSex = new QComboBox(central);
   ComboSex->setObjectName("ComboSex");
   ComboSex->addItems({"Both", "Men only", "Ladies only"});

@@ -149,6 +149,15 @@ class KRMain : public QMainWindow {
   void MImportData_Click();
   void MImportDataToTournament_Click();
   void MPrintorExportView_Click();
+  // Custom views of the roster grid and the sheet: the "Views" window, then the chosen view
+  // (or, after Cancel, the last one) in the grid.
+  void MCustomViews_Click();
+  void TCustomViews_Click();
+  void MDefaultViews_Click();
+  void ComboViews_GotFocus();
+  // "Views" for the extension and list type; the chosen view's name or "CANCEL".
+  std::string chooseView(const std::string& extension, const std::string& listType, const std::string& caption);
+  bool viewLoads(const std::string& name, const std::string& extension) const;
   void MFontSetup_Click();
   // The report finder; until the report viewer comes, custom roster layouts are shown here
   // and the other choices are named as waiting for it.

@@ -34,6 +34,7 @@
 #include "reports/finder/FinderChoice.h"
 #include "reports/ui/LayoutReportWindow.h"
 #include "reports/ui/ReportFinder.h"
+#include "reports/ui/GridLoadList.h"
 #include "reports/ui/GridPrintList.h"
 #include "shared/Settings.h"
 #include "shared/ui/ApplyFonts.h"
@@ -154,9 +155,9 @@ void KRMain::createMenus() {
   addMenuItem(editMenu, {"MSelectAll", "Select &All", "Ctrl+A", kAllTabs, [this] { MSelectAll_Click(); }});
 
   QMenu* viewMenu = bar->addMenu("&View ");
-  addMenuItem(viewMenu, {"MCustomViews", "Custom Views (&Membership Roster)", "", roster});
-  addMenuItem(viewMenu, {"TCustomViews", "Custom Views (&Tournament Sheet)", "", sheet});
-  addMenuItem(viewMenu, {"MDefaultViews", "&Default View", "", kNeverShown});
+  addMenuItem(viewMenu, {"MCustomViews", "Custom Views (&Membership Roster)", "", roster, [this] { MCustomViews_Click(); }});
+  addMenuItem(viewMenu, {"TCustomViews", "Custom Views (&Tournament Sheet)", "", sheet, [this] { TCustomViews_Click(); }});
+  addMenuItem(viewMenu, {"MDefaultViews", "&Default View", "", kNeverShown, [this] { MDefaultViews_Click(); }});
   separator(viewMenu);
   addMenuItem(viewMenu, {"MSortRoster", "&Sort Membership Roster", "F3", roster, [this] { MSortRoster_Click(); }});
   addMenuItem(viewMenu, {"TSortSheet", "&Sort Tournament Sheet", "", sheet, [this] { sheetPane_->TSortSheet_Click(); }});
@@ -295,7 +296,84 @@ void KRMain::MenuIconBar_ToolBarButtonClick(int index) {
   if (index == 6 && !MGrid->isVisible() && tgrid->isVisible()) sheetPane_->TSortSheet_Click();
   if (index == 4) MenuReports_Click();
   if (index == 8) ui::openCourseLibrary(program_.data->course(), this);
+  if (index == 9 && MGrid->isVisible()) MCustomViews_Click();
+  if (index == 9 && !MGrid->isVisible() && tgrid->isVisible()) TCustomViews_Click();
   if (index == 10) showHelpForCurrentTab();
+}
+
+// ---- Views ------------------------------------------------------------------------------------
+
+std::string KRMain::chooseView(const std::string& extension, const std::string& listType, const std::string& caption) {
+  reports::ui::GridLoadList views(program_.dataFolder, &values_, this);
+  views.SetFileExtension(extension);
+  views.SetListType(listType);
+  views.setWindowTitle(qs(caption));
+  views.exec();
+  return views.Tag();
+}
+
+bool KRMain::viewLoads(const std::string& name, const std::string& extension) const {
+  reports::GridClass probe(program_.dataFolder);
+  return probe.LoadGridList(name, extension, nullptr, kFirstViewColumn) > 0;
+}
+
+void KRMain::MCustomViews_Click() {
+  model::ProgramClass& program = program_.data->program();
+  rosterPane_->saveView();
+  const std::string chosen =
+      chooseView(kRosterExtension, "Players", "Membership Roster Views (Change how/what information you view)");
+  if (chosen != "CANCEL" && viewLoads(chosen, kRosterExtension)) {
+    program.SetLastRosterViewLoaded(chosen);
+    rosterPane_->load();
+  } else if (chosen != "CANCEL") {
+    platform::showMessage("This List View cannot be loaded, you may want to delete it and create a new one.", "Notice",
+                          platform::MessageButtons::Ok, platform::MessageIcon::Information);
+    rosterPane_->LoadDefaultRosterView(false);
+  } else {
+    rosterPane_->load();  // the last view, else the default view
+  }
+  ComboViews->setItemText(0, qs("View - " + program.LastRosterViewLoaded()));
+  RefreshStatusLine();
+}
+
+void KRMain::TCustomViews_Click() {
+  model::ProgramClass& program = program_.data->program();
+  sheetPane_->RenumberTeamPositions(false);
+  sheetPane_->saveView();
+  const std::string chosen = chooseView(kSheetExtension, "Player", "Tournament Views (Change how/what information you view)");
+  if (chosen != "CANCEL" && viewLoads(chosen, kSheetExtension)) {
+    program.SetLastTournamentViewLoaded(chosen);
+    sheetPane_->LoadTournamentSheet();
+  } else if (chosen != "CANCEL") {
+    platform::showMessage("This List View cannot be loaded, you may want to delete it and create a new one.", "Notice",
+                          platform::MessageButtons::Ok, platform::MessageIcon::Information);
+    sheetPane_->LoadDefaultSheetView(false);
+  } else {
+    sheetPane_->LoadTournamentSheet();  // the last view, else the default view
+  }
+  platform::GridModel& sheet = sheetPane_->grid();
+  if (sheet.MaxRows() >= 1) {
+    sheet.SetActiveCell(std::max(sheet.ActiveCol(), 1L), 1);
+    sheet.selectBlock(platform::GridRange::rows(1, 1));
+  }
+  ComboViews->setItemText(0, qs("View - " + program.LastTournamentViewLoaded()));
+  RefreshStatusLine();
+}
+
+void KRMain::MDefaultViews_Click() {
+  if (MGrid->isVisible()) {
+    rosterPane_->LoadDefaultRosterView(true);
+    ComboViews->setItemText(0, qs("View - " + program_.data->program().LastRosterViewLoaded()));
+  } else if (tgrid->isVisible()) {
+    sheetPane_->LoadDefaultSheetView(true);
+    ComboViews->setItemText(0, qs("View - " + program_.data->program().LastTournamentViewLoaded()));
+  }
+  RefreshStatusLine();
+}
+
+void KRMain::ComboViews_GotFocus() {
+  if (currentTab_ == kMembershipTab) MCustomViews_Click();
+  if (currentTab_ == kSheetTab) TCustomViews_Click();
 }
 
 void KRMain::MCreateNewRoster_Click() {

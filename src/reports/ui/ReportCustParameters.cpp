@@ -8,6 +8,7 @@
 #include "platform/ui/HelpTopic.h"
 #include "platform/ui/Twips.h"
 #include "reports/options/ReportParameterValues.h"
+#include "reports/ui/GridBuildReport.h"
 
 namespace kr::reports::ui {
 
@@ -36,7 +37,8 @@ ReportCustParameters::ReportCustParameters(model::GridSort& sorter, QWidget* par
   help->setObjectName("Help");
   ReportHeader = new QPushButton("Report Fonts, Style, and Header", this);
   ReportHeader->setObjectName("ReportHeader");
-  ReportHeader->setEnabled(false);  // the layout builder is a later window
+  connect(ReportHeader, &QPushButton::clicked, this,
+          [this] { GridBuildReport::editHeader(this, dataFolder_, reportType_, fileExtension_, reportFileName_); });
   OKButton = new QPushButton("OK", this);
   OKButton->setObjectName("OKButton");
   OKButton->setDefault(true);

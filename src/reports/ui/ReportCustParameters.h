@@ -3,6 +3,7 @@
 // to include, and the body-header options the report viewer shows for layouts with hole
 // columns. Hidden, not closed, after OK.
 #include <QDialog>
+#include <filesystem>
 #include <string>
 
 #include "reports/options/OptionValues.h"
@@ -27,6 +28,10 @@ class ReportCustParameters : public QDialog {
   void SetReportType(std::string type) { reportType_ = std::move(type); }
   void SetFileExtension(std::string extension) { fileExtension_ = std::move(extension); }
   void SetReportFileName(std::string name) { reportFileName_ = std::move(name); }
+  // Where the layout lives, for the header button.
+  void SetDataFolder(std::filesystem::path folder) { dataFolder_ = std::move(folder); }
+  // The player filter the include button opens.
+  void SetPlayerFilter(ReportFilterPlayers* filter) { SortSelectFrame->SetPlayerFilter(filter); }
   void SetSortGrid(platform::GridModel* grid) { SortSelectFrame->SetSortGrid(grid); }
   // "OK" after OK.
   const std::string& ReturnResult() const { return returnResult_; }
@@ -42,6 +47,7 @@ class ReportCustParameters : public QDialog {
   OptionValues values_;
   OptionControls controls_;
   std::string reportType_, fileExtension_, reportFileName_, returnResult_;
+  std::filesystem::path dataFolder_;
   SortIncludePanel* SortSelectFrame = nullptr;
   QPushButton* ReportHeader = nullptr;
   QPushButton* OKButton = nullptr;

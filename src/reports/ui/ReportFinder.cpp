@@ -10,6 +10,8 @@
 
 #include "model/DataContext.h"
 #include "model/ui/XReportsCustomTeamResults.h"
+#include "reports/DataColumnValues.h"
+#include "reports/ui/GridBuildReport.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/runtime/BasicText.h"
 #include "platform/runtime/ProgramFolder.h"
@@ -249,9 +251,6 @@ void ReportFinder::selectReport(long row) {
   const bool custom = !platform::EqualsText(platform::Left(currentGroupKey_, 8), "Standard");
   CustomReportFrame->setVisible(custom);
   if (custom && isLayoutFileName(chosen.code())) currentExtension_ = layoutExtensionOf(chosen.code());
-  // New and Edit of list and team layouts go through the layout builder, a later window.
-  NewButton->setEnabled(isTeamResultsGroup());
-  EditButton->setEnabled(isTeamResultsGroup());
   DeleteButton->setEnabled(deleteEnabled_);
 }
 
@@ -300,16 +299,40 @@ void ReportFinder::afterLayoutChange() {
   ReportGrid->setFocus();
 }
 
+void ReportFinder::openLayoutBuilder(const std::string& name, const std::string& tag) {
+  const DataColumnValues values(context_);
+  GridBuildReport builder(context_.dataFolder(), &values, this);
+  builder.SetReportType(currentGroupKey_);
+  builder.SetFileExtension(currentExtension_);
+  const long row = activeReportRow();
+  for (int i = 1; i <= 5; ++i) {  // the builder offers five choices
+    std::string choice = row > 0 ? reportGrid_.Text(4 + i, row) : std::string();
+    if (row == 0 && !showingFavorites_ && groupRow_ >= 2)
+      choice = catalogue_->groups[static_cast<std::size_t>(groupRow_ - 2)].headerItems[static_cast<std::size_t>(i - 1)];
+    builder.SetReportHeaderItem(i, choice);
+  }
+  builder.ReportName->setText(QString::fromStdString(name));
+  builder.SetTag(tag);
+  builder.exec();
+}
+
 void ReportFinder::NewButton_Click() {
-  if (!isTeamResultsGroup()) return;
-  openTeamResultsEditor("", model::ui::XReportsCustomTeamResults::kActionNew);
+  if (isTeamResultsGroup()) {
+    openTeamResultsEditor("", model::ui::XReportsCustomTeamResults::kActionNew);
+  } else {
+    openLayoutBuilder("", "NEW");
+  }
   afterLayoutChange();
 }
 
 void ReportFinder::EditButton_Click() {
   const long row = activeReportRow();
-  if (!isTeamResultsGroup() || row == 0) return;
-  openTeamResultsEditor(reportGrid_.Text(2, row), model::ui::XReportsCustomTeamResults::kActionEdit);
+  if (row == 0) return;
+  if (isTeamResultsGroup()) {
+    openTeamResultsEditor(reportGrid_.Text(2, row), model::ui::XReportsCustomTeamResults::kActionEdit);
+  } else {
+    openLayoutBuilder(reportGrid_.Text(2, row), "EDIT");
+  }
   afterLayoutChange();
 }
 

@@ -62,6 +62,9 @@ class ReportFinder : public QDialog {
   long activeReportRow() const;
   bool isTeamResultsGroup() const;
   void openTeamResultsEditor(const std::string& name, int action);
+  // The layout builder on a list or team layout, with the header choices of the active row
+  // (or of the group when it has no rows).
+  void openLayoutBuilder(const std::string& name, const std::string& tag);
   void afterLayoutChange();
 
   model::DataContext& context_;

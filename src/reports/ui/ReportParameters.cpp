@@ -11,6 +11,7 @@
 #include "platform/runtime/ProgramFolder.h"
 #include "platform/ui/Twips.h"
 #include "reports/options/ReportParameterValues.h"
+#include "reports/ui/GridBuildReport.h"
 
 namespace kr::reports::ui {
 
@@ -31,6 +32,7 @@ std::vector<std::string> listTexts(std::string_view list) {
 
 ReportParameters::ReportParameters(const std::filesystem::path& dataFolder, model::GridSort& sorter, QWidget* parent)
     : QDialog(parent),
+      dataFolder_(dataFolder),
       file_(platform::resolveInFolder(dataFolder, kReportParametersFile)),
       values_(loadReportParameters(file_)),
       controls_(listTexts) {
@@ -53,7 +55,8 @@ ReportParameters::ReportParameters(const std::filesystem::path& dataFolder, mode
   auto* buttons = new QHBoxLayout;
   ReportHeader = new QPushButton("Report Header, Fonts, and Styles", this);
   ReportHeader->setObjectName("ReportHeader");
-  ReportHeader->setEnabled(false);  // the layout builder is a later window
+  connect(ReportHeader, &QPushButton::clicked, this,
+          [this] { GridBuildReport::editHeader(this, dataFolder_, reportType_, fileExtension_, reportFileName_); });
   OKButton = new QPushButton("OK", this);
   OKButton->setObjectName("OKButton");
   OKButton->setDefault(true);

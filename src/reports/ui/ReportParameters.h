@@ -40,6 +40,8 @@ class ReportParameters : public QDialog {
   void SetCustomFieldNames(const std::array<std::string, 5>& names) { customFieldNames_ = names; }
   // The report viewer's hidden grid that the sort button sorts.
   void SetSortGrid(platform::GridModel* grid);
+  // The player filter the include button opens.
+  void SetPlayerFilter(ReportFilterPlayers* filter) { SortSelectFrame->SetPlayerFilter(filter); }
   // "OK" after OK, "Cancel" after Escape or the close box; empty until then.
   const std::string& Action() const { return action_; }
 
@@ -57,6 +59,7 @@ class ReportParameters : public QDialog {
  private:
   void applyCustomFieldCaptions();
 
+  std::filesystem::path dataFolder_;
   std::filesystem::path file_;
   OptionValues values_;
   OptionControls controls_;

@@ -9,6 +9,7 @@
 #include "platform/ui/GridView.h"
 #include "platform/ui/Twips.h"
 #include "reports/ui/OptionControls.h"
+#include "reports/ui/ReportFilterPlayers.h"
 
 namespace kr::reports::ui {
 
@@ -45,7 +46,7 @@ SortIncludePanel::SortIncludePanel(OptionControls& controls, model::GridSort& so
   includeLayout->addWidget(controls_.buildGrid("IncludeWhatGrid", IncludePart, kSummaryWidth));
   IncludeButton = new QPushButton("Select Players to Include", IncludePart);
   IncludeButton->setObjectName("IncludeButton");
-  IncludeButton->setEnabled(false);  // the player filter is a later window
+  IncludeButton->setEnabled(false);  // until the report viewer gives the player filter
   includeLayout->addWidget(IncludeButton);
   area->addWidget(IncludePart);
   area->addStretch(1);
@@ -55,6 +56,7 @@ SortIncludePanel::SortIncludePanel(OptionControls& controls, model::GridSort& so
   lockSummary(controls_.grid("SortHowGrid"), kSortSummaryLength);
   lockSummary(controls_.grid("IncludeWhatGrid"), kSortSummaryLength);
   connect(SortButton, &QPushButton::clicked, this, &SortIncludePanel::SortButton_Click);
+  connect(IncludeButton, &QPushButton::clicked, this, &SortIncludePanel::IncludeButton_Click);
   connect(sortGrid, &platform::GridView::Click, this, [this](long, long) { SortButton_Click(); });
 }
 
@@ -69,6 +71,19 @@ void SortIncludePanel::setIncludeShown(bool shown) { IncludePart->setVisible(sho
 
 void SortIncludePanel::setSideBySide(bool sideBySide) {
   area_->setDirection(sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+}
+
+void SortIncludePanel::SetPlayerFilter(ReportFilterPlayers* filter) {
+  filter_ = filter;
+  IncludeButton->setEnabled(filter != nullptr);
+}
+
+void SortIncludePanel::IncludeButton_Click() {
+  platform::GridModel* summary = controls_.grid("IncludeWhatGrid");
+  if (filter_ == nullptr || summary == nullptr) return;
+  filter_->exec();
+  filter_->HowPlayersAreFiltered(*summary);
+  if (summary->ColWidth(1) <= 0) summary->SetColWidth(1, kSummaryWidth);
 }
 
 void SortIncludePanel::refreshSortSummary() {

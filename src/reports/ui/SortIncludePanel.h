@@ -22,6 +22,7 @@ class QPushButton;
 namespace kr::reports::ui {
 
 class OptionControls;
+class ReportFilterPlayers;
 
 class SortIncludePanel : public QWidget {
   Q_OBJECT
@@ -35,6 +36,11 @@ class SortIncludePanel : public QWidget {
   // Whether "Sort by..." offers Cancel while this panel shows it.
   void setSortCancelShown(bool shown) { sortCancelShown_ = shown; }
   void setIncludeShown(bool shown);
+  // The player filter (kept by the report viewer) that the include button opens; none
+  // leaves the button disabled.
+  void SetPlayerFilter(ReportFilterPlayers* filter);
+  // Opens the player filter and writes its summary.
+  void IncludeButton_Click();
   // Sort and include parts side by side (below a panel) or one above the other (beside it).
   void setSideBySide(bool sideBySide);
   // Writes the current keys of the sort into the summary.
@@ -51,6 +57,7 @@ class SortIncludePanel : public QWidget {
   model::GridSort& sorter_;
   std::unique_ptr<model::ui::GridSortWindow> sortWindow_;
   platform::GridModel* sortGrid_ = nullptr;
+  ReportFilterPlayers* filter_ = nullptr;
   bool sortCancelShown_ = false;
   std::function<void()> afterSort_;
   QBoxLayout* area_ = nullptr;

@@ -25,6 +25,7 @@
 #include <QStyleOptionViewItem>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
+#include <fstream>
 #include <functional>
 #include <set>
 #include <string>
@@ -55,6 +56,7 @@
 #include "platform/ui/Twips.h"
 #include "reports/GridClass.h"
 #include "reports/finder/ReportCatalogue.h"
+#include "reports/ui/GridLoadList.h"
 #include "reports/ui/LayoutReportWindow.h"
 #include "reports/ui/ReportFinder.h"
 #include "shared/GlobalXMLFileRoutines.h"
@@ -200,9 +202,10 @@ TEST_F(KRMainTest, MenuItemsFollowTheTabAndLaterWindowsStayDisabled) {
   for (const char* working : {"MExitProgram", "MSelectAll", "MRefresh", "ResetColumnWidths", "MHelpTopics",
                               "MAboutKestrun", "MCreateNewRoster", "MOpenExistingRoster", "MDeleteRoster",
                               "MSortRoster", "MFontSetup", "MenuReports", "BackupData", "MImportSignups",
-                              "MEmailPlayers", "MAddPlayer", "MEditPlayer", "MImportData", "MCourseLibrary"})
+                              "MEmailPlayers", "MAddPlayer", "MEditPlayer", "MImportData", "MCourseLibrary",
+                              "MCustomViews"})
     EXPECT_TRUE(window.menuItem(working)->isEnabled()) << working;
-  for (const char* later : {"MCustomViews", "Quorrel"})
+  for (const char* later : {"MNavigator", "Quorrel"})
     EXPECT_FALSE(window.menuItem(later)->isEnabled()) << later;
   EXPECT_EQ(window.menuItem("MExitProgram")->shortcut(), QKeySequence("Ctrl+E"));
   EXPECT_EQ(window.menuItem("MRefresh")->shortcut(), QKeySequence(Qt::Key_F5));
@@ -424,6 +427,57 @@ TEST_F(KRMainRosterTest, ListsTheGolfersOfTheActiveRosterWithTheirRecordNumbers)
   ASSERT_EQ(grid.MaxRows(), 1);
   EXPECT_EQ(grid.Text(0, 1), "00011");
   EXPECT_EQ(status(), "  1 players    |    ");
+}
+
+// Answers the "Views" window that the next command opens, once it shows: the view named
+// `view`, or Cancel.
+void answerViews(const QString& view, int attempts = 200) {
+  QTimer::singleShot(10, [view, attempts] {
+    reports::ui::GridLoadList* views = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (auto* list = qobject_cast<reports::ui::GridLoadList*>(top); list && list->isVisible()) views = list;
+    if (views == nullptr) {
+      ASSERT_GT(attempts, 0) << "the Views window did not open";
+      answerViews(view, attempts - 1);
+      return;
+    }
+    const auto found = views->list()->findItems(view, Qt::MatchExactly);
+    if (found.isEmpty()) {
+      views->CancelButton_Click();
+      return;
+    }
+    views->list()->setCurrentItem(found.front());
+    views->LoadButton_Click();
+  });
+}
+
+TEST_F(KRMainRosterTest, CustomViewsLoadTheChosenViewIntoTheRosterGrid) {
+  {
+    reports::GridClass view(folder_.data());
+    view.SetListType("Players");
+    view.GridColProp().AssignColumnProperties("Players", false);
+    const char* keys[] = {"PrintFlag", "IDNum", "LFName", "Email"};  // the stored sort keys' columns first
+    for (int col = 1; col <= 4; ++col) view.SetColumnOrder(col, keys[col - 1]);
+    ASSERT_TRUE(view.SaveGridList("Short", ".lm"));
+  }
+  std::ofstream(folder_.data() / "Broken.lm1") << "1,0,0\r\n";
+  KRMain& window = open();
+  answerViews("Short");
+  window.menuItem("MCustomViews")->trigger();
+  EXPECT_EQ(window.rosterGrid().MaxCols(), 5);  // the drag icon and the four view columns
+  EXPECT_EQ(window.rosterGrid().Text(5, 0), "E-Mail");
+  EXPECT_EQ(control<QComboBox>("ComboViews")->itemText(0), "View - Short");
+  EXPECT_EQ(window.rosterGrid().MaxRows(), 4);
+
+  answerViews("Broken");
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(control<QComboBox>("ComboViews"), &press);
+  EXPECT_EQ(prompter_.messages.back().text, "This List View cannot be loaded, you may want to delete it and create a new one.");
+  EXPECT_EQ(control<QComboBox>("ComboViews")->itemText(0), "View - ..Default View..");
+
+  answerViews("");  // Cancel keeps the last view
+  control<QToolButton>("ToolBarButton9")->click();
+  EXPECT_EQ(control<QComboBox>("ComboViews")->itemText(0), "View - ..Default View..");
 }
 
 TEST_F(KRMainRosterTest, TypingFindsAGolferByNameOrId) {
