@@ -1,7 +1,9 @@
 #include "reports/ui/BuilderPrompts.h"
 
+#include <QBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "platform/prompt/Prompter.h"
 #include "reports/editors/LayoutNames.h"
@@ -54,6 +56,26 @@ bool confirmSave(const BuilderSave& check) {
 void useNameBoxRules(QLineEdit* box) {
   box->setMaxLength(static_cast<int>(kLayoutNameLength));
   box->installEventFilter(new NameKeyFilter(box));
+}
+
+QPushButton* addBuilderButtons(QWidget* window, QBoxLayout* layout, const QString& resetCaption,
+                               const QString& saveCaption, const BuilderButtonActions& actions) {
+  const auto button = [window](const QString& caption, const char* name, const std::function<void()>& action) {
+    auto* b = new QPushButton(caption, window);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    QObject::connect(b, &QPushButton::clicked, window, [action] { action(); });
+    return b;
+  };
+  auto* row = new QHBoxLayout;
+  QPushButton* reset = button(resetCaption, "ResetButton", actions.reset);
+  row->addWidget(reset);
+  row->addStretch();
+  row->addWidget(button(saveCaption, "SaveButton", actions.save));
+  row->addWidget(button("&Cancel", "CancelButton", actions.cancel));
+  row->addWidget(button("Help", "Help", actions.help));
+  layout->addLayout(row);
+  return reset;
 }
 
 }  // namespace kr::reports::ui

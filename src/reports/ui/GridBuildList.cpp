@@ -52,26 +52,11 @@ GridBuildList::GridBuildList(std::filesystem::path dataFolder, const ColumnValue
     if (model_) model_->setFrozen(index);
   });
 
-  auto* buttons = new QHBoxLayout;
-  ResetButton = new QPushButton("&Reset Default Column Widths", this);
-  ResetButton->setObjectName("ResetButton");
-  auto* saveButton = new QPushButton("&Save View", this);
-  saveButton->setObjectName("SaveButton");
-  auto* cancelButton = new QPushButton("&Cancel", this);
-  cancelButton->setObjectName("CancelButton");
-  auto* help = new QPushButton("Help", this);
-  help->setObjectName("Help");
-  for (QPushButton* b : {ResetButton, saveButton, cancelButton, help}) b->setAutoDefault(false);
-  buttons->addWidget(ResetButton);
-  buttons->addStretch();
-  buttons->addWidget(saveButton);
-  buttons->addWidget(cancelButton);
-  buttons->addWidget(help);
-  layout->addLayout(buttons);
-  connect(saveButton, &QPushButton::clicked, this, [this] { SaveButton_Click(); });
-  connect(cancelButton, &QPushButton::clicked, this, &GridBuildList::CancelButton_Click);
-  connect(ResetButton, &QPushButton::clicked, this, &GridBuildList::ResetButton_Click);
-  connect(help, &QPushButton::clicked, this, [] { platform::showHelpTopic(kHelpTopic); });
+  ResetButton = addBuilderButtons(this, layout, "&Reset Default Column Widths", "&Save View",
+                                  {.reset = [this] { ResetButton_Click(); },
+                                   .save = [this] { SaveButton_Click(); },
+                                   .cancel = [this] { CancelButton_Click(); },
+                                   .help = [] { platform::showHelpTopic(kHelpTopic); }});
 
   resize(960, 560);
   shared::ApplyFonts(this);

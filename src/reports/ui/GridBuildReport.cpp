@@ -61,27 +61,14 @@ GridBuildReport::GridBuildReport(std::filesystem::path dataFolder, const ColumnV
   tabs_->addTab(buildFontsPage(), "Report Fonts and Style");
   layout->addWidget(tabs_, 1);
 
-  auto* buttons = new QHBoxLayout;
-  ResetButton = new QPushButton("&Reset Default Column Widths and Row Heights", this);
-  ResetButton->setObjectName("ResetButton");
-  auto* saveButton = new QPushButton("&Save Report Layout", this);
-  saveButton->setObjectName("SaveButton");
-  auto* cancelButton = new QPushButton("&Cancel", this);
-  cancelButton->setObjectName("CancelButton");
-  auto* help = new QPushButton("Help", this);
-  help->setObjectName("Help");
-  for (QPushButton* b : {ResetButton, saveButton, cancelButton, help}) b->setAutoDefault(false);
-  buttons->addWidget(ResetButton);
-  buttons->addStretch();
-  buttons->addWidget(saveButton);
-  buttons->addWidget(cancelButton);
-  buttons->addWidget(help);
-  layout->addLayout(buttons);
-  connect(saveButton, &QPushButton::clicked, this, [this] { SaveButton_Click(); });
-  connect(cancelButton, &QPushButton::clicked, this, &GridBuildReport::CancelButton_Click);
-  connect(ResetButton, &QPushButton::clicked, this, &GridBuildReport::ResetButton_Click);
-  connect(help, &QPushButton::clicked, this,
-          [this] { platform::showHelpTopic(tabs_->currentIndex() == kColumnsTab ? kColumnsHelpTopic : kHelpTopic); });
+  ResetButton = addBuilderButtons(
+      this, layout, "&Reset Default Column Widths and Row Heights", "&Save Report Layout",
+      {.reset = [this] { ResetButton_Click(); },
+       .save = [this] { SaveButton_Click(); },
+       .cancel = [this] { CancelButton_Click(); },
+       .help = [this] {
+         platform::showHelpTopic(tabs_->currentIndex() == kColumnsTab ? kColumnsHelpTopic : kHelpTopic);
+       }});
 
   resize(980, 600);
   shared::ApplyFonts(this);
