@@ -389,6 +389,7 @@ void KRMain::TabforActiveSheet_Click(int previousTab) {
     setShown({MGrid, MSearchText, tgrid, SignUpFrame, AddPlayer, EditPlayer, DeletePlayer, ScoreCardButton,
               EditTPlayer, EditTeamButton, ComboRosters, ComboSex, ShowTeams},
              true);
+    sheetPane_->showRowButtons();
     RoundTab->setVisible(data.tournament().NumRounds() > 1);
     layOut();
     if (!isLoading()) FillMembershipGrid();
@@ -401,6 +402,7 @@ void KRMain::TabforActiveSheet_Click(int previousTab) {
     setShown({tgrid, RoundTab, ScoreCardButton, EditTPlayer, EditTeamButton, AllTrialsButton, ComboViews, ShowTeams},
              true);
     SelectTrialButton->setVisible(data.tournament().NumTrials() > 1);
+    sheetPane_->showRowButtons();
     viewItem(data.program().LastTournamentViewLoaded());
     layOut();
     tgrid->setFocus();

@@ -72,8 +72,11 @@ SheetPane::SheetPane(KRMain& frame, QWidget* client, ProgramValues& program, rep
   connect(tgrid, &platform::GridView::KeyPress, this, &SheetPane::tgrid_KeyPress);
   connect(tgrid, &platform::GridView::RightClick, this, &SheetPane::tgrid_RightClick);
   connect(tgrid, &platform::GridView::Click, this, [this](long col, long row) {
+    showRowButtons();
     if (columns().lock > 0 && col == columns().lock) toggleLock(row);
   });
+  connect(tgrid, &platform::GridView::KeyUp, this, [this](int, int) { showRowButtons(); });
+  connect(tgrid, &platform::GridView::DblClick, this, [this](long, long row) { tgrid_DblClick(row); });
   connect(tgrid, &platform::GridView::TopLeftChange, this, [this](long, long, long, long) { placeSearchBox(); });
   connect(tgrid, &platform::GridView::LayoutChange, this, &SheetPane::placeSearchBox);
   connect(tgrid, &platform::GridView::ColWidthChange, this, [this](long col) {
@@ -326,9 +329,35 @@ void SheetPane::MoveToNextPlayerRow() {
 
 void SheetPane::selectRow(long row) {
   tGrid_.clearSelection();
+  if (row >= 1 && row <= tGrid_.MaxRows()) {
+    tGrid_.SetActiveCell(0, row);
+    tGrid_.selectBlock(GridRange::rows(row, row));
+  }
+  showRowButtons();
+}
+
+void SheetPane::showRowButtons() {
+  const int tab = frame_.currentTab();
+  if (tab != KRMain::kSignUpTab && tab != KRMain::kSheetTab) return;
+  const SheetRowKind kind = sheetRowKind(rows().code(tGrid_.ActiveRow()));
+  for (const char* name : {"ScoreCardButton", "EditTPlayer"})
+    if (auto* button = frame_.findChild<QPushButton*>(name)) button->setVisible(kind == SheetRowKind::Player);
+  if (auto* button = frame_.findChild<QPushButton*>("EditTeamButton"))
+    button->setVisible(kind == SheetRowKind::TeamHeader);
+}
+
+void SheetPane::pressButton(const char* name) {
+  if (auto* button = frame_.findChild<QPushButton*>(name); button && button->isEnabled() && buttonShown(name))
+    button->click();
+}
+
+// A double click edits the row: a player's tournament info, or a team header's team.
+void SheetPane::tgrid_DblClick(long row) {
   if (row < 1 || row > tGrid_.MaxRows()) return;
-  tGrid_.SetActiveCell(0, row);
-  tGrid_.selectBlock(GridRange::rows(row, row));
+  selectRow(row);
+  const SheetRowKind kind = sheetRowKind(rows().code(row));
+  if (kind == SheetRowKind::Player) pressButton("EditTPlayer");
+  if (kind == SheetRowKind::TeamHeader) pressButton("EditTeamButton");
 }
 
 // ---- Round tabs ---------------------------------------------------------------------------------
@@ -599,10 +628,6 @@ void SheetPane::clearSearch() {
 }
 
 void SheetPane::tgrid_KeyDown(int key, int, bool* swallow) {
-  const auto press = [this](const char* name) {
-    if (auto* button = frame_.findChild<QPushButton*>(name); button && button->isEnabled() && button->isVisible())
-      button->click();
-  };
   switch (key) {
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
@@ -614,11 +639,7 @@ void SheetPane::tgrid_KeyDown(int key, int, bool* swallow) {
     case Qt::Key_Down: clearSearch(); break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      if (auto* edit = frame_.findChild<QPushButton*>("EditTPlayer"); edit && edit->isVisible()) {
-        press("EditTPlayer");
-      } else {
-        press("EditTeamButton");
-      }
+      pressButton(buttonShown("EditTPlayer") ? "EditTPlayer" : "EditTeamButton");
       *swallow = true;
       break;
     case Qt::Key_Space:
@@ -674,6 +695,7 @@ void SheetPane::tgrid_RightClick(long col, long row) {
     tGrid_.SetActiveCell(col, row);
     tGrid_.selectBlock(GridRange::rows(row, row));
   }
+  showRowButtons();
   const auto follows = [this](const char* button) {
     auto* b = frame_.findChild<QPushButton*>(button);
     return b && b->isEnabled();

@@ -52,6 +52,9 @@ class SheetPane : public QObject {
   void empty();
   void LoadDefaultSheetView(bool saveFirst);
   void FillTournamentSheet(bool sort);
+  // The bottom-bar buttons follow the active row: a player row shows Score Card and Edit
+  // Player, a team header Edit Team.
+  void showRowButtons();
   void RenumberTeamPositions(bool evenWhenHidden);
   // Redraws the round tabs: one per round, the active one selected and captioned with its date.
   void UpdateRoundTabs();
@@ -102,6 +105,9 @@ class SheetPane : public QObject {
   void MoveToNextPlayerRow(long row);
   void editRosterInfo(long row, long record);
   bool buttonShown(const char* name) const;
+  // Clicks the bottom-bar button of that name when it is shown and enabled.
+  void pressButton(const char* name);
+  void tgrid_DblClick(long row);
   bool confirmMatchFilesRemoved();
   bool confirmRemoval();
   void tgrid_KeyDown(int key, int shift, bool* swallow);

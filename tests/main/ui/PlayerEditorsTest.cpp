@@ -19,6 +19,7 @@
 #include "main/ui/SheetPane.h"
 #include "main/ui/TGolfer.h"
 #include "main/ui/TTeam.h"
+#include "platform/ui/GridView.h"
 #include "model/PlayerClass.h"
 #include "model/TeamClass.h"
 #include "model/TournamentClass.h"
@@ -120,10 +121,12 @@ class PlayerEditorsTest : public ::testing::Test {
       if (static_cast<long>(roster.Value(0, row)) == golfer) return row;
     return 0;
   }
+  // Makes the row active as a click on its row header does, with the click handling that follows.
   void selectSheetRow(long row) {
     platform::GridModel& sheet = window_->sheetPane().grid();
     sheet.SetActiveCell(0, row);
     sheet.selectBlock(platform::GridRange::rows(row, row));
+    emit window_->sheetPane().view().Click(0, row);
   }
   model::PlayerClass& golfer(long record) {
     program_.data->player().GetRecord(record, false);
@@ -301,6 +304,37 @@ TEST_F(PlayerEditorsTest, TeamInformationStoresTheTeeTimeAndRewritesTheHeader) {
   EXPECT_NEAR(team.TeeTimeValue(), 19.5 / 24, 1e-6);
   SheetPane& sheet = window_->sheetPane();
   EXPECT_EQ(sheet.grid().Text(sheet.columns().name, 5), "Eagles");
+}
+
+// The bottom-bar buttons follow the active row, and a double click opens the editor of its kind.
+TEST_F(PlayerEditorsTest, SheetButtonsFollowTheRowAndADoubleClickEditsIt) {
+  toTab(KRMain::kSheetTab);
+  const auto shown = [this](const char* name) { return window_->findChild<QPushButton*>(name)->isVisibleTo(window_.get()); };
+  struct Case {
+    long row;
+    bool playerButtons;
+    bool teamButton;
+  };
+  for (const Case& c : {Case{1, false, false}, Case{2, false, true}, Case{3, true, false}, Case{6, false, false}}) {
+    selectSheetRow(c.row);
+    EXPECT_EQ(shown("ScoreCardButton"), c.playerButtons) << "row " << c.row;
+    EXPECT_EQ(shown("EditTPlayer"), c.playerButtons) << "row " << c.row;
+    EXPECT_EQ(shown("EditTeamButton"), c.teamButton) << "row " << c.row;
+  }
+
+  std::string opened;
+  whenShown<ui::TTeam>([&](ui::TTeam& editor) {
+    opened = "team";
+    control<QPushButton>(editor, "CancelButton")->click();
+  });
+  emit window_->sheetPane().view().DblClick(2, 5);
+  EXPECT_EQ(opened, "team");
+  whenShown<ui::TGolfer>([&](ui::TGolfer& editor) {
+    opened = editor.windowTitle().toStdString();
+    control<QPushButton>(editor, "CancelButton")->click();
+  });
+  emit window_->sheetPane().view().DblClick(2, 3);
+  EXPECT_EQ(opened, "Tournament Info - Archer, Ann");
 }
 
 TEST(PlayerEditorsLimit, AddingBeyondTheLastGolferRecordIsRefused) {
