@@ -531,6 +531,13 @@ void SheetPane::startDrag(platform::GridView& grid, long row, DragOrigin origin)
   data->setData(kDragFormat, origin == DragOrigin::Sheet ? "sheet" : "roster");
   auto* drag = new QDrag(&grid);
   drag->setMimeData(data);
+  // The dragged row goes along under the pointer, as wide as the grid shows it.
+  const int top = grid.rowViewportPosition(static_cast<int>(row - 1));
+  const QRect rowRect(0, top, grid.viewport()->width(), grid.rowHeight(static_cast<int>(row - 1)));
+  if (top >= 0 && rowRect.height() > 0) {
+    drag->setPixmap(grid.viewport()->grab(rowRect));
+    drag->setHotSpot(grid.viewport()->mapFromGlobal(QCursor::pos()) - rowRect.topLeft());
+  }
   DragTimer.start();
   drag->exec(Qt::MoveAction);
   DragTimer.stop();
