@@ -8,8 +8,6 @@
 namespace kr::main {
 
 inline constexpr std::string_view kCommandsNotBuiltYet[] = {
-    // View menu
-    "MNavigator",
     // Tools menu
     "MEqualXsomes",
     "MBalancedXsomes",
@@ -23,22 +21,9 @@ inline constexpr std::string_view kCommandsNotBuiltYet[] = {
     "MLowNettoHighNet",
     "MSwapTeams",
     "MRemoveVacantTeams",
-    "MTransfertoothermodules",
-    // Internet menu
-    "MSaveViewToWebsite",
-    "MTarvish",
-    "MEnlistra",
-    "MVantor",
-    // Editor menu
-    "mSendtoEditor",
-    "mEditor",
     // Setup menu
     "MiMatchIndividals",
     "MiMatchTeams",
-    // Help menu
-    "Quorrel",
-    // Tool bar
-    "ToolBarButton(1)",
     // Bottom bar
     "AllTrialsButton",
 };

@@ -23,6 +23,16 @@ platform::ProgramStart emailStart(bool selectedPlayers, const std::string& golfe
   return onlineServices(selectedPlayers ? "email:selected:" + rosterKey : "email:" + golferGuid + ":" + rosterKey);
 }
 
+platform::ProgramStart uploadStart(const std::string& viewName) {
+  return onlineServices("tarvishupload:View:" + commandLineField(viewName));
+}
+
+std::string commandLineField(std::string text) {
+  for (char& c : text)
+    if (c == ':') c = '-';
+  return text;
+}
+
 std::string emailRosterKey(long activeRoster) {
   return ("roster" + std::to_string(activeRoster) + std::string(32, 'x')).substr(0, 32);
 }

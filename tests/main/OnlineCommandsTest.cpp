@@ -27,6 +27,9 @@ TEST(OnlineCommands, CommandLinesCarryTheCustomerNumber) {
   EXPECT_EQ(emailStart(false, "0123456789ABCDEF0123456789ABCDEF", 12),
             (ProgramStart{"VELMORATOWEB.EXE",
                           "KR:01234:email:0123456789ABCDEF0123456789ABCDEF:roster12xxxxxxxxxxxxxxxxxxxxxxxx"}));
+  EXPECT_EQ(uploadStart("Tee Sheet"), (ProgramStart{"VELMORATOWEB.EXE", "KR:01234:tarvishupload:View:Tee Sheet"}));
+  // A colon in a view name cannot split the line.
+  EXPECT_EQ(uploadStart("Round 2: scores").arguments, "KR:01234:tarvishupload:View:Round 2- scores");
   shared::CloseConfigFiles();
   platform::setProgramFolder({});
 }
@@ -34,6 +37,7 @@ TEST(OnlineCommands, CommandLinesCarryTheCustomerNumber) {
 TEST(OnlineCommands, TheRosterKeyIsThirtyTwoCharacters) {
   EXPECT_EQ(emailRosterKey(1), "roster1xxxxxxxxxxxxxxxxxxxxxxxxx");
   EXPECT_EQ(emailRosterKey(1234), "roster1234xxxxxxxxxxxxxxxxxxxxxx");
+  EXPECT_EQ(emailRosterKey(-1), "roster-1" + std::string(24, 'x'));
   EXPECT_EQ(emailRosterKey(1).size(), 32u);
 }
 

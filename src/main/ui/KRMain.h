@@ -4,6 +4,7 @@
 // the data files and the orderly close. The roster grid MGrid is the roster pane's; the
 // window keeps the members other windows call on it and forwards them to the pane.
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 #include <cstdint>
 #include <map>
@@ -31,6 +32,7 @@ class QTabBar;
 
 namespace kr::platform {
 class GridView;
+struct ProgramStart;
 }
 namespace kr::pairings {
 enum class FlightKind;
@@ -44,6 +46,11 @@ class Working;
 
 namespace kr::main {
 
+namespace ui {
+class Navigator;
+}
+struct CompanionCommand;
+enum class HandOverTarget;
 struct ProgramValues;
 class RosterPane;
 class SheetPane;
@@ -55,6 +62,7 @@ class KRMain : public QMainWindow {
  public:
   enum Tab { kMembershipTab = 0, kChangeTournamentTab = 1, kParametersTab = 2, kSignUpTab = 3, kSheetTab = 4 };
   static constexpr const char* kCaption = "Kestrun 2012";
+  static constexpr int kManualTopic = 1000;
 
   explicit KRMain(ProgramValues& program, QWidget* parent = nullptr);
   ~KRMain() override;
@@ -72,6 +80,11 @@ class KRMain : public QMainWindow {
   // Hands e-mail to the online services program: to the golfer in memory (0) or to the
   // selected players of the roster (not 0). A running copy is raised instead.
   void EmailPlayers(int selectedPlayers);
+  // The start page beside the window; forced, it shows even when it is not to open at
+  // start-up. The start page's command words come to NavigatorObj_LinkClicked.
+  void showNavigator(bool force);
+  ui::Navigator* navigator() const;
+  void NavigatorObj_LinkClicked(const QString& word);
 
   bool isLoading() const { return LoadTimer.isActive(); }
   int currentTab() const { return currentTab_; }
@@ -163,7 +176,19 @@ class KRMain : public QMainWindow {
   // and the other choices are named as waiting for it.
   void MenuReports_Click();
   void showRosterLayoutReport(const std::string& layout);
+  // ---- companion programs (KRMainCompanions.cpp)
   void BackupData_Click();
+  void MImportSignups_Click();
+  // Raises a running online services program (telling the user the request stayed here), or
+  // starts it; a start that closes the main window does so once it is under way.
+  void startOnlineServices(const platform::ProgramStart& start, bool closesMainWindow);
+  void startCompanion(const CompanionCommand& command);
+  void OpenCustomerPanel();
+  void MSaveViewToWebsite_Click();
+  void mSendtoEditor_Click();
+  // Saves the roster or sheet on screen as the hand-over item; the view's name, or none when
+  // nothing was saved (the user has been told why).
+  std::optional<std::string> saveHandOver(HandOverTarget target);
   // ---- pairing tools (KRMainPairingTools.cpp)
   void MFlightPlayers_Click();
   void MFlightTeams_Click();
@@ -177,7 +202,6 @@ class KRMain : public QMainWindow {
   // memory, even when cancelled), the team places renumbered and the sheet refilled.
   void saveTournamentAndRefillSheet();
   void refillSheet();
-  void MImportSignups_Click();
   void applySheetFontToGridHeaders(platform::GridModel& grid);
   void openWebPage(const std::string& path);
 
@@ -186,6 +210,7 @@ class KRMain : public QMainWindow {
   std::unique_ptr<RosterPane> rosterPane_;
   std::unique_ptr<SheetPane> sheetPane_;
   std::unique_ptr<reports::ui::ReportFinder> reportFinder_;  // made on first use, then kept
+  QPointer<ui::Navigator> NavigatorObj;                      // gone once it unloads itself
 
   // Controls, named as the window's design names them.
   ToolBar* MenuIconBar = nullptr;

@@ -13,7 +13,7 @@
 #include <functional>
 
 #include "main/NotBuiltYet.h"
-#include "main/OnlineCommands.h"
+#include "main/CompanionCommands.h"
 #include "main/ui/CourseTable.h"
 #include "main/ui/Kestrun.h"
 #include "main/ui/ImportLocalRoster.h"
@@ -28,8 +28,6 @@
 #include "platform/runtime/Basic.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/HelpTopic.h"
-#include "platform/ui/ProgramStarter.h"
-#include "platform/ui/SingleInstance.h"
 #include "reports/LayoutReport.h"
 #include "reports/finder/FinderChoice.h"
 #include "reports/ui/LayoutReportWindow.h"
@@ -54,15 +52,13 @@ constexpr unsigned kNeverShown = 1u << 8;  // on no tab
 
 // Help topics of the work tabs.
 constexpr int kTabHelpTopics[] = {1004, 1000, 1000, 1013, 1016};
-constexpr int kManualTopic = 1000;
 constexpr int kVideosTopic = 1053;
 
 // The display boxes the main window's printing offers: all but "Row Headers".
 constexpr int kMainWindowDisplayOptions =
     reports::kShowColumnHeaders | reports::kShowGridLines | reports::kShowPrintInColor | reports::kShowShadowHeaders;
 
-// The maker's site; the knowledge base and forum are pages of it.
-constexpr const char* kMakerSite = "https://www.kestrun.example";
+// Pages of the maker's site.
 constexpr const char* kKnowledgeBasePath = "/knowledgemanager/categories.php?categoryid=2";
 constexpr const char* kForumPath = "/forum/login.asp";
 
@@ -166,7 +162,7 @@ void KRMain::createMenus() {
   addMenuItem(viewMenu, {"MRefresh", "&Refresh", "F5", kAllTabs, [this] { MRefresh_Click(); }});
   addMenuItem(viewMenu, {"ResetColumnWidths", "Reset Column &Widths", "", kAllTabs,
                          [this] { ResetColumnWidths_Click(); }});
-  addMenuItem(viewMenu, {"MNavigator", "Navigator"});
+  addMenuItem(viewMenu, {"MNavigator", "Navigator", "", kAllTabs, [this] { showNavigator(true); }});
 
   QAction* reports = bar->addAction("Re&ports ");
   reports->setObjectName("MenuReports");
@@ -205,24 +201,31 @@ void KRMain::createMenus() {
   separator(toolsMenu, sheetOnly);
   addMenuItem(toolsMenu, {"MUpdateHandicapFromMembershipRoster", "Update handicaps from roster", "", sheet,
                          [this] { MUpdateHandicapFromMembershipRoster_Click(); }});
-  addMenuItem(toolsMenu, {"MTransfertoothermodules", "Transfer to\\from other modules..."});
+  addMenuItem(toolsMenu, {"MTransfertoothermodules", "Transfer to\\from other modules...", "", kAllTabs,
+                          [this] { startCompanion(transferCommand()); }});
 
   QMenu* internetMenu = bar->addMenu("&Internet ");
-  addMenuItem(internetMenu, {"MSaveViewToWebsite", "&Save current 'view' for display on website..."});
-  addMenuItem(internetMenu, {"MTarvish", "&Tarvish (Build your website)", "Ctrl+W"});
+  addMenuItem(internetMenu, {"MSaveViewToWebsite", "&Save current 'view' for display on website...", "", kAllTabs,
+                             [this] { MSaveViewToWebsite_Click(); }});
+  addMenuItem(internetMenu, {"MTarvish", "&Tarvish (Build your website)", "Ctrl+W", kAllTabs,
+                             [this] { OpenCustomerPanel(); }});
   QAction* w2 = separator(internetMenu);
   w2->setObjectName("w2");
   w2->setVisible(false);
   menuItems_["w2"] = w2;
-  addMenuItem(internetMenu, {"MEnlistra", "&Enlistra (Administer online signup sheets)"})->setVisible(false);
+  addMenuItem(internetMenu, {"MEnlistra", "&Enlistra (Administer online signup sheets)", "", kAllTabs,
+                             [this] { OpenCustomerPanel(); }})
+      ->setVisible(false);
   addMenuItem(internetMenu, {"MImportSignups", "&Import Signups", "", kAllTabs, [this] { MImportSignups_Click(); }})
       ->setVisible(false);
   addMenuItem(internetMenu, {"MEmailPlayers", "&Email Players", "", kAllTabs, [this] { EmailPlayers(1); }});
-  addMenuItem(internetMenu, {"MVantor", "Vantor (Obsolete)"});
+  addMenuItem(internetMenu, {"MVantor", "Vantor (Obsolete)", "", kAllTabs, [this] { startCompanion(designerCommand()); }});
 
   QMenu* editorMenu = bar->addMenu("E&ditor ");
-  addMenuItem(editorMenu, {"mSendtoEditor", "Send current 'view' to Editor..."});
-  addMenuItem(editorMenu, {"mEditor", "Run Editor - (Edit reports, views, && sheets previously saved)"});
+  addMenuItem(editorMenu, {"mSendtoEditor", "Send current 'view' to Editor...", "", kAllTabs,
+                           [this] { mSendtoEditor_Click(); }});
+  addMenuItem(editorMenu, {"mEditor", "Run Editor - (Edit reports, views, && sheets previously saved)", "", kAllTabs,
+                           [this] { startCompanion(editorCommand(false)); }});
 
   QMenu* setupMenu = bar->addMenu("&Setup ");
   addMenuItem(setupMenu, {"MiMatchIndividals", "m-Match (Individuals)", "", sheet});
@@ -246,8 +249,9 @@ void KRMain::createMenus() {
   addMenuItem(helpMenu, {"HelpForum", "Help &Forum - Ask/answer a question in the forum", "", kAllTabs,
                          [this] { openWebPage(kForumPath); }});
   separator(helpMenu);
-  addMenuItem(helpMenu, {"Quorrel", "Quorrel (get latest version of Kestrun)..."});
-  const std::string goTo = std::string("Go to ").append(kMakerSite);
+  addMenuItem(helpMenu, {"Quorrel", "Quorrel (get latest version of Kestrun)...", "", kAllTabs,
+                         [this] { startCompanion(updaterCommand()); }});
+  const std::string goTo = "Go to " + shared::readSetting(shared::settings::makersite);
   addMenuItem(helpMenu, {"WebSite", goTo.c_str(), "", kAllTabs, [this] { openWebPage(""); }});
   addMenuItem(helpMenu, {"MAboutKestrun", "&About Kestrun", "", kAllTabs, [this] { MAboutKestrun_Click(); }});
 }
@@ -290,6 +294,7 @@ void KRMain::showHelpForCurrentTab() {
 
 void KRMain::MenuIconBar_ToolBarButtonClick(int index) {
   if (index != 4) focusVisibleGrid();
+  if (index == 1) showNavigator(true);
   if (index == 2) selectTab(kChangeTournamentTab);
   if (index == 3) MPrintorExportView_Click();
   if (index == 6 && MGrid->isVisible()) MSortRoster_Click();
@@ -526,37 +531,7 @@ void KRMain::MAboutKestrun_Click() {
 }
 
 void KRMain::openWebPage(const std::string& path) {
-  QDesktopServices::openUrl(QUrl(qs(std::string(kMakerSite) + path)));
-}
-
-// ---- Online services -----------------------------------------------------------------------
-
-namespace {
-
-// Raises a running online services program; false when none answers.
-bool activateOnlineServices() { return platform::SingleInstance(kOnlineServicesTitle).activateOtherCopy(); }
-
-}  // namespace
-
-void KRMain::BackupData_Click() {
-  if (!platform::launchProgram(backupStart())) {
-    platform::showMessage("Backup/Restore is not available.", "");
-    return;
-  }
-  // The backup works on closed files: the window closes them all and the program ends.
-  close();
-}
-
-void KRMain::MImportSignups_Click() {
-  if (activateOnlineServices()) return;
-  if (platform::launchProgram(importSignupsStart())) UnloadTimer.start(1);
-}
-
-void KRMain::EmailPlayers(int selectedPlayers) {
-  model::DataContext& data = *program_.data;
-  data.program().SaveMasterRecord();
-  if (activateOnlineServices()) return;
-  platform::launchProgram(emailStart(selectedPlayers != 0, data.player().GUID(), data.program().ActiveRoster()));
+  QDesktopServices::openUrl(QUrl(qs(shared::readSetting(shared::settings::makersite) + path)));
 }
 
 }  // namespace kr::main

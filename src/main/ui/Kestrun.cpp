@@ -81,6 +81,7 @@ bool Kestrun::Main(const std::string& commandLine) {
     runSignupImport(line);
     return false;
   }
+  window_->showNavigator(false);
   return true;
 }
 

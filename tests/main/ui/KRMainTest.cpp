@@ -33,6 +33,7 @@
 #include "main/IDNumbersInUse.h"
 #include "main/NotBuiltYet.h"
 #include "main/OnlineCommands.h"
+#include "main/ui/Navigator.h"
 #include "main/ui/Kestrun.h"
 #include "main/ui/LoadTournament.h"
 #include "main/ui/TourParameters.h"
@@ -56,6 +57,7 @@
 #include "platform/ui/Twips.h"
 #include "reports/GridClass.h"
 #include "reports/finder/ReportCatalogue.h"
+#include "reports/savedreports/OpenSaveWebReports.h"
 #include "reports/ui/GridLoadList.h"
 #include "reports/ui/LayoutReportWindow.h"
 #include "reports/ui/ReportFinder.h"
@@ -203,9 +205,9 @@ TEST_F(KRMainTest, MenuItemsFollowTheTabAndLaterWindowsStayDisabled) {
                               "MAboutKestrun", "MCreateNewRoster", "MOpenExistingRoster", "MDeleteRoster",
                               "MSortRoster", "MFontSetup", "MenuReports", "BackupData", "MImportSignups",
                               "MEmailPlayers", "MAddPlayer", "MEditPlayer", "MImportData", "MCourseLibrary",
-                              "MCustomViews"})
+                              "MCustomViews", "MNavigator", "Quorrel"})
     EXPECT_TRUE(window.menuItem(working)->isEnabled()) << working;
-  for (const char* later : {"MNavigator", "Quorrel"})
+  for (const char* later : {"MSwapTeams", "MiMatchTeams"})
     EXPECT_FALSE(window.menuItem(later)->isEnabled()) << later;
   EXPECT_EQ(window.menuItem("MExitProgram")->shortcut(), QKeySequence("Ctrl+E"));
   EXPECT_EQ(window.menuItem("MRefresh")->shortcut(), QKeySequence(Qt::Key_F5));
@@ -265,14 +267,88 @@ TEST_F(OnlineServicesCommands, EmailPlayersKeepsTheMainWindowOpen) {
   EXPECT_EQ(started[0].arguments, "KR:04711:email:selected:" + emailRosterKey(roster));
 }
 
-TEST_F(OnlineServicesCommands, ARunningCopyIsRaisedInsteadOfStartingAnother) {
+TEST_F(OnlineServicesCommands, ARunningCopyIsRaisedInsteadOfStartingAnotherAndTheUserIsTold) {
   KRMain& window = open();
   QWidget serviceWindow;
   platform::SingleInstance running(kOnlineServicesTitle);
   ASSERT_TRUE(running.listen(&serviceWindow));
   window.EmailPlayers(0);
-  runMenu("MImportSignups");
+  EXPECT_FALSE(closesOn(window, "MImportSignups"));
   EXPECT_TRUE(started.empty());
+  ASSERT_EQ(prompter_.messages.size(), 2u);
+  for (const platform::MessageRequest& notice : prompter_.messages) EXPECT_EQ(notice.text, kRequestNotPassedOn);
+}
+
+TEST_F(OnlineServicesCommands, AnOnlineServicesStartThatFailsIsTold) {
+  KRMain& window = open();
+  startsSucceed = false;
+  window.EmailPlayers(1);
+  EXPECT_FALSE(closesOn(window, "MImportSignups"));
+  ASSERT_EQ(prompter_.messages.size(), 2u);
+  for (const platform::MessageRequest& notice : prompter_.messages)
+    EXPECT_EQ(notice.text, kOnlineServicesNotAvailable);
+}
+
+struct CompanionCase {
+  const char* command;
+  platform::ProgramStart start;
+  bool closes;
+  const char* notAvailable;
+};
+const CompanionCase kCompanions[] = {
+    {"MTransfertoothermodules", {"TRANSFER.EXE", "KR"}, true, "Transfer program not available."},
+    {"Quorrel", {"QUORREL.EXE", "KR"}, true, "Quorrel is not available."},
+    {"MVantor", {"VANTOR.EXE", "KR:00123:"}, true, "Vantor is not available."},
+    {"mEditor", {"EDITOR.EXE", "KR:00123:"}, false, "Editor is not available."},
+};
+
+TEST_F(OnlineServicesCommands, CompanionProgramsStartWithTheirCommandLines) {
+  for (const CompanionCase& c : kCompanions) {
+    SCOPED_TRACE(c.command);
+    started.clear();
+    KRMain& window = open();
+    shared::writeSetting(shared::settings::customernumber, "00123");
+    EXPECT_EQ(closesOn(window, c.command), c.closes);
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0], c.start);
+    EXPECT_TRUE(prompter_.messages.empty());
+  }
+}
+
+TEST_F(OnlineServicesCommands, ACompanionThatCannotStartSaysSoAndTheProgramRunsOn) {
+  startsSucceed = false;
+  for (const CompanionCase& c : kCompanions) {
+    SCOPED_TRACE(c.command);
+    prompter_.messages.clear();
+    EXPECT_FALSE(closesOn(open(), c.command));
+    ASSERT_EQ(prompter_.messages.size(), 1u);
+    EXPECT_EQ(prompter_.messages[0].text, c.notAvailable);
+    EXPECT_EQ(prompter_.messages[0].title, "");
+  }
+}
+
+TEST_F(OnlineServicesCommands, TheViewOnScreenIsHandedToTheEditorAndTheUpload) {
+  KRMain& window = open();
+  shared::writeSetting(shared::settings::customernumber, "00123");
+  const std::string view = program_.data->program().LastRosterViewLoaded();
+  runMenu("mSendtoEditor");
+  runMenu("MSaveViewToWebsite");
+  ASSERT_EQ(started.size(), 2u);
+  EXPECT_EQ(started[0], (platform::ProgramStart{"EDITOR.EXE", "KR:00123:working"}));
+  EXPECT_EQ(started[1], (platform::ProgramStart{"VELMORATOWEB.EXE", "KR:00123:tarvishupload:View:" + view}));
+  for (const char* item : {"VNData/working", "XML/working"}) {
+    reports::OpenSaveWebReports store;
+    ASSERT_TRUE(store.FileLoad(folder_.home() / item)) << item;
+    EXPECT_EQ(store.ReportTypeDetail(), "All Rosters   Roster: " + view);
+  }
+  EXPECT_FALSE(window.rosterGrid().ColHidden(1));
+}
+
+TEST_F(OnlineServicesCommands, TheStartPageWordQuorrelStartsTheUpdater) {
+  KRMain& window = open();
+  window.NavigatorObj_LinkClicked("Quorrel");
+  ASSERT_EQ(started.size(), 1u);
+  EXPECT_EQ(started[0], (platform::ProgramStart{"QUORREL.EXE", "KR"}));
 }
 
 TEST_F(OnlineServicesCommands, ImportSignupsAndBackupCloseTheMainWindowAfterTheStart) {
@@ -663,6 +739,34 @@ TEST_F(KRMainRosterTest, SheetSearchBoxLeavesTheCaptionClear) {
   ASSERT_EQ(window.currentTab(), KRMain::kSheetTab);
   SheetPane& sheet = window.sheetPane();
   expectSearchBoxBesideTheCaption(sheet.view(), sheet.columns().name, sheet.searchBox(), "sheet");
+}
+
+TEST_F(KRMainRosterTest, StartPageTabWordsSelectOnlyTabsThatAreShown) {
+  KRMain& window = open();
+  window.showNavigator(true);
+  ASSERT_NE(window.navigator(), nullptr);
+  for (const char* word : {"sheet", "Parameters", "signup", "no such word", ""}) {
+    window.NavigatorObj_LinkClicked(word);
+    EXPECT_EQ(window.currentTab(), KRMain::kMembershipTab) << word;
+    EXPECT_TRUE(window.navigator()->isVisible()) << word;
+  }
+  EXPECT_TRUE(prompter_.messages.empty());
+}
+
+TEST_F(KRMainRosterTest, StartPageSheetWordWithAnActiveTournamentSelectsTheSheetAndHidesThePage) {
+  activateTournament3("Spring Open");
+  KRMain& window = open();
+  control<QTabBar>("TabforActiveSheet")->setCurrentIndex(KRMain::kMembershipTab);
+  window.showNavigator(true);
+  window.NavigatorObj_LinkClicked("Sheet");
+  EXPECT_EQ(window.currentTab(), KRMain::kSheetTab);
+  ASSERT_NE(window.navigator(), nullptr);
+  EXPECT_FALSE(window.navigator()->isVisible());
+  window.NavigatorObj_LinkClicked("MEMBERSHIP");
+  EXPECT_EQ(window.currentTab(), KRMain::kMembershipTab);
+  // The menu brings the page back.
+  window.menuItem("MNavigator")->trigger();
+  EXPECT_TRUE(window.navigator()->isVisible());
 }
 
 TEST_F(KRMainRosterTest, ActiveTournamentShowsItsTabsAndTheSheetStatus) {
