@@ -407,7 +407,8 @@ TEST_F(KRMainTest, CommandsNotBuiltYetAreDisabledAndEveryOtherCommandIsLive) {
 
 // A button that waits for its window shows a faded picture, so it never looks pressable even
 // when its picture is grey to begin with.
-TEST_F(KRMainTest, ToolBarButtonsNotBuiltYetShowFadedPictures) {
+// A tool bar button that waits for its window is disabled, and its picture then shows faded.
+TEST_F(KRMainTest, ToolBarButtonsShowFadedPicturesWhenDisabled) {
   open();
   const auto opacity = [](const QToolButton& button, QIcon::Mode mode) {
     const QImage picture = button.icon().pixmap(button.iconSize(), mode).toImage();
@@ -416,17 +417,14 @@ TEST_F(KRMainTest, ToolBarButtonsNotBuiltYetShowFadedPictures) {
       for (int x = 0; x < picture.width(); ++x) alpha += qAlpha(picture.pixel(x, y));
     return alpha;
   };
-  int waiting = 0;
-  for (std::string_view command : kCommandsNotBuiltYet) {
-    const CommandName name = splitCommandName(command);
-    if (name.control != "ToolBarButton") continue;
-    ++waiting;
-    auto* button = control<QToolButton>(QStringLiteral("ToolBarButton%1").arg(name.index).toLatin1().constData());
-    ASSERT_NE(button, nullptr) << command;
-    EXPECT_FALSE(button->isEnabled()) << command;
-    EXPECT_LT(2 * opacity(*button, QIcon::Disabled), opacity(*button, QIcon::Normal)) << command;
+  int buttons = 0;
+  for (const QToolButton* button : window_->findChildren<QToolButton*>()) {
+    if (!button->objectName().startsWith("ToolBarButton")) continue;
+    ++buttons;
+    EXPECT_LT(2 * opacity(*button, QIcon::Disabled), opacity(*button, QIcon::Normal))
+        << button->objectName().toStdString();
   }
-  EXPECT_GT(waiting, 0);
+  EXPECT_GT(buttons, 0);
 }
 
 TEST_F(KRMainTest, ToolBarButtonsStayClearOfTheTournamentLine) {
