@@ -47,8 +47,9 @@ std::vector<std::string> layoutKeys(int golfersPerRow) {
                                     "TGrossBackTotal0", "TGrossTotal0", "TNetTotal0", "TPointsTotal0",
                                     "TAdjGrossTotal0", "TTeamNumber0", "TGroupNumber0", "TGrossTotal1",
                                     "TGrossTotal2", "TGrossTotal3"};
-  block.insert(block.end(), block.begin(), block.end());
-  return block;
+  std::vector<std::string> twoBlocks = block;
+  twoBlocks.insert(twoBlocks.end(), block.begin(), block.end());
+  return twoBlocks;
 }
 
 void writeLayout(kr::model::DataContext& context, const std::string& name, int golfersPerRow) {

@@ -120,6 +120,9 @@ void ReportViewerCore::probeRowsPerPage() {
 
 void ReportViewerCore::BuildReportGrid() {
   body_.SetReDraw(false);
+  // Loading the layout empties the grid anyway; formatting the 5,000 empty rows of
+  // ClearReport first would cost more than the report.
+  body_.SetMaxRows(1);
   layout_->LoadGridReport(fields_.layoutName, fields_.layoutExtension, &body_);
   body_.SetMaxRows(sort_.MaxRows());
   progress_.showWorking("Building...");
