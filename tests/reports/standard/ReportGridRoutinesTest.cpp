@@ -142,6 +142,21 @@ TEST_F(ReportGridRoutines, TextStyleWorksOnTheBlockInBlockMode) {
   EXPECT_FALSE(body().style(1, 2).font.bold) << "the current cell is outside the block";
 }
 
+TEST_F(ReportGridRoutines, NarrowColumnsWidenToTheirTextButNotABlankSpacer) {
+  LayoutSpec spec;
+  spec.keys = {"LFName", "Verticallines1", "TGrossTotal0"};
+  show(spec);
+  const std::string wide = "A name far wider than three hundred twips";
+  for (long col = 1; col <= 3; ++col) body().SetText(col, 2, wide);
+  body().SetColWidth(1, 300);
+  body().SetColWidth(2, 300);
+  body().SetColWidth(3, 1000);
+  viewer.AutoFitNarrowColumns();
+  EXPECT_GT(body().ColWidth(1), 300);
+  EXPECT_EQ(body().ColWidth(2), 300);
+  EXPECT_EQ(body().ColWidth(3), 1000) << "not narrow";
+}
+
 TEST_F(ReportGridRoutines, ClearAndFinishFrameTheReport) {
   LayoutSpec spec;
   spec.keys = {"LFName", "TGrossTotal0"};
