@@ -172,6 +172,7 @@ void GridClass::FormatColumnsReport(GridModel& grid) {
   refreshCaptions();
   grid.SetMaxRows(0);
   grid.SetMaxRows(1);
+  grid.SetRowsFrozen(1);  // emptying the grid unfroze the column-header row
   const GridColour headerBorder = reportShowVGrid_ ? platform::kGridBlack : kGray;
   for (int col = 1; col <= ColumnCount(); ++col) {
     const GridColumnClass* definition = definitionOf(col);
