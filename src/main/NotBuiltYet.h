@@ -32,9 +32,6 @@ inline constexpr std::string_view kCommandsNotBuiltYet[] = {
     // Editor menu
     "mSendtoEditor",
     "mEditor",
-    // Setup menu
-    "MiMatchIndividals",
-    "MiMatchTeams",
     // Help menu
     "Quorrel",
     // Tool bar
