@@ -15,8 +15,8 @@ using platform::GridRange;
 using platform::HAlign;
 
 constexpr long kHandleWidth = 300;
-constexpr long kNameWidth = 1600;
-constexpr long kHandicapWidth = 1000;
+constexpr long kNameWidth = 2600;
+constexpr long kHandicapWidth = 1400;
 constexpr platform::GridColour kTitleShade = 0xC0FFC0;
 constexpr const char* kTitleCode = "-1";
 
@@ -50,7 +50,7 @@ MatchGrid::MatchGrid(std::vector<MatchPlayer> players, long matchColumns, const 
     : list_(std::move(players)) {
   for (std::size_t i = 0; i < list_.size(); ++i) byRecord_.emplace(list_[i].record, i);
 
-  setUpColumns(players_, {{"", kHandleWidth}, {"Player", kNameWidth}, {"Handicap", kHandicapWidth}});
+  setUpColumns(players_, {{" ", kHandleWidth}, {"Player", kNameWidth}, {"Handicap", kHandicapWidth}});
   players_.SetMaxRows(static_cast<long>(list_.size()));
   long row = 1;
   for (const MatchPlayer& p : list_) {
@@ -65,7 +65,7 @@ MatchGrid::MatchGrid(std::vector<MatchPlayer> players, long matchColumns, const 
   players_.SetActiveCell(kMatchNameColumn, 1);
   if (players_.MaxRows() > 0) players_.selectBlock(GridRange::rows(1, 1));
 
-  Columns columns = {{"", kHandleWidth}, {nameHeader, kNameWidth}, {"Tour Handicap", kHandicapWidth},
+  Columns columns = {{" ", kHandleWidth}, {nameHeader, kNameWidth}, {"Tour Handicap", kHandicapWidth},
                      {"Match Handicap", kHandicapWidth}};
   columns.resize(static_cast<std::size_t>(matchColumns), {"", 0});
   setUpColumns(matches_, columns);

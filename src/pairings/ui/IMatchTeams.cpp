@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPalette>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -26,7 +27,10 @@ IMatchTeams::IMatchTeams(std::unique_ptr<TeamMatchGrid> grid, std::filesystem::p
   auto* options = new QWidget(this);
   options->setObjectName("HandicapStyleFrame");
   options->setAutoFillBackground(true);
-  options->setStyleSheet("#HandicapStyleFrame { background: grey; } QLabel, QRadioButton { color: white; }");
+  QPalette colours = options->palette();
+  colours.setColor(QPalette::Window, Qt::gray);
+  colours.setColor(QPalette::WindowText, Qt::white);
+  options->setPalette(colours);
   auto* label = new QLabel("When you signup match, set player's handicap to:", options);
   QFont bold = label->font();
   bold.setBold(true);

@@ -3,6 +3,7 @@
 #include <QDrag>
 #include <QDropEvent>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
@@ -31,12 +32,8 @@ QByteArray dragName(MatchDialog::DragSource source) {
 
 // Wide enough for the grid's shown columns and its vertical scroll bar.
 void sizeGrid(platform::GridView& view) {
-  const platform::GridModel& grid = view.grid();
-  long twips = 0;
-  for (long col = 1; col <= grid.MaxCols(); ++col)
-    if (!grid.ColHidden(col)) twips += grid.ColWidth(col);
-  view.setMinimumSize(platform::twipsToPixels(twips) + view.verticalScrollBar()->sizeHint().width() + 2 * view.frameWidth(),
-                      platform::twipsToPixels(kGridHeight));
+  const int width = view.horizontalHeader()->length() + view.verticalScrollBar()->sizeHint().width() + 2 * view.frameWidth();
+  view.setMinimumSize(width + 2, platform::twipsToPixels(kGridHeight));
 }
 
 platform::GridView* makeGrid(platform::GridModel& grid, const char* name, QWidget* parent) {
