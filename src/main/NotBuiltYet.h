@@ -21,9 +21,6 @@ inline constexpr std::string_view kCommandsNotBuiltYet[] = {
     "MLowNettoHighNet",
     "MSwapTeams",
     "MRemoveVacantTeams",
-    // Setup menu
-    "MiMatchIndividals",
-    "MiMatchTeams",
     // Bottom bar
     "AllTrialsButton",
 };

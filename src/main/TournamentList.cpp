@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -13,6 +12,7 @@
 #include "model/TeamClass.h"
 #include "model/TournamentClass.h"
 #include "model/records/TournamentRecord.h"
+#include "pairings/MatchFiles.h"
 
 namespace kr::main {
 namespace {
@@ -22,12 +22,6 @@ bool isControlFileName(const std::string& name) {
   std::string extension = name.substr(name.size() - 4);
   for (char& c : extension) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return extension == ".K9C";
-}
-
-std::string matchFileName(long number, const char* extension) {
-  char name[32];
-  std::snprintf(name, sizeof name, "X%04ld%s", number, extension);
-  return name;
 }
 
 }  // namespace
@@ -119,9 +113,7 @@ bool deleteTournament(model::DataContext& context, long number) {
   context.player().TourDeleteTournamentFile(number);
   context.team().DeleteTeamFile(number);
   context.team2().DeleteTeamFile(number);
-  std::error_code ignored;
-  for (const char* extension : {".K9I", ".K9M"})
-    std::filesystem::remove(context.dataFolder() / matchFileName(number, extension), ignored);
+  pairings::deleteMatchFiles(context.dataFolder(), number);
   return true;
 }
 

@@ -195,6 +195,8 @@ class KRMain : public QMainWindow {
   void openFlights(pairings::FlightKind kind);
   void MSetTeetimesHoleCourse_Click();
   void MHandicapPeroria_Click();
+  void MiMatchIndividals_Click();
+  void MiMatchTeams_Click();
   void MSystem36_Click();
   void MHandicapScheid_Click();
   void MUpdateHandicapFromMembershipRoster_Click();

@@ -228,8 +228,8 @@ void KRMain::createMenus() {
                            [this] { startCompanion(editorCommand(false)); }});
 
   QMenu* setupMenu = bar->addMenu("&Setup ");
-  addMenuItem(setupMenu, {"MiMatchIndividals", "m-Match (Individuals)", "", sheet});
-  addMenuItem(setupMenu, {"MiMatchTeams", "m-Match (Teams)", "", sheet});
+  addMenuItem(setupMenu, {"MiMatchIndividals", "m-Match (Individuals)", "", sheet, [this] { MiMatchIndividals_Click(); }});
+  addMenuItem(setupMenu, {"MiMatchTeams", "m-Match (Teams)", "", sheet, [this] { MiMatchTeams_Click(); }});
   separator(setupMenu, sheet);
   addMenuItem(setupMenu, {"MOptions", "Options...", "", kAllTabs, [this] {
                  Options options(program_.data->program(), this);

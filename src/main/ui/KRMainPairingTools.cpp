@@ -1,6 +1,6 @@
-// The main window's flight, tee-time and handicap tools: each opens its window or asks its
+// The main window's flight, tee-time, handicap and match tools: each opens its window or asks its
 // questions, then the tournament record is saved where a window may have changed it and the
-// tournament sheet is refilled.
+// tournament sheet is refilled; the match windows keep their own files and leave the sheet be.
 #include <QApplication>
 #include <optional>
 #include <string>
@@ -13,6 +13,8 @@
 #include "model/TournamentClass.h"
 #include "pairings/HandicapTools.h"
 #include "pairings/ui/FlightDialog.h"
+#include "pairings/ui/IMatchIndividuals.h"
+#include "pairings/ui/IMatchTeams.h"
 #include "pairings/ui/PeoriaForm.h"
 #include "pairings/ui/TeeTime.h"
 #include "platform/prompt/Prompter.h"
@@ -68,6 +70,16 @@ void KRMain::MHandicapPeroria_Click() {
   pairings::ui::PeoriaForm dialog(*program_.data, this);
   dialog.exec();
   saveTournamentAndRefillSheet();
+}
+
+void KRMain::MiMatchIndividals_Click() {
+  pairings::ui::IMatchIndividuals dialog(*program_.data, program_.data->program().ActiveTournament(), this);
+  dialog.exec();
+}
+
+void KRMain::MiMatchTeams_Click() {
+  pairings::ui::IMatchTeams dialog(*program_.data, program_.data->program().ActiveTournament(), this);
+  dialog.exec();
 }
 
 void KRMain::MSystem36_Click() {

@@ -9,8 +9,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabBar>
-#include <cstdio>
-#include <filesystem>
 
 #include "main/ProgramValues.h"
 #include "main/StatusLevelText.h"
@@ -26,11 +24,12 @@
 #include "model/ProgramClass.h"
 #include "model/TeamClass.h"
 #include "model/TournamentClass.h"
-#include "model/TournamentFiles.h"
+#include "pairings/MatchFiles.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/runtime/Basic.h"
 #include "platform/runtime/BasicText.h"
 #include "platform/ui/GridView.h"
+#include "platform/ui/RowDragPicture.h"
 #include "platform/ui/Twips.h"
 #include "shared/TipBox.h"
 #include "shared/ui/Working.h"
@@ -440,19 +439,13 @@ void SheetPane::moveToRound(int clickedRound) {
 
 bool SheetPane::confirmMatchFilesRemoved() {
   const long tournament = program_.data->program().ActiveTournament();
-  std::vector<std::filesystem::path> files;
-  std::error_code error;
-  for (const char* extension : {"K9I", "K9M"}) {
-    const std::filesystem::path file = model::tournamentFilePath(program_.dataFolder, tournament, extension);
-    if (std::filesystem::exists(file, error)) files.push_back(file);
-  }
-  if (files.empty()) return true;
+  if (!pairings::matchFilesExist(program_.dataFolder, tournament)) return true;
   const std::string answer = platform::inputBox(
       "if you remove this player from the tournament all i-Matches will be removed.  Type YES if you want to do "
       "this.",
       "Notice", "No");
   if (platform::UCase(answer.substr(0, 1)) != "Y") return false;
-  for (const std::filesystem::path& file : files) std::filesystem::remove(file, error);
+  pairings::deleteMatchFiles(program_.dataFolder, tournament);
   return true;
 }
 
@@ -531,13 +524,7 @@ void SheetPane::startDrag(platform::GridView& grid, long row, DragOrigin origin)
   data->setData(kDragFormat, origin == DragOrigin::Sheet ? "sheet" : "roster");
   auto* drag = new QDrag(&grid);
   drag->setMimeData(data);
-  // The dragged row goes along under the pointer, as wide as the grid shows it.
-  const int top = grid.rowViewportPosition(static_cast<int>(row - 1));
-  const QRect rowRect(0, top, grid.viewport()->width(), grid.rowHeight(static_cast<int>(row - 1)));
-  if (top >= 0 && rowRect.height() > 0) {
-    drag->setPixmap(grid.viewport()->grab(rowRect));
-    drag->setHotSpot(grid.viewport()->mapFromGlobal(QCursor::pos()) - rowRect.topLeft());
-  }
+  platform::setRowDragPicture(*drag, grid, row);
   DragTimer.start();
   drag->exec(Qt::MoveAction);
   DragTimer.stop();
