@@ -35,8 +35,6 @@ inline constexpr std::string_view kCommandsNotBuiltYet[] = {
     // Setup menu
     "MiMatchIndividals",
     "MiMatchTeams",
-    // Help menu
-    "Quorrel",
     // Tool bar
     "ToolBarButton(1)",
     // Bottom bar

@@ -164,6 +164,7 @@ class KRMain : public QMainWindow {
   void MenuReports_Click();
   void showRosterLayoutReport(const std::string& layout);
   void BackupData_Click();
+  void Quorrel_Click();
   // ---- pairing tools (KRMainPairingTools.cpp)
   void MFlightPlayers_Click();
   void MFlightTeams_Click();

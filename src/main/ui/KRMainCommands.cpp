@@ -246,7 +246,8 @@ void KRMain::createMenus() {
   addMenuItem(helpMenu, {"HelpForum", "Help &Forum - Ask/answer a question in the forum", "", kAllTabs,
                          [this] { openWebPage(kForumPath); }});
   separator(helpMenu);
-  addMenuItem(helpMenu, {"Quorrel", "Quorrel (get latest version of Kestrun)..."});
+  addMenuItem(helpMenu,
+              {"Quorrel", "Quorrel (get latest version of Kestrun)...", "", kAllTabs, [this] { Quorrel_Click(); }});
   const std::string goTo = std::string("Go to ").append(kMakerSite);
   addMenuItem(helpMenu, {"WebSite", goTo.c_str(), "", kAllTabs, [this] { openWebPage(""); }});
   addMenuItem(helpMenu, {"MAboutKestrun", "&About Kestrun", "", kAllTabs, [this] { MAboutKestrun_Click(); }});
@@ -545,6 +546,14 @@ void KRMain::BackupData_Click() {
   }
   // The backup works on closed files: the window closes them all and the program ends.
   close();
+}
+
+void KRMain::Quorrel_Click() {
+  // The updater starts this program again when it closes.
+  if (platform::launchProgram({"QUORREL.EXE", "KR"}))
+    UnloadTimer.start(1);
+  else
+    platform::showMessage("Quorrel is not available.", "");
 }
 
 void KRMain::MImportSignups_Click() {

@@ -203,10 +203,9 @@ TEST_F(KRMainTest, MenuItemsFollowTheTabAndLaterWindowsStayDisabled) {
                               "MAboutKestrun", "MCreateNewRoster", "MOpenExistingRoster", "MDeleteRoster",
                               "MSortRoster", "MFontSetup", "MenuReports", "BackupData", "MImportSignups",
                               "MEmailPlayers", "MAddPlayer", "MEditPlayer", "MImportData", "MCourseLibrary",
-                              "MCustomViews"})
+                              "MCustomViews", "Quorrel"})
     EXPECT_TRUE(window.menuItem(working)->isEnabled()) << working;
-  for (const char* later : {"MNavigator", "Quorrel"})
-    EXPECT_FALSE(window.menuItem(later)->isEnabled()) << later;
+  EXPECT_FALSE(window.menuItem("MNavigator")->isEnabled());
   EXPECT_EQ(window.menuItem("MExitProgram")->shortcut(), QKeySequence("Ctrl+E"));
   EXPECT_EQ(window.menuItem("MRefresh")->shortcut(), QKeySequence(Qt::Key_F5));
   EXPECT_EQ(window.menuItem("MSortRoster")->shortcut(), QKeySequence(Qt::Key_F3));
@@ -294,6 +293,17 @@ TEST_F(OnlineServicesCommands, ABackupThatCannotStartSaysSoAndRunsOn) {
   ASSERT_EQ(prompter_.messages.size(), 1u);
   EXPECT_EQ(prompter_.messages[0].text, "Backup/Restore is not available.");
   EXPECT_EQ(prompter_.messages[0].title, "");
+}
+
+TEST_F(OnlineServicesCommands, QuorrelStartsTheUpdaterAndClosesOrSaysItIsMissing) {
+  EXPECT_TRUE(closesOn(open(), "Quorrel"));
+  EXPECT_EQ(started, (std::vector<platform::ProgramStart>{{"QUORREL.EXE", "KR"}}));
+  EXPECT_TRUE(prompter_.messages.empty());
+
+  startsSucceed = false;
+  EXPECT_FALSE(closesOn(open(), "Quorrel"));
+  ASSERT_EQ(prompter_.messages.size(), 1u);
+  EXPECT_EQ(prompter_.messages[0].text, "Quorrel is not available.");
 }
 
 // Menu items, buttons, lists and tabs: disabled exactly when marked as not built yet.
