@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Basic.h"
 #include "platform/runtime/BasicText.h"
+#include "updater/SplitText.h"
 
 namespace kr::updater {
 
@@ -10,8 +11,8 @@ double FileListLine::buildNumber() const { return platform::Val(build); }
 
 std::vector<std::optional<FileListLine>> parseFileList(const std::string& text) {
   std::vector<std::optional<FileListLine>> lines;
-  for (const std::string& line : platform::Split(text, "\r\n")) {
-    const std::vector<std::string> fields = platform::Split(line, "|");
+  for (const std::string& line : splitText(text, "\r\n")) {
+    const std::vector<std::string> fields = splitText(line, "|");
     if (fields.size() < 6)
       lines.emplace_back();
     else

@@ -39,6 +39,7 @@ void setBand(platform::GridModel& grid, long row, const char* text) {
 
 void layOutProductGrid(platform::GridModel& grid) {
   grid.assignContents(platform::GridModel(kCols, kRows));
+  grid.SetDisplayRowHeaders(false);  // column 0 holds the buttons' addresses
   grid.applyStyle(GridRange::all(), [](CellStyle& style) {
     style.locked = true;
     style.font.size = kGridFontSize;

@@ -1,11 +1,10 @@
 #include "updater/ProductVersion.h"
 
 #include <cctype>
-#include <fstream>
-#include <iterator>
 
 #include "platform/runtime/Basic.h"
 #include "platform/runtime/Format.h"
+#include "shared/FileRoutines.h"
 
 #ifndef KR_VERSION_MARKER
 #error "KR_VERSION_MARKER comes from the build"
@@ -45,10 +44,8 @@ std::string installedVersionOf(std::string_view bytes) {
 }
 
 std::string GetInstalledVersion(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return {};
-  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  return installedVersionOf(bytes);
+  const std::optional<std::string> bytes = shared::ReadWholeFile(file);
+  return bytes ? installedVersionOf(*bytes) : std::string();
 }
 
 }  // namespace kr::updater

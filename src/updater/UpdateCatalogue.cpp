@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Basic.h"
 #include "platform/runtime/BasicText.h"
+#include "updater/SplitText.h"
 #include "updater/ProductGrid.h"
 
 namespace kr::updater {
@@ -19,7 +20,7 @@ bool isKindLine(const std::string& line) {
 // A version line's fields, padded so that every field can be read.
 struct VersionLine {
   std::vector<std::string> fields;
-  explicit VersionLine(const std::string& line) : fields(platform::Split(line, "|")) { fields.resize(5); }
+  explicit VersionLine(const std::string& line) : fields(splitText(line, "|")) { fields.resize(5); }
   const std::string& field(std::size_t i) const { return fields[i]; }
   std::string version() const { return platform::Left(field(kVersionField), 7); }
   std::string majorText() const { return platform::Left(field(kVersionField), 4); }
@@ -119,7 +120,7 @@ class CatalogueReader {
 std::string readCatalogue(const std::string& text, const InstalledVersionReader& installedVersion, GridModel& grid,
                           std::vector<DownloadEntry>& downloads) {
   layOutProductGrid(grid);
-  const std::vector<std::string> lines = platform::Split(text, "\r\n");
+  const std::vector<std::string> lines = splitText(text, "\r\n");
   if (lines.size() <= 4) return "Cannot find a valid update file";
   CatalogueReader reader(grid, downloads);
   for (std::size_t kind = 0; kind < lines.size();) {

@@ -1,14 +1,14 @@
 #include "updater/UpdateSteps.h"
 
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "platform/prompt/Prompter.h"
 #include "platform/runtime/AtomicFile.h"
 #include "platform/runtime/Basic.h"
 #include "platform/runtime/BasicText.h"
+#include "updater/SplitText.h"
 #include "platform/runtime/ProgramFolder.h"
+#include "shared/FileRoutines.h"
 #include "updater/InternetClass.h"
 #include "updater/ProductVersion.h"
 #include "updater/Sha256.h"
@@ -142,10 +142,9 @@ std::optional<UpdateSteps::Failure> UpdateSteps::checkFileListLine(const FileLis
 }
 
 bool UpdateSteps::matchesDigest(const fs::path& file, const std::string& digest) const {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  return platform::EqualsText(sha256Hex(bytes), digest);
+  const std::optional<std::string> bytes = shared::ReadWholeFile(file);
+  view_.letEventsRun();
+  return bytes && platform::EqualsText(sha256Hex(*bytes), digest);
 }
 
 std::optional<UpdateSteps::Failure> UpdateSteps::downloadFile(const FileListLine& line) {
@@ -191,18 +190,17 @@ void UpdateSteps::failDownload(const Failure& failure) {
 std::optional<std::string> UpdateSteps::readVerified(const std::string& name, std::string& bytes) const {
   const auto digest = digests_.find(name);
   if (digest == digests_.end()) return "No SHA-256 digest is known for the file " + name + "; it is not installed.";
-  std::ifstream in(folders_.updatesFolder() / name, std::ios::binary);
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (!in.good() && !in.eof()) return "The downloaded file " + name + " cannot be read; it is not installed.";
+  std::optional<std::string> read = shared::ReadWholeFile(folders_.updatesFolder() / name);
+  if (!read) return "The downloaded file " + name + " cannot be read; it is not installed.";
+  bytes = std::move(*read);
   if (sha256Hex(bytes) != digest->second)
     return "The downloaded file " + name + " does not match its SHA-256 digest; it is not installed.";
   return std::nullopt;
 }
 
 std::optional<std::string> UpdateSteps::checkInstallation(std::vector<Installation>& files) {
-  std::ifstream in(folders_.updatesFolder() / kInstallationList, std::ios::binary);
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  for (const std::string& line : platform::Split(text, "\r\n")) {
+  const std::string text = shared::ReadWholeFile(folders_.updatesFolder() / kInstallationList).value_or("");
+  for (const std::string& line : splitText(text, "\r\n")) {
     const std::size_t bar = line.find('|');
     if (bar == std::string::npos) continue;
     Installation file{line.substr(0, bar), {}, {}};
@@ -219,6 +217,7 @@ std::optional<std::string> UpdateSteps::checkInstallation(std::vector<Installati
       ownFile_ = file;
       continue;
     }
+    view_.letEventsRun();
     if (auto problem = readVerified(file.name, file.bytes)) return problem;
     files.push_back(std::move(file));
   }

@@ -41,6 +41,8 @@ class UpdateView {
   virtual void busyPointer(bool /*on*/) {}
   // The pause before a download is tried again; the window's events keep running.
   virtual void pause(std::chrono::seconds /*length*/) {}
+  // Lets the window's events run between the pieces of long work that shows nothing.
+  virtual void letEventsRun() {}
 };
 
 // The connection values of the settings dialog.

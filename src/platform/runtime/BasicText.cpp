@@ -164,15 +164,4 @@ int Asc(std::string_view text) {
   return static_cast<unsigned char>(ansi[0]);
 }
 
-std::vector<std::string> Split(std::string_view text, std::string_view delimiter) {
-  std::vector<std::string> pieces;
-  if (text.empty()) return pieces;
-  if (delimiter.empty()) return {std::string(text)};
-  std::size_t start = 0;
-  for (std::size_t at; (at = text.find(delimiter, start)) != std::string_view::npos; start = at + delimiter.size())
-    pieces.emplace_back(text.substr(start, at - start));
-  pieces.emplace_back(text.substr(start));
-  return pieces;
-}
-
 }  // namespace kr::platform

@@ -4,7 +4,6 @@
 // Windows-1252 (Š, Œ, Ž, Ÿ). Positions and lengths count characters, not bytes.
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace kr::platform {
 
@@ -35,8 +34,5 @@ std::string String(long count, char ch);
 // Character of a code 0..255 (Windows-1252) as UTF-8, and the code of the first character.
 std::string Chr(int code);
 int Asc(std::string_view text);
-// The pieces between the delimiters, as the dialect's Split: "a||b" by "|" gives "a", "", "b";
-// an empty text gives no pieces.
-std::vector<std::string> Split(std::string_view text, std::string_view delimiter);
 
 }  // namespace kr::platform

@@ -267,17 +267,17 @@ void Quorrel::closeEvent(QCloseEvent* event) {
 
 void Quorrel::overallProgress(double flag, double range, const std::string& title) {
   working1_->WorkingTimer(flag, range, title, 0);
-  working1_->repaint();
+  QCoreApplication::processEvents();
 }
 
 void Quorrel::fileProgress(double flag, double range, const std::string& title) {
   working2_->WorkingTimer(flag, range, title, 0);
-  working2_->repaint();
+  QCoreApplication::processEvents();
 }
 
 void Quorrel::statusText(const std::string& text) {
   downloadLabel_->setText(QString::fromStdString(text));
-  downloadLabel_->repaint();
+  QCoreApplication::processEvents();
 }
 
 void Quorrel::busyPointer(bool on) {
@@ -289,6 +289,8 @@ void Quorrel::busyPointer(bool on) {
     --busyPointers_;
   }
 }
+
+void Quorrel::letEventsRun() { QCoreApplication::processEvents(); }
 
 void Quorrel::pause(std::chrono::seconds length) {
   QEventLoop loop;

@@ -1,11 +1,12 @@
 #pragma once
 // The updater's wizard " Quorrel": four pages (welcome, the product grid, the download
 // progress, the end) and the buttons Cancel, Back, Next and Finish. Arriving at page 2 runs
-// the catalogue check, arriving at page 3 the download and installation (UpdateSteps); each
-// runs with the window disabled while the transfer lets the window's events run, so the bars
-// repaint (a pumped loop on the one thread), and the busy flag keeps the page changes the
-// wizard makes itself from starting work again. Closing the window starts the calling
-// product again and ends the program.
+// the catalogue check, arriving at page 3 the download and installation (UpdateSteps). Each
+// runs on the one thread with the window disabled; the window's events run (a pumped loop)
+// while the transfer waits and at every step the bars and the status label show, so they
+// repaint and timers keep ticking. The busy flag keeps the page changes the wizard makes
+// itself from starting work again, and the window cannot be closed meanwhile. Closing the
+// window starts the calling product again and ends the program.
 #include <QWidget>
 #include <filesystem>
 #include <functional>
@@ -84,6 +85,7 @@ class Quorrel : public QWidget, private UpdateView {
   void statusText(const std::string& text) override;
   void busyPointer(bool on) override;
   void pause(std::chrono::seconds length) override;
+  void letEventsRun() override;
 
   const editor::AllProgramsClass& fonts_;
   std::string commandLine_;
