@@ -26,6 +26,7 @@ constexpr ColumnPlan kColumns[kCols] = {{100, "", false},           {2300, "Prod
 
 void setBand(platform::GridModel& grid, long row, const char* text) {
   grid.SetText(kMarginCol, row, text);
+  grid.addSpan({kMarginCol, row, kCols, 1});  // the band's text runs across the row
   grid.SetRowHeight(row, kBandHeight);
   grid.applyStyle(GridRange::block(0, row, kCols, row), [](CellStyle& style) {
     style.backColour = kBandBack;
@@ -47,13 +48,16 @@ void layOutProductGrid(platform::GridModel& grid) {
   for (long col = 1; col <= kCols; ++col) {
     const ColumnPlan& plan = kColumns[col - 1];
     grid.SetColWidth(col, plan.width);
-    grid.SetText(col, 0, plan.header);
+    grid.SetText(col, 0, *plan.header ? plan.header : " ");
     if (plan.centred) grid.applyStyle(GridRange::cols(col, col), [](CellStyle& style) {
         style.hAlign = platform::HAlign::Centre;
       });
   }
   grid.SetRowHeight(0, kHeaderHeight);
-  grid.applyStyle(GridRange::rows(0, 0), [](CellStyle& style) { style.font.bold = true; });
+  grid.applyStyle(GridRange::rows(0, 0), [](CellStyle& style) {
+    style.font.bold = true;
+    style.multiLine = true;  // "Major version" wraps in its narrow column
+  });
   setBand(grid, 1, "Products you have purchased and installed");
   setBand(grid, kOtherBandRow, "Other Velmora products you may be interested in");
 }
@@ -72,6 +76,7 @@ void setProductRow(platform::GridModel& grid, long row, const std::string& name,
 
 void setMessage(platform::GridModel& grid, long row, const std::string& text, platform::GridColour colour) {
   grid.SetText(kNameCol, row, text);
+  if (!grid.spanAt(kNameCol, row)) grid.addSpan({kNameCol, row, kInfoCol - kNameCol + 1, 1});
   grid.applyStyle(GridRange::cell(kNameCol, row), [colour](CellStyle& style) { style.foreColour = colour; });
 }
 

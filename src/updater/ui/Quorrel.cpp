@@ -31,6 +31,7 @@ using platform::twipsToPixels;
 using shared::namedControl;
 
 constexpr int kLeftTwips = 25, kTopTwips = 25, kWidthTwips = 9400, kHeightTwips = 6600;
+constexpr int kBarHeightTwips = 330;
 
 QLabel* wrappedLabel(const char* text, QWidget* parent, bool bold = false) {
   auto* label = new QLabel(text, parent);
@@ -129,6 +130,8 @@ QWidget* Quorrel::downloadPage() {
   auto* layout = new QVBoxLayout(page);
   working1_ = namedControl<shared::Working>("Working1", page);
   working2_ = namedControl<shared::Working>("Working2", page);
+  for (shared::Working* bar : {working1_, working2_})
+    bar->setFixedSize(twipsToPixels(kWidthTwips - 1000), twipsToPixels(kBarHeightTwips));
   downloadLabel_ = wrappedLabel("Down loading...", page, true);
   downloadLabel_->setObjectName("DownloadLabel");
   layout->addStretch();
