@@ -3,11 +3,14 @@
 # make bench: build and run the benchmarks (Release).
 # make asan: build and run every test under the address and undefined-behaviour sanitizers.
 # make fuzz: build the fuzz targets with clang and run each for FUZZ_SECONDS.
+# make install-user: build and put the programs into <program folder>/bin/, where the updater
+#   installs its updates ($KESTRUN_HOME, else ~/.local/share/kestrun).
 BUILD ?= build
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
+PROGRAM_FOLDER ?= $(or $(KESTRUN_HOME),$(HOME)/.local/share/kestrun)
 
-.PHONY: all deps configure build run test bench asan fuzz clean
+.PHONY: all deps configure build run test bench asan fuzz install-user clean
 
 all: build
 
@@ -41,6 +44,12 @@ fuzz: deps
 	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKR_FUZZ=ON >/dev/null
 	@cmake --build build-fuzz -j $(JOBS) --target fuzz_targets
 	@scripts/run-fuzz build-fuzz/fuzz $(FUZZ_SECONDS)
+
+install-user: build
+	@mkdir -p "$(PROGRAM_FOLDER)/bin"
+	@for program in $$(find $(BUILD)/bin -maxdepth 1 -type f -perm -u+x ! -name 'test_*' ! -name '*standin*' | sort); do \
+	  install -m 755 "$$program" "$(PROGRAM_FOLDER)/bin/" && echo "installed $(PROGRAM_FOLDER)/bin/$$(basename $$program)"; \
+	done
 
 clean:
 	rm -rf $(BUILD) build-bench build-asan build-fuzz

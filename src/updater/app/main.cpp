@@ -1,0 +1,34 @@
+// The program updater quorrel: started by a product of the suite with its code ("KR", "PN"
+// or "AV"), it shows the update wizard and starts that product again when it closes.
+#include <QApplication>
+#include <string>
+#include <vector>
+
+#include "editor/AllProgramsClass.h"
+#include "online/StartUp.h"
+#include "platform/net/HttpClient.h"
+#include "platform/prompt/Prompter.h"
+#include "platform/runtime/ProgramFolder.h"
+#include "platform/ui/QtPrompter.h"
+#include "updater/UpdateHost.h"
+#include "updater/ui/Quorrel.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  kr::platform::QtPrompter prompter;
+  kr::platform::setPrompter(&prompter);
+  kr::platform::setEventPump([] { QCoreApplication::processEvents(); });
+
+  const std::filesystem::path programFolder = kr::platform::programFolder();
+  kr::editor::AllProgramsClass fonts(programFolder);
+  fonts.GetMasterRecord();
+
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  kr::updater::Quorrel wizard(fonts, kr::online::joinArguments(arguments), kr::updater::UpdateHost());
+  wizard.SetProgramPath(programFolder, QCoreApplication::applicationFilePath().toStdString());
+  wizard.show();
+  const int code = app.exec();
+  kr::platform::setEventPump({});
+  kr::platform::setPrompter(nullptr);
+  return code;
+}
