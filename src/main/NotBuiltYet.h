@@ -11,18 +11,12 @@ inline constexpr std::string_view kCommandsNotBuiltYet[] = {
     // View menu
     "MNavigator",
     // Tools menu
-    "MEqualXsomes",
-    "MBalancedXsomes",
-    "MFlightedXsomes",
     "MLowtoHighHandicap",
     "MHightoLowHandicap",
-    "MPlayWithAll",
     "MHighGrosstoLowGross",
     "MLowGrosstoHighGross",
     "MHighNettoLowNet",
     "MLowNettoHighNet",
-    "MSwapTeams",
-    "MRemoveVacantTeams",
     "MTransfertoothermodules",
     // Internet menu
     "MSaveViewToWebsite",
@@ -39,8 +33,6 @@ inline constexpr std::string_view kCommandsNotBuiltYet[] = {
     "Quorrel",
     // Tool bar
     "ToolBarButton(1)",
-    // Bottom bar
-    "AllTrialsButton",
 };
 
 bool isNotBuiltYet(std::string_view command);

@@ -52,13 +52,13 @@ TEST(TeamBuilder, TrialCountOutsideOneToTwelveBecomesOne) {
 TEST(TeamBuilder, TeamsAreThePlayersOverPlayersPerTeamAtMostTheTournamentsTeams) {
   struct Case {
     long players;
-    int perTeam, numTeams, teams, slots;
+    int perTeam, numTeams, teams, places;
   };
   const Case cases[] = {{7, 4, 10, 1, 4}, {40, 4, 6, 6, 24}, {3, 4, 10, 0, 0}, {16, 8, 10, 2, 16}, {5, 0, 3, 0, 0}};
   for (const Case& c : cases) {
     const TeamCount count = teamCount(c.players, c.perTeam, c.numTeams);
     EXPECT_EQ(count.teams, c.teams) << c.players;
-    EXPECT_EQ(count.slots, c.slots) << c.players;
+    EXPECT_EQ(count.places, c.places) << c.players;
   }
 }
 
@@ -98,7 +98,9 @@ TEST(TeamBuilder, PlayersBeyondTheTeamsHaveNoTeamInAnyTrial) {
     // The earlier trial 3 of every player is cleared, trial 1 is the round's team.
     for (long r = 1; r <= c.players; ++r) {
       EXPECT_EQ(fixture.team(r), fixture.team(r, 1));
-      if (c.trials < 3) EXPECT_EQ(fixture.team(r, 3), 0);
+      if (c.trials < 3) {
+        EXPECT_EQ(fixture.team(r, 3), 0);
+      }
     }
   }
 }
@@ -235,7 +237,9 @@ TEST(TeamPlacement, CartRidersTakeTheFirstTwoPositionsWithoutUndoingTheGender) {
     runPlacementPasses(work, {.gender = c.gender, .cart = true});
     expectEachPlayerInOneCell(work);
     for (int t = 1; t <= 4; ++t) {
-      if (c.gender) EXPECT_EQ(teamValues(work, t, &TeamWorkRecord::Sex), (std::vector<int>{1, 1, 0, 0})) << t;
+      if (c.gender) {
+        EXPECT_EQ(teamValues(work, t, &TeamWorkRecord::Sex), (std::vector<int>{1, 1, 0, 0})) << t;
+      }
       EXPECT_EQ(teamValues(work, t, &TeamWorkRecord::Cart), c.carts[t - 1]) << c.gender << " team " << t;
     }
   }

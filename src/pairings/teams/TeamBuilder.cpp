@@ -145,12 +145,12 @@ bool BuildTeams(model::DataContext& data, const PairingPriorities& priorities, i
 
   std::vector<TeamWorkRecord> records{TeamWorkRecord{}};
   const long fileLength = player.TourFileLength();
-  for (long record = 1; record <= fileLength && static_cast<int>(records.size()) <= count.slots; ++record)
+  for (long record = 1; record <= fileLength && static_cast<int>(records.size()) <= count.places; ++record)
     if (player.GetRecord(record, true) && player.TourPlayerExists()) records.push_back(workRecord(player, record));
   // Fewer existing players than counted: the teams that can be filled.
   count = teamCount(static_cast<long>(records.size()) - 1, perTeam, count.teams);
   if (count.teams <= 0) return false;
-  records.resize(count.slots + 1);
+  records.resize(count.places + 1);
   if (started) started(static_cast<long>(count.teams) * trials);
 
   for (long record = 1; record <= fileLength; ++record) {

@@ -18,7 +18,7 @@ namespace kr::pairings {
 // T teams of X and S = T x X places for the players signed up.
 struct TeamCount {
   int teams = 0;
-  int slots = 0;
+  int places = 0;  // S
 };
 TeamCount teamCount(long playersInTournament, int perTeam, int numTeams);
 
