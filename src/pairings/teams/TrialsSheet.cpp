@@ -120,6 +120,7 @@ bool buildTrialsSheet(model::DataContext& data, platform::GridModel& grid,
     lastRow = std::max(lastRow, row - 1);
     grid.SetText(c, 0, std::to_string(i));
     grid.SetText(c + 1, 0, "Trial #" + std::to_string(i));
+    grid.SetText(c + 2, 0, " ");
     grid.SetText(c + 2, 1, " " + FormatTrialHcp(high - low, decimals));
     grid.SetText(c + 2, 2, " " + FormatTrialHcp(high, decimals));
     grid.SetText(c + 2, 3, " " + FormatTrialHcp(low, decimals));
@@ -127,6 +128,9 @@ bool buildTrialsSheet(model::DataContext& data, platform::GridModel& grid,
   }
   grid.SetMaxRows(lastRow);
   grid.SetMaxCols(3L * trials);
+  // Header cells without a caption stay blank rather than numbered.
+  for (long row = 1; row <= lastRow; ++row)
+    if (grid.Text(0, row).empty()) grid.SetText(0, row, " ");
   for (int i = 1; i <= trials; ++i) frameTrial(grid, 3L * i - 2, lastRow);
   return true;
 }

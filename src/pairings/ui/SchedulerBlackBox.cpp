@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kShortHeight = 2000;
 constexpr int kDetailsHeight = 7320;
-constexpr int kWidth = 9000;
+constexpr int kWidth = 12000;
 constexpr long kLeastCells = 10;
 constexpr platform::GridColour kDiagonal = 0x000000;
 
@@ -82,7 +82,11 @@ SchedulerBlackBox::SchedulerBlackBox(RandomSource& random, QWidget* parent) : QD
   resize(platform::twipsToPixels(kWidth), platform::twipsToPixels(kShortHeight));
 }
 
-SchedulerBlackBox::~SchedulerBlackBox() { stopSearch(); }
+// Hidden while the grids its views show still live.
+SchedulerBlackBox::~SchedulerBlackBox() {
+  stopSearch();
+  hide();
+}
 
 void SchedulerBlackBox::buildControls() {
   auto* layout = new QVBoxLayout(this);
@@ -132,6 +136,7 @@ void SchedulerBlackBox::buildControls() {
   PairingGrid = new platform::GridView(pairingGrid_, this);
   PairingGrid->setObjectName("PairingGrid");
   auto* details = new QHBoxLayout;
+  PairingGrid->setMinimumWidth(platform::twipsToPixels(3500));
   details->addWidget(tabs_, 3);
   details->addWidget(PairingGrid, 2);
   layout->addLayout(details, 1);

@@ -51,7 +51,8 @@ ViewTrials::ViewTrials(model::DataContext& data, std::filesystem::path programFo
   setWindowState(Qt::WindowMaximized);
 }
 
-ViewTrials::~ViewTrials() = default;
+// Hidden while the sheet its grid shows still lives.
+ViewTrials::~ViewTrials() { hide(); }
 
 void ViewTrials::buildControls() {
   auto* layout = new QVBoxLayout(this);

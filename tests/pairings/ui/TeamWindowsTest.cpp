@@ -118,6 +118,7 @@ TEST(ViewTrials, NoTrialsStoredSaysSo) {
   platform::ScriptedPrompter prompter;
   platform::ScriptedPrompter::Scope scope(prompter);
   ViewTrials view(f.context, std::filesystem::temp_directory_path(), "00000");
+  view.show();
   view.Timer1_Timer();
   ASSERT_EQ(prompter.messages.size(), 1u);
   EXPECT_EQ(prompter.messages[0].text, "No Trials Calculated");
