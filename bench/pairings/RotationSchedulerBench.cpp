@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "pairings/scheduler/RotationSearch.h"
@@ -48,22 +49,29 @@ void report(benchmark::State& state, std::vector<Quality> runs) {
 
 constexpr int kSeeds = 10;
 
-// Args: players, events, milliseconds of search.
-void BM_QualityAfterTime(benchmark::State& state) {
+// The schedule quality over ten seeds, each search run by `search` on its own source.
+void measureSeeds(benchmark::State& state, const std::function<void(RotationSearch&)>& search) {
   const SchedulerInput in = foursomes(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   for (auto _ : state) {
     std::vector<Quality> runs;
     for (int seed = 1; seed <= kSeeds; ++seed) {
       RandomSource random(static_cast<std::uint64_t>(seed));
-      RotationSearch search(in, random);
-      std::thread worker([&] { search.run(); });
-      std::this_thread::sleep_for(std::chrono::milliseconds(state.range(2)));
-      search.finish();
-      worker.join();
-      if (auto best = search.best()) runs.push_back(qualityOf(*best, in));
+      RotationSearch running(in, random);
+      search(running);
+      if (auto best = running.best()) runs.push_back(qualityOf(*best, in));
     }
     report(state, runs);
   }
+}
+
+// Args: players, events, milliseconds of search in a worker thread.
+void BM_QualityAfterTime(benchmark::State& state) {
+  measureSeeds(state, [&](RotationSearch& search) {
+    std::thread worker([&] { search.run(); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(state.range(2)));
+    search.finish();
+    worker.join();
+  });
 }
 BENCHMARK(BM_QualityAfterTime)
     ->ArgsProduct({{16}, {5}, {1000, 10000}})
@@ -73,17 +81,7 @@ BENCHMARK(BM_QualityAfterTime)
 
 // Args: players, events; 300 iterations of the search per seed.
 void BM_QualityAfter300Iterations(benchmark::State& state) {
-  const SchedulerInput in = foursomes(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  for (auto _ : state) {
-    std::vector<Quality> runs;
-    for (int seed = 1; seed <= kSeeds; ++seed) {
-      RandomSource random(static_cast<std::uint64_t>(seed));
-      RotationSearch search(in, random);
-      search.run(300);
-      runs.push_back(qualityOf(*search.best(), in));
-    }
-    report(state, runs);
-  }
+  measureSeeds(state, [](RotationSearch& search) { search.run(300); });
 }
 BENCHMARK(BM_QualityAfter300Iterations)
     ->Args({16, 5})
