@@ -9,20 +9,12 @@ namespace kr::main {
 
 inline constexpr std::string_view kCommandsNotBuiltYet[] = {
     // Tools menu
-    "MEqualXsomes",
-    "MBalancedXsomes",
-    "MFlightedXsomes",
     "MLowtoHighHandicap",
     "MHightoLowHandicap",
-    "MPlayWithAll",
     "MHighGrosstoLowGross",
     "MLowGrosstoHighGross",
     "MHighNettoLowNet",
     "MLowNettoHighNet",
-    "MSwapTeams",
-    "MRemoveVacantTeams",
-    // Bottom bar
-    "AllTrialsButton",
 };
 
 bool isNotBuiltYet(std::string_view command);

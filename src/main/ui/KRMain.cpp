@@ -235,6 +235,7 @@ void KRMain::createControls() {
   connect(ScoreCardButton, &QPushButton::clicked, sheetPane_.get(), &SheetPane::ScoreCardButton_Click);
   connect(ShowTeams, &QCheckBox::clicked, sheetPane_.get(), &SheetPane::ShowTeams_Click);
   connect(SelectTrialButton, &QPushButton::clicked, sheetPane_.get(), &SheetPane::SelectTrialButton_Click);
+  connect(AllTrialsButton, &QPushButton::clicked, this, &KRMain::AllTrialsButton_Click);
   connect(sheetPane_.get(), &SheetPane::showTeamsChanged, this, [this](bool shown) {
     ShowTeams->setChecked(shown);
     menuItem("MShowTeams")->setChecked(shown);

@@ -200,6 +200,12 @@ class KRMain : public QMainWindow {
   void MSystem36_Click();
   void MHandicapScheid_Click();
   void MUpdateHandicapFromMembershipRoster_Click();
+  // ---- team tools (KRMainTeamTools.cpp)
+  void openXsomes(char tag);
+  void MPlayWithAll_Click();
+  void MSwapTeams_Click();
+  void MRemoveVacantTeams_Click();
+  void AllTrialsButton_Click();
   // After a pairing dialog: the tournament record saved (a dialog may have changed it in
   // memory, even when cancelled), the team places renumbered and the sheet refilled.
   void saveTournamentAndRefillSheet();

@@ -177,12 +177,12 @@ void KRMain::createMenus() {
   addMenuItem(toolsMenu, {"MSetTeetimesHoleCourse", "Set teetimes...", "Ctrl+H", sheetOnly,
                          [this] { MSetTeetimesHoleCourse_Click(); }});
   QMenu* build = submenu(toolsMenu, "Automatically build teams", sheetOnly);
-  addMenuItem(build, {"MEqualXsomes", "Equal..."});
-  addMenuItem(build, {"MBalancedXsomes", "Balanced..."});
-  addMenuItem(build, {"MFlightedXsomes", "Flighted..."});
+  addMenuItem(build, {"MEqualXsomes", "Equal...", "", kAllTabs, [this] { openXsomes('E'); }});
+  addMenuItem(build, {"MBalancedXsomes", "Balanced...", "", kAllTabs, [this] { openXsomes('B'); }});
+  addMenuItem(build, {"MFlightedXsomes", "Flighted...", "", kAllTabs, [this] { openXsomes('F'); }});
   addMenuItem(build, {"MLowtoHighHandicap", "Low to High Handicap..."});
   addMenuItem(build, {"MHightoLowHandicap", "High to Low Handicap..."});
-  addMenuItem(build, {"MPlayWithAll", "Play with All"});
+  addMenuItem(build, {"MPlayWithAll", "Play with All", "", kAllTabs, [this] { MPlayWithAll_Click(); }});
   QMenu* gross = build->addMenu("Total Gross Score");
   addMenuItem(gross, {"MHighGrosstoLowGross", "High Gross to Low Gross"});
   addMenuItem(gross, {"MLowGrosstoHighGross", "Low Gross to High Gross"});
@@ -196,8 +196,9 @@ void KRMain::createMenus() {
   addMenuItem(handicap, {"MSystem36", "System 36 (Calculate handicap from points)", "", kAllTabs,
                         [this] { MSystem36_Click(); }});
   separator(toolsMenu, sheetOnly);
-  addMenuItem(toolsMenu, {"MSwapTeams", "Swap &teams", "Ctrl+T", sheetOnly});
-  addMenuItem(toolsMenu, {"MRemoveVacantTeams", "&Remove all vacant teams...", "", sheetOnly});
+  addMenuItem(toolsMenu, {"MSwapTeams", "Swap &teams", "Ctrl+T", sheetOnly, [this] { MSwapTeams_Click(); }});
+  addMenuItem(toolsMenu, {"MRemoveVacantTeams", "&Remove all vacant teams...", "", sheetOnly,
+                         [this] { MRemoveVacantTeams_Click(); }});
   separator(toolsMenu, sheetOnly);
   addMenuItem(toolsMenu, {"MUpdateHandicapFromMembershipRoster", "Update handicaps from roster", "", sheet,
                          [this] { MUpdateHandicapFromMembershipRoster_Click(); }});

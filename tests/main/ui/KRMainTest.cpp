@@ -207,7 +207,7 @@ TEST_F(KRMainTest, MenuItemsFollowTheTabAndLaterWindowsStayDisabled) {
                               "MEmailPlayers", "MAddPlayer", "MEditPlayer", "MImportData", "MCourseLibrary",
                               "MCustomViews", "MNavigator", "Quorrel"})
     EXPECT_TRUE(window.menuItem(working)->isEnabled()) << working;
-  for (const char* later : {"MSwapTeams", "MRemoveVacantTeams"})
+  for (const char* later : {"MLowtoHighHandicap", "MLowNettoHighNet"})
     EXPECT_FALSE(window.menuItem(later)->isEnabled()) << later;
   EXPECT_EQ(window.menuItem("MExitProgram")->shortcut(), QKeySequence("Ctrl+E"));
   EXPECT_EQ(window.menuItem("MRefresh")->shortcut(), QKeySequence(Qt::Key_F5));
