@@ -15,8 +15,9 @@ std::string outline(const std::vector<SiteMenu::Item>& items) {
   std::string text;
   for (const SiteMenu::Item& entry : items) {
     if (!text.empty()) text += ' ';
-    text += entry.text + (entry.shown ? "" : "-");
-    if (!entry.subItems.empty()) text += "[" + outline(entry.subItems) + "]";
+    text += entry.text;
+    if (!entry.shown) text += '-';
+    if (!entry.subItems.empty()) text.append(1, '[').append(outline(entry.subItems)).append(1, ']');
   }
   return text;
 }

@@ -34,9 +34,10 @@ void removeMarker(std::string& text, std::string_view marker) { fillMarker(text,
 
 void fillOptionalBlock(std::string& text, std::string_view name, std::string_view value) {
   if (platform::Trim(value).empty()) return;
-  removeMarker(text, "<!--" + std::string(name));
-  removeMarker(text, std::string(name) + "-->");
-  fillMarker(text, "<" + std::string(name) + ">", std::string(value), true);
+  const std::string marker(name);
+  removeMarker(text, std::string("<!--").append(marker));
+  removeMarker(text, marker + "-->");
+  fillMarker(text, std::string("<").append(marker).append(">"), std::string(value), true);
 }
 
 std::string greenBox(std::string_view escapedText) {
