@@ -26,29 +26,36 @@ std::string recordTypeOfOldPage(std::string_view type) {
   return std::string(type);
 }
 
-bool convertOldHandOverHeader(const fs::path& folder) {
-  const fs::path oldFile = folder / "working.web";
-  std::ifstream in(oldFile, std::ios::binary);
-  if (!in) return false;
-  static constexpr std::array<std::string_view, 5> kElements{"onweb", "fromprogram", "name", "type", "comments"};
-  std::array<std::string, 5> values;
+std::optional<OldPageHeader> readOldPageHeader(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  OldPageHeader values;
   for (std::string& value : values) {
     std::string line;
     if (!std::getline(in, line)) break;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     value = platform::Cp1252ToUtf8(line);
   }
-  in.close();
   values[3] = recordTypeOfOldPage(platform::Trim(values[3]));
+  return values;
+}
 
-  const fs::path record = folder / "working.webs";
+bool writeRecordOfOldHeader(const fs::path& record, std::string_view stem, const OldPageHeader& header) {
+  static constexpr std::array<std::string_view, 5> kElements{"onweb", "fromprogram", "name", "type", "comments"};
   std::error_code ignored;
   fs::remove(record, ignored);
   shared::XMLClass document;
   document.NewFile(record, "<webpage></webpage>");
-  document.Setdata("*", "file", 0, "working");
-  for (std::size_t i = 0; i < kElements.size(); ++i) document.Setdata("*", kElements[i], 0, values[i]);
-  if (!document.SaveFile()) return false;
+  document.Setdata("*", "file", 0, stem);
+  for (std::size_t i = 0; i < kElements.size(); ++i) document.Setdata("*", kElements[i], 0, header[i]);
+  return document.SaveFile();
+}
+
+bool convertOldHandOverHeader(const fs::path& folder) {
+  const fs::path oldFile = folder / "working.web";
+  const std::optional<OldPageHeader> header = readOldPageHeader(oldFile);
+  if (!header || !writeRecordOfOldHeader(folder / "working.webs", "working", *header)) return false;
+  std::error_code ignored;
   fs::remove(oldFile, ignored);
   return true;
 }
