@@ -663,6 +663,9 @@ bool SpreadSheetEditor::openFormatCells(int tab) {
     document_.SetChanged(true);
   }
   afterCommand();
+  // The closing dialog hands the focus back to where it came from (the font box) after
+  // this; the grid in use takes it again then.
+  QTimer::singleShot(0, this, [this] { afterCommand(); });
   return ok;
 }
 

@@ -117,6 +117,9 @@ void WebLink::fillPages() {
   };
   put(0, "Internet", "Type in the website address you wish to link to below.", true);
   for (std::size_t i = 0; i < pages_.size(); ++i) put(static_cast<int>(i) + 1, pages_[i].type, pages_[i].description, false);
+  // Page types longer than the column's 1300 twips widen it rather than being cut.
+  Grid1->resizeColumnToContents(0);
+  Grid1->setColumnWidth(0, std::max(Grid1->columnWidth(0), twipsToPixels(1300)));
   const int row = pageOfLink(pages_, LinkAddress->text().toStdString()) + 1;
   Grid1->setCurrentCell(row, 0);
   chooseRow(row);
