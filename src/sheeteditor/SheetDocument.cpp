@@ -131,7 +131,7 @@ bool SheetDocument::SaveSheet(bool externalSheetNeedsToBeSaved) {
   return true;
 }
 
-bool SheetDocument::SaveSheetFiles(bool saveAs) {
+void SheetDocument::supplyStore() {
   for (platform::GridModel& grid : grids_) {
     grid.SetDisplayColHeaders(false);
     grid.SetDisplayRowHeaders(false);
@@ -142,18 +142,34 @@ bool SheetDocument::SaveSheetFiles(bool saveAs) {
   store_.SetWorkingTitleGrid(grids_[kTitle]);
   store_.SetWorkingBodyGrid(grids_[kBody]);
   store_.SetWorkingFooterGrid(grids_[kFoot]);
-
-  const bool ownName = !platform::EqualsText(fileNameNoPath_.substr(0, 5), "Blank") &&
-                       !platform::EqualsText(fileNameNoPath_, OpenSaveWebReports::kHandOverName) &&
-                       fileExists(itemFile(fileNameWithPath_, OpenSaveWebReports::kRecordExtension));
-  const bool dialog = store_.ReportName().empty() || !ownName || saveAs;
-
   if (fileTypeIsWhat_ == 1) {
     store_.SetReportType("Text");
     store_.SetWorkingText(text_);
   } else if (platform::EqualsText(store_.ReportType(), "HTML") || platform::EqualsText(store_.ReportType(), "Text")) {
     store_.SetReportType(OpenSaveWebReports::kTypeReportView);
   }
+}
+
+void SheetDocument::showGridHeaders() {
+  for (platform::GridModel& grid : grids_) {
+    grid.SetDisplayColHeaders(true);
+    grid.SetDisplayRowHeaders(true);
+  }
+}
+
+bool SheetDocument::storeCopy(const fs::path& base) {
+  supplyStore();
+  const bool stored = store_.FileSave(base, true, false);
+  showGridHeaders();
+  return stored;
+}
+
+bool SheetDocument::SaveSheetFiles(bool saveAs) {
+  const bool ownName = !platform::EqualsText(fileNameNoPath_.substr(0, 5), "Blank") &&
+                       !platform::EqualsText(fileNameNoPath_, OpenSaveWebReports::kHandOverName) &&
+                       fileExists(itemFile(fileNameWithPath_, OpenSaveWebReports::kRecordExtension));
+  const bool dialog = store_.ReportName().empty() || !ownName || saveAs;
+  supplyStore();
 
   bool stored = false;
   if (!dialog) {
@@ -177,10 +193,7 @@ bool SheetDocument::SaveSheetFiles(bool saveAs) {
       stored = true;
     }
   }
-  for (platform::GridModel& grid : grids_) {
-    grid.SetDisplayColHeaders(true);
-    grid.SetDisplayRowHeaders(true);
-  }
+  showGridHeaders();
   return stored;
 }
 

@@ -79,6 +79,9 @@ class SheetDocument {
   // Saves under the sheet's own name, or through the store's list when the sheet has no
   // record of its own yet or saveAs is set. True when the sheet was stored.
   bool SaveSheetFiles(bool saveAs);
+  // Writes the sheet as the item at base (a path without extension) without making it the
+  // sheet's own file: the flags and the undo store stay. False when it was not written.
+  bool storeCopy(const std::filesystem::path& base);
   // The file commands; Save and SaveAs set the saved flag on success.
   bool Save();
   bool SaveAs();
@@ -93,6 +96,10 @@ class SheetDocument {
  private:
   void loadPart(int part, std::string_view extension);
   void keepDamagedPartsAside();
+  // Hands the four grids (headers off) or the text body to the store, with the type the
+  // store keeps for them; showGridHeaders switches the headers on again.
+  void supplyStore();
+  void showGridHeaders();
 
   platform::Prompter& prompter_;
   StoreDialog storeDialog_;

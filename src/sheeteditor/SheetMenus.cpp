@@ -17,7 +17,7 @@ constexpr std::array kEntries = {
     SheetMenuEntry{New, 1, "&New", "Ctrl+N"},
     SheetMenuEntry{Open, 1, "&Open...", "Ctrl+O"},
     SheetMenuEntry{OpenSeparator, 1, "-", ""},
-    SheetMenuEntry{ImportExcel, 1, "Import &Excel file into sheet", ""},
+    SheetMenuEntry{ImportSpreadsheet, 1, "Import &Spreadsheet file into sheet", ""},
     SheetMenuEntry{ImportText, 1, "Import &Text file into sheet", ""},
     SheetMenuEntry{ImportSeparator, 1, "-", ""},
     SheetMenuEntry{Save, 1, "&Save", "Ctrl+S"},
@@ -69,10 +69,6 @@ constexpr std::array kEntries = {
     SheetMenuEntry{SaveForWebsite, 1, "&Save current document for display on website", ""},
 };
 
-// Commands whose windows (import, printing and export, the format dialogs, pictures,
-// hyperlinks, the upload hand-over) are not part of the control yet.
-constexpr std::array kNotBuilt = {ImportExcel, ImportText, PrintExport, Picture, Hyperlink, Cells, BodyStyle, SaveForWebsite};
-
 // Items that work on grids only.
 constexpr std::array kGridOnly = {Undo, Clear, Delete, InsertRows, InsertColumns, Cells, Row, Column, Span, BodyStyle};
 
@@ -104,7 +100,7 @@ SheetItemState sheetItemState(const SheetMenuEntry& entry, const SheetMenuContex
     state.enabled = !nothing;
     state.caption = nothing ? "Can't Undo" : "&Undo " + context.undoCaption;
   }
-  if (among(item, kNotBuilt)) state.enabled = false;
+  if (item == Hyperlink && !context.hyperlinks) state.visible = false;
   return state;
 }
 
@@ -112,10 +108,6 @@ std::string_view barButtonTip(int index) { return index >= 0 && index < kBarButt
 
 bool barButtonShown(int index, bool textMode) { return !textMode || (index >= 1 && index <= 7); }
 
-bool barButtonEnabled(int index, bool hosted) {
-  if (index == 1) return !hosted;
-  // Print or Export and the two colour fetchers open windows the control does not have yet.
-  return index != 4 && index != 15 && index != 17;
-}
+bool barButtonEnabled(int index, bool hosted) { return index != 1 || !hosted; }
 
 }  // namespace kr::sheeteditor

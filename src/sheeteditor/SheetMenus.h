@@ -9,7 +9,7 @@
 namespace kr::sheeteditor {
 
 enum class SheetItem {
-  FileMenu, New, Open, OpenSeparator, ImportExcel, ImportText, ImportSeparator, Save, SaveAs, SaveSeparator,
+  FileMenu, New, Open, OpenSeparator, ImportSpreadsheet, ImportText, ImportSeparator, Save, SaveAs, SaveSeparator,
   PrintExport, ExitSeparator, Exit,
   EditMenu, Undo, UndoSeparator, Cut, Copy, Paste, PasteSeparator, Clear, ClearAll, ClearFormats, ClearContents,
   Delete, DeleteRows, DeleteColumns, TabSeparator, ShowHeader, ShowTitleBody, ShowFooter,
@@ -34,6 +34,7 @@ struct SheetMenuContext {
   bool textMode = false;
   int activeGrid = 1;
   std::string undoCaption = "X";  // the undo store's caption of the next undo
+  bool hyperlinks = true;          // the host offers links (the editor program does not)
 };
 
 struct SheetItemState {
@@ -48,7 +49,7 @@ constexpr int kBarButtons = 18;
 std::string_view barButtonTip(int index);
 // Shown in the mode (text mode keeps only buttons 1 to 7).
 bool barButtonShown(int index, bool textMode);
-// Live: every button whose command is built, but New in hosted mode.
+// Live: every button but New in hosted mode.
 bool barButtonEnabled(int index, bool hosted);
 
 }  // namespace kr::sheeteditor

@@ -30,13 +30,15 @@ TEST(SheetMenus, ItemsFollowTheModeAndTheGridInUse) {
   };
   const Case cases[] = {
       {"body", {false, false, kBody, "Bold"},
-       {Cut, Copy, Paste, Clear, Delete, DeleteColumns, InsertRows, InsertColumns, Row, Column, Span, Undo, New, Exit},
-       {Picture, Hyperlink, Cells, BodyStyle, PrintExport, ImportExcel, SaveForWebsite},
+       {Cut, Copy, Paste, Clear, Delete, DeleteColumns, InsertRows, InsertColumns, Row, Column, Span, Undo, New, Exit,
+        Picture, Hyperlink, Cells, BodyStyle, PrintExport, ImportSpreadsheet, ImportText, SaveForWebsite},
+       {},
        {}},
       {"title", {false, false, kTitle, "X"}, {DeleteRows, InsertRows}, {DeleteColumns, InsertColumns, Undo}, {}},
       {"text", {false, true, kTitle, "X"}, {Cut, Copy, Paste, Save},
        {Clear, Delete, Undo, InsertRows, InsertColumns, Picture, Hyperlink, Cells, Row, Column, Span, BodyStyle}, {}},
       {"hosted", {true, false, kBody, "X"}, {Save, SaveAs}, {}, {New, Open, ExitSeparator, Exit}},
+      {"editor program", {false, false, kBody, "X", false}, {Picture}, {}, {Hyperlink}},
   };
   for (const Case& c : cases) {
     for (SheetItem item : c.enabled) EXPECT_TRUE(stateOf(item, c.context).enabled) << c.what << static_cast<int>(item);
@@ -53,7 +55,7 @@ TEST(SheetMenus, TheButtonRowByMode) {
   for (int i = 0; i < kBarButtons; ++i) {
     EXPECT_TRUE(barButtonShown(i, false)) << i;
     EXPECT_EQ(barButtonShown(i, true), i >= 1 && i <= 7) << i;
-    EXPECT_EQ(barButtonEnabled(i, false), i != 4 && i != 15 && i != 17) << i;
+    EXPECT_TRUE(barButtonEnabled(i, false)) << i;
   }
   EXPECT_FALSE(barButtonEnabled(1, true));
   EXPECT_EQ(barButtonTip(14), "Set Background Color");

@@ -14,20 +14,32 @@
 #include <QShortcut>
 #include <QTabBar>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 
 #include "platform/prompt/Prompter.h"
+#include "platform/runtime/ProgramFolder.h"
+#include "platform/ui/ProgramStarter.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/OleColor.h"
 #include "platform/ui/Twips.h"
+#include "reports/ui/GridPrintReport.h"
 #include "reports/ui/OpenSaveWebReportsDialog.h"
+#include "sheeteditor/PictureLoadSize.h"
 #include "sheeteditor/SheetClipboard.h"
 #include "sheeteditor/SheetEditCommands.h"
 #include "sheeteditor/SheetFormatCommands.h"
+#include "sheeteditor/SheetHyperlink.h"
+#include "sheeteditor/SheetImport.h"
 #include "sheeteditor/SheetLayout.h"
+#include "sheeteditor/SheetPrint.h"
 #include "sheeteditor/SheetSelection.h"
 #include "sheeteditor/SheetToolbar.h"
 #include "sheeteditor/ui/SheetButtonIcons.h"
+#include "sheeteditor/ui/SpreadSheetEditorDialog.h"
+#include "sheeteditor/ui/SpreadSheetEditorFormatCells.h"
+#include "sheeteditor/ui/SpreadSheetEditorPrintText.h"
+#include "sheeteditor/ui/WebLink.h"
 
 namespace kr::sheeteditor::ui {
 
@@ -119,8 +131,7 @@ void SpreadSheetEditor::buildControls() {
   FontBox->setObjectName("FontBox");
   FontBox->setEditable(true);
   FontBox->setGeometry(boxesLeft, 3, 140, 22);
-  // Choosing a font opens the Format Cells window, which the control does not have yet.
-  FontBox->setEnabled(false);
+  FontBox->installEventFilter(this);
   FontSizeBox = new QComboBox(SubButtonBar);
   FontSizeBox->setObjectName("FontSizeBox");
   FontSizeBox->setEditable(true);
@@ -158,6 +169,8 @@ void SpreadSheetEditor::buildControls() {
     view->setCornerButtonEnabled(false);
     views_[part] = view;
   }
+  views_[kBody]->setTextTipProvider(
+      [this](long col, long row) { return linkTip(document_.grid(kBody).note(col, row).tag); });
   // Beyond the body's last row and column the sheet shows grey.
   QPalette beyond = views_[kBody]->palette();
   beyond.setColor(QPalette::Base, platform::fromOleColor(0xC0C0C0));
@@ -278,6 +291,7 @@ void SpreadSheetEditor::refreshMenus() {
   context.hosted = document_.hosted();
   context.textMode = document_.textMode();
   context.activeGrid = document_.activeGrid();
+  context.hyperlinks = hyperlinks_;
   context.undoCaption = document_.textMode() ? std::string(SheetUndo::kNothing) : document_.UndoStep(SheetUndo::kCaption);
   for (const SheetMenuEntry& entry : sheetMenuEntries()) {
     const SheetItemState state = sheetItemState(entry, context);
@@ -298,6 +312,11 @@ void SpreadSheetEditor::SetAsWebPage(bool hosted) {
   BarButton[1]->setEnabled(barButtonEnabled(1, hosted));
   refreshMenus();
   layoutControls();
+}
+
+void SpreadSheetEditor::SetHyperlinksOffered(bool on) {
+  hyperlinks_ = on;
+  refreshMenus();
 }
 
 void SpreadSheetEditor::LoadSpreadSheet(const std::filesystem::path& dataPath, const std::string& fileName) {
@@ -400,6 +419,12 @@ bool SpreadSheetEditor::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Text1) textFocused();
     for (int part = kHead; part <= kFoot; ++part)
       if (watched == views_[part]) gridFocused(part);
+  }
+  if (watched == FontBox && event->type() == QEvent::FocusIn) {
+    // The user came to the font box; focus given back when a window closes opens nothing.
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && reason != Qt::OtherFocusReason)
+      QTimer::singleShot(0, this, [this] { openFormatCells(SpreadSheetEditorFormatCells::kFontTab); });
   }
   if (watched == FontSizeBox || watched == FontSizeBox->lineEdit()) {
     if (event->type() == QEvent::FocusOut && fontBoxesEdited_) applyFontBoxes();
@@ -530,6 +555,7 @@ void SpreadSheetEditor::BarButton_Click(int index) {
     case 1: runItem(SheetItem::New); return;
     case 2: runItem(SheetItem::Open); return;
     case 3: save(false); return;
+    case 4: printOrExport(); return;
     case 5: cutCopy(true); break;
     case 6: cutCopy(false); break;
     case 7: paste(); break;
@@ -540,9 +566,11 @@ void SpreadSheetEditor::BarButton_Click(int index) {
     case 12: alignBlock(document_, platform::HAlign::Centre); break;
     case 13: alignBlock(document_, platform::HAlign::Right); break;
     case 14: setBlockBackColour(document_, platform::toOleColor(backButtonColour_)); break;
+    case 15:
+    case 17: fetchColours(); return;
     case 16: setBlockTextColour(document_, platform::toOleColor(textButtonColour_)); break;
     case 99: makeEditCells(document_.activeGridModel(), selectedBlock(document_.activeGridModel())); break;
-    default: return;  // Print or Export and the colour fetchers open windows not built yet
+    default: return;
   }
   afterCommand();
 }
@@ -577,6 +605,10 @@ void SpreadSheetEditor::runItem(SheetItem item) {
     case ShowHeader: selectTab(SheetTab::Header); return;
     case ShowTitleBody: selectTab(SheetTab::TitleAndBody); return;
     case ShowFooter: selectTab(SheetTab::Footer); return;
+    case ImportSpreadsheet: importFile(true); return;
+    case ImportText: importFile(false); return;
+    case PrintExport: printOrExport(); return;
+    case SaveForWebsite: handOver(); return;
     default: break;
   }
   if (document_.textMode()) return;
@@ -595,9 +627,131 @@ void SpreadSheetEditor::runItem(SheetItem item) {
     case RowAutoFit: autoFitRows(document_); break;
     case ColumnAutoFit: autoFitColumns(document_); break;
     case Span: SpanSelection(document_, 0); break;
-    default: return;  // the commands whose windows are not built yet are disabled
+    case Cells: openFormatCells(-1); return;
+    case BodyStyle: bodyStyle(); return;
+    case Hyperlink: insertHyperlink(); return;
+    case Picture: insertPicture(); break;
+    default: return;
   }
   afterCommand();
+}
+
+SpreadSheetEditorFormatCells& SpreadSheetEditor::formatCells() {
+  if (!formatCells_) formatCells_ = new SpreadSheetEditorFormatCells(this);
+  return *formatCells_;
+}
+
+SpreadSheetEditorDialog& SpreadSheetEditor::styleDialog() {
+  if (!styleDialog_) styleDialog_ = new SpreadSheetEditorDialog(this);
+  return *styleDialog_;
+}
+
+WebLink& SpreadSheetEditor::webLink() {
+  if (!webLink_) webLink_ = new WebLink(this);
+  return *webLink_;
+}
+
+bool SpreadSheetEditor::openFormatCells(int tab) {
+  if (document_.textMode()) return false;
+  SpreadSheetEditorFormatCells& dialog = formatCells();
+  dialog.InitilizeForm(document_.activeGridModel());
+  if (tab >= 0) dialog.setTab(tab);
+  dialog.exec();
+  const bool ok = dialog.Action() == 1;
+  if (ok) {
+    document_.UndoStep(SheetUndo::kRecord, "Format");
+    document_.SetChanged(true);
+  }
+  afterCommand();
+  // The closing dialog hands the focus back to where it came from (the font box) after
+  // this; the grid in use takes it again then.
+  QTimer::singleShot(0, this, [this] { afterCommand(); });
+  return ok;
+}
+
+// Buttons 15 and 17: the colours chosen in Format Cells become the colours of buttons 14
+// and 16.
+void SpreadSheetEditor::fetchColours() {
+  if (!openFormatCells(SpreadSheetEditorFormatCells::kColourTab)) return;
+  const FormatCellsValues chosen = formatCells().values();
+  if (!chosen.back.unchanged) {
+    backButtonColour_ = platform::fromOleColor(chosen.back.chosen);
+    BarButton[14]->setIcon(barButtonIcon(14, backButtonColour_));
+  }
+  if (!chosen.fore.unchanged) {
+    textButtonColour_ = platform::fromOleColor(chosen.fore.chosen);
+    BarButton[16]->setIcon(barButtonIcon(16, textButtonColour_));
+  }
+}
+
+void SpreadSheetEditor::bodyStyle() {
+  SpreadSheetEditorDialog& dialog = styleDialog();
+  dialog.SetworkingGrid(document_.grid(kBody));
+  dialog.exec();
+  if (dialog.Action() == 1) document_.SetChanged(true);
+  afterCommand();
+}
+
+void SpreadSheetEditor::insertHyperlink() {
+  if (!hyperlinks_) return;
+  platform::GridModel& grid = document_.activeGridModel();
+  const long col = grid.ActiveCol(), row = grid.ActiveRow();
+  WebLink& dialog = webLink();
+  dialog.SetDataPath(document_.dataFolder());
+  dialog.setLinkText(grid.Text(col, row));
+  dialog.SetLinkedAddress(grid.note(col, row).tag);
+  dialog.exec();
+  const LinkAction action = dialog.Action() == "OK"       ? LinkAction::Ok
+                            : dialog.Action() == "Remove" ? LinkAction::Remove
+                                                          : LinkAction::Cancel;
+  applyHyperlink(document_, action, dialog.linkText(), action == LinkAction::Ok ? dialog.LinkedAddress() : "");
+  afterCommand();
+}
+
+// The picture is copied into the sheet's data folder, so the cell keeps showing it when the
+// original is moved.
+void SpreadSheetEditor::insertPicture() {
+  constexpr long kLargestPicture = 150;
+  if (PictureLoadInToGrid(document_.activeGridModel(), document_.dataFolder(), kLargestPicture, true,
+                          document_.prompter()) == "X")
+    return;
+  SpanSelection(document_, 1);
+  document_.SetChanged(true);
+}
+
+void SpreadSheetEditor::printOrExport() {
+  syncTextBody();
+  if (document_.FileTypeIsWhat() == 1) {
+    SpreadSheetEditorPrintText dialog(document_.dataFolder(), this);
+    dialog.SetWorkingText(document_.text());
+    dialog.exec();
+    return;
+  }
+  platform::GridModel printed = bodyForPrinting(document_.grid(kBody), document_.grid(kTitle));
+  reports::ui::GridPrintReport dialog(document_.dataFolder(), this);
+  dialog.SetGridName("SheetEditor");
+  dialog.SetFileExtension(".sp");
+  dialog.SetworkingGrid(&printed);
+  dialog.exec();
+}
+
+void SpreadSheetEditor::handOver() {
+  syncTextBody();
+  handOverForUpload(document_, platform::programFolder(), uploadCaller_, platform::launchProgram);
+  RefreshToolbar();
+}
+
+void SpreadSheetEditor::importFile(bool spreadsheet) {
+  syncTextBody();
+  if (spreadsheet)
+    importSpreadsheet(document_, platform::programFolder());
+  else
+    importTextFile(document_);
+  showLoaded();
+  if (views_[kBody]->isVisible())
+    views_[kBody]->setFocus();
+  else if (Text1->isVisible())
+    Text1->setFocus();
 }
 
 }  // namespace kr::sheeteditor::ui

@@ -14,6 +14,7 @@
 
 #include "sheeteditor/SheetDocument.h"
 #include "sheeteditor/SheetMenus.h"
+#include "sheeteditor/SheetUploadHandOver.h"
 
 class QComboBox;
 class QLabel;
@@ -30,6 +31,10 @@ class GridView;
 
 namespace kr::sheeteditor::ui {
 
+class SpreadSheetEditorDialog;
+class SpreadSheetEditorFormatCells;
+class WebLink;
+
 class SpreadSheetEditor : public QWidget {
   Q_OBJECT
 
@@ -42,6 +47,11 @@ class SpreadSheetEditor : public QWidget {
   ~SpreadSheetEditor() override;
 
   void SetActiveProgram(const std::string& code) { document_.SetActiveProgram(code); }
+  // The caller's product code and customer number from the host's command line, which the
+  // upload hand-over passes on.
+  void SetUploadCaller(UploadCaller caller) { uploadCaller_ = std::move(caller); }
+  // The editor program offers no links: the Insert menu then hides "&Hyperlink...".
+  void SetHyperlinksOffered(bool on);
   int FileTypeIsWhat() const { return document_.FileTypeIsWhat(); }
   void SetFileTypeIsWhat(int kind);
   void SetAsWebPage(bool hosted);
@@ -68,6 +78,11 @@ class SpreadSheetEditor : public QWidget {
   QTextEdit* textBody() const { return Text1; }
   QToolButton* barButton(int index) const { return BarButton[index]; }
   QTabBar* tabStrip() const { return TabStrip; }
+  QComboBox* fontBox() const { return FontBox; }
+  // The dialogs, made when first used.
+  SpreadSheetEditorFormatCells& formatCells();
+  SpreadSheetEditorDialog& styleDialog();
+  WebLink& webLink();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -95,6 +110,15 @@ class SpreadSheetEditor : public QWidget {
   // Runs a command of the document that may load another sheet, then shows the result.
   bool withDocument(const std::function<bool()>& command);
   void syncTextBody();
+  // Format Cells for the grid in use on a tab (-1: the tab last shown); true after OK.
+  bool openFormatCells(int tab);
+  void fetchColours();
+  void bodyStyle();
+  void insertHyperlink();
+  void insertPicture();
+  void printOrExport();
+  void handOver();
+  void importFile(bool spreadsheet);
 
   SheetDocument document_;
   std::array<platform::GridView*, 4> views_{};
@@ -113,6 +137,11 @@ class SpreadSheetEditor : public QWidget {
   QColor textButtonColour_{Qt::black};
   std::string cellTextBefore_;  // the current cell's text when the cell was entered
   std::array<std::pair<long, long>, 4> draggedCols_{}, draggedRows_{};
+  SpreadSheetEditorFormatCells* formatCells_ = nullptr;
+  SpreadSheetEditorDialog* styleDialog_ = nullptr;
+  WebLink* webLink_ = nullptr;
+  UploadCaller uploadCaller_;
+  bool hyperlinks_ = true;
   bool showing_ = false;        // filling the controls from the sheet
   bool fontBoxesEdited_ = false;
 };

@@ -13,6 +13,8 @@
 #include <QMouseEvent>
 #include <QShortcut>
 #include <QTabBar>
+#include <QTabWidget>
+#include <QToolTip>
 #include <QTextEdit>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -21,7 +23,9 @@
 #include "platform/ui/GridView.h"
 #include "platform/ui/Twips.h"
 #include "reports/savedreports/OpenSaveWebReports.h"
+#include "sheeteditor/ui/SpreadSheetEditorFormatCells.h"
 #include "support/TempFolder.h"
+#include "support/WhenShown.h"
 
 namespace kr::sheeteditor::ui {
 
@@ -226,6 +230,34 @@ TEST_F(SpreadSheetEditorTest, CtrlBActsAsTheBoldButton) {
   emit bold->activated();
   EXPECT_TRUE(grid(kBody).style(1, 1).font.bold);
   EXPECT_TRUE(editor.barButton(8)->isChecked());
+}
+
+TEST_F(SpreadSheetEditorTest, ComingToTheFontBoxOpensFormatCellsOnItsFontTab) {
+  focus(editor.gridView(kBody));
+  grid(kBody).selectBlock(GridRange::block(1, 1, 2, 2));
+  int shownTab = -1;
+  testing::whenShown<SpreadSheetEditorFormatCells>([&](SpreadSheetEditorFormatCells& dialog) {
+    shownTab = dialog.findChild<QTabWidget*>()->currentIndex();
+    dialog.fontNameBox()->setText("Serif");
+    dialog.okClicked();
+  });
+  editor.fontBox()->setFocus(Qt::MouseFocusReason);
+  for (int i = 0; i < 50 && shownTab < 0; ++i) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  EXPECT_EQ(shownTab, SpreadSheetEditorFormatCells::kFontTab);
+  EXPECT_EQ(grid(kBody).style(2, 2).font.name, "Serif");
+  EXPECT_EQ(undoCaption(), "Format");
+  QApplication::processEvents();
+  EXPECT_EQ(editor.focusWidget(), editor.gridView(kBody));
+}
+
+TEST_F(SpreadSheetEditorTest, OnlyBodyCellsWithALinkShowATip) {
+  grid(kBody).setNote(2, 2, {"{0f8c1a2b-1111-2222-3333-444455556666} - News", "URL(...)"});
+  grid(kTitle).setNote(2, 2, {"http://x.org", "URL(...)"});
+  platform::GridView* body = editor.gridView(kBody);
+  const QRect cell = body->visualRect(body->model()->index(1, 1));
+  QHelpEvent over(QEvent::ToolTip, cell.center(), body->viewport()->mapToGlobal(cell.center()));
+  QApplication::sendEvent(body->viewport(), &over);
+  EXPECT_EQ(QToolTip::text(), " Press CTRL+K to change or remove link to -->  - News\r");
 }
 
 }  // namespace kr::sheeteditor::ui

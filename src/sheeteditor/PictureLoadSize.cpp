@@ -1,0 +1,87 @@
+#include "sheeteditor/PictureLoadSize.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "platform/grid/GridModel.h"
+#include "platform/prompt/Prompter.h"
+#include "platform/runtime/Basic.h"
+#include "sheeteditor/SheetSelection.h"
+
+namespace kr::sheeteditor {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool sameBytes(const fs::path& a, const fs::path& b) {
+  std::error_code error;
+  if (fs::file_size(a, error) != fs::file_size(b, error) || error) return false;
+  std::ifstream first(a, std::ios::binary), second(b, std::ios::binary);
+  return std::equal(std::istreambuf_iterator<char>(first), std::istreambuf_iterator<char>(),
+                    std::istreambuf_iterator<char>(second), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+long pictureKilobytes(std::uintmax_t bytes) { return platform::CLng(static_cast<double>(bytes) / 1024.0); }
+
+std::string pictureTooBigMessage(long kilobytes, long maxKilobytes) {
+  return "This picture (" + std::to_string(kilobytes) + "KB in size) is too big to load. Picture must be smaller than " +
+         std::to_string(maxKilobytes) +
+         "KB to load. The picture is probably in a high resolution format for printing to paper. You need to save it "
+         "in a format (lower resolution) for displaying on a web page.";
+}
+
+fs::path copyPictureInto(const fs::path& picture, const fs::path& folder) {
+  std::error_code error;
+  const std::string stem = picture.stem().string();
+  const std::string extension = picture.extension().string();
+  for (int n = 1; n < 1000; ++n) {
+    const fs::path target = folder / (n == 1 ? picture.filename().string() : stem + "-" + std::to_string(n) + extension);
+    if (fs::exists(target, error)) {
+      if (fs::equivalent(picture, target, error) || sameBytes(picture, target)) return target;
+      continue;
+    }
+    if (!fs::copy_file(picture, target, error)) return {};
+    return target;
+  }
+  return {};
+}
+
+std::string PictureLoadInToGrid(platform::GridModel& workingGrid, const fs::path& dataPath, long maxFileSize,
+                                bool copyFileFlag, platform::Prompter& prompter) {
+  platform::FileDialogRequest request;
+  request.title = "Insert Picture";
+  request.filter = "Insert Picture|*.gif;*.jpg;*.jpeg|GIF Images (*.gif)|*.gif|JPEG Images (*.jpg)|*.jpg;*.jpeg";
+  const std::optional<std::string> answer = prompter.chooseFile(request);
+  if (!answer || answer->empty()) return "X";
+  fs::path file = *answer;
+  std::error_code error;
+  const std::uintmax_t bytes = fs::file_size(file, error);
+  if (error) return "X";
+  const long kilobytes = pictureKilobytes(bytes);
+  if (kilobytes > maxFileSize) {
+    platform::MessageRequest tooBig;
+    tooBig.text = pictureTooBigMessage(kilobytes, maxFileSize);
+    tooBig.title = "Picture too big";
+    tooBig.icon = platform::MessageIcon::Information;
+    prompter.message(tooBig);
+    return "X";
+  }
+  if (copyFileFlag) {
+    file = copyPictureInto(file, dataPath);
+    if (file.empty()) return "X";
+  }
+  const platform::GridRange block = selectedBlock(workingGrid);
+  workingGrid.applyStyle(platform::GridRange::cell(block.col1, block.row1), [&](platform::CellStyle& s) {
+    s.type = platform::CellType::Picture;
+    s.picture = fs::absolute(file, error).string();
+    s.pictureStretch = false;
+  });
+  return file.filename().string();
+}
+
+}  // namespace kr::sheeteditor

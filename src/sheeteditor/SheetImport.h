@@ -1,0 +1,24 @@
+#pragma once
+// The File menu's imports: a spreadsheet file (.xls) into the body grid, or a text file as
+// the text body. Both offer to save a changed sheet first, ask for the file through the
+// prompter and tell the user why an import did not happen.
+#include <cstdint>
+#include <filesystem>
+
+namespace kr::sheeteditor {
+
+class SheetDocument;
+
+// Files this long or longer are refused as a text body.
+inline constexpr std::uintmax_t kLargestTextBody = 500000;
+
+// The sheet names go to <program folder>ILOGFILE.TXT (replaced). Stand-alone the import
+// starts from a new blank sheet; hosted it records "Import" first. On success the body
+// holds the first worksheet, cut to its last row and column with data, headers shown, and
+// the sheet is a changed grid sheet. True when the body was filled.
+bool importSpreadsheet(SheetDocument& document, const std::filesystem::path& programFolder);
+// Makes the file the text body (FileTypeIsWhat 1); the grids stay as they were. True when
+// the text was taken.
+bool importTextFile(SheetDocument& document);
+
+}  // namespace kr::sheeteditor
