@@ -1,0 +1,19 @@
+#pragma once
+// Everything the windows of the transfer program share: the program-wide values, the data
+// objects and the handicap roster files.
+#include "transfer/AV5DataFileFormat.h"
+#include "transfer/TransferDataObjects.h"
+#include "transfer/TransferDef.h"
+
+namespace kr::transfer {
+
+struct TransferProgram {
+  explicit TransferProgram(TransferValues start)
+      : values(std::move(start)), objects(values), rosterFiles(values.handicapDataFolder, values.programFolder) {}
+
+  TransferValues values;
+  TransferDataObjects objects;
+  AV5DataFileFormat rosterFiles;
+};
+
+}  // namespace kr::transfer
