@@ -66,6 +66,11 @@ void AV5DataFileFormat::CloseRosterFiles() {
   idsByRecord_.clear();
 }
 
+void AV5DataFileFormat::CloseAllFiles() {
+  CloseRosterFiles();
+  systemFile_.close();
+}
+
 bool AV5DataFileFormat::OpenHeaderFile(std::string_view rosterName) {
   const std::string name(rosterName);
   if (!platform::isSafeFileName(name)) return false;

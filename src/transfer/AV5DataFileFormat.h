@@ -25,6 +25,8 @@ class AV5DataFileFormat {
   // open roster stays open. Reads no record.
   bool OpenRosterFiles(std::string_view rosterName);
   void CloseRosterFiles();
+  // Closes the roster files and the system file.
+  void CloseAllFiles();
   // Opens only the header file of a roster, creating it (for a new roster).
   bool OpenHeaderFile(std::string_view rosterName);
 

@@ -47,9 +47,9 @@ bool TransferMenuRules::foldersReady(const MenuButton& button) const {
 }
 
 void TransferMenuRules::close() {
-  program_.objects.ResetDataObjects();
+  program_.ResetDataObjects();
   if (auto caller = callerToRestart(program_.values.commandLine)) launch_({*caller, {}});
-  program_.objects.ResetDataObjects();
+  program_.ResetDataObjects();
 }
 
 bool TransferMenuRules::startOlderTransfer() {
@@ -57,7 +57,7 @@ bool TransferMenuRules::startOlderTransfer() {
     platform::showMessage(std::string(kOlderTransferMissing), "Notice");
     return false;
   }
-  program_.objects.ResetDataObjects();
+  program_.ResetDataObjects();
   return true;
 }
 

@@ -11,6 +11,12 @@ struct TransferProgram {
   explicit TransferProgram(TransferValues start)
       : values(std::move(start)), objects(values), rosterFiles(values.handicapDataFolder, values.programFolder) {}
 
+  // Closes every file the program holds open and makes each data object anew.
+  void ResetDataObjects() {
+    rosterFiles.CloseAllFiles();
+    objects.ResetDataObjects();
+  }
+
   TransferValues values;
   TransferDataObjects objects;
   AV5DataFileFormat rosterFiles;

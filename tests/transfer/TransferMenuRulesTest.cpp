@@ -6,6 +6,8 @@
 #include "platform/prompt/ScriptedPrompter.h"
 #include "support/TempFolder.h"
 
+#include <fstream>
+
 namespace kr::transfer {
 namespace {
 
@@ -87,11 +89,16 @@ TEST(TransferMenuRulesTest, TheOlderTransferProgramMissingIsSaidAndTheMenuStays)
   EXPECT_TRUE(started.prompter.messages.empty());
 }
 
-TEST(TransferMenuRulesTest, ResetDataObjectsMakesTheObjectsAnewOverTheFoldersOfTheValues) {
+TEST(TransferMenuRulesTest, ResetDataObjectsClosesTheRosterAndMakesTheObjectsAnewOverTheFoldersOfTheValues) {
   MenuFixture f("KR");
   TransferProgram& program = *f.transfer;
+  std::ofstream(program.values.handicapDataFolder / "CLUB.av5") << std::string(781, ' ');
+  std::ofstream(program.values.handicapDataFolder / "CLUB.avg") << std::string(2804, ' ');
+  ASSERT_TRUE(program.rosterFiles.OpenRosterFiles("CLUB"));
+  ASSERT_EQ(program.rosterFiles.GolferFileLength(), 1);
   program.values.dataObjectsFolder = program.values.mainDataFolder;
-  program.objects.ResetDataObjects();
+  program.ResetDataObjects();
+  EXPECT_EQ(program.rosterFiles.GolferFileLength(), 0);
   EXPECT_EQ(program.objects.data().dataFolder(), program.values.mainDataFolder);
   EXPECT_EQ(program.objects.course1().CourseFolder(), program.values.handicapDataFolder);
   program.objects.setCourseFolder(program.values.mainDataFolder);

@@ -19,6 +19,8 @@ int main(int argc, char** argv) {
   kr::transfer::TransferProgram program(kr::transfer::startUpValues(
       kr::platform::programFolder(), commandLine.toStdString(), kr::transfer::systemTransferDateFormat()));
   kr::transfer::TransferMenu menu(program, kr::platform::launchProgram);
+  // The program ends with its menu, whichever way the menu closes.
+  QObject::connect(&menu, &QDialog::finished, &app, &QApplication::quit);
   menu.show();
   const int code = app.exec();
   kr::platform::setPrompter(nullptr);
