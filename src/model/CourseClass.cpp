@@ -46,7 +46,7 @@ CourseClass::CourseClass(DataContext& context)
       teeListSource_(CourseRecord::layout()) {}
 
 std::filesystem::path CourseClass::dataFile(std::string_view name) const {
-  return platform::resolveInFolder(context_.dataFolder(), name);
+  return platform::resolveInFolder(courseFolder_.empty() ? context_.dataFolder() : courseFolder_, name);
 }
 
 // ---- Files ----

@@ -43,6 +43,9 @@ class CourseClass {
   // (that file keeps its old content).
   bool rebuildIndexFiles(const std::vector<long>& listedCourses);
 
+  // The folder of the course library; empty (the default) is the data folder of the context.
+  const std::filesystem::path& CourseFolder() const { return courseFolder_; }
+  void SetCourseFolder(std::filesystem::path folder) { courseFolder_ = std::move(folder); }
   const std::string& ActiveProgram() const { return activeProgram_; }
   void SetActiveProgram(std::string_view value) { activeProgram_ = value; }
   bool Allow18HoleCourses() const { return allow18HoleCourses_; }
@@ -161,6 +164,7 @@ class CourseClass {
 
   DataContext& context_;
   std::string activeProgram_ = "KR";
+  std::filesystem::path courseFolder_;
   platform::RecordFile courseFile_;
   platform::RecordFile indexFile_;
   platform::RecordBuffer course_;

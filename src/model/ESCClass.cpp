@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/DataContext.h"
+
 namespace kr::model {
 
 using platform::CLng;
@@ -31,6 +33,8 @@ std::int32_t maximumByHandicap(platform::Single h) {
 
 }  // namespace
 
+ESCClass::ESCClass(DataContext& context) : parPlusStepModes_(context.build().parPlusStepStrokeControl) {}
+
 void ESCClass::Setflag(double mode) { flag_ = CLng(mode); }
 
 void ESCClass::SetHandicap(double courseHandicap) { handicap_ = platform::CSng(courseHandicap); }
@@ -53,6 +57,8 @@ void ESCClass::SetCustomMax(int i, double maximum) {
 
 std::int32_t ESCClass::limitByMode(std::int32_t p, std::int32_t s) {
   const platform::Single h = handicap_;
+  if (parPlusStepModes_ && flag_ == 19) return std::min(s, parPlusStep(p, {19, 10, 1}));
+  if (parPlusStepModes_ && flag_ == 28) return std::min(s, parPlusStep(p, {33, 19, 1}));
   switch (flag_) {
     case 9:
     case 19:
@@ -79,6 +85,13 @@ std::int32_t ESCClass::limitByMode(std::int32_t p, std::int32_t s) {
     default:
       return s;
   }
+}
+
+std::int32_t ESCClass::parPlusStep(std::int32_t par, const std::array<platform::Single, 3>& steps) const {
+  for (std::size_t k = 0; k < steps.size(); ++k) {
+    if (handicap_ >= steps[k]) return par + static_cast<std::int32_t>(4 - k);
+  }
+  return par + 1;
 }
 
 std::int32_t ESCClass::CalculateESC() {

@@ -14,7 +14,7 @@ class DataContext;
 class ESCClass {
  public:
   ESCClass() = default;
-  explicit ESCClass(DataContext&) {}
+  explicit ESCClass(DataContext& context);
 
   // Modes: 0 none; 9 / 18 nine- and eighteen-hole rounds (19 / 28 the same with the
   // Canadian option); 100 maximum by par; 119 over par by handicap; 219 by handicap;
@@ -37,6 +37,10 @@ class ESCClass {
 
  private:
   std::int32_t limitByMode(std::int32_t par, std::int32_t score);
+  // Modes 19 and 28 of a build with the par-plus-step rule: par plus J, J from the handicap.
+  std::int32_t parPlusStep(std::int32_t par, const std::array<platform::Single, 3>& steps) const;
+
+  bool parPlusStepModes_ = false;
 
   std::int32_t flag_ = 0;
   platform::Single handicap_ = 0;

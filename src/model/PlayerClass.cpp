@@ -43,12 +43,12 @@ constexpr int kLastTeam = 200;
 constexpr int kLastRoster = 255;
 constexpr int kTees = 6;
 
-// The date in the program's four-digit-year pattern; empty for a value that is no date.
-std::string dateString(Date date) {
+// The date in the build's four-digit-year pattern; empty for a value that is no date.
+std::string dateString(Date date, const DataClassBuild& build) {
   constexpr Date kFirstDate = -657434;  // 1 Jan 100
   constexpr Date kLastDate = 2958466;   // after 31 Dec 9999
   if (!std::isfinite(date) || date < kFirstDate || date >= kLastDate) return {};
-  return platform::FormatDate(date, shared::LocalDateFormat4());
+  return platform::FormatDate(date, build.datePattern(shared::LocalDateFormat4()));
 }
 
 std::string preferredTimeName(int code) {
@@ -159,7 +159,7 @@ void PlayerClass::BlankPlayerRecord() {
   golfer_.setDate(GolferRecord::MiscDate, today, 0);
   golfer_.setDate(GolferRecord::MiscDate, today, 1);
   golfer_.setDate(GolferRecord::DueDate, today);
-  golfer_.setDate(GolferRecord::Birthday, today);
+  if (context_.build().golferBirthday) golfer_.setDate(GolferRecord::Birthday, today);
 }
 
 void PlayerClass::TourBlankPlayerRecord() {
@@ -393,14 +393,14 @@ std::string PlayerClass::HandicapValue(int decimals) const {
 Date PlayerClass::MiscDate(int i) const { return golfer_.date(GolferRecord::MiscDate, i - 1); }
 void PlayerClass::SetMiscDate(int i, Date value) { golfer_.setDate(GolferRecord::MiscDate, value, i - 1); }
 std::string PlayerClass::MiscDateString(int i) const {
-  return i >= 1 && i <= GolferRecord::MiscDate.count ? dateString(MiscDate(i)) : std::string();
+  return i >= 1 && i <= GolferRecord::MiscDate.count ? dateString(MiscDate(i), context_.build()) : std::string();
 }
 Date PlayerClass::DueDate() const { return golfer_.date(GolferRecord::DueDate); }
 void PlayerClass::SetDueDate(Date value) { golfer_.setDate(GolferRecord::DueDate, value); }
-std::string PlayerClass::DueDateString() const { return dateString(DueDate()); }
+std::string PlayerClass::DueDateString() const { return dateString(DueDate(), context_.build()); }
 Date PlayerClass::Birthday() const { return golfer_.date(GolferRecord::Birthday); }
 void PlayerClass::SetBirthday(Date value) { golfer_.setDate(GolferRecord::Birthday, value); }
-std::string PlayerClass::BirthdayString() const { return dateString(Birthday()); }
+std::string PlayerClass::BirthdayString() const { return dateString(Birthday(), context_.build()); }
 
 std::string PlayerClass::MiscCurrency(int i) const {
   return golfer_.currency(GolferRecord::MiscCurrency, i - 1).toCentsText();

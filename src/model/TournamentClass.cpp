@@ -351,7 +351,7 @@ std::string TournamentClass::DateofRound(int r) const {
   const platform::Date date = record_.date(TournamentRecord::DateofRound, roundElement(r));
   // Day numbers of the years 100..9999, the range a date can be shown in.
   if (!std::isfinite(date) || date < -657434.0 || date >= 2958466.0) return {};
-  return platform::FormatDate(date, shared::LocalDateFormat2());
+  return platform::FormatDate(date, context_.build().datePattern(shared::LocalDateFormat2()));
 }
 void TournamentClass::SetDateofRound(int r, platform::Date value) {
   record_.setDate(TournamentRecord::DateofRound, value, roundElement(r));

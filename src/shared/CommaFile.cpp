@@ -31,15 +31,19 @@ std::string oneLineText(std::string_view text) {
   return line;
 }
 
-void CommaFileWriter::Text(std::string_view text) {
+void CommaFileWriter::quoted(std::string_view text) {
   separate();
   contents_ += '"';
-  for (const char c : oneLineText(text)) {
+  for (const char c : text) {
     if (c == '"') contents_ += '"';
     contents_ += c;
   }
   contents_ += '"';
 }
+
+void CommaFileWriter::Text(std::string_view text) { quoted(oneLineText(text)); }
+
+void CommaFileWriter::MultiLineText(std::string_view text) { quoted(text); }
 
 void CommaFileWriter::Integer(std::int64_t number) {
   separate();

@@ -25,6 +25,9 @@ std::string oneLineText(std::string_view text);
 class CommaFileWriter {
  public:
   void Text(std::string_view text);
+  // A text whose line breaks stay inside its quotes (a quote is doubled); the reader reads
+  // it up to its closing quote.
+  void MultiLineText(std::string_view text);
   void Integer(std::int64_t number);
   void Boolean(bool flag);
   void Currency(platform::Currency amount);
@@ -38,6 +41,7 @@ class CommaFileWriter {
 
  private:
   void separate();
+  void quoted(std::string_view text);
 
   std::string contents_;
   bool lineStarted_ = false;

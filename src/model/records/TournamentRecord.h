@@ -13,6 +13,8 @@ struct TournamentRecord {
   static constexpr int kSize = 1244;
   // The converter's form of the record: the fields up to and including the Peoria holes.
   static constexpr int kConverterSize = 946;
+  // The transfer program's form: every field before the identifier flag.
+  static constexpr int kTransferSize = 1208;
   static constexpr int kRounds = model::kRounds;
   static constexpr int kTeeGroups = 5;
   static constexpr int kFlights = 26;

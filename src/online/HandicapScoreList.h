@@ -1,0 +1,38 @@
+#pragma once
+// A golfer's score list in the handicap product's roster files: up to 300 entries, newest
+// first, with the golfer record's four counters (entries, scores on or after the season
+// start, after the adjustment date, after the previous adjustment date). Entries only ever
+// move whole, so bytes the suite does not interpret go along with their score.
+#include <cstdint>
+
+#include "platform/runtime/RecordLayout.h"
+
+namespace kr::online {
+
+// The header dates the counters are kept against.
+struct ScoreListDates {
+  double season = 0;
+  double adjustment = 0;
+  double previousAdjustment = 0;
+
+  // The dates of a roster header record.
+  static ScoreListDates of(const platform::RecordBuffer& header);
+};
+
+// Puts `entry` (a 49-byte score entry) at the head of the list of `golfer`: each counter that
+// is below 300 counts it when its date condition holds (season: on or after; adjustment and
+// previous adjustment: after), entries 1 to 299 move one place down (entry 300 is dropped),
+// and the new entry is re-placed by date when it is older than entry 2.
+void AddScore(platform::RecordBuffer& golfer, platform::RecordBuffer& scoreList, const platform::RecordBuffer& entry,
+              const ScoreListDates& dates);
+
+// Moves entry p (1 to 300) to stand before the first other entry, from entry 1, dated on or
+// before it, or to position `count` when there is none; the entries between shift by one.
+void PlaceScoreByDate(platform::RecordBuffer& scoreList, int count, int p);
+
+// The date played of entry k (1 to 300).
+double ScoreDate(const platform::RecordBuffer& scoreList, int k);
+// The score stamp of entry k as a day number (0 when none was given).
+double ScoreStamp(const platform::RecordBuffer& scoreList, int k);
+
+}  // namespace kr::online

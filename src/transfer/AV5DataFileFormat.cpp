@@ -1,0 +1,213 @@
+#include "transfer/AV5DataFileFormat.h"
+
+#include <cmath>
+#include <string>
+#include <system_error>
+
+#include "model/records/RecordIo.h"
+#include "online/HandicapRecords.h"
+#include "online/HandicapScoreList.h"
+#include "platform/runtime/BasicDate.h"
+#include "platform/runtime/ProgramFolder.h"
+#include "transfer/TransferRosterRecords.h"
+
+namespace kr::transfer {
+
+namespace fs = std::filesystem;
+using model::records::readRecord;
+using model::records::writeRecord;
+using online::AVGolferRecord;
+using online::AVRosterHeaderRecord;
+using online::AVScoreEntry;
+using online::AVScoreListRecord;
+
+namespace {
+
+constexpr int kReportsRecordSize = 4744;
+constexpr double kSecondsPerDay = 86400.0;
+
+fs::path rosterFile(const fs::path& folder, std::string_view stem, std::string_view extension) {
+  return platform::resolveInFolder(folder, std::string(stem) + std::string(extension));
+}
+
+long long wholeSeconds(double date) { return std::llround(date * kSecondsPerDay); }
+
+}  // namespace
+
+AV5DataFileFormat::AV5DataFileFormat(fs::path handicapDataFolder, fs::path programFolder)
+    : dataFolder_(std::move(handicapDataFolder)),
+      programFolder_(std::move(programFolder)),
+      header_(AVRosterHeaderRecord::layout()),
+      golfer_(AVGolferRecord::layout()),
+      entry_(AVScoreEntry::layout()),
+      history_(AVScoreListRecord::layout()),
+      system_(AVSystemRecord::layout()),
+      now_(platform::Now) {}
+
+bool AV5DataFileFormat::OpenRosterFiles(std::string_view rosterName) {
+  const std::string name(rosterName);
+  std::error_code error;
+  if (!platform::isSafeFileName(name) || !fs::is_regular_file(rosterFile(dataFolder_, name, ".av5"), error)) return false;
+  CloseRosterFiles();
+  const std::string stem = rosterFile(dataFolder_, name, ".av5").stem().string();
+  headerFile_.open(rosterFile(dataFolder_, stem, ".av5"), kRosterHeaderSize);
+  golferFile_.open(rosterFile(dataFolder_, stem, ".avg"), AVGolferRecord::kSize);
+  historyFile_.open(rosterFile(dataFolder_, stem, ".avs"), AVScoreListRecord::kSize);
+  reportsFile_.open(platform::resolveInFolder(dataFolder_, "REPORTS.CFG"), kReportsRecordSize);
+  return true;
+}
+
+void AV5DataFileFormat::CloseRosterFiles() {
+  reportsFile_.close();
+  historyFile_.close();
+  golferFile_.close();
+  headerFile_.close();
+  idIndex_.reset();
+  idsByRecord_.clear();
+}
+
+void AV5DataFileFormat::CloseAllFiles() {
+  CloseRosterFiles();
+  systemFile_.close();
+}
+
+bool AV5DataFileFormat::OpenHeaderFile(std::string_view rosterName) {
+  const std::string name(rosterName);
+  if (!platform::isSafeFileName(name)) return false;
+  CloseRosterFiles();
+  return headerFile_.open(rosterFile(dataFolder_, name, ".av5"), kRosterHeaderSize);
+}
+
+void AV5DataFileFormat::OpenSystemFile() {
+  systemFile_.close();
+  if (!systemFile_.open(platform::resolveInFolder(programFolder_, "AVSYSTEM.FIL"), AVSystemRecord::kSize)) return;
+  readRecord(systemFile_, 1, system_);
+  if (system_.integer(AVSystemRecord::Version) == AVSystemRecord::kInitialisedVersion) return;
+  system_.blank();
+  system_.setInteger(AVSystemRecord::Version, AVSystemRecord::kInitialisedVersion);
+  system_.setText(AVSystemRecord::Text128, "None");
+  system_.setText(AVSystemRecord::Text60, "None");
+  system_.setInteger(AVSystemRecord::Number, 0);
+  system_.setByte(AVSystemRecord::Marker, 255);
+  for (int i = 0; i < AVSystemRecord::kFonts; ++i) system_.setText(AVSystemRecord::FontNames, "MS Sans Serif", i);
+  writeRecord(systemFile_, 1, system_);
+}
+
+void AV5DataFileFormat::GetHeader() {
+  header_.blank();
+  headerFile_.read(1, header_.bytes().first(kRosterHeaderSize));
+}
+
+void AV5DataFileFormat::SaveHeader() { headerFile_.write(1, header_.bytes().first(kRosterHeaderSize)); }
+
+void AV5DataFileFormat::BlankRosterHeader(int holes) {
+  using H = AVRosterHeaderRecord;
+  const bool nine = holes == 9;
+  const double now = now_();
+  header_.blank();
+  header_.setInteger(H::Version, 5000);
+  header_.setByte(H::Holes, static_cast<std::uint8_t>(holes));
+  header_.setByte(H::Changed, 0);
+  header_.setLong(H::Options, 639);
+  header_.setInteger(H::DefaultCourse, 1);
+  for (int i = 0; i < H::DefaultTees.count; ++i) header_.setInteger(H::DefaultTees, 1, i);
+  for (int i = 0; i < H::Courses.count; ++i) header_.setInteger(H::Courses, 1, i);
+  for (int i = 0; i < H::CourseTees.count; ++i) header_.setInteger(H::CourseTees, 1, i);
+  header_.setSingle(H::DefaultRating, 0);
+  header_.setByte(H::DefaultSlope, 113);
+  header_.setInteger(H::Default9Course, 0);
+  header_.setSingle(H::Default9Rating, 36.0F);
+  header_.setByte(H::Default9Slope, 113);
+  header_.setInteger(H::HomeCourse, 1);
+  for (int i = 0; i < H::HomeTees.count; ++i) header_.setInteger(H::HomeTees, 1, i);
+  for (const platform::FieldDef& date : {H::AdjustmentDate, H::PreviousAdjustmentDate, H::SeasonDate, H::HistoryDate})
+    header_.setDate(date, now);
+  header_.setByte(H::CalculationMode, 1);
+  header_.setSingle(H::Percent, 80.0F);
+  header_.setInteger(H::ScoresConsidered, 10);
+  header_.setInteger(H::ScoresNeeded, 1);
+  header_.setInteger(H::MaxHandicap, nine ? 18 : 36, 0);
+  header_.setInteger(H::MaxHandicap, nine ? 20 : 40, 1);
+  header_.setSingle(H::MaxIndex, nine ? 18.2F : 36.4F, 0);
+  header_.setSingle(H::MaxIndex, nine ? 20.2F : 40.4F, 1);
+  for (int i = 0; i < H::SortColumns.count; ++i) {
+    header_.setInteger(H::SortColumns, 1, i);
+    header_.setBoolean(H::SortDirections, true, i);
+  }
+  for (int i = 0; i < H::MiscTextCaptions.count; ++i)
+    header_.setText(H::MiscTextCaptions, "Misc Text" + std::to_string(i + 1), i);
+  for (int i = 0; i < H::MiscDateCaptions.count; ++i) {
+    header_.setText(H::MiscDateCaptions, "Misc Date" + std::to_string(i + 1), i);
+    header_.setText(H::MiscNumberCaptions, "Misc Curr" + std::to_string(i + 1), i);
+  }
+}
+
+void AV5DataFileFormat::GetGolfer(long n) { readRecord(golferFile_, n, golfer_); }
+
+void AV5DataFileFormat::SaveGolfer(long n) {
+  if (!writeRecord(golferFile_, n, golfer_) || !idIndex_) return;
+  // The index stays true while the record keeps the ID number it was built with.
+  const bool sameId = n >= 1 && n <= static_cast<long>(idsByRecord_.size()) &&
+                      idsByRecord_[static_cast<std::size_t>(n - 1)] == golfer_.longValue(AVGolferRecord::IDNumber);
+  if (!sameId) idIndex_.reset();
+}
+
+void AV5DataFileFormat::buildIdIndex() {
+  idIndex_.emplace();
+  idsByRecord_.clear();
+  const long count = GolferFileLength();
+  idsByRecord_.reserve(static_cast<std::size_t>(count));
+  platform::RecordBuffer record(AVGolferRecord::layout());
+  for (long n = 1; n <= count; ++n) {
+    readRecord(golferFile_, n, record);
+    const std::int32_t id = record.longValue(AVGolferRecord::IDNumber);
+    idsByRecord_.push_back(id);
+    idIndex_->try_emplace(id, n);
+  }
+}
+
+long AV5DataFileFormat::FindGolferRecord(std::int32_t id) {
+  if (!idIndex_) buildIdIndex();
+  const long count = GolferFileLength();
+  if (count == 0) return 0;
+  const auto found = idIndex_->find(id);
+  if (found != idIndex_->end() && found->second <= count) {
+    GetGolfer(found->second);
+    return found->second;
+  }
+  GetGolfer(count);
+  return 0;
+}
+
+void AV5DataFileFormat::GetScoreHistory(long n) { readRecord(historyFile_, n, history_); }
+
+void AV5DataFileFormat::SaveScoreHistory(long n) { writeRecord(historyFile_, n, history_); }
+
+void AV5DataFileFormat::BlankScoreRecord() {
+  entry_.blank();
+  entry_.setDate(AVScoreEntry::Played, now_());
+}
+
+void AV5DataFileFormat::AddScoreToHistory() {
+  // The online program finds a posted score by its stamp to the second, so no two scores of
+  // one golfer share a second.
+  long long stamp = wholeSeconds(now_());
+  const int count = golfer_.integer(AVGolferRecord::ScoreCount);
+  for (bool taken = true; taken;) {
+    taken = false;
+    for (int k = 1; k <= count && k <= AVScoreListRecord::kEntries; ++k) {
+      if (wholeSeconds(online::ScoreStamp(history_, k)) == stamp) {
+        ++stamp;
+        taken = true;
+      }
+    }
+  }
+  entry_.setDate(AVScoreEntry::Stamp, static_cast<double>(stamp) / kSecondsPerDay);
+  online::AddScore(golfer_, history_, entry_, online::ScoreListDates::of(header_));
+}
+
+void AV5DataFileFormat::SortScoreByDate(int position) {
+  online::PlaceScoreByDate(history_, golfer_.integer(AVGolferRecord::ScoreCount), position);
+}
+
+}  // namespace kr::transfer

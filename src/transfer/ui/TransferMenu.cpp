@@ -1,0 +1,87 @@
+#include "transfer/ui/TransferMenu.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "platform/prompt/Prompter.h"
+#include "platform/ui/Twips.h"
+
+namespace kr::transfer {
+
+namespace {
+
+constexpr std::string_view kColumns[] = {"Ardvale Transfers ", "Tournament Transfer", "League Transfers"};
+
+}  // namespace
+
+TransferMenu::TransferMenu(TransferProgram& program, TransferMenuRules::Launcher launch, QWidget* parent)
+    : QDialog(parent), program_(program), rules_(program, std::move(launch)) {
+  setObjectName("TransferMenu");
+  setWindowTitle("Transfer Menu");
+  setAttribute(Qt::WA_DeleteOnClose, false);
+
+  auto* tabs = new QTabWidget(this);
+  auto* page = new QWidget;
+  auto* columns = new QGridLayout(page);
+  columns->setHorizontalSpacing(platform::twipsToPixels(240));
+  for (int c = 0; c < 3; ++c) {
+    auto* label = new QLabel(QString::fromUtf8(kColumns[c].data(), static_cast<int>(kColumns[c].size())).trimmed());
+    label->setAlignment(Qt::AlignCenter);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    columns->addWidget(label, 0, c);
+    int row = 1;
+    for (const MenuButton& entry : menuButtons()) {
+      if (entry.column != kColumns[c]) continue;
+      auto* push = new QPushButton(QString::fromUtf8(entry.caption.data(), static_cast<int>(entry.caption.size())));
+      push->setObjectName(QString::fromUtf8(entry.name.data(), static_cast<int>(entry.name.size())));
+      push->setMinimumHeight(platform::twipsToPixels(495));
+      connect(push, &QPushButton::clicked, this, [this, &entry] { openTransfer(entry); });
+      columns->addWidget(push, row++, c);
+    }
+  }
+  columns->setRowStretch(4, 1);
+  tabs->addTab(page, "&Transfer Utilitites");
+
+  oldTransferButton_ = new QPushButton("Transfer between 'old' versions");
+  oldTransferButton_->setObjectName("OldTransferButton");
+  connect(oldTransferButton_, &QPushButton::clicked, this, &TransferMenu::OldTransferButtonClick);
+  exitButton_ = new QPushButton("Close");
+  exitButton_->setObjectName("ExitButton");
+  connect(exitButton_, &QPushButton::clicked, this, &TransferMenu::ExitButtonClick);
+
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(oldTransferButton_);
+  bottom->addStretch(1);
+  bottom->addWidget(exitButton_);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(tabs);
+  layout->addLayout(bottom);
+
+  move(platform::twipsToPixels(5), platform::twipsToPixels(5));
+}
+
+QPushButton* TransferMenu::button(std::string_view name) const {
+  return findChild<QPushButton*>(QString::fromUtf8(name.data(), static_cast<int>(name.size())));
+}
+
+void TransferMenu::openTransfer(const MenuButton& entry) {
+  if (!rules_.foldersReady(entry)) return;
+  platform::showMessage(std::string(entry.window) + ": this transfer is not available in this version yet.", "Notice",
+                        platform::MessageButtons::Ok, platform::MessageIcon::Information);
+}
+
+void TransferMenu::ExitButtonClick() {
+  rules_.close();
+  accept();
+}
+
+void TransferMenu::OldTransferButtonClick() {
+  if (rules_.startOlderTransfer()) accept();
+}
+
+}  // namespace kr::transfer
