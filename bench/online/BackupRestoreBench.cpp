@@ -37,7 +37,7 @@ void writeDataFolder(const fs::path& folder, std::size_t megabytes) {
     std::string record(3052, ' ');
     for (std::size_t written = 0; written < perFile; written += record.size()) {
       std::fill(record.begin(), record.end(), ' ');
-      for (std::size_t at = 0; at + 40 < record.size(); at += 200) {
+      for (std::size_t at = 0; at + 80 < record.size(); at += 200) {
         const std::string name = names[random() % 8];
         record.replace(at, name.size(), name);
         for (int i = 0; i < 18; ++i) record[at + 60 + i] = static_cast<char>(random() % 9 + 1);
@@ -118,7 +118,8 @@ void RestoreFromDisk(benchmark::State& state) {
     setup.prompter.inputAnswers.push_back("YES");
     online::BackupOptions options = setup.options();
     if (work.Restore(options, *setup.http) != online::BackupAndRestore::Outcome::Finished) {
-      state.SkipWithError("restore failed");
+      const std::string said = setup.prompter.messages.empty() ? "" : setup.prompter.messages.back().text;
+      state.SkipWithError(("restore failed: " + said).c_str());
     }
   }
   state.counters["peak_growth_MB"] = (bench::peakKilobytes() - before) / 1000.0;

@@ -3,6 +3,7 @@
 
 #include "online/AccountPassword.h"
 #include "online/HTTPServices.h"
+#include "online/OnlineSettings.h"
 #include "online/StartUp.h"
 #include "platform/prompt/Prompter.h"
 #include "shared/DateStamps.h"
@@ -12,8 +13,6 @@
 namespace kr::online {
 
 namespace {
-
-namespace settings = shared::settings;
 
 constexpr const char* kFreshDownload = "29990101010101";
 constexpr double kReuseMinutes = 360;

@@ -74,38 +74,6 @@ inline constexpr NumberSetting uploadchunk{SettingsDocument::GlobalMachine, "*",
 // The passwords of the maker's web services; never shown or logged.
 inline constexpr TextSetting webservicepassword{SettingsDocument::GlobalMachine, "*", "webservicepassword", "kavro"};
 inline constexpr TextSetting secondsitepassword{SettingsDocument::GlobalMachine, "*", "secondsitepassword", "~~pmqa~~"};
-// The maker's account server (customer login and customer file), the path of its login
-// service, the information site that tells whether the services are up, and the address
-// to which a customer writes for a forgotten password.
-inline constexpr TextSetting accountserver{SettingsDocument::GlobalMachine, "*", "accountserver",
-                                           "accounts.kestrun.example"};
-inline constexpr TextSetting accountloginpath{SettingsDocument::GlobalMachine, "*", "accountloginpath",
-                                              "/CustomerPanel/CustomerLogin.ashx"};
-inline constexpr TextSetting informationsite{SettingsDocument::GlobalMachine, "*", "informationsite",
-                                             "www.kestrun.example"};
-inline constexpr TextSetting informationaddress{SettingsDocument::GlobalMachine, "*", "informationaddress",
-                                                "info@kestrun.example"};
-// The stamp of the last download of the customer file; "19000101000000" asks for a new login.
-inline constexpr TextSetting lasttimecustomerfiledownloaded{SettingsDocument::GlobalMachine, "*",
-                                                            "lasttimecustomerfiledownloaded", ""};
-// Backup and restore: the stamp of the last backup run, "TZ" to leave the site designer's
-// data out, and the options of the backup window (under "backup").
-inline constexpr TextSetting lastbackup{SettingsDocument::GlobalMachine, "*", "lastbackup", ""};
-inline constexpr TextSetting websitetool{SettingsDocument::GlobalMachine, "*", "websitetool", ""};
-inline constexpr TextSetting backupTo{SettingsDocument::GlobalMachine, "*/backup", "to", ""};
-inline constexpr TextSetting backupLocation{SettingsDocument::GlobalMachine, "*/backup", "location", ""};
-inline constexpr FlagSetting pncheck{SettingsDocument::GlobalMachine, "*/backup", "pncheck", false};
-inline constexpr FlagSetting avcheck{SettingsDocument::GlobalMachine, "*/backup", "avcheck", false};
-inline constexpr FlagSetting krcheck{SettingsDocument::GlobalMachine, "*/backup", "krcheck", false};
-inline constexpr FlagSetting vncheck{SettingsDocument::GlobalMachine, "*/backup", "vncheck", false};
-inline constexpr TextSetting restoreto{SettingsDocument::GlobalMachine, "*/backup", "restoreto", ""};
-inline constexpr TextSetting restoreFrom{SettingsDocument::GlobalMachine, "*/backup", "from", ""};
-inline constexpr TextSetting restorelocation{SettingsDocument::GlobalMachine, "*/backup", "restorelocation", ""};
-// The stamp of each product's last restore; the site designer rebuilds its site after one.
-inline constexpr TextSetting pnrestoredate{SettingsDocument::GlobalMachine, "*/backup", "pnrestoredate", ""};
-inline constexpr TextSetting avrestoredate{SettingsDocument::GlobalMachine, "*/backup", "avrestoredate", ""};
-inline constexpr TextSetting krrestoredate{SettingsDocument::GlobalMachine, "*/backup", "krrestoredate", ""};
-inline constexpr TextSetting vnrestoredate{SettingsDocument::GlobalMachine, "*/backup", "vnrestoredate", ""};
 
 // <code>MachineConfig.xml, the program's settings on this computer.
 // The suite's customer account number at the maker's web services, five digits.

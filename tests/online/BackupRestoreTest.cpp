@@ -10,6 +10,7 @@
 
 #include "online/AccountPassword.h"
 #include "online/HTTPServices.h"
+#include "online/OnlineSettings.h"
 #include "online/standin/OnlineFixture.h"
 #include "platform/runtime/ProgramFolder.h"
 #include "platform/runtime/RecordFile.h"
@@ -20,7 +21,6 @@ namespace kr::online {
 namespace {
 
 namespace fs = std::filesystem;
-namespace settings = shared::settings;
 using standin::OnlineFixture;
 using testing::TempFolder;
 
@@ -230,7 +230,7 @@ TEST_F(BackupRestoreTest, ABackupNeedsAFolderAndAProduct) {
 }
 
 TEST_F(BackupRestoreTest, AnOnlineBackupUploadsEachArchiveInPiecesAndDeletesIt) {
-  setting(settings::uploadchunk, "200");
+  setting(shared::settings::uploadchunk, "200");
   std::string noise(450000, '\0');  // does not compress: the archive takes three pieces
   std::mt19937 random(3);
   for (char& byte : noise) byte = static_cast<char>(random());

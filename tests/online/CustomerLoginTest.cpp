@@ -3,6 +3,7 @@
 
 #include "online/AccountPassword.h"
 #include "online/HTTPServices.h"
+#include "online/OnlineSettings.h"
 #include "online/standin/OnlineFixture.h"
 #include "shared/DateStamps.h"
 
@@ -11,8 +12,6 @@ namespace {
 
 using standin::OnlineFixture;
 using testing::TempFolder;
-
-namespace settings = shared::settings;
 
 struct LoginResult {
   bool ok = false;

@@ -1,6 +1,7 @@
 #include "online/backup/BackupAndRestore.h"
 
 #include "online/HTTPServices.h"
+#include "online/OnlineSettings.h"
 #include "online/StartUp.h"
 #include "platform/process/ProgramNames.h"
 #include "platform/process/ProgramVersion.h"
@@ -13,7 +14,6 @@
 namespace kr::online {
 
 namespace fs = std::filesystem;
-namespace settings = shared::settings;
 
 namespace {
 

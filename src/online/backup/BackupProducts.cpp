@@ -1,5 +1,6 @@
 #include "online/backup/BackupProducts.h"
 
+#include "online/OnlineSettings.h"
 #include <cstdio>
 
 #include "platform/runtime/Basic.h"
@@ -8,8 +9,6 @@
 #include "shared/DateStamps.h"
 
 namespace kr::online {
-
-namespace settings = shared::settings;
 
 const std::array<BackupProduct, 4>& backupProducts() {
   static const std::array<BackupProduct, 4> products{{

@@ -1,5 +1,6 @@
 #include "online/ui/BackupRestore.h"
 
+#include "online/OnlineSettings.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -210,7 +211,7 @@ bool BackupRestore::Form_Load() {
     productChecks_[i]->setText(productChecks_[i]->text() + QString::number(installed.version));
   }
   if (autoBackup_) {
-    const auto question = backupReminder(shared::storedSetting(shared::settings::lastbackup), platform::Now());
+    const auto question = backupReminder(shared::storedSetting(settings::lastbackup), platform::Now());
     if (!question) return false;
     if (platform::showMessage(*question, "Backup data?", platform::MessageButtons::YesNo) != platform::MessageResult::Yes) {
       return false;
@@ -322,15 +323,16 @@ void BackupRestore::RestoreButton_Click() {
 }
 
 void BackupRestore::SelectLocationButton_Click() {
+  // A file dialog in which the user picks a place for "backups.zzp": its folder is the location.
   platform::FileDialogRequest request;
-  request.mode = platform::FileDialogRequest::Mode::Folder;
+  request.mode = platform::FileDialogRequest::Mode::Save;
   request.title = "Select folder to backup to";
   request.folder = location_->text().toStdString();
+  request.fileName = "backups.zzp";
+  request.filter = "backups.zzp|backups.zzp";
   const auto chosen = platform::prompter().chooseFile(request);
   if (!chosen) return;
-  std::string folder = *chosen;
-  if (folder.empty() || folder.back() != '/') folder += '/';
-  location_->setText(QString::fromStdString(folder));
+  location_->setText(QString::fromStdString(std::filesystem::path(*chosen).parent_path().string() + "/"));
 }
 
 void BackupRestore::CancelButton_Click() {

@@ -49,7 +49,7 @@ struct InputRequest {
 };
 
 struct FileDialogRequest {
-  enum class Mode { Open, Save, Folder };  // Folder: a folder is chosen; filter and fileName unused
+  enum class Mode { Open, Save };
   Mode mode = Mode::Open;
   std::string title;
   std::string folder;

@@ -1,7 +1,6 @@
 #pragma once
 // A random-access file of fixed-length records, as the data files of the suite are kept:
-// 1-based record numbers, whole records read and written, shared (while it is open a shared advisory lock
-// marks it in use to a program that asks for an exclusive one, as the backup does), created
+// 1-based record numbers, whole records read and written, shared (no locking), created
 // empty when missing. Reading past the end gives a record of zero bytes and false.
 #include <cstddef>
 #include <cstdint>

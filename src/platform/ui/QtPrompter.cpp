@@ -148,11 +148,6 @@ std::optional<std::string> QtPrompter::chooseFile(const FileDialogRequest& reque
   if (!request.fileName.empty()) start = start.isEmpty() ? qs(request.fileName) : QDir(start).filePath(qs(request.fileName));
   const QString filter = toQtFilter(request.filter);
   QWidget* owner = QApplication::activeWindow();
-  if (request.mode == FileDialogRequest::Mode::Folder) {
-    const QString chosen = QFileDialog::getExistingDirectory(owner, qs(request.title), qs(request.folder));
-    if (chosen.isEmpty()) return std::nullopt;
-    return chosen.toStdString();
-  }
   if (request.mode == FileDialogRequest::Mode::Open) {
     const QString chosen = QFileDialog::getOpenFileName(owner, qs(request.title), start, filter);
     if (chosen.isEmpty()) return std::nullopt;

@@ -1,5 +1,6 @@
 #include "online/ui/BackupRestore.h"
 
+#include "online/OnlineSettings.h"
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -87,9 +88,9 @@ TEST_F(BackupWindowTest, TheReminderOpensTheWindowOnlyWhenABackupIsDueAndWanted)
     started.clear();
     shared::OpenConfigFiles("KR", folder / "KRdata");
     if (c.lastBackup.empty()) {
-      shared::removeSetting(shared::settings::lastbackup);
+      shared::removeSetting(settings::lastbackup);
     } else {
-      shared::writeSetting(shared::settings::lastbackup, c.lastBackup);
+      shared::writeSetting(settings::lastbackup, c.lastBackup);
     }
     shared::SaveConfigFiles();
     if (c.answer) prompter.messageAnswers.push_back(*c.answer);
