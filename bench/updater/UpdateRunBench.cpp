@@ -92,7 +92,7 @@ void CheckDownloadInstall_50Products_20Files(benchmark::State& state) {
   const fs::path home = fs::temp_directory_path() / ("kr-bench-update-run-" + std::to_string(::getpid()));
   const fs::path bin = home / "bin";
   fs::create_directories(bin);
-  const std::string stamp = "program " + std::string(updater::versionMarker()) + "2012.00.0005";
+  const std::string stamp = "program " + std::string("KRProduct") + "Version=2012.00.0005" + std::string(1, '\0');
   for (int product = 1; product < kInstalledProducts; ++product)
     std::ofstream(bin / ("p" + std::to_string(product)), std::ios::binary) << stamp;
 

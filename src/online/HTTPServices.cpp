@@ -30,8 +30,6 @@ namespace settings = shared::settings;
 
 long storedNumber(const shared::NumberSetting& setting) { return platform::CLng(shared::readSetting(setting)); }
 
-std::string webServicePassword() { return shared::readSetting(settings::webservicepassword); }
-
 // The client's set-up as stored; a time-out or port of 0 leaves the client its 600 s and
 // port 80.
 platform::HttpSettings storedConnectionSettings() {
@@ -95,6 +93,8 @@ void deletePieceFiles(const fs::path& folder) {
 }
 
 }  // namespace
+
+std::string webServicePassword() { return shared::readSetting(settings::webservicepassword); }
 
 std::string maskPasswords(std::string text) {
   for (const std::string key : {"PW=", "PASSWORD="}) {
@@ -183,7 +183,8 @@ std::string HTTPServices::WebServiceGetFullResponse(const std::string& url, cons
 
 std::string HTTPServices::SaveCustomerFile(const std::string& body) {
   if (body == "XPassword" || body == "XFile") return "Error";
-  return platform::writeFileAtomically(programFolder_ / "customer.xml", body) ? "OK" : "NoConnection";
+  // The file holds the customer's site passwords: readable by the owner alone.
+  return platform::writeFileAtomically(programFolder_ / "customer.xml", body, true) ? "OK" : "NoConnection";
 }
 
 std::string HTTPServices::UpLoadFile(const std::string& url, const std::string& serverPath,

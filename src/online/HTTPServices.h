@@ -40,6 +40,9 @@ struct Failure {
 // Password values (pw=, password=) in it are masked.
 std::string ErrorReport(const std::string& text, const std::string& procedure, const Failure& failure = {});
 
+// The web-service password of the settings, which every service request carries as pw.
+std::string webServicePassword();
+
 // The text with the values of pw= and password= (any case) replaced by "****".
 std::string maskPasswords(std::string text);
 
@@ -71,6 +74,16 @@ class HTTPServices {
   std::string UpLoadFileBig(const std::string& domain, const std::string& uploadUrl, const std::string& serverPath,
                             const std::string& serverFileName, const std::filesystem::path& localFile,
                             const std::string& action);
+
+  // Makes sure a valid customer file lies in the program folder and gives the host of the
+  // service (the website of its section) in returnValue. A file downloaded less than 360
+  // minutes ago (either way of now) is used again; otherwise the account password is asked
+  // for (AccountPassword.h) and the file fetched. False with errorCode 4 (the account server
+  // is down), 5 (this program cannot reach the internet) or 99 (the file was refused, does
+  // not open or does not validate; the next login asks again); errorCode stays as it was
+  // when no password was given. showMessage governs the notices of 4 and 5 only.
+  bool CustomerLogin(const std::string& customerNumber, const std::string& serviceCode, std::string& currentDate,
+                     std::string& returnValue, std::int32_t& errorCode, bool showMessage);
 
   // The value of `keyName` in a "name=value&..." reply; a bare reply is its own value.
   static std::string RequestQueryString(const std::string& keyName, const std::string& response);

@@ -1,22 +1,18 @@
 #pragma once
-// The product version a program of the suite carries: every executable holds the text
-// "2012.00.0005" (major, minor, build) right behind a fixed marker (both set once in CMake),
-// so the updater reads it from the file without running the program.
+// The installed version of a program of the suite as the updater shows and compares it, from
+// the product version mark every program carries (platform/process/ProgramVersion.h), read
+// from the file without running the program.
 #include <filesystem>
 #include <string>
 #include <string_view>
 
 namespace kr::updater {
 
-// The marker that stands in front of the version in every program file.
-std::string_view versionMarker();
+// " " & major & "." & minor & "." & build, the build in two digits at least (" 2012.0.05" for
+// the mark "2012.00.0005"); "" unless the mark has the form dddd.dd.dddd.
+std::string installedVersionOf(std::string_view versionMark);
 
-// The installed version text of a program file's bytes: " " & major & "." & minor & "." &
-// build, the build in two digits at least (" 2012.0.05" for 2012.00.0005); "" when no
-// marker is followed by a version of the form dddd.dd.dddd.
-std::string installedVersionOf(std::string_view bytes);
-
-// The same of a file; "" when it cannot be read.
+// The same of a program file; "" when it is missing or carries no mark.
 std::string GetInstalledVersion(const std::filesystem::path& file);
 
 }  // namespace kr::updater

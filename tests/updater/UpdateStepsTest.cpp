@@ -40,7 +40,10 @@ struct RecordingView : UpdateView {
 
 const std::string kNewKr = "new kr " + std::string(992, 'k');  // 1000 bytes
 
-std::string stamped(const std::string& version) { return "program " + std::string(versionMarker()) + version; }
+// Built at run time, so that this program's own file holds no mark but its own.
+std::string stamped(const std::string& version) {
+  return "program " + std::string("KRProduct") + "Version=" + version + std::string(1, '\0');
+}
 
 // The update host on the stand-in: Kestrun 2012 build 5 is installed in <home>/bin, the
 // catalogue offers build 6 whose file list the test writes.

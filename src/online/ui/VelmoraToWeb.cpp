@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QWidget>
 
+#include "online/AccountPassword.h"
+#include "online/ui/BackupRestore.h"
+#include "online/ui/PasswordDialog.h"
 #include "platform/net/HttpClient.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/runtime/ProgramFolder.h"
@@ -24,7 +27,6 @@ constexpr ServiceCaption kNotYetBuilt[] = {
     {Service::VNtoTZ, "Publishing a designer site"},
     {Service::ImportSignups, "The import of online signups"},
     {Service::UploadToTarvish, "The upload to the online site builder"},
-    {Service::BackupRestore, "Backup and restore"},
     {Service::AVWeb, "The handicap website synchronisation"},
     {Service::Update, "The program update"},
     {Service::Email, "E-mail to players"},
@@ -42,6 +44,7 @@ VelmoraToWeb::~VelmoraToWeb() = default;
 
 bool VelmoraToWeb::Main(const std::string& commandLine) {
   platform::setEventPump([] { QCoreApplication::processEvents(); });
+  setPasswordAsker([](const std::string& customerNumber) { return PasswordDialog::ask(customerNumber); });
   const StartUp start = readCommandLine(commandLine, platform::programFolder());
   values_ = start.values;
   if (!start.refusal.empty()) {
@@ -58,6 +61,18 @@ bool VelmoraToWeb::Main(const std::string& commandLine) {
 }
 
 void VelmoraToWeb::serve(Service service) {
+  if (service == Service::BackupRestore) {
+    auto* window = new BackupRestore(values_, QCoreApplication::applicationDirPath().toStdString(),
+                                     [this] { RestartProduct(""); });
+    window->SetAutoBackup(values_.autoBackup);
+    if (!window->Form_Load()) {
+      delete window;
+      endProgram();
+      return;
+    }
+    showServiceWindow(window);
+    return;
+  }
   if (service == Service::Email) {
     const auto exporter = emailExporterFor(values_);
     if (exporter && !platform::launchProgram(*exporter)) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,6 +45,9 @@ bool RecordFile::open(const std::filesystem::path& path, std::size_t recordLengt
     openError_ = std::error_code(errno, std::generic_category());
     return false;
   }
+  // Shared: programs that open the file together never block one another, but the backup,
+  // which asks for an exclusive lock, sees that the file is in use.
+  ::flock(fd_, LOCK_SH | LOCK_NB);
   recordLength_ = recordLength;
   path_ = path;
   return true;

@@ -60,8 +60,6 @@ TEST_F(ProgramStartUp, UnbuiltServicesGiveANoticeAndEndAsTheyWould) {
     std::vector<std::string> notices;
     std::vector<ProgramStart> starts;
   } cases[] = {
-      {"KR:00123:backup", {"Backup and restore is not available in this version."}, {{"KR.EXE", ""}}},
-      {"KR:00123:autobackup", {"Backup and restore is not available in this version."}, {}},
       {"KR:00123:importsignups", {"The import of online signups is not available in this version."}, {{"KR.EXE", ""}}},
       {"AV:00123:synch", {"The handicap website synchronisation is not available in this version."}, {{"ARV.EXE", ""}}},
       {"VN:00123:update:3", {"The program update is not available in this version."}, {{"PN.EXE", ""}}},
@@ -108,7 +106,10 @@ TEST_F(ProgramStartUp, ABadCustomerNumberEndsBeforeAnythingOpens) {
 }
 
 TEST_F(ProgramStartUp, TheProductCodeDecidesWhichSettingsDocumentsOpen) {
-  EXPECT_FALSE(program.Main(""));
+  EXPECT_TRUE(program.Main(""));  // the backup window, for disk only
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->objectName() == "BackupRestore") delete window;
+  }
   EXPECT_EQ(program.values().cat, "");
   EXPECT_EQ(program.values().customerNumber, "");
   EXPECT_EQ(started, (std::vector<ProgramStart>{}));

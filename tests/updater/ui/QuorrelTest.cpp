@@ -95,7 +95,7 @@ TEST_F(QuorrelTest, AFailedCheckStaysOnTheFirstPage) {
 
 TEST_F(QuorrelTest, AFailedDownloadGoesBackToTheSecondPage) {
   fs::create_directories(home / "bin");
-  home.write("bin/kr", "x KestrunProductVersion=2012.00.0005");
+  home.write("bin/kr", std::string("x KRProduct") + "Version=2012.00.0005" + std::string(1, '\0'));
   server.route("/infofromweb/updates.txt",
                Reply::text(200, "PROGRAM\r\nKR.EXE\r\nKestrun\r\nd\r\n2012.09|Sep 2012|" + server.address() +
                                     "/missing.txt|w|i\r\n\r\n"));

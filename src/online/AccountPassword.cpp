@@ -1,0 +1,20 @@
+#include "online/AccountPassword.h"
+
+namespace kr::online {
+
+namespace {
+
+PasswordAsker& installed() {
+  static PasswordAsker asker;
+  return asker;
+}
+
+}  // namespace
+
+void setPasswordAsker(PasswordAsker asker) { installed() = std::move(asker); }
+
+std::string askAccountPassword(const std::string& customerNumber) {
+  return installed() ? installed()(customerNumber) : std::string();
+}
+
+}  // namespace kr::online

@@ -1,0 +1,48 @@
+#pragma once
+// The elements of GlobalMachineConfig.xml that the online services read and write, declared
+// as the suite's other settings are (shared/Settings.h): the account server, the customer
+// file's download stamp, and backup and restore.
+#include "shared/Settings.h"
+
+namespace kr::online::settings {
+
+// The maker's account server (customer login and customer file), the path of its login
+// service, the information site that tells whether the services are up, and the address
+// to which a customer writes for a forgotten password.
+inline constexpr shared::TextSetting accountserver{shared::SettingsDocument::GlobalMachine, "*", "accountserver",
+                                                   "accounts.kestrun.example"};
+inline constexpr shared::TextSetting accountloginpath{shared::SettingsDocument::GlobalMachine, "*", "accountloginpath",
+                                                      "/CustomerPanel/CustomerLogin.ashx"};
+inline constexpr shared::TextSetting informationsite{shared::SettingsDocument::GlobalMachine, "*", "informationsite",
+                                                     "www.kestrun.example"};
+inline constexpr shared::TextSetting informationaddress{shared::SettingsDocument::GlobalMachine, "*",
+                                                        "informationaddress", "info@kestrun.example"};
+// The stamp of the last download of the customer file; "19000101000000" asks for a new login.
+inline constexpr shared::TextSetting lasttimecustomerfiledownloaded{shared::SettingsDocument::GlobalMachine, "*",
+                                                                    "lasttimecustomerfiledownloaded", ""};
+// Backup and restore: the stamp of the last backup run, "TZ" to leave the site designer's
+// data out, and the options of the backup window (under "backup").
+inline constexpr shared::TextSetting lastbackup{shared::SettingsDocument::GlobalMachine, "*", "lastbackup", ""};
+inline constexpr shared::TextSetting websitetool{shared::SettingsDocument::GlobalMachine, "*", "websitetool", ""};
+inline constexpr shared::TextSetting backupTo{shared::SettingsDocument::GlobalMachine, "*/backup", "to", ""};
+inline constexpr shared::TextSetting backupLocation{shared::SettingsDocument::GlobalMachine, "*/backup", "location",
+                                                    ""};
+inline constexpr shared::FlagSetting pncheck{shared::SettingsDocument::GlobalMachine, "*/backup", "pncheck", false};
+inline constexpr shared::FlagSetting avcheck{shared::SettingsDocument::GlobalMachine, "*/backup", "avcheck", false};
+inline constexpr shared::FlagSetting krcheck{shared::SettingsDocument::GlobalMachine, "*/backup", "krcheck", false};
+inline constexpr shared::FlagSetting vncheck{shared::SettingsDocument::GlobalMachine, "*/backup", "vncheck", false};
+inline constexpr shared::TextSetting restoreto{shared::SettingsDocument::GlobalMachine, "*/backup", "restoreto", ""};
+inline constexpr shared::TextSetting restoreFrom{shared::SettingsDocument::GlobalMachine, "*/backup", "from", ""};
+inline constexpr shared::TextSetting restorelocation{shared::SettingsDocument::GlobalMachine, "*/backup",
+                                                     "restorelocation", ""};
+// The stamp of each product's last restore; the site designer rebuilds its site after one.
+inline constexpr shared::TextSetting pnrestoredate{shared::SettingsDocument::GlobalMachine, "*/backup", "pnrestoredate",
+                                                   ""};
+inline constexpr shared::TextSetting avrestoredate{shared::SettingsDocument::GlobalMachine, "*/backup", "avrestoredate",
+                                                   ""};
+inline constexpr shared::TextSetting krrestoredate{shared::SettingsDocument::GlobalMachine, "*/backup", "krrestoredate",
+                                                   ""};
+inline constexpr shared::TextSetting vnrestoredate{shared::SettingsDocument::GlobalMachine, "*/backup", "vnrestoredate",
+                                                   ""};
+
+}  // namespace kr::online::settings

@@ -1,0 +1,186 @@
+#include "platform/zip/ZipArchive.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zip.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <memory>
+#include <system_error>
+
+#include "platform/runtime/ProgramFolder.h"
+
+namespace kr::platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ArchiveCloser {
+  void operator()(zip_t* archive) const { zip_discard(archive); }
+};
+using Archive = std::unique_ptr<zip_t, ArchiveCloser>;
+
+struct EntryCloser {
+  void operator()(zip_file_t* entry) const { zip_fclose(entry); }
+};
+using Entry = std::unique_ptr<zip_file_t, EntryCloser>;
+
+// One table from libzip's errors to the suite's codes.
+ZipCode codeFor(const zip_error_t* error) {
+  const int system = zip_error_code_system(error);
+  switch (zip_error_code_zip(error)) {
+    case ZIP_ER_OK: return ZipCode::Ok;
+    case ZIP_ER_NOENT: return ZipCode::ArchiveMissing;
+    case ZIP_ER_NOZIP:
+    case ZIP_ER_INCONS:
+    case ZIP_ER_CRC:
+    case ZIP_ER_ZLIB:
+    case ZIP_ER_EOF:
+    case ZIP_ER_COMPRESSED_DATA: return ZipCode::Corrupted;
+    case ZIP_ER_MEMORY: return ZipCode::OutOfMemory;
+    case ZIP_ER_TMPOPEN: return system == ENOSPC ? ZipCode::DiskFull : ZipCode::TemporaryFile;
+    case ZIP_ER_MULTIDISK: return ZipCode::MultiDisk;
+    case ZIP_ER_WRITE:
+    case ZIP_ER_CLOSE:
+    case ZIP_ER_RENAME: return system == ENOSPC ? ZipCode::DiskFull : ZipCode::CannotAccess;
+    case ZIP_ER_OPEN:
+    case ZIP_ER_READ:
+    case ZIP_ER_SEEK:
+    case ZIP_ER_RDONLY:
+    case ZIP_ER_REMOVE: return ZipCode::CannotAccess;
+    default: return ZipCode::Failed;
+  }
+}
+
+ZipCode codeForNumber(int zipError) {
+  zip_error_t error;
+  zip_error_init_with_code(&error, zipError);
+  const ZipCode code = codeFor(&error);
+  zip_error_fini(&error);
+  return code;
+}
+
+bool isFolderEntry(const std::string& name) { return !name.empty() && (name.back() == '/' || name.back() == '\\'); }
+
+bool isLinkEntry(zip_t* archive, zip_uint64_t index) {
+  zip_uint8_t system = 0;
+  zip_uint32_t attributes = 0;
+  if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0) return false;
+  return system == ZIP_OPSYS_UNIX && ((attributes >> 16) & S_IFMT) == S_IFLNK;
+}
+
+// True when `path` lies inside `folder` once the links on the way are followed.
+bool staysInside(const fs::path& folder, const fs::path& path) {
+  std::error_code error;
+  const fs::path base = fs::weakly_canonical(folder, error);
+  if (error) return false;
+  const fs::path target = fs::weakly_canonical(path, error);
+  if (error) return false;
+  const auto mismatch = std::mismatch(base.begin(), base.end(), target.begin(), target.end());
+  return mismatch.first == base.end();
+}
+
+// Writes the entry into a temporary file beside the target and renames it over the target.
+ZipCode extractEntry(zip_file_t* entry, const fs::path& target) {
+  const fs::path draft = target.parent_path() / ("." + target.filename().string() + ".unzip-" + std::to_string(::getpid()));
+  const int fd = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
+  if (fd < 0) return errno == ENOSPC ? ZipCode::DiskFull : ZipCode::CannotAccess;
+  ZipCode code = ZipCode::Ok;
+  char buffer[1 << 16];
+  zip_int64_t got = 0;
+  while (code == ZipCode::Ok && (got = zip_fread(entry, buffer, sizeof buffer)) > 0) {
+    for (zip_int64_t done = 0; done < got;) {
+      const ssize_t written = ::write(fd, buffer + done, static_cast<std::size_t>(got - done));
+      if (written < 0) {
+        if (errno == EINTR) continue;
+        code = errno == ENOSPC ? ZipCode::DiskFull : ZipCode::CannotAccess;
+        break;
+      }
+      done += written;
+    }
+  }
+  if (code == ZipCode::Ok && got < 0) code = codeFor(zip_file_get_error(entry));
+  if (::close(fd) != 0 && code == ZipCode::Ok) code = errno == ENOSPC ? ZipCode::DiskFull : ZipCode::CannotAccess;
+  std::error_code error;
+  if (code == ZipCode::Ok) {
+    fs::rename(draft, target, error);
+    if (error) code = ZipCode::CannotAccess;
+  }
+  if (code != ZipCode::Ok) fs::remove(draft, error);
+  return code;
+}
+
+}  // namespace
+
+fs::path safeEntryPath(const fs::path& folder, const std::string& entryName) {
+  if (entryName.empty()) return {};
+  return mapWindowsPath(folder, entryName);
+}
+
+ZipCode zipFiles(const std::vector<fs::path>& files, const fs::path& archivePath) {
+  if (files.empty()) return ZipCode::NothingToDo;
+  int openError = 0;
+  Archive archive(zip_open(archivePath.c_str(), ZIP_CREATE, &openError));
+  if (!archive) return codeForNumber(openError);
+  for (const fs::path& file : files) {
+    std::error_code error;
+    if (!fs::is_regular_file(file, error)) return ZipCode::CannotAccess;
+    zip_source_t* source = zip_source_file(archive.get(), file.c_str(), 0, -1);
+    if (!source) return codeFor(zip_get_error(archive.get()));
+    if (zip_file_add(archive.get(), file.filename().c_str(), source, ZIP_FL_OVERWRITE) < 0) {
+      zip_source_free(source);
+      return codeFor(zip_get_error(archive.get()));
+    }
+  }
+  if (zip_close(archive.get()) != 0) return codeFor(zip_get_error(archive.get()));
+  archive.release();
+  return ZipCode::Ok;
+}
+
+ZipCode unzipAll(const fs::path& archivePath, const fs::path& folder) {
+  std::error_code error;
+  if (!fs::exists(archivePath, error)) return ZipCode::ArchiveMissing;
+  int openError = 0;
+  Archive archive(zip_open(archivePath.c_str(), ZIP_RDONLY, &openError));
+  if (!archive) return codeForNumber(openError);
+  const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+  if (count <= 0) return ZipCode::Empty;
+  fs::create_directories(folder, error);
+  if (error) return ZipCode::CannotAccess;
+
+  bool skipped = false;
+  for (zip_uint64_t index = 0; index < static_cast<zip_uint64_t>(count); ++index) {
+    const char* rawName = zip_get_name(archive.get(), index, ZIP_FL_ENC_GUESS);
+    const std::string name = rawName ? rawName : "";
+    const fs::path target = safeEntryPath(folder, name);
+    if (target.empty() || isLinkEntry(archive.get(), index) || !staysInside(folder, target)) {
+      skipped = true;
+      continue;
+    }
+    fs::create_directories(isFolderEntry(name) ? target : target.parent_path(), error);
+    if (error) return ZipCode::CannotAccess;
+    if (isFolderEntry(name) || target == folder) continue;
+    Entry entry(zip_fopen_index(archive.get(), index, 0));
+    if (!entry) return codeFor(zip_get_error(archive.get()));
+    if (const ZipCode code = extractEntry(entry.get(), target); code != ZipCode::Ok) return code;
+  }
+  return skipped ? ZipCode::Skipped : ZipCode::Ok;
+}
+
+std::vector<std::string> zipEntryNames(const fs::path& archivePath) {
+  int openError = 0;
+  Archive archive(zip_open(archivePath.c_str(), ZIP_RDONLY, &openError));
+  std::vector<std::string> names;
+  if (!archive) return names;
+  const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+  for (zip_int64_t index = 0; index < count; ++index) {
+    const char* name = zip_get_name(archive.get(), static_cast<zip_uint64_t>(index), ZIP_FL_ENC_GUESS);
+    names.emplace_back(name ? name : "");
+  }
+  return names;
+}
+
+}  // namespace kr::platform
