@@ -49,7 +49,7 @@ TEST(NotBuiltYet, CommandNamesSplitIntoControlAndIndex) {
     EXPECT_EQ(name.control, c.control) << c.command;
     EXPECT_EQ(name.index, c.index) << c.command;
   }
-  EXPECT_TRUE(isNotBuiltYet("MSwapTeams"));
+  EXPECT_TRUE(isNotBuiltYet("MLowtoHighHandicap"));
   EXPECT_FALSE(isNotBuiltYet("MSortRoster"));
 }
 
