@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "support/PdfText.h"
+
 #include <cstdio>
 #include <functional>
 
@@ -48,23 +50,8 @@ GridModel tallList(long rows) {
   return grid;
 }
 
-std::string run(const std::string& command) {
-  std::string out;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    pclose(pipe);
-  }
-  return out;
-}
-
-std::string pdfPage(const std::filesystem::path& pdf, int page) {
-  return run("pdftotext -layout -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" + pdf.string() +
-             "' -");
-}
-
 int pdfPageCount(const std::filesystem::path& pdf) {
-  const std::string info = run("pdfinfo '" + pdf.string() + "'");
+  const std::string info = kr::testing::commandOutput("pdfinfo '" + pdf.string() + "'");
   const auto at = info.find("Pages:");
   return at == std::string::npos ? 0 : std::stoi(info.substr(at + 6));
 }
@@ -151,14 +138,14 @@ TEST_F(PrintDialogsTest, AListOfThreePagesPrintsToPdfWithItsHeader) {
   const platform::GridPageLayout layout(grid, platform::paperFor(platform::sharedPrinter(), grid.printSettings()));
   ASSERT_EQ(layout.PageCount(), 3);
   ASSERT_EQ(pdfPageCount(pdf_), 3);
-  const std::string page2 = pdfPage(pdf_, 2);
+  const std::string page2 = kr::testing::pdfPageText(pdf_, 2);
   EXPECT_NE(page2.find("Page: 2"), std::string::npos) << page2;
   EXPECT_NE(page2.find("Membership"), std::string::npos);
   EXPECT_NE(page2.find("Men/Ladies 2/p"), std::string::npos);
   EXPECT_NE(page2.find("Name"), std::string::npos);  // column headers on every page
   const long firstRow = layout.page(2).firstRow;
   EXPECT_NE(page2.find("Golfer " + std::to_string(firstRow) + " "), std::string::npos) << page2;
-  EXPECT_EQ(pdfPage(pdf_, 1).find("Golfer " + std::to_string(firstRow) + " "), std::string::npos);
+  EXPECT_EQ(kr::testing::pdfPageText(pdf_, 1).find("Golfer " + std::to_string(firstRow) + " "), std::string::npos);
 }
 
 TEST_F(PrintDialogsTest, ExportWritesTheChosenFormatAndReportsAFailure) {
@@ -317,7 +304,7 @@ TEST_F(PrintDialogsTest, PrintingFromThePreviewTakesTheRangeAndCopies) {
   range.printButton()->click();  // an end below the start prints the start page
   EXPECT_EQ(range.ReturnResult(), "PRINT");
   EXPECT_EQ(pdfPageCount(pdf_), 1);
-  EXPECT_NE(pdfPage(pdf_, 1).find("Golfer "), std::string::npos);
+  EXPECT_NE(kr::testing::pdfPageText(pdf_, 1).find("Golfer "), std::string::npos);
 
   range.show();
   range.currentPageOption()->setChecked(true);

@@ -7,6 +7,8 @@
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
+#include "support/PdfText.h"
+
 #include "platform/prompt/ScriptedPrompter.h"
 #include "platform/runtime/ProgramFolder.h"
 #include "platform/ui/GridPrinter.h"
@@ -24,20 +26,6 @@ namespace kr::sheeteditor::ui {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string run(const std::string& command) {
-  std::string out;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    pclose(pipe);
-  }
-  return out;
-}
-
-std::string pdfPage(const fs::path& pdf, int page) {
-  return run("pdftotext -layout -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" + pdf.string() + "' -");
-}
 
 class SheetPrintAndHandOverTest : public ::testing::Test {
  protected:
@@ -83,16 +71,16 @@ TEST_F(SheetPrintAndHandOverTest, GridSheetPrintsItsTitleAsTheHeaderOfEveryPage)
   editor.BarButton_Click(4);
 
   ASSERT_TRUE(fs::exists(pdf));
-  const int pages = std::stoi(run("pdfinfo '" + pdf.string() + "' | sed -n 's/^Pages: *//p'"));
+  const int pages = std::stoi(kr::testing::commandOutput("pdfinfo '" + pdf.string() + "' | sed -n 's/^Pages: *//p'"));
   ASSERT_GE(pages, 3);
   for (int page = 1; page <= pages; ++page) {
-    const std::string text = pdfPage(pdf, page);
+    const std::string text = kr::testing::pdfPageText(pdf, page);
     EXPECT_NE(text.find("Weekly Scores"), std::string::npos) << page;
     EXPECT_NE(text.find("Page: " + std::to_string(page)), std::string::npos) << text;
     EXPECT_NE(text.find("1/2 way"), std::string::npos) << page;
   }
-  EXPECT_EQ(pdfPage(pdf, 1).find("Golfer 130"), std::string::npos);
-  EXPECT_NE(pdfPage(pdf, pages).find("Golfer 130"), std::string::npos);
+  EXPECT_EQ(kr::testing::pdfPageText(pdf, 1).find("Golfer 130"), std::string::npos);
+  EXPECT_NE(kr::testing::pdfPageText(pdf, pages).find("Golfer 130"), std::string::npos);
   EXPECT_EQ(body.MaxRows(), 200);
   EXPECT_TRUE(body.DisplayColHeaders());
   EXPECT_TRUE(body.printSettings().header.empty());
