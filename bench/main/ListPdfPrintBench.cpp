@@ -13,6 +13,7 @@
 #include "platform/grid/GridModel.h"
 #include "platform/ui/GridPrinter.h"
 #include "reports/printing/PrintSetup.h"
+#include "support/QtBenchMain.h"
 
 namespace {
 
@@ -44,10 +45,5 @@ BENCHMARK(BM_PrintListToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return kr::bench::runQtBenchmarks(argc, argv);
 }

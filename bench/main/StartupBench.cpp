@@ -17,6 +17,7 @@
 #include "model/ProgramClass.h"
 #include "platform/prompt/ScriptedPrompter.h"
 #include "platform/runtime/ProgramFolder.h"
+#include "support/QtBenchMain.h"
 
 namespace {
 
@@ -91,11 +92,6 @@ BENCHMARK(BM_StartupWithRoster)->Unit(benchmark::kMillisecond)->Iterations(5);
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
   setenv("USER", ("kr-startup-bench-" + std::to_string(::getpid())).c_str(), 1);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return kr::bench::runQtBenchmarks(argc, argv);
 }

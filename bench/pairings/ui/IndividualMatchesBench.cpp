@@ -13,6 +13,7 @@
 #include "pairings/ui/IMatchIndividuals.h"
 #include "platform/prompt/ScriptedPrompter.h"
 #include "platform/ui/QtGridTextMeasure.h"
+#include "support/QtBenchMain.h"
 
 namespace {
 
@@ -68,11 +69,5 @@ BENCHMARK(BM_CloseIndividualMatches)->Arg(100)->Arg(200)->Unit(benchmark::kMilli
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  kr::platform::QtGridTextMeasure::installForAllGrids();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return kr::bench::runQtBenchmarks(argc, argv, kr::bench::GridText::ScreenFonts);
 }

@@ -12,6 +12,7 @@
 #include "platform/ui/QtGridTextMeasure.h"
 #include "sheeteditor/SheetDocument.h"
 #include "sheeteditor/SheetFormatCommands.h"
+#include "support/QtBenchMain.h"
 
 namespace {
 
@@ -33,11 +34,5 @@ BENCHMARK(BM_AutoFit<kr::sheeteditor::autoFitColumns>)->Name("BM_AutoFitColumns"
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  kr::platform::QtGridTextMeasure::installForAllGrids();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return kr::bench::runQtBenchmarks(argc, argv, kr::bench::GridText::ScreenFonts);
 }

@@ -10,6 +10,7 @@
 #include "platform/grid/GridModel.h"
 #include "sheeteditor/ui/FontNameModel.h"
 #include "sheeteditor/ui/SpreadSheetEditorFormatCells.h"
+#include "support/QtBenchMain.h"
 
 namespace {
 
@@ -41,10 +42,5 @@ BENCHMARK(BM_FormatCellsFirstLoad)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return kr::bench::runQtBenchmarks(argc, argv);
 }
