@@ -48,6 +48,8 @@ ViewTrials::ViewTrials(model::DataContext& data, std::filesystem::path programFo
   Timer1.setInterval(1);
   connect(&Timer1, &QTimer::timeout, this, &ViewTrials::Timer1_Timer);
   Timer1.start();
+  // The owner's size where no window manager maximises the window.
+  if (parent != nullptr) resize(parent->size());
   setWindowState(Qt::WindowMaximized);
 }
 
