@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "main/StartPage.h"
+#include "main/ui/DialogButton.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/ui/GridPrinter.h"
 #include "platform/ui/Twips.h"
@@ -65,10 +66,8 @@ Navigator::Navigator(const fs::path& programFolder, QWidget* owner)
   auto* buttons = new QHBoxLayout(ButtonFrame);
   buttons->setContentsMargins(4, 2, 4, 2);
   const auto addButton = [&](const char* name, const char* caption) {
-    auto* button = new QPushButton(caption, ButtonFrame);
-    button->setObjectName(name);
+    QPushButton* button = dialogButton(ButtonFrame, name, caption, buttons);
     button->setFocusPolicy(Qt::NoFocus);
-    buttons->addWidget(button);
     return button;
   };
   BackButton = addButton("BackButton", "< Back");
