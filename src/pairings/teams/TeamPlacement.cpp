@@ -334,42 +334,70 @@ bool pairRefused(const TeamWork& work, const PairingPriorities& pr, Slot high, S
   return metInEarlierTrial(work, x, low.team, trial) || metInEarlierTrial(work, y, high.team, trial);
 }
 
-// One scan for the first pair of players whose exchange lowers a difference of team sums.
-bool exchangeOnePair(TeamWork& work, const PairingPriorities& pr, int trial, int& highestReached,
-                     const TeamProgress& progress) {
-  const int teams = work.table.teams();
-  const int perTeam = work.table.perTeam();
-  std::vector<int> sums(teams + 1);
-  int low = 0, high = 0, lowSum = 10000, highSum = -10000;
-  for (int t = 1; t <= teams; ++t) {
-    sums[t] = teamSum(work, t);
-    if (sums[t] < lowSum) lowSum = sums[t], low = t;
-    if (sums[t] > highSum) highSum = sums[t], high = t;
+// The balancing's scans. Whether a pair of teams offers an exchange depends on the players of
+// those two teams alone, so a pair found barren stays barren until one of its teams changes;
+// the scans skip such pairs and find the same exchange as a full scan would.
+class BalanceScan {
+ public:
+  BalanceScan(TeamWork& work, const PairingPriorities& pr, int trial, const TeamProgress& progress)
+      : work_(work), pr_(pr), trial_(trial), progress_(progress), teams_(work.table.teams()),
+        barren_(static_cast<std::size_t>(teams_ + 1) * (teams_ + 1), 0), sums_(teams_ + 1) {
+    for (int t = 1; t <= teams_; ++t) sums_[t] = teamSum(work_, t);
   }
-  std::vector<std::pair<int, int>> order = {{high, low}};
-  for (int t = 1; t <= teams; ++t) order.push_back({high, t});
-  for (int h = 1; h <= teams; ++h)
-    for (int l = 1; l <= teams; ++l) order.push_back({h, l});
-  for (const auto& [h, l] : order) {
-    if (h > highestReached) {
-      highestReached = h;
-      if (progress) progress(static_cast<long>(trial - 1) * teams + h);
+
+  // One scan for the first pair of players whose exchange lowers a difference of team sums.
+  bool exchangeOnePair() {
+    int low = 0, high = 0, lowSum = 10000, highSum = -10000;
+    for (int t = 1; t <= teams_; ++t) {
+      if (sums_[t] < lowSum) lowSum = sums_[t], low = t;
+      if (sums_[t] > highSum) highSum = sums_[t], high = t;
     }
-    const int spread = sums[h] - sums[l];
-    if (spread <= 1) continue;
-    for (int a = 1; a <= perTeam; ++a)
+    if (tryPair(high, low)) return true;
+    for (int t = 1; t <= teams_; ++t)
+      if (tryPair(high, t)) return true;
+    for (int h = 1; h <= teams_; ++h)
+      for (int l = 1; l <= teams_; ++l)
+        if (tryPair(h, l)) return true;
+    return false;
+  }
+
+ private:
+  char& barren(int h, int l) { return barren_[static_cast<std::size_t>(h) * (teams_ + 1) + l]; }
+
+  bool tryPair(int h, int l) {
+    if (h > highestReached_) {
+      highestReached_ = h;
+      if (progress_) progress_(static_cast<long>(trial_ - 1) * teams_ + h);
+    }
+    if (barren(h, l)) return false;
+    const int spread = sums_[h] - sums_[l];
+    const int perTeam = work_.table.perTeam();
+    for (int a = 1; spread > 1 && a <= perTeam; ++a)
       for (int b = 1; b <= perTeam; ++b) {
-        const TeamWorkRecord& x = work.records[work.table.at(h, a)];
-        const TeamWorkRecord& y = work.records[work.table.at(l, b)];
+        const TeamWorkRecord& x = work_.records[work_.table.at(h, a)];
+        const TeamWorkRecord& y = work_.records[work_.table.at(l, b)];
         const int d = x.Hcp - y.Hcp;
         if (d <= 0 || d >= spread || x.Locked == 1 || y.Locked == 1) continue;
-        if (pairRefused(work, pr, {h, a}, {l, b}, trial)) continue;
-        std::swap(work.table.at(h, a), work.table.at(l, b));
+        if (pairRefused(work_, pr_, {h, a}, {l, b}, trial_)) continue;
+        std::swap(work_.table.at(h, a), work_.table.at(l, b));
+        sums_[h] -= d;
+        sums_[l] += d;
+        for (int t = 1; t <= teams_; ++t) barren(h, t) = barren(t, h) = barren(l, t) = barren(t, l) = 0;
         return true;
       }
+    barren(h, l) = 1;
+    return false;
   }
-  return false;
-}
+
+  TeamWork& work_;
+  const PairingPriorities& pr_;
+  const int trial_;
+  const TeamProgress& progress_;
+  const int teams_;
+  std::vector<char> barren_;
+  std::vector<int> sums_;
+  int highestReached_ = 0;
+};
 
 }  // namespace
 
@@ -415,8 +443,8 @@ void runPlacementPasses(TeamWork& work, const PairingPriorities& pr) {
 }
 
 void balanceHandicaps(TeamWork& work, const PairingPriorities& priorities, int trial, const TeamProgress& progress) {
-  int highestReached = 0;
-  while (exchangeOnePair(work, priorities, trial, highestReached, progress)) {
+  BalanceScan scan(work, priorities, trial, progress);
+  while (scan.exchangeOnePair()) {
   }
 }
 
