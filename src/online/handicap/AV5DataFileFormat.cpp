@@ -1,4 +1,4 @@
-#include "online/AV5DataFileFormat.h"
+#include "online/handicap/AV5DataFileFormat.h"
 
 #include <algorithm>
 #include <system_error>
