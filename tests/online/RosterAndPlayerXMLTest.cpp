@@ -58,7 +58,9 @@ TEST(RosterXML, PlayersCarryTheirAttributesAndMissingOnesReadAsDefaults) {
 }
 
 TEST(RosterXML, AGuidWithAQuoteFindsNoPlayerAndChangesNothing) {
+  TempFolder folder;
   RosterXML roster;
+  roster.SetDataPath(folder.path());
   std::string guid = "r1";
   roster.NewFile(guid);
   roster.PlayerAddToRoster("p1", "17", "Last, First");
