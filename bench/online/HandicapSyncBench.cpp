@@ -1,6 +1,6 @@
 // The handicap synchronisation's work on the roster files: ApplyTransactions of 1,000 web
-// transactions for a roster of 2,000 golfers (the transaction document is saved after each
-// one, so the bytes written are reported), and CalculatePlayerHandicaps of 2,000 golfers of
+// transactions, one for each of 1,000 of a roster's 2,000 golfers (the transaction document is
+// saved after each golfer's, so the bytes written are reported), and CalculatePlayerHandicaps of 2,000 golfers of
 // 300 scores each over a course library of 40 courses (the bytes read show that each course
 // record is read once).
 #include <benchmark/benchmark.h>

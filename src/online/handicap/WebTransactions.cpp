@@ -133,6 +133,8 @@ void WebTransactions::applyDocument(XMLClass& document) {
     if (applyGolfer(document, guid)) {
       files_.SaveGolfer(n);
       files_.SaveScoreList(n);
+      // Saved once the golfer's records hold its transactions, so none is lost in between.
+      document.SaveFile();
     }
   }
   if (progress_) progress_(0, 0, "");
@@ -146,7 +148,6 @@ bool WebTransactions::applyGolfer(XMLClass& document, const std::string& guid) {
     if (transaction.SetXMLDocumentAsText(xml)) apply(transaction, nine);
     document.dataDeleteNode("/trans", transactionPath(guid));
     ++transactionCount_;
-    document.SaveFile();
     applied = true;
   }
   if (applied && nine.set) finishNine(nine);
@@ -217,7 +218,9 @@ bool WebTransactions::fillScore(XMLClass& transaction, PendingNine& nine, bool a
   score.setDate(AVScoreEntry::Played, platform::Int(shared::StampToDate(values.text("date"), now_())));
   score.setByte(AVScoreEntry::Adjusted, static_cast<std::uint8_t>(adjusted));
   for (int h = 1; h <= kHoles; ++h) {
-    const double strokes = values.number("h" + std::to_string(h));
+    std::string element = "h";
+    element += std::to_string(h);
+    const double strokes = values.number(element);
     if (strokes >= 1 && strokes <= 19) score.setByte(AVScoreEntry::HoleScores, static_cast<std::uint8_t>(strokes), h - 1);
   }
   score.setByte(AVScoreEntry::Gross, static_cast<std::uint8_t>(gross));

@@ -3,8 +3,8 @@
 // and deleted, two posted nines joined into one 18-hole score, and contact changes. The
 // website's archives "...AVTransactions.ZIP" in the XML folder each hold "AVTransactions.txt",
 // a run of `t` elements; wrapped in "<trans>" it is the document "AVTransactions.xml", from
-// which each applied transaction is removed and the document saved at once, so none is
-// applied twice.
+// which each applied transaction is removed, so none is applied twice. The document is saved
+// after each golfer's records are written, so a stop in between loses no transaction.
 //
 // A transaction whose tee, slope or scores do not fit a byte (0 to 255) changes no score; it
 // is still removed and counted.
