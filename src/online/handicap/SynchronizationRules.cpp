@@ -1,6 +1,7 @@
 #include "online/handicap/SynchronizationRules.h"
 
 #include "platform/runtime/BasicText.h"
+#include "platform/runtime/ProgramFolder.h"
 
 namespace kr::online {
 
@@ -53,6 +54,26 @@ ExporterWatch::State ExporterWatch::next(const Read& read) {
   if (alive_ == remembered_) return State::Stopped;
   remembered_ = alive_;
   return State::Waiting;
+}
+
+std::string firstLockedFile(const std::filesystem::path& dataFolder, const std::vector<std::string>& rosters,
+                            const std::function<bool(const std::filesystem::path&)>& isLocked) {
+  const std::filesystem::path library = platform::resolveInFolder(dataFolder, "AVCRS.DAT");
+  if (isLocked(library)) return library.string();
+  for (const std::string& roster : rosters)
+    for (const char* extension : {".av5", ".avg", ".avs"})
+      if (isLocked(platform::resolveInFolder(dataFolder, roster + extension)))
+        return (dataFolder / platform::UCase(roster)).string();
+  return {};
+}
+
+std::string lockedFileNotice(std::string_view file) {
+  return "The following file: " + std::string(file) +
+         "  is opened by another program.  A synchronization cannot be made.\r\n\r\n"
+         "Close the other program and try again.\r\n\r\n"
+         "Note: If you are on a network, make sure NO other computers are accessing the database.  An easy way to "
+         "make sure no other programs are accessing the database...reboot the computer the database resides on and "
+         "try again.";
 }
 
 std::string synchronizationResults(long seconds, long transactions, long players, std::string_view website) {

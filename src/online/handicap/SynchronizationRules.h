@@ -3,6 +3,8 @@
 // password's cleaning, the reply that names the archived transaction files, the watch over
 // the handicap exporter's status in the global settings, and the results text of a complete
 // run.
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +43,14 @@ class ExporterWatch {
   std::string remembered_ = "Alive";
   std::string alive_;
 };
+
+// The first file another program holds of the course library "AVCRS.DAT" and then each
+// roster's ".av5", ".avg" and ".avs", as the notice names it (a roster file by the data folder
+// and the roster's name in capitals, without extension); empty when none is held.
+std::string firstLockedFile(const std::filesystem::path& dataFolder, const std::vector<std::string>& rosters,
+                            const std::function<bool(const std::filesystem::path&)>& isLocked);
+// The notice for a file held by another program; the synchronisation cannot go on.
+std::string lockedFileNotice(std::string_view file);
 
 // The results box of a complete run.
 std::string synchronizationResults(long seconds, long transactions, long players, std::string_view website);

@@ -71,6 +71,30 @@ TEST(SynchronizationRules, TheExporterWatchEndsOnOkOrWhenAliveStandsStill) {
   }
 }
 
+TEST(SynchronizationRules, TheFirstHeldFileIsTheCourseLibraryOrARosterByItsName) {
+  const std::filesystem::path data = "/data/avdata";
+  struct Case {
+    std::string held;
+    std::string named;
+  };
+  for (const Case& c : {Case{"", ""}, Case{"AVCRS.DAT", "/data/avdata/AVCRS.DAT"}, Case{"North.avg", "/data/avdata/NORTH"},
+                        Case{"South.avs", "/data/avdata/SOUTH"}}) {
+    std::vector<std::string> asked;
+    const auto isLocked = [&](const std::filesystem::path& file) {
+      asked.push_back(file.filename().string());
+      return file.filename() == c.held;
+    };
+    EXPECT_EQ(firstLockedFile(data, {"North", "South"}, isLocked), c.named) << c.held;
+    if (c.held.empty()) {
+      EXPECT_EQ(asked, (std::vector<std::string>{"AVCRS.DAT", "North.av5", "North.avg", "North.avs", "South.av5",
+                                                 "South.avg", "South.avs"}));
+    }
+  }
+  EXPECT_TRUE(lockedFileNotice("/x/NORTH")
+                  .starts_with("The following file: /x/NORTH  is opened by another program.  A synchronization "
+                               "cannot be made.\r\n\r\nClose the other program and try again."));
+}
+
 TEST(SynchronizationRules, ResultsOfACompleteRun) {
   const std::string text = synchronizationResults(12, 3, 40, "golf.example.org");
   EXPECT_EQ(text.substr(0, text.find("===Details")),
