@@ -11,12 +11,12 @@
 #include <random>
 #include <string>
 
-#include "exporters/BytesRead.h"
 #include "exporters/krtoxml/KRtoXMLMod.h"
 #include "model/DataContext.h"
 #include "model/records/GolferRecord.h"
 #include "model/records/MasterRecord.h"
 #include "model/records/RosterListRecord.h"
+#include "support/ProcessIo.h"
 
 namespace {
 

@@ -13,12 +13,13 @@
 #include <random>
 #include <string>
 
-#include "exporters/BytesRead.h"
 #include "exporters/avtoxml/AVToXMLMod.h"
 #include "model/records/CourseRecord.h"
 #include "online/HandicapRecords.h"
 #include "platform/runtime/BasicDate.h"
 #include "platform/runtime/ProgramFolder.h"
+#include "support/ProcessIo.h"
+#include "support/RecordOutput.h"
 
 namespace {
 
@@ -33,16 +34,6 @@ using kr::platform::RecordBuffer;
 constexpr int kRosters = 10;
 constexpr int kGolfers = 500;
 constexpr int kCourses = 40;
-
-std::string hexId(long n) {
-  char text[33];
-  std::snprintf(text, sizeof text, "%032lx", n);
-  return text;
-}
-
-void append(std::ofstream& out, const RecordBuffer& record) {
-  out.write(reinterpret_cast<const char*>(record.bytes().data()), static_cast<std::streamsize>(record.bytes().size()));
-}
 
 class Data {
  public:

@@ -1,5 +1,6 @@
 #include "model/CourseClass.h"
 
+#include "model/CourseListEntries.h"
 #include "model/DataContext.h"
 #include "model/RecordGuid.h"
 #include "model/records/CourseIndexRecord.h"
@@ -28,12 +29,8 @@ namespace {
 constexpr std::string_view kIndex18 = "18CRS";
 constexpr std::string_view kIndex9 = "9CRS";
 constexpr std::string_view kIndexAll = "ALLCRS";
-constexpr int kListedTees = 5;  // tee 6 is kept in the record but never listed
-constexpr int kEntryWidth = 80;
 constexpr std::uint8_t kTeeInUse = 255;
 constexpr int kBlankSlope = 113;
-
-std::string padTo(std::string_view text, long width) { return Left(std::string(text) + Space(width), width); }
 
 int validTeeOrFirst(int t) { return CourseRecord::validTee(t) ? t : 1; }
 
@@ -140,12 +137,12 @@ std::vector<std::string> CourseClass::buildCourseList(std::string_view indexName
   const long count = std::clamp<long>(Index(), 0, std::max(0L, indexFile_.recordCount() - 1));
   std::vector<std::string> list;
   list.reserve(static_cast<std::size_t>(count) + 1);
-  list.push_back(padTo(std::string(awayLabel) + "00000", kEntryWidth));
+  list.push_back(padTo(std::string(awayLabel) + "00000", kCourseListEntryWidth));
   for (long i = 1; i <= count; ++i) {
     records::readRecord(indexFile_, i + 1, index_);
     const int courseNumber = Index();
     records::readRecord(courseFile_, courseNumber, course_);
-    list.push_back(padTo(course_.text(CourseRecord::Name), 75) + Format(courseNumber, "00000"));
+    list.push_back(courseListEntry(course_.text(CourseRecord::Name), courseNumber));
   }
   return list;
 }
@@ -186,23 +183,9 @@ bool CourseClass::rebuildIndexFiles(const std::vector<long>& listedCourses) {
 
 // ---- Tee lists ----
 
-const CourseClass::TeeLists& CourseClass::teeLists() const {
-  if (teeLists_) return *teeLists_;
-  const platform::RecordBuffer& source = teeListSource_;
-  TeeLists& lists = teeLists_.emplace();
-  const auto ratingAndSlope = [&source](int t, int s) {
-    return Format(source.single(CourseRecord::Rating, CourseRecord::teeSex(t, s)), "00.0") + "/" +
-           Format(source.integer(CourseRecord::Slope, CourseRecord::teeSex(t, s)), "000");
-  };
-  for (int t = 1; t <= kListedTees; ++t) {
-    if (source.byte(CourseRecord::ActiveTees, t - 1) == 0) continue;
-    const std::string name = source.text(CourseRecord::TeeName, t - 1);
-    const std::string tail = source.text(CourseRecord::TeeNameAbv, t - 1) + std::to_string(t);
-    lists.all.push_back(padTo(name, 78) + tail);
-    lists.mens.push_back(padTo(name, 9) + ratingAndSlope(t, 0) + Space(61) + tail);
-    lists.ladies.push_back(padTo(name, 9) + ratingAndSlope(t, 1) + Space(61) + tail);
-  }
-  return lists;
+const TeeListEntries& CourseClass::teeLists() const {
+  if (!teeLists_) teeLists_ = teeListEntries(teeListSource_);
+  return *teeLists_;
 }
 
 // ---- Record fields ----

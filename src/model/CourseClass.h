@@ -2,6 +2,7 @@
 // The course library "<prefix>crs.dat" of the data folder with its three index files
 // ("18CRS", "9CRS", "ALLCRS" & prefix & ".INX"): one course record buffer, the course lists
 // built from the index files and the tee lists of the current course.
+#include "model/CourseListEntries.h"
 #include "platform/runtime/KeptRecords.h"
 #include "platform/runtime/RecordFile.h"
 #include "platform/runtime/RecordLayout.h"
@@ -157,10 +158,7 @@ class CourseClass {
   std::filesystem::path dataFile(std::string_view name) const;
   std::vector<std::string> buildCourseList(std::string_view indexName, std::string_view awayLabel);
   bool writeIndexFile(std::string_view indexName, const std::vector<long>& courses);
-  struct TeeLists {
-    std::vector<std::string> mens, ladies, all;
-  };
-  const TeeLists& teeLists() const;
+  const TeeListEntries& teeLists() const;
 
   DataContext& context_;
   std::string activeProgram_ = "KR";
@@ -180,7 +178,7 @@ class CourseClass {
   // Course records as read from the file, kept for the run: scoring reads the same course for
   // every player and round.
   platform::KeptRecords readRecords_{courseFile_};
-  mutable std::optional<TeeLists> teeLists_;
+  mutable std::optional<TeeListEntries> teeLists_;
 };
 
 }  // namespace kr::model

@@ -159,8 +159,8 @@ struct AVScoreListRecord {
   static constexpr int kEntries = 300;
   static constexpr int kSize = kEntries * AVScoreEntry::kSize;
 
-  static constexpr platform::FieldDef Entries{"Entries", platform::FieldType::Reserved, 0, AVScoreEntry::kSize,
-                                              kEntries};
+  // The entries' bytes; a list the file does not hold reads as zeros.
+  static constexpr platform::FieldDef Entries = platform::field("Entries", platform::FieldType::Byte, 0, kSize);
 
   static const platform::RecordLayout& layout();
 };

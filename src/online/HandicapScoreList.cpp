@@ -29,6 +29,19 @@ void countIf(platform::RecordBuffer& golfer, const platform::FieldDef& counter, 
   if (holds && value < kEntries) golfer.setInteger(counter, static_cast<std::int16_t>(value + 1));
 }
 
+void uncountIf(platform::RecordBuffer& golfer, const platform::FieldDef& counter, bool held) {
+  const std::int16_t value = golfer.integer(counter);
+  if (held && value > 0) golfer.setInteger(counter, static_cast<std::int16_t>(value - 1));
+}
+
+// The counters' conditions for a date.
+struct Counted {
+  bool season, adjustment, previousAdjustment;
+};
+Counted countedFor(double played, const ScoreListDates& dates) {
+  return {played >= dates.season, played > dates.adjustment, played > dates.previousAdjustment};
+}
+
 }  // namespace
 
 ScoreListDates ScoreListDates::of(const platform::RecordBuffer& header) {
@@ -52,6 +65,49 @@ void AddScore(platform::RecordBuffer& golfer, platform::RecordBuffer& scoreList,
   std::memcpy(entryAt(scoreList, 1), entry.bytes().data(), kEntrySize);
   if (ScoreDate(scoreList, 1) < ScoreDate(scoreList, 2))
     PlaceScoreByDate(scoreList, golfer.integer(AVGolferRecord::ScoreCount), 1);
+}
+
+void ReplaceScore(platform::RecordBuffer& golfer, platform::RecordBuffer& scoreList, int n,
+                  const platform::RecordBuffer& entry, const ScoreListDates& dates) {
+  if (n < 1 || n > kEntries) return;
+  const double before = ScoreDate(scoreList, n);
+  const double after = entry.date(AVScoreEntry::Played);
+  SetScoreEntryAt(scoreList, n, entry);
+  if (before == after) return;
+  const Counted was = countedFor(before, dates);
+  const Counted is = countedFor(after, dates);
+  const auto follow = [&golfer](const platform::FieldDef& counter, bool wasCounted, bool isCounted) {
+    uncountIf(golfer, counter, wasCounted && !isCounted);
+    countIf(golfer, counter, isCounted && !wasCounted);
+  };
+  follow(AVGolferRecord::SeasonCount, was.season, is.season);
+  follow(AVGolferRecord::AdjustmentCount, was.adjustment, is.adjustment);
+  follow(AVGolferRecord::PreviousAdjustmentCount, was.previousAdjustment, is.previousAdjustment);
+  PlaceScoreByDate(scoreList, golfer.integer(AVGolferRecord::ScoreCount), n);
+}
+
+void RemoveScore(platform::RecordBuffer& golfer, platform::RecordBuffer& scoreList, int n,
+                 const platform::RecordBuffer& blankEntry, const ScoreListDates& dates) {
+  if (n < 1 || n > kEntries) return;
+  const Counted was = countedFor(ScoreDate(scoreList, n), dates);
+  uncountIf(golfer, AVGolferRecord::SeasonCount, was.season);
+  uncountIf(golfer, AVGolferRecord::AdjustmentCount, was.adjustment);
+  uncountIf(golfer, AVGolferRecord::PreviousAdjustmentCount, was.previousAdjustment);
+  uncountIf(golfer, AVGolferRecord::ScoreCount, true);
+  std::memmove(entryAt(scoreList, n), entryAt(scoreList, n + 1), (kEntries - n) * kEntrySize);
+  SetScoreEntryAt(scoreList, kEntries, blankEntry);
+}
+
+platform::RecordBuffer ScoreEntryAt(const platform::RecordBuffer& scoreList, int k) {
+  platform::RecordBuffer entry(AVScoreEntry::layout());
+  if (k >= 1 && k <= kEntries)
+    std::memcpy(entry.bytes().data(), scoreList.bytes().data() + static_cast<std::size_t>(k - 1) * kEntrySize,
+                kEntrySize);
+  return entry;
+}
+
+void SetScoreEntryAt(platform::RecordBuffer& scoreList, int k, const platform::RecordBuffer& entry) {
+  if (k >= 1 && k <= kEntries) std::memcpy(entryAt(scoreList, k), entry.bytes().data(), kEntrySize);
 }
 
 void PlaceScoreByDate(platform::RecordBuffer& scoreList, int count, int p) {

@@ -26,6 +26,22 @@ struct ScoreListDates {
 void AddScore(platform::RecordBuffer& golfer, platform::RecordBuffer& scoreList, const platform::RecordBuffer& entry,
               const ScoreListDates& dates);
 
+// Puts `entry`, an edited copy of entry n (1 to 300), back into entry n. When its date
+// differs from the stored one, each counter follows the date across its boundary (one up or
+// one down, kept within 0 to 300) and the entry is re-placed by date.
+void ReplaceScore(platform::RecordBuffer& golfer, platform::RecordBuffer& scoreList, int n,
+                  const platform::RecordBuffer& entry, const ScoreListDates& dates);
+
+// Removes entry n (1 to the number of entries): each counter above 0 whose condition the
+// score met loses 1, the number of entries loses 1, the later entries move one place up and
+// entry 300 becomes `blankEntry`.
+void RemoveScore(platform::RecordBuffer& golfer, platform::RecordBuffer& scoreList, int n,
+                 const platform::RecordBuffer& blankEntry, const ScoreListDates& dates);
+
+// Entry k (1 to 300) of a score list, and the entry put into place k.
+platform::RecordBuffer ScoreEntryAt(const platform::RecordBuffer& scoreList, int k);
+void SetScoreEntryAt(platform::RecordBuffer& scoreList, int k, const platform::RecordBuffer& entry);
+
 // Moves entry p (1 to 300) to stand before the first other entry, from entry 1, dated on or
 // before it, or to position `count` when there is none; the entries between shift by one.
 void PlaceScoreByDate(platform::RecordBuffer& scoreList, int count, int p);

@@ -8,16 +8,12 @@ namespace {
 
 constexpr std::string_view kRoot = "*";
 
-// The player element with that id as a step below the root: player[@id = "ab12.."].
+// The player element with that id as a step below the root: player[@id = "ab12.."]. An id
+// holding a quote could end the quoted text and become part of the expression; no player is
+// found by it.
 std::string playerStep(std::string_view guid) {
-  // An id holding both kinds of quote cannot be quoted; such a player is never found.
-  const char quote = guid.find('"') == std::string_view::npos ? '"' : '\'';
-  std::string step = "player[@id = ";
-  step += quote;
-  step += guid;
-  step += quote;
-  step += ']';
-  return step;
+  if (guid.find_first_of("\"'") != std::string_view::npos) return "player[false()]";
+  return "player[@id = \"" + std::string(guid) + "\"]";
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "exporters/HandicapTestFolder.h"
 #include "exporters/avtoxml/AVToXMLMod.h"
 #include "exporters/avtoxml/HandicapPlayerFile.h"
-#include "online/AV5DataFileFormat.h"
+#include "online/handicap/AV5DataFileFormat.h"
 #include "shared/DateStamps.h"
 
 namespace kr::exporters {

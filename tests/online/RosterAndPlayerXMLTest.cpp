@@ -57,6 +57,27 @@ TEST(RosterXML, PlayersCarryTheirAttributesAndMissingOnesReadAsDefaults) {
   EXPECT_EQ(roster.PlayerGUID(1), "p2");
 }
 
+TEST(RosterXML, AGuidWithAQuoteFindsNoPlayerAndChangesNothing) {
+  TempFolder folder;
+  RosterXML roster;
+  roster.SetDataPath(folder.path());
+  std::string guid = "r1";
+  roster.NewFile(guid);
+  roster.PlayerAddToRoster("p1", "17", "Last, First");
+  roster.PlayerAddToRoster("p2", "18", "Other, One");
+  for (const char* outside : {"x\" or \"a\"=\"a", "x' or 'a'='a", "x\" ' or 'a'='a"}) {
+    EXPECT_EQ(roster.PlayerIDNumber(outside), "") << outside;
+    EXPECT_TRUE(roster.PlayerIsActive(outside)) << outside;
+    roster.SetPlayerIsActive(outside, false);
+    roster.SetPlayerIDNumber(outside, "99");
+    EXPECT_FALSE(roster.PlayerDeleteFromRoster(outside)) << outside;
+  }
+  EXPECT_EQ(roster.PlayersNumberInRosterIncludingInActive(), 2);
+  EXPECT_EQ(roster.PlayerIDNumber("p1"), "17");
+  EXPECT_TRUE(roster.PlayerIsActive("p1"));
+  EXPECT_TRUE(roster.PlayerIsActive("p2"));
+}
+
 TEST(PlayerXML, NewFileHasTheThreeEmptyRoundContainers) {
   TempFolder folder;
   PlayerXML player;
@@ -109,6 +130,12 @@ TEST(PlayerXML, RoundIdsAreUniqueInTheirContainer) {
   EXPECT_EQ(std::stoll(again), std::stoll(stamp) + 1);
   EXPECT_EQ(player.ScoreNumberTotal("18"), 4);
   EXPECT_EQ(player.ScoreNumberTotal("c9"), 0);
+
+  std::string large = "4294967296";  // above 2^31 and 2^32
+  player.ScoreAddToPlayer("c9", large);
+  EXPECT_EQ(large, "4294967297");
+  player.ScoreAddToPlayer("c9", large);
+  EXPECT_EQ(large, "4294967298");
 
   player.Setdata("/player/r18/rnd[1]", "date", 0, "20260101000000");
   player.Setdata("/player/r18/rnd[2]", "date", 0, "20260301000000");

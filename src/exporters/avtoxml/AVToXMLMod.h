@@ -16,7 +16,7 @@
 #include "exporters/ExporterRun.h"
 #include "exporters/avtoxml/ExportCourses.h"
 #include "model/DataContext.h"
-#include "online/AV5DataFileFormat.h"
+#include "online/handicap/AV5DataFileFormat.h"
 
 namespace kr::exporters {
 

@@ -5,7 +5,7 @@
 #include "exporters/ExportStamp.h"
 #include "exporters/avtoxml/ExportCourses.h"
 #include "model/CourseClass.h"
-#include "online/AV5DataFileFormat.h"
+#include "online/handicap/AV5DataFileFormat.h"
 #include "online/HandicapRecords.h"
 #include "online/PlayerXML.h"
 #include "platform/runtime/BasicText.h"

@@ -16,7 +16,7 @@ namespace {
 constexpr long kSecondsPerDay = 86400;
 
 // Days from 1970-01-01 of a proleptic Gregorian date (month 1..12).
-long daysFromCivil(long y, long m, long d) {
+constexpr long daysFromCivil(long y, long m, long d) {
   y -= m <= 2;
   const long era = (y >= 0 ? y : y - 399) / 400;
   const long yoe = y - era * 400;
@@ -43,7 +43,8 @@ Civil civilFromDays(long z) {
   return Civil{yoe + era * 400 + (m <= 2), m, d};
 }
 
-const long kEpoch = daysFromCivil(1899, 12, 30);
+// A constant, so dates made while other files are initialised are right too.
+constexpr long kEpoch = daysFromCivil(1899, 12, 30);
 
 // The calendar day (days since 1899-12-30) and the second of that day, the time rounded to
 // the nearest second. The day number is cut toward zero and the fraction read as a positive

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <fstream>
 
-#include "online/AV5DataFileFormat.h"
+#include "online/handicap/AV5DataFileFormat.h"
 #include "online/HandicapRecords.h"
 #include "platform/runtime/RecordFile.h"
 #include "support/TempFolder.h"

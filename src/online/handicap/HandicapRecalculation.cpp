@@ -1,0 +1,206 @@
+#include "online/handicap/HandicapRecalculation.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "platform/runtime/Basic.h"
+#include "platform/runtime/BasicText.h"
+
+namespace kr::online {
+
+namespace fs = std::filesystem;
+using H = AVRosterHeaderRecord;
+using G = AVGolferRecord;
+using S = AVScoreEntry;
+using platform::RecordBuffer;
+
+namespace {
+
+constexpr int kNineHoleLetterOption = 1 << 3;  // "Display 9 hole handicaps with an 'N'"
+constexpr std::uint8_t kUsed = 1, kTournament = 2, kConsidered = 128;
+constexpr float kNoIndexHandicap = 40;
+
+// The text right-aligned in the width, or its first `width` characters when longer.
+std::string fitRight(const std::string& text, long width) {
+  const long length = platform::Len(text);
+  return length >= width ? platform::Left(text, width) : platform::Space(width - length) + text;
+}
+
+std::string marked(std::string text, long keep) {
+  text = platform::Trim(text);
+  if (text.empty() || text.back() != '*') text = platform::Left(text, keep) + "*";
+  return text;
+}
+
+// The ratings and slopes of tees 1 to 5 of one course, by sex.
+struct TeeValues {
+  std::array<std::array<float, 2>, 5> rating{};
+  std::array<std::array<int, 2>, 5> slope{};
+};
+
+// Course values read once a run from the course library.
+class CourseValues {
+ public:
+  explicit CourseValues(OX5DataFileFormat& library) : library_(library) {}
+  // Null for a course not in the library.
+  const TeeValues* of(int course) {
+    if (course < 1 || course > library_.CourseFileLength()) return nullptr;
+    auto [it, added] = courses_.try_emplace(course);
+    if (added) {
+      library_.SetCurrentCourse(course);
+      library_.ReadCourseRecord();
+      for (int t = 1; t <= 5; ++t)
+        for (int s = 0; s <= 1; ++s) {
+          it->second.rating[t - 1][s] = library_.Rating(t, s);
+          it->second.slope[t - 1][s] = library_.Slope(t, s);
+        }
+    }
+    return &it->second;
+  }
+
+ private:
+  OX5DataFileFormat& library_;
+  std::unordered_map<int, TeeValues> courses_;
+};
+
+// The golfer and score list in the buffers recalculated.
+void recalculateGolfer(AV5DataFileFormat& files, const HandicapSettings& settings, const std::array<int, 2>& homeSlopes,
+                       CourseValues& courses) {
+  RecordBuffer& golfer = files.golfer();
+  RecordBuffer& list = files.scoreList();
+  const RecordBuffer& header = files.header();
+  const int sex = golfer.byte(G::Sex) == 1 ? 1 : 0;
+  const int n = std::clamp<int>(golfer.integer(G::ScoreCount), 0, AVScoreListRecord::kEntries);
+  const ScoreListDates dates = ScoreListDates::of(header);
+  HandicapGolfer input{sex, homeSlopes[sex], {}};
+  int season = 0, adjustment = 0, previous = 0;
+  std::vector<RecordBuffer> entries;
+  for (int k = 1; k <= n; ++k) {
+    RecordBuffer entry = ScoreEntryAt(list, k);
+    const int tee = entry.byte(S::Tee);
+    if (const TeeValues* course = courses.of(entry.integer(S::Course))) {
+      const int t = tee >= 1 && tee <= 5 ? tee - 1 : 0;
+      const float rating = course->rating[t][sex];
+      const int slope = course->slope[t][sex];
+      if ((rating != entry.single(S::Rating) || slope != entry.byte(S::Slope)) && slope >= 0 && slope <= 255) {
+        entry.setSingle(S::Rating, rating);
+        entry.setByte(S::Slope, static_cast<std::uint8_t>(slope));
+      }
+    }
+    const double played = entry.date(S::Played);
+    input.scores.push_back(HandicapScore{played, entry.byte(S::Adjusted), entry.single(S::Rating), entry.byte(S::Slope),
+                                         (entry.byte(S::Flags) & kTournament) != 0});
+    season += played >= dates.season;
+    adjustment += played > dates.adjustment;
+    previous += played > dates.previousAdjustment;
+    entries.push_back(std::move(entry));
+  }
+
+  HandicapResult result;
+  const bool calculated = HandicapClass(settings).Calculate(input, result);
+  for (int k = 1; k <= n; ++k) {
+    RecordBuffer& entry = entries[static_cast<std::size_t>(k - 1)];
+    std::uint8_t flags = entry.byte(S::Flags) & ~kUsed;
+    if (calculated) {
+      flags &= static_cast<std::uint8_t>(~kConsidered);
+      if (result.used[k - 1]) flags |= kUsed;
+      if (result.considered[k - 1]) flags |= kConsidered;
+    }
+    entry.setByte(S::Flags, flags);
+    SetScoreEntryAt(list, k, entry);
+  }
+  if (calculated) {
+    const bool changed = settings.indexMode() ? result.index != golfer.single(G::Index)
+                                              : result.handicap != golfer.single(G::Handicap);
+    golfer.setByte(G::IndexChanged, changed ? 1 : 0);
+    golfer.setSingle(G::Index, result.index);
+    golfer.setText(G::IndexText, fitRight(result.indexScreen, 5));
+    golfer.setSingle(G::Handicap, result.handicap);
+    golfer.setText(G::HandicapText, fitRight(result.handicapScreen, 6));
+  } else {
+    const std::string indexText = marked(golfer.text(G::IndexText), 4);
+    golfer.setText(G::IndexText, fitRight(indexText, 5));
+    if (header.byte(H::CalculationMode) < AV5DataFileFormat::kFirstCustomMode) {
+      if (indexText == "*") {
+        golfer.setText(G::HandicapText, fitRight("*", 6));
+        golfer.setSingle(G::Handicap, kNoIndexHandicap);
+      } else {
+        int number = 0;
+        const std::string text =
+            HandicapClass::CourseHandicap(number, golfer.single(G::Index), homeSlopes[sex], sex, settings.holes);
+        golfer.setText(G::HandicapText, fitRight(marked(text, 5), 6));
+        golfer.setSingle(G::Handicap, static_cast<float>(number));
+      }
+    }
+  }
+  golfer.setInteger(G::SeasonCount, static_cast<std::int16_t>(season));
+  golfer.setInteger(G::AdjustmentCount, static_cast<std::int16_t>(adjustment));
+  golfer.setInteger(G::PreviousAdjustmentCount, static_cast<std::int16_t>(previous));
+}
+
+}  // namespace
+
+HandicapRecalculation::HandicapRecalculation(AV5DataFileFormat& files, fs::path dataFolder)
+    : files_(files), dataFolder_(std::move(dataFolder)) {}
+
+HandicapSettings HandicapRecalculation::rosterSettings(double revisionDate) {
+  const RecordBuffer& header = files_.header();
+  HandicapSettings s;
+  s.calculationFlag = header.byte(H::CalculationMode);
+  s.holes = header.byte(H::Holes);
+  s.scoresOnOrBefore = revisionDate;
+  s.setupFlags = (header.longValue(H::Options) & kNineHoleLetterOption) == 0 ? HandicapSettings::kNoNineHoleLetter : 0;
+  if (s.indexMode()) {
+    s.maxAllowed = {header.single(H::MaxIndex, 0), header.single(H::MaxIndex, 1)};
+    return s;
+  }
+  s.handicapPercent = platform::CInt(header.single(H::Percent));
+  s.scoresConsidered = header.integer(H::ScoresConsidered);
+  for (int k = 1; k <= std::min(s.scoresConsidered, HandicapSettings::kDropTableSize); ++k) {
+    s.discardHighest[k - 1] = header.integer(H::DropHigh, k - 1);
+    s.discardLowest[k - 1] = header.integer(H::DropLow, k - 1);
+  }
+  s.maxAllowed = {static_cast<float>(header.integer(H::MaxHandicap, 0)),
+                  static_cast<float>(header.integer(H::MaxHandicap, 1))};
+  s.decimals = header.integer(H::Decimals);
+  s.truncate = header.integer(H::Truncate) != 0;
+  if (header.integer(H::NoSlope) != 0) s.setupFlags |= HandicapSettings::kNoSlopeConversion;
+  if (header.integer(H::OnlyTournamentScores) != 0) s.setupFlags |= HandicapSettings::kTournamentScoresOnly;
+  return s;
+}
+
+bool HandicapRecalculation::CalculatePlayerHandicaps(double revisionDate) {
+  OX5DataFileFormat& library = files_.courseLibrary();
+  library.OpenCourseFile();
+  CourseValues courses(library);
+  for (const std::string& roster : handicapRosterNames(dataFolder_)) {
+    if (!files_.OpenRosterFiles(roster)) continue;
+    files_.GetHeader();
+    RecordBuffer& header = files_.header();
+    if (header.integer(H::OnWeb) == 1) {
+      header.setDate(H::AdjustmentDate, revisionDate);
+      const HandicapSettings settings = rosterSettings(revisionDate);
+      int length = 50;
+      files_.CourseNameWithTees(3, length);
+      const std::array<int, 2> homeSlopes = {library.Slope(header.integer(H::HomeTees, 0), 0),
+                                             library.Slope(header.integer(H::HomeTees, 1), 1)};
+      const long golfers = files_.GolferFileLength();
+      if (progress_) progress_(-1, static_cast<double>(golfers), "Calculating Handicaps...");
+      for (long n = 1; n <= golfers; ++n) {
+        if (progress_) progress_(static_cast<double>(n), static_cast<double>(golfers), "Calculating Handicaps...");
+        files_.GetGolfer(n);
+        if (files_.golfer().integer(G::InUse) <= 0) continue;
+        files_.GetScoreList(n);
+        recalculateGolfer(files_, settings, homeSlopes, courses);
+        files_.SaveGolfer(n);
+        files_.SaveScoreList(n);
+      }
+      if (progress_) progress_(0, 0, "");
+      files_.SaveHeader();
+    }
+    files_.CloseRosterFiles();
+  }
+  return true;
+}
+
+}  // namespace kr::online

@@ -1,0 +1,140 @@
+#include "online/handicap/RosterOptionValues.h"
+
+#include <algorithm>
+
+#include "online/HandicapRecords.h"
+#include "online/handicap/OX5DataFileFormat.h"
+#include "platform/runtime/BasicText.h"
+#include "shared/KeyFilters.h"
+
+namespace kr::online {
+
+using H = AVRosterHeaderRecord;
+using platform::Trim;
+
+namespace {
+
+// Where each misc-grid row keeps its caption.
+struct CaptionField {
+  const platform::FieldDef* field;
+  int index;
+};
+const std::array<CaptionField, RosterOptionValues::kMiscCaptions> kCaptionFields = {{
+    {&H::MiscDateCaptions, 0},
+    {&H::MiscDateCaptions, 1},
+    {&H::MiscTextCaptions, 0},
+    {&H::MiscTextCaptions, 1},
+    {&H::MiscTextCaptions, 2},
+    {&H::MiscTextCaptions, 3},
+    {&H::MiscTextCaptions, 4},
+    {&H::MiscNumberCaptions, 0},
+    {&H::MiscNumberCaptions, 1},
+    {&H::MiscNumberCaptions, 2},
+    {&H::MiscNumberCaptions, 3},
+    {&H::MiscNumberCaptions, 4},
+}};
+
+constexpr int kOptionsConfirmed = 2;
+
+int teeOrFirst(int tee) { return tee < 1 ? 1 : tee; }
+
+}  // namespace
+
+const std::array<std::string_view, RosterOptionValues::kMiscCaptions> kMiscFieldTypes = {
+    "Date",
+    "Date",
+    "Text up to 30 characters",
+    "Text up to 20 characters",
+    "Text up to 20 characters",
+    "Text up to 10 characters",
+    "Text up to 10 characters",
+    "Currency, dollar amount",
+    "Currency, dollar amount",
+    "Currency, dollar amount",
+    "Currency, dollar amount",
+    "Currency, dollar amount",
+};
+
+RosterOptionValues RosterOptionValues::load(const platform::RecordBuffer& header) {
+  RosterOptionValues v;
+  v.seasonStart = header.date(H::SeasonDate);
+  v.orgName = Trim(header.text(H::OrgName));
+  for (int i = 0; i < 3; ++i) v.orgAddress[i] = Trim(header.text(H::OrgAddress, i));
+  v.orgPhone = Trim(header.text(H::OrgPhone));
+  v.home = {header.integer(H::HomeCourse), header.integer(H::HomeTees, 0), header.integer(H::HomeTees, 1)};
+  for (int i = 0; i < kAdditionalCourses; ++i)
+    v.additional[i] = {header.integer(H::Courses, i), header.integer(H::CourseTees, i),
+                       header.integer(H::CourseTees, kAdditionalCourses + i)};
+  for (int row = 0; row < kMiscCaptions; ++row)
+    v.miscCaptions[row] = Trim(header.text(*kCaptionFields[row].field, kCaptionFields[row].index));
+  const std::int32_t bits = header.longValue(H::Options);
+  for (int i = 0; i < kOptions; ++i) v.options[i] = (bits >> i & 1) != 0;
+  v.onWeb = header.integer(H::OnWeb) == 1;
+  v.masterPassword = Trim(header.text(H::MasterPassword));
+  v.webOrgName = Trim(header.text(H::WebOrgName));
+  v.webOrgPhone = Trim(header.text(H::WebOrgPhone));
+  v.webOrgEmail = Trim(header.text(H::WebOrgEmail));
+  v.guid = header.text(H::RosterGUID);
+  return v;
+}
+
+void RosterOptionValues::save(platform::RecordBuffer& header) const {
+  header.setDate(H::SeasonDate, seasonStart);
+  header.setInteger(H::HomeCourse, static_cast<std::int16_t>(home.course));
+  header.setInteger(H::HomeTees, static_cast<std::int16_t>(teeOrFirst(home.mensTee)), 0);
+  header.setInteger(H::HomeTees, static_cast<std::int16_t>(teeOrFirst(home.ladiesTee)), 1);
+  for (int i = 0; i < kAdditionalCourses; ++i) {
+    header.setInteger(H::Courses, static_cast<std::int16_t>(additional[i].course), i);
+    header.setInteger(H::CourseTees, static_cast<std::int16_t>(teeOrFirst(additional[i].mensTee)), i);
+    header.setInteger(H::CourseTees, static_cast<std::int16_t>(teeOrFirst(additional[i].ladiesTee)),
+                      kAdditionalCourses + i);
+  }
+  header.setText(H::OrgName, Trim(orgName));
+  for (int i = 0; i < 3; ++i) header.setText(H::OrgAddress, Trim(orgAddress[i]), i);
+  header.setText(H::OrgPhone, Trim(orgPhone));
+  header.setByte(H::Changed, kOptionsConfirmed);
+  for (int row = 0; row < kMiscCaptions; ++row)
+    header.setText(*kCaptionFields[row].field, miscCaptions[row], kCaptionFields[row].index);
+  std::int32_t bits = header.longValue(H::Options);
+  for (int i = 0; i < kOptions; ++i) bits = options[i] ? bits | (1 << i) : bits & ~(1 << i);
+  header.setLong(H::Options, bits);
+  header.setInteger(H::OnWeb, onWeb ? 1 : 0);
+  header.setText(H::MasterPassword, masterPasswordKept(masterPassword));
+  header.setText(H::WebOrgName, webOrgName);
+  header.setText(H::WebOrgPhone, webOrgPhone);
+  header.setText(H::WebOrgEmail, webOrgEmail);
+}
+
+std::string masterPasswordKept(std::string_view typed) {
+  std::string kept;
+  for (char c : typed) {
+    int key = static_cast<unsigned char>(c);
+    if (key != shared::kKeyBackspace && shared::KeyFilterLetters(key, 0) != 0) kept += c;
+  }
+  return kept;
+}
+
+std::string masterPasswordProblem(std::string_view typed) {
+  const std::size_t length = masterPasswordKept(typed).size();
+  if (length == 0 || (length >= 3 && length <= 12)) return {};
+  return "The Master Password must be 3 to 12 letters or digits, or left empty.";
+}
+
+std::string handicapFormulaCaption(int calculationMode) {
+  return std::string("Handicap = Golfer's ") + (calculationMode == 2 ? "Factor" : "Index") +
+         "  X  (Slope of course / 113)";
+}
+
+int courseEntryFor(const std::vector<std::string>& entries, long course) {
+  const auto found = std::ranges::find_if(
+      entries, [course](const std::string& entry) { return OX5DataFileFormat::entryCourse(entry) == course; });
+  return found == entries.end() ? -1 : static_cast<int>(found - entries.begin());
+}
+
+int teeEntryFor(const std::vector<std::string>& entries, int tee) {
+  const auto found =
+      std::ranges::find_if(entries, [tee](const std::string& entry) { return OX5DataFileFormat::entryTee(entry) == tee; });
+  return found == entries.end() ? -1 : static_cast<int>(found - entries.begin());
+}
+
+}  // namespace kr::online
