@@ -58,7 +58,9 @@ std::string tournamentRosterText(model::ProgramClass& program) {
 }
 
 PNtoKRTransfer::PNtoKRTransfer(TransferProgram& program, Working working, std::function<void()> beep)
-    : program_(program), working_(std::move(working)), beep_(std::move(beep)) {}
+    : program_(program), working_(std::move(working)), beep_(std::move(beep)) {
+  program_.values.dataObjectsFolder = program_.values.mainDataFolder;
+}
 
 void PNtoKRTransfer::working(const std::string& text) const {
   if (working_) working_(text);

@@ -35,6 +35,7 @@ std::string tournamentRosterText(model::ProgramClass& program);
 class PNtoKRTransfer {
  public:
   using Working = std::function<void(const std::string&)>;
+  // Makes the main program's data folder that of the data objects.
   PNtoKRTransfer(TransferProgram& program, Working working = {}, std::function<void()> beep = {});
 
   PNtoKROutcome run(const PNtoKRChoices& choices);
