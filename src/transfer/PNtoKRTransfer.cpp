@@ -54,7 +54,8 @@ std::string tournamentRosterText(model::ProgramClass& program) {
     program.GetRosterRecord(active);
     name = program.ClubName();
   }
-  return name + platform::Space(25) + platform::Format(active, "000");
+  // The main program keeps -1 for all rosters; its number here must not read as roster 1.
+  return name + platform::Space(25) + platform::Format(std::max(active, 0), "000");
 }
 
 PNtoKRTransfer::PNtoKRTransfer(TransferProgram& program, Working working, std::function<void()> beep)

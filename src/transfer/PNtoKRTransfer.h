@@ -29,7 +29,7 @@ struct PNtoKROutcome {
 };
 
 // The roster field's text for the master record's active roster: its club name, or "Show ALL
-// Rosters" for 0, then 25 blanks and the number as three digits.
+// Rosters" for all rosters, then 25 blanks and the number as three digits (000 for all).
 std::string tournamentRosterText(model::ProgramClass& program);
 
 class PNtoKRTransfer {

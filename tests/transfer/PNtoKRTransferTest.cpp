@@ -199,8 +199,10 @@ TEST(PNtoKRTransferTest, TheRosterFieldNamesTheActiveRosterOrAllRosters) {
   program.SaveRosterRecord(3);
   program.SetActiveRoster(3);
   EXPECT_EQ(tournamentRosterText(program), "Members" + std::string(25, ' ') + "003");
-  program.SetActiveRoster(0);
-  EXPECT_EQ(tournamentRosterText(program), "Show ALL Rosters" + std::string(25, ' ') + "000");
+  for (int all : {0, -1}) {
+    program.SetActiveRoster(all);
+    EXPECT_EQ(tournamentRosterText(program), "Show ALL Rosters" + std::string(25, ' ') + "000");
+  }
 }
 
 }  // namespace
