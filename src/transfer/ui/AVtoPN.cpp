@@ -1,12 +1,10 @@
 #include "transfer/ui/AVtoPN.h"
 
 #include <QApplication>
-#include <QKeyEvent>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QVBoxLayout>
 
+#include "transfer/AVtoPNTransfer.h"
 #include "transfer/ui/LoadRoster.h"
 #include "transfer/ui/SettingControls.h"
 
@@ -14,7 +12,7 @@ namespace kr::transfer {
 
 namespace {
 
-QLabel* fieldLabel(const QString& name) {
+QLabel* fieldLabel(const char* name) {
   auto* label = new QLabel;
   label->setObjectName(name);
   label->setFrameShape(QFrame::Panel);
@@ -26,20 +24,13 @@ QLabel* fieldLabel(const QString& name) {
 
 }  // namespace
 
-AVtoPN::AVtoPN(TransferProgram& program, QWidget* parent) : QDialog(parent), program_(program) {
-  setObjectName("AVtoPN");
-  setWindowTitle("Transfer GOLFERS from Ardvale to Pennick");
-
-  frame1_ = new QWidget;
-  frame1_->setObjectName("Frame1");
-  findARVButton_ = new QPushButton("Find Handicap Roster");
-  findARVButton_->setObjectName("FindARVButton");
+AVtoPN::AVtoPN(TransferProgram& program, QWidget* parent)
+    : LeagueWindow(program, "AVtoPN", "Transfer GOLFERS from Ardvale to Pennick", "Frame1", "Frame2",
+                   [this](const QString& text) { destLabel_->setText(text); }, parent) {
+  findARVButton_ = button("FindARVButton", "Find Handicap Roster");
   sourcePath_ = fieldLabel("SourcePath");
-  findPNButton_ = new QPushButton("Find League");
-  findPNButton_->setObjectName("FindPNButton");
+  findPNButton_ = button("FindPNButton", "Find League");
   destLabel_ = fieldLabel("DestLabel");
-  auto* arrows = new QLabel("--->--->--->Transfer GOLFERS to--->--->--->");
-  arrows->setAlignment(Qt::AlignCenter);
 
   auto* handicapFrame = new QGroupBox("Transfer");
   nineHole_ = new QRadioButton(" 9 Hole Handicap");
@@ -61,51 +52,18 @@ AVtoPN::AVtoPN(TransferProgram& program, QWidget* parent) : QDialog(parent), pro
   percentRow->addStretch(1);
   handicapGrid->addLayout(percentRow, 3, 0, 1, 2);
 
-  transferButton_ = new QPushButton("&Transfer Golfers");
-  transferButton_->setObjectName("TransferButton");
-  cancelButton_ = new QPushButton("E&xit");
-  cancelButton_->setObjectName("CancelButton");
-  message_ = new QPlainTextEdit;
-  message_->setObjectName("Message");
-  message_->setReadOnly(true);
-  message_->setMinimumHeight(140);
-  working_ = new QLabel;
-  working_->setObjectName("Working");
-
-  auto* choices = new QGridLayout;
-  choices->addWidget(findARVButton_, 0, 0);
-  choices->addWidget(new QLabel("Ardvale Roster"), 0, 1);
-  choices->addWidget(sourcePath_, 0, 2);
-  choices->addWidget(arrows, 1, 0, 1, 3);
-  choices->addWidget(findPNButton_, 2, 0);
-  choices->addWidget(new QLabel("LEAGUE to Transfer to..."), 2, 1);
-  choices->addWidget(destLabel_, 2, 2);
-  choices->setColumnStretch(2, 1);
+  transferButton_ = button("TransferButton", "&Transfer Golfers");
+  cancelButton_ = button("CancelButton", "E&xit");
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(handicapFrame);
   buttons->addStretch(1);
-  auto* buttonColumn = new QVBoxLayout;
-  buttonColumn->addStretch(1);
-  buttonColumn->addWidget(transferButton_);
-  buttonColumn->addWidget(cancelButton_);
-  buttons->addLayout(buttonColumn);
-  auto* frameLayout = new QVBoxLayout(frame1_);
-  frameLayout->setContentsMargins(0, 0, 0, 0);
-  frameLayout->addLayout(choices);
-  frameLayout->addLayout(buttons);
-  frameLayout->addWidget(new QLabel("  Transfer Messages"));
-  frameLayout->addWidget(message_, 1);
-  frameLayout->addWidget(working_);
-
-  chooser_ = new LeagueChooser(frame1_, [this](const QString& text) { destLabel_->setText(text); });
-  chooser_->setObjectName("Frame2");
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(frame1_, 1);
-  layout->addWidget(chooser_, 1);
+  buttons->addLayout(buttonColumn(transferButton_, cancelButton_));
+  layOut(twoChoices(findARVButton_, "Ardvale Roster", sourcePath_, "--->--->--->Transfer GOLFERS to--->--->--->",
+                    findPNButton_, "LEAGUE to Transfer to...", destLabel_),
+         buttons);
 
   connect(findARVButton_, &QPushButton::clicked, this, &AVtoPN::FindARVButtonClick);
-  connect(findPNButton_, &QPushButton::clicked, this,
-          [this] { chooser_->open("Select the DESTINATION League"); });
+  connect(findPNButton_, &QPushButton::clicked, this, [this] { chooser_->open("Select the DESTINATION League"); });
   connect(transferButton_, &QPushButton::clicked, this, &AVtoPN::TransferButtonClick);
   connect(cancelButton_, &QPushButton::clicked, this, &AVtoPN::reject);
 
@@ -119,11 +77,6 @@ AVtoPN::AVtoPN(TransferProgram& program, QWidget* parent) : QDialog(parent), pro
   if (lines.size() > 1) destLabel_->setText(QString::fromStdString(lines[1]));
   if (lines.size() > 2) (lines[2] == "True" ? nineHole_ : eighteenHole_)->setChecked(true);
   if (lines.size() > 3) handicapPrct_->setText(QString::fromStdString(lines[3]));
-}
-
-void AVtoPN::setWorking(const std::string& text) {
-  working_->setText(QString::fromStdString(text));
-  working_->repaint();
 }
 
 void AVtoPN::FindARVButtonClick() {
@@ -153,11 +106,6 @@ void AVtoPN::reject() {
                      {sourcePath_->text().toStdString(), destLabel_->text().toStdString(), nineHole_->isChecked(),
                       handicapPrct_->text().toStdString()});
   QDialog::reject();
-}
-
-void AVtoPN::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape && chooser_->isVisible()) return chooser_->CancelLeagueClick();
-  QDialog::keyPressEvent(event);
 }
 
 }  // namespace kr::transfer

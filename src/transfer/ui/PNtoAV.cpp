@@ -1,9 +1,6 @@
 #include "transfer/ui/PNtoAV.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QVBoxLayout>
 
 #include "transfer/LeagueRecords.h"
 #include "transfer/ui/LoadRoster.h"
@@ -22,14 +19,16 @@ QLabel* arrow() {
 }  // namespace
 
 PNtoAV::PNtoAV(TransferProgram& program, QWidget* parent)
-    : QDialog(parent), program_(program), transfer_(program, [this](const std::string& text) { setWorking(text); }) {
-  setObjectName("PNtoAV");
-  setWindowTitle("Transfer Pennick Scores to Ardvale");
-
-  frame2_ = new QWidget;
-  frame2_->setObjectName("Frame2");
-  sourceButton_ = new QPushButton("Find League to transfer scores from");
-  sourceButton_->setObjectName("SourceButton");
+    : LeagueWindow(program, "PNtoAV", "Transfer Pennick Scores to Ardvale", "Frame2", "Frame1",
+                   [this](const QString& text) {
+                     leagueRoster_->setText(text);
+                     leagueRoster_->setCursorPosition(0);  // the entry's name, not its key far to the right
+                     OpenLeagueFiles();
+                     transferButton_->setFocus();
+                   },
+                   parent),
+      transfer_(program, [this](const std::string& text) { setWorking(text); }) {
+  sourceButton_ = button("SourceButton", "Find League to transfer scores from");
   leagueRoster_ = new QLineEdit;
   leagueRoster_->setObjectName("LeagueRoster");
   leagueRoster_->setMinimumWidth(380);
@@ -38,20 +37,11 @@ PNtoAV::PNtoAV(TransferProgram& program, QWidget* parent)
   // The code stands at the right end of each entry, behind its blanks.
   eventList_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   eventList_->setMinimumContentsLength(48);
-  destButton_ = new QPushButton("Find Handicap Roster to transfer score to");
-  destButton_->setObjectName("DestButton");
+  destButton_ = button("DestButton", "Find Handicap Roster to transfer score to");
   handicapRoster_ = new QLineEdit;
   handicapRoster_->setObjectName("HandicapRoster");
-  transferButton_ = new QPushButton("Transfer Scores");
-  transferButton_->setObjectName("TransferButton");
-  exitButton_ = new QPushButton("Exit");
-  exitButton_->setObjectName("ExitButton");
-  message_ = new QPlainTextEdit;
-  message_->setObjectName("Message");
-  message_->setReadOnly(true);
-  message_->setMinimumHeight(140);
-  working_ = new QLabel;
-  working_->setObjectName("Working");
+  transferButton_ = button("TransferButton", "Transfer Scores");
+  exitButton_ = button("ExitButton", "Exit");
 
   auto* choices = new QGridLayout;
   choices->addWidget(sourceButton_, 0, 0, 1, 2);
@@ -69,23 +59,7 @@ PNtoAV::PNtoAV(TransferProgram& program, QWidget* parent)
   buttons->addStretch(1);
   buttons->addWidget(transferButton_);
   buttons->addWidget(exitButton_);
-  auto* frameLayout = new QVBoxLayout(frame2_);
-  frameLayout->setContentsMargins(0, 0, 0, 0);
-  frameLayout->addLayout(choices);
-  frameLayout->addLayout(buttons);
-  frameLayout->addWidget(new QLabel("  Transfer Messages"));
-  frameLayout->addWidget(message_, 1);
-  frameLayout->addWidget(working_);
-
-  chooser_ = new LeagueChooser(frame2_, [this](const QString& text) {
-    leagueRoster_->setText(text);
-    OpenLeagueFiles();
-    transferButton_->setFocus();
-  });
-  chooser_->setObjectName("Frame1");
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(frame2_, 1);
-  layout->addWidget(chooser_, 1);
+  layOut(choices, buttons);
 
   connect(sourceButton_, &QPushButton::clicked, this, [this] { chooser_->open("Select the SOURCE League"); });
   connect(destButton_, &QPushButton::clicked, this, &PNtoAV::DestButtonClick);
@@ -98,6 +72,7 @@ PNtoAV::PNtoAV(TransferProgram& program, QWidget* parent)
   setWorking("");
   program_.ResetDataObjects();
   LoadSettings(settingsPath(), settings());
+  leagueRoster_->setCursorPosition(0);
   OpenLeagueFiles();
   message_->clear();
 }
@@ -107,11 +82,6 @@ std::filesystem::path PNtoAV::settingsPath() const { return settingsFile(program
 std::vector<SettingBinding> PNtoAV::settings() {
   return {textSetting(message_), textSetting(handicapRoster_), indexSetting(eventList_), textSetting(leagueRoster_),
           indexSetting(chooser_->LeagueList())};
-}
-
-void PNtoAV::setWorking(const std::string& text) {
-  working_->setText(QString::fromStdString(text));
-  working_->repaint();
 }
 
 void PNtoAV::OpenLeagueFiles() {
@@ -143,11 +113,6 @@ void PNtoAV::TransferButtonClick() {
 void PNtoAV::reject() {
   SaveSettings(settingsPath(), settings());
   QDialog::reject();
-}
-
-void PNtoAV::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape && chooser_->isVisible()) return chooser_->CancelLeagueClick();
-  QDialog::keyPressEvent(event);
 }
 
 }  // namespace kr::transfer

@@ -3,20 +3,15 @@
 // or score periods, and a handicap roster, and posts the scores. Its choices are kept in
 // "PNtoAV.DAT" of the main program's data folder.
 #include <QComboBox>
-#include <QDialog>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
 
 #include "transfer/PNtoAVTransfer.h"
-#include "transfer/TransferProgram.h"
 #include "transfer/TransferSettings.h"
-#include "transfer/ui/LeagueChooser.h"
+#include "transfer/ui/LeagueWindow.h"
 
 namespace kr::transfer {
 
-class PNtoAV : public QDialog {
+class PNtoAV : public LeagueWindow {
   Q_OBJECT
 
  public:
@@ -29,8 +24,6 @@ class PNtoAV : public QDialog {
   QLineEdit* HandicapRoster() const { return handicapRoster_; }
   QPushButton* TransferButton() const { return transferButton_; }
   QPushButton* ExitButton() const { return exitButton_; }
-  QPlainTextEdit* Message() const { return message_; }
-  QLabel* Working() const { return working_; }
   LeagueChooser* Frame1() const { return chooser_; }
 
   // Opens the division named in LeagueRoster and fills EventList.
@@ -39,19 +32,12 @@ class PNtoAV : public QDialog {
   // Closing, by Exit or the close box, saves the settings.
   void reject() override;
 
- protected:
-  // Escape is the chooser's Cancel while it shows, else Exit.
-  void keyPressEvent(QKeyEvent* event) override;
-
  private:
   void DestButtonClick();
   std::vector<SettingBinding> settings();
   std::filesystem::path settingsPath() const;
-  void setWorking(const std::string& text);
 
-  TransferProgram& program_;
   PNtoAVTransfer transfer_;
-  QWidget* frame2_;
   QPushButton* sourceButton_;
   QLineEdit* leagueRoster_;
   QComboBox* eventList_;
@@ -59,9 +45,6 @@ class PNtoAV : public QDialog {
   QLineEdit* handicapRoster_;
   QPushButton* transferButton_;
   QPushButton* exitButton_;
-  QPlainTextEdit* message_;
-  QLabel* working_;
-  LeagueChooser* chooser_;
 };
 
 }  // namespace kr::transfer

@@ -1,11 +1,8 @@
 #include "transfer/ui/PNtoKR.h"
 
 #include <QApplication>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "main/ui/LoadRosters.h"
@@ -15,20 +12,20 @@
 
 namespace kr::transfer {
 
-PNtoKR::PNtoKR(TransferProgram& program, QWidget* parent) : QDialog(parent), program_(program) {
-  setObjectName("PNtoKR");
-  setWindowTitle("Transfer GOLFERS from Pennick to Kestrun");
+PNtoKR::PNtoKR(TransferProgram& program, QWidget* parent)
+    : LeagueWindow(program, "PNtoKR", "Transfer GOLFERS from Pennick to Kestrun", "Frame2", "Frame1",
+                   [this](const QString& text) {
+                     leagueRoster_->setText(text);
+                     leagueRoster_->setCursorPosition(0);  // the entry's name, not its key far to the right
+                     transferButton_->setFocus();
+                   },
+                   parent) {
   program_.values.dataObjectsFolder = program_.values.mainDataFolder;
-
-  frame2_ = new QWidget;
-  frame2_->setObjectName("Frame2");
-  sourceButton_ = new QPushButton("Find Source League");
-  sourceButton_->setObjectName("SourceButton");
+  sourceButton_ = button("SourceButton", "Find Source League");
   leagueRoster_ = new QLineEdit;
   leagueRoster_->setObjectName("LeagueRoster");
   leagueRoster_->setMinimumWidth(380);
-  destButton_ = new QPushButton("Find Tournament Roster");
-  destButton_->setObjectName("DestButton");
+  destButton_ = button("DestButton", "Find Tournament Roster");
   tournamentRoster_ = new QLineEdit;
   tournamentRoster_->setObjectName("TournamentRoster");
   auto* frame3 = new QGroupBox;
@@ -40,52 +37,15 @@ PNtoKR::PNtoKR(TransferProgram& program, QWidget* parent) : QDialog(parent), pro
   auto* options = new QVBoxLayout(frame3);
   options->addWidget(handicapTo18_);
   options->addWidget(transferSubs_);
-  transferButton_ = new QPushButton("&Transfer Golfers");
-  transferButton_->setObjectName("TransferButton");
-  cancelButton_ = new QPushButton("E&xit");
-  cancelButton_->setObjectName("CancelButton");
-  message_ = new QPlainTextEdit;
-  message_->setObjectName("Message");
-  message_->setReadOnly(true);
-  message_->setMinimumHeight(140);
-  working_ = new QLabel;
-  working_->setObjectName("Working");
-
-  auto* choices = new QGridLayout;
-  choices->addWidget(sourceButton_, 0, 0);
-  choices->addWidget(new QLabel("LEAGUE to Transfer"), 0, 1);
-  choices->addWidget(leagueRoster_, 0, 2);
-  auto* arrows = new QLabel("------>----> Transfer golfers to ------->---->");
-  arrows->setAlignment(Qt::AlignCenter);
-  choices->addWidget(arrows, 1, 0, 1, 3);
-  choices->addWidget(destButton_, 2, 0);
-  choices->addWidget(new QLabel("Kestrun Roster"), 2, 1);
-  choices->addWidget(tournamentRoster_, 2, 2);
-  choices->setColumnStretch(2, 1);
-  auto* middle = new QHBoxLayout;
-  middle->addWidget(frame3);
-  middle->addStretch(1);
-  auto* buttonColumn = new QVBoxLayout;
-  buttonColumn->addStretch(1);
-  buttonColumn->addWidget(transferButton_);
-  buttonColumn->addWidget(cancelButton_);
-  middle->addLayout(buttonColumn);
-  auto* frameLayout = new QVBoxLayout(frame2_);
-  frameLayout->setContentsMargins(0, 0, 0, 0);
-  frameLayout->addLayout(choices);
-  frameLayout->addLayout(middle);
-  frameLayout->addWidget(new QLabel("  Transfer Messages"));
-  frameLayout->addWidget(message_, 1);
-  frameLayout->addWidget(working_);
-
-  chooser_ = new LeagueChooser(frame2_, [this](const QString& text) {
-    leagueRoster_->setText(text);
-    transferButton_->setFocus();
-  });
-  chooser_->setObjectName("Frame1");
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(frame2_, 1);
-  layout->addWidget(chooser_, 1);
+  transferButton_ = button("TransferButton", "&Transfer Golfers");
+  cancelButton_ = button("CancelButton", "E&xit");
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(frame3);
+  buttons->addStretch(1);
+  buttons->addLayout(buttonColumn(transferButton_, cancelButton_));
+  layOut(twoChoices(sourceButton_, "LEAGUE to Transfer", leagueRoster_, "------>----> Transfer golfers to ------->---->",
+                    destButton_, "Kestrun Roster", tournamentRoster_),
+         buttons);
 
   connect(sourceButton_, &QPushButton::clicked, this, [this] { chooser_->open("Select the SOURCE League"); });
   connect(destButton_, &QPushButton::clicked, this, &PNtoKR::DestButtonClick);
@@ -93,27 +53,19 @@ PNtoKR::PNtoKR(TransferProgram& program, QWidget* parent) : QDialog(parent), pro
   connect(cancelButton_, &QPushButton::clicked, this, &PNtoKR::reject);
 
   LoadSettings(settingsPath(), settings());
+  leagueRoster_->setCursorPosition(0);
   message_->clear();
-  LoadLeagueList();
-}
-
-std::filesystem::path PNtoKR::settingsPath() const { return settingsFile(program_.values.mainDataFolder, "PNtoKR"); }
-
-std::vector<SettingBinding> PNtoKR::settings() {
-  return {textSetting(leagueRoster_),   textSetting(tournamentRoster_), textSetting(message_),
-          valueSetting(handicapTo18_),  valueSetting(transferSubs_),    indexSetting(chooser_->LeagueList())};
-}
-
-void PNtoKR::LoadLeagueList() {
   program_.ResetDataObjects();
   chooser_->LoadLeagueList(program_.values.leagueDataFolder);
   setWorking("");
   program_.ResetDataObjects();
 }
 
-void PNtoKR::setWorking(const std::string& text) {
-  working_->setText(QString::fromStdString(text));
-  working_->repaint();
+std::filesystem::path PNtoKR::settingsPath() const { return settingsFile(program_.values.mainDataFolder, "PNtoKR"); }
+
+std::vector<SettingBinding> PNtoKR::settings() {
+  return {textSetting(leagueRoster_),  textSetting(tournamentRoster_), textSetting(message_),
+          valueSetting(handicapTo18_), valueSetting(transferSubs_),    indexSetting(chooser_->LeagueList())};
 }
 
 void PNtoKR::DestButtonClick() {
@@ -125,7 +77,8 @@ void PNtoKR::DestButtonClick() {
   rosters.move(pos());
   if (QPushButton* deleteButton = rosters.button("DeleteButton")) deleteButton->setEnabled(false);
   rosters.exec();
-  tournamentRoster_->setText(QString::fromStdString(tournamentRosterText(program_.objects.data().program())));
+  tournamentRoster_->setText(QString::fromStdString(tournamentRosterText(master)));
+  tournamentRoster_->setCursorPosition(0);
 }
 
 void PNtoKR::TransferButtonClick() {
@@ -146,11 +99,6 @@ void PNtoKR::reject() {
   program_.ResetDataObjects();
   SaveSettings(settingsPath(), settings());
   QDialog::reject();
-}
-
-void PNtoKR::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape && chooser_->isVisible()) return chooser_->CancelLeagueClick();
-  QDialog::keyPressEvent(event);
 }
 
 }  // namespace kr::transfer

@@ -12,6 +12,7 @@
 #include "main/ui/LoadRosters.h"
 #include "model/PlayerClass.h"
 #include "support/WhenShown.h"
+#include "transfer/AVtoPNTransfer.h"
 #include "transfer/LeagueFixture.h"
 #include "transfer/ui/AVtoPN.h"
 #include "transfer/ui/LoadRoster.h"
