@@ -8,26 +8,29 @@ namespace kr::main {
 
 namespace {
 
-// The one list for the whole program.
+// The one list for the whole program, kept in ascending order as numbers come in, so the
+// first free number needs no sorting however often it is asked for.
 std::vector<std::int32_t>& idList() {
   static std::vector<std::int32_t> list;
   return list;
 }
 
 bool contains(const std::vector<std::int32_t>& list, std::int32_t id) {
-  return std::find(list.begin(), list.end(), id) != list.end();
+  return std::binary_search(list.begin(), list.end(), id);
 }
 
-std::int32_t firstFreeNumber(std::vector<std::int32_t>& entries) {
-  std::sort(entries.begin(), entries.end());
-  std::size_t i = 0;
-  while (i < entries.size() && entries[i] <= 0) ++i;
-  if (i == entries.size()) return 1;
-  const std::int64_t base = entries[i];
+void insertInOrder(std::vector<std::int32_t>& list, std::int32_t id) {
+  list.insert(std::upper_bound(list.begin(), list.end(), id), id);
+}
+
+std::int32_t firstFreeNumber(const std::vector<std::int32_t>& entries) {
+  auto i = std::upper_bound(entries.begin(), entries.end(), 0);
+  if (i == entries.end()) return 1;
+  const std::int64_t base = *i;
   std::int64_t k = 1;
-  for (++i; i < entries.size(); ++i) {
-    if (entries[i] == entries[i - 1]) continue;  // two golfers sharing a number use it once
-    if (base + k < entries[i]) return static_cast<std::int32_t>(base + k);
+  for (++i; i != entries.end(); ++i) {
+    if (*i == *(i - 1)) continue;  // two golfers sharing a number use it once
+    if (base + k < *i) return static_cast<std::int32_t>(base + k);
     ++k;
   }
   return entries.back() + 1;
@@ -43,13 +46,16 @@ std::int32_t IDNumbersInUse(std::int16_t action, std::int32_t id) {
       if (id > 0) list.reserve(static_cast<std::size_t>(id));
       return 0;
     case 1:
-      list.push_back(id);
+      insertInOrder(list, id);
       return 0;
     case 2:
-      if (!contains(list, id)) list.push_back(id);
+      if (!contains(list, id)) insertInOrder(list, id);
       return 0;
     case 3:
-      if (auto entry = std::find(list.begin(), list.end(), id); entry != list.end()) *entry = 0;
+      if (auto entry = std::lower_bound(list.begin(), list.end(), id); entry != list.end() && *entry == id) {
+        list.erase(entry);
+        insertInOrder(list, 0);
+      }
       return 0;
     case 10:
       return contains(list, id) ? -1 : 0;

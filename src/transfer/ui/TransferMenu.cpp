@@ -5,9 +5,13 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "platform/prompt/Prompter.h"
 #include "platform/ui/Twips.h"
+#include "transfer/ui/AVtoPN.h"
+#include "transfer/ui/PNtoAV.h"
+#include "transfer/ui/PNtoKR.h"
 
 namespace kr::transfer {
 
@@ -71,6 +75,14 @@ QPushButton* TransferMenu::button(std::string_view name) const {
 
 void TransferMenu::openTransfer(const MenuButton& entry) {
   if (!rules_.foldersReady(entry)) return;
+  std::unique_ptr<QDialog> window;
+  if (entry.window == "AVtoPN") window = std::make_unique<AVtoPN>(program_, this);
+  if (entry.window == "PNtoKR") window = std::make_unique<PNtoKR>(program_, this);
+  if (entry.window == "PNtoAV") window = std::make_unique<PNtoAV>(program_, this);
+  if (window) {
+    window->exec();
+    return;
+  }
   platform::showMessage(std::string(entry.window) + ": this transfer is not available in this version yet.", "Notice",
                         platform::MessageButtons::Ok, platform::MessageIcon::Information);
 }

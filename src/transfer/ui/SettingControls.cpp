@@ -1,0 +1,36 @@
+#include "transfer/ui/SettingControls.h"
+
+namespace kr::transfer {
+
+QString shownText(const std::string& text) { return QString::fromStdString(text).replace("\r\n", "\n"); }
+
+SettingBinding textSetting(QLineEdit* box) {
+  return SettingBinding::ofText([box] { return box->text().toStdString(); },
+                                [box](const std::string& text) { box->setText(QString::fromStdString(text)); });
+}
+
+SettingBinding textSetting(QPlainTextEdit* box) {
+  return SettingBinding::ofText([box] { return box->toPlainText().toStdString(); },
+                                [box](const std::string& text) { box->setPlainText(QString::fromStdString(text)); });
+}
+
+SettingBinding valueSetting(QAbstractButton* box) {
+  return SettingBinding::ofNumber([box] { return box->isChecked() ? 1 : 0; },
+                                  [box](std::int64_t value) { box->setChecked(value != 0); });
+}
+
+SettingBinding indexSetting(QListWidget* list) {
+  return SettingBinding::ofNumber([list] { return list->currentRow(); },
+                                  [list](std::int64_t index) {
+                                    if (index >= -1 && index < list->count()) list->setCurrentRow(static_cast<int>(index));
+                                  });
+}
+
+SettingBinding indexSetting(QComboBox* list) {
+  return SettingBinding::ofNumber([list] { return list->currentIndex(); },
+                                  [list](std::int64_t index) {
+                                    if (index >= -1 && index < list->count()) list->setCurrentIndex(static_cast<int>(index));
+                                  });
+}
+
+}  // namespace kr::transfer
