@@ -6,6 +6,7 @@
 #include "online/AccountPassword.h"
 #include "online/ui/BackupRestore.h"
 #include "online/ui/PasswordDialog.h"
+#include "online/ui/UploadToTarvish.h"
 #include "platform/net/HttpClient.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/runtime/ProgramFolder.h"
@@ -26,7 +27,6 @@ struct ServiceCaption {
 constexpr ServiceCaption kNotYetBuilt[] = {
     {Service::VNtoTZ, "Publishing a designer site"},
     {Service::ImportSignups, "The import of online signups"},
-    {Service::UploadToTarvish, "The upload to the online site builder"},
     {Service::AVWeb, "The handicap website synchronisation"},
     {Service::Update, "The program update"},
     {Service::Email, "E-mail to players"},
@@ -65,6 +65,18 @@ void VelmoraToWeb::serve(Service service) {
     auto* window = new BackupRestore(values_, QCoreApplication::applicationDirPath().toStdString(),
                                      [this] { RestartProduct(""); });
     window->SetAutoBackup(values_.autoBackup);
+    if (!window->Form_Load()) {
+      delete window;
+      endProgram();
+      return;
+    }
+    showServiceWindow(window);
+    return;
+  }
+  if (service == Service::UploadToTarvish) {
+    auto* window = new UploadToTarvish(values_, [this] { endProgram(); });
+    window->SetReportType(values_.field(4));
+    window->SetWebPageFile(values_.field(5));
     if (!window->Form_Load()) {
       delete window;
       endProgram();
