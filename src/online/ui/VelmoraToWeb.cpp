@@ -6,7 +6,9 @@
 #include "online/AccountPassword.h"
 #include "online/ui/BackupRestore.h"
 #include "online/ui/PasswordDialog.h"
+#include "online/ui/UpdateWindow.h"
 #include "online/ui/UploadToTarvish.h"
+#include "online/update/UpdateFromWeb.h"
 #include "platform/net/HttpClient.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/runtime/ProgramFolder.h"
@@ -28,7 +30,6 @@ constexpr ServiceCaption kNotYetBuilt[] = {
     {Service::VNtoTZ, "Publishing a designer site"},
     {Service::ImportSignups, "The import of online signups"},
     {Service::AVWeb, "The handicap website synchronisation"},
-    {Service::Update, "The program update"},
     {Service::Email, "E-mail to players"},
 };
 
@@ -85,6 +86,10 @@ void VelmoraToWeb::serve(Service service) {
     showServiceWindow(window);
     return;
   }
+  if (service == Service::Update || service == Service::SilentUpdate || service == Service::CopyUpdate) {
+    runUpdate(service);
+    return;
+  }
   if (service == Service::Email) {
     const auto exporter = emailExporterFor(values_);
     if (exporter && !platform::launchProgram(*exporter)) {
@@ -101,6 +106,33 @@ void VelmoraToWeb::serve(Service service) {
       return;
     }
   }
+  endProgram();
+}
+
+void VelmoraToWeb::runUpdate(Service service) {
+  UpdateFromWeb update;
+  update.SetProgramPath(values_.programFolder);
+  update.launch = platform::launchProgram;
+  UpdateWindow window;
+  update.showWindow = [&window] { window.start(); };
+  update.closeWindow = [&window] { window.close(); };
+  HTTPServices http(values_.programFolder);
+  std::string product = values_.cat;
+  if (service == Service::Update) {
+    const std::string result = update.CheckForUpdate(product, values_.field(4), true, http);
+    if (result != "OK") {
+      platform::showMessage(result.empty() ? kNoUpdateForVersion : result, "Program Update",
+                            platform::MessageButtons::Ok, platform::MessageIcon::Information);
+      RestartProduct("");
+      return;
+    }
+    notice("New release found.  Restart your program to complete the update.", platform::MessageIcon::Information);
+  } else if (service == Service::SilentUpdate) {
+    update.CheckForUpdate(product, values_.field(4), false, http);
+    endProgram();
+    return;
+  }
+  update.CompleteCopyingUpdateFiles(product);
   endProgram();
 }
 

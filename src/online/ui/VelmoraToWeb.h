@@ -35,6 +35,9 @@ class VelmoraToWeb {
 
  private:
   void serve(Service service);
+  // The update actions: check (with the window and a result message, or silently), or only
+  // start the installer of an update that waits.
+  void runUpdate(Service service);
   void endProgram();
 
   ProgramValues values_;
