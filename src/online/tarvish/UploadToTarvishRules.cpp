@@ -5,6 +5,7 @@
 #include "online/OnlineSettings.h"
 #include "online/StartUp.h"
 #include "online/ZIPServices.h"
+#include "online/tarvish/BuilderSite.h"
 #include "online/tarvish/PageNames.h"
 #include "online/tarvish/TarvishSettings.h"
 #include "platform/prompt/Prompter.h"
@@ -22,8 +23,6 @@ namespace {
 constexpr double kIndexReuseMinutes = 30;
 constexpr const char* kIndexFile = "~index.xml";
 constexpr const char* kZipFile = "tzupload.zip";
-
-void forgetIndex() { shared::writeSetting(settings::lasttimeindexfiledownloaded, shared::kNeverStamp); }
 
 std::string nowStamp() { return shared::DateToStamp(platform::Now()); }
 
@@ -47,14 +46,6 @@ int UploadToTarvishRules::rowOf(std::string_view name) const {
   return -1;
 }
 
-void UploadToTarvishRules::askToCreateSite() {
-  const auto answer = platform::showMessage(
-      "Before you can add pages to your website you must create it.  Would you like to create your site now?",
-      "Create Website?", platform::MessageButtons::YesNo, platform::MessageIcon::Question);
-  if (answer == platform::MessageResult::Yes && openBrowser)
-    openBrowser(shared::readSetting(shared::settings::makersite) + settings::kCustomerPanelPath);
-}
-
 bool UploadToTarvishRules::Load(HTTPServices& http) {
   const platform::Date downloaded = shared::StampToDate(shared::storedSetting(settings::lasttimeindexfiledownloaded),
                                                         platform::DateSerial(1900, 1, 1));
@@ -62,37 +53,15 @@ bool UploadToTarvishRules::Load(HTTPServices& http) {
     host_ = shared::readSetting(settings::serverurl);
     return fillList();
   }
-  std::string currentDate;
-  std::int32_t errorCode = 0;
-  if (!http.CustomerLogin(context_.customerNumber, "tz", currentDate, host_, errorCode, true)) {
-    platform::showMessage("Cannot login to " + context_.customerNumber, "Error", platform::MessageButtons::Ok,
-                          platform::MessageIcon::Critical);
-    return false;
-  }
-  shared::XMLClass customer;
-  const bool initialized = customer.OpenFile(context_.programFolder / "customer.xml") &&
-                           platform::EqualsText(customer.data("*/tz", "initialized"), "yes");
-  if (!initialized) {
-    forgetIndex();
-    shared::writeSetting(settings::lasttimecustomerfiledownloaded, shared::kNeverStamp);
-    askToCreateSite();
-    return false;
-  }
-  if (http.DownLoadFile(host_, "webdata\\" + builderNumber(), kIndexFile, xmlFolder() / kIndexFile) != "OK") {
-    forgetIndex();
-    askToCreateSite();
-    return false;
-  }
-  shared::writeSetting(settings::lasttimeindexfiledownloaded, nowStamp());
-  shared::writeSetting(settings::serverurl, host_);
+  if (!openBuilderSite(http, context_.programFolder, context_.customerNumber, host_, openBrowser)) return false;
   return fillList();
 }
 
 bool UploadToTarvishRules::fillList() {
   auto pages = readIndexPages(xmlFolder() / kIndexFile, context_.productCode);
   if (!pages) {
-    forgetIndex();
-    askToCreateSite();
+    forgetBuilderIndex();
+    askToCreateBuilderSite(openBrowser);
     return false;
   }
   pages_ = std::move(*pages);
@@ -160,7 +129,7 @@ UploadToTarvishRules::SaveOutcome UploadToTarvishRules::Save(std::string_view na
                                kZipFile, zip, "UploadAndUnzip")
              : "";
   if (reply != "OK") {
-    forgetIndex();
+    forgetBuilderIndex();
     shared::writeSetting(settings::lasttimecustomerfiledownloaded, shared::kNeverStamp);
     return SaveOutcome::End;
   }
@@ -169,7 +138,7 @@ UploadToTarvishRules::SaveOutcome UploadToTarvishRules::Save(std::string_view na
                                                   {"category", context_.productCode},
                                                   {"date", nowStamp()},
                                                   {"file", name}});
-  if (platform::EqualsText(registered, "YES")) forgetIndex();
+  if (platform::EqualsText(registered, "YES")) forgetBuilderIndex();
   return SaveOutcome::End;
 }
 

@@ -59,7 +59,6 @@ class UploadToTarvishRules {
 
  private:
   bool fillList();
-  void askToCreateSite();
   std::filesystem::path xmlFolder() const;
   std::string builderNumber() const;
 
