@@ -7,6 +7,7 @@
 #include "online/ui/BackupRestore.h"
 #include "online/ui/PasswordDialog.h"
 #include "online/ui/UpdateWindow.h"
+#include "online/ui/VNtoTZ.h"
 #include "online/ui/UploadToTarvish.h"
 #include "online/update/UpdateFromWeb.h"
 #include "platform/net/HttpClient.h"
@@ -27,7 +28,6 @@ struct ServiceCaption {
 
 // The services whose windows this version does not have yet.
 constexpr ServiceCaption kNotYetBuilt[] = {
-    {Service::VNtoTZ, "Publishing a designer site"},
     {Service::ImportSignups, "The import of online signups"},
     {Service::AVWeb, "The handicap website synchronisation"},
     {Service::Email, "E-mail to players"},
@@ -66,6 +66,16 @@ void VelmoraToWeb::serve(Service service) {
     auto* window = new BackupRestore(values_, QCoreApplication::applicationDirPath().toStdString(),
                                      [this] { RestartProduct(""); });
     window->SetAutoBackup(values_.autoBackup);
+    if (!window->Form_Load()) {
+      delete window;
+      endProgram();
+      return;
+    }
+    showServiceWindow(window);
+    return;
+  }
+  if (service == Service::VNtoTZ) {
+    auto* window = new VNtoTZ(values_, [this] { endProgram(); });
     if (!window->Form_Load()) {
       delete window;
       endProgram();
