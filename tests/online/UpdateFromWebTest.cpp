@@ -131,6 +131,11 @@ TEST_F(UpdateFromWebTest, WhatTheCatalogueAndArchiveGive) {
   }
 }
 
+TEST_F(UpdateFromWebTest, AVersionThatIsAPathFetchesNothing) {
+  EXPECT_EQ(check(true, "9/../../x"), "");
+  EXPECT_TRUE(server.requests().empty());
+}
+
 TEST_F(UpdateFromWebTest, TheInstallerStartsOnlyWhenAnUpdateWaits) {
   update.CompleteCopyingUpdateFiles("kr");
   EXPECT_TRUE(started.empty());

@@ -61,39 +61,33 @@ bool VelmoraToWeb::Main(const std::string& commandLine) {
   return !ended_;
 }
 
+template <class Window>
+void VelmoraToWeb::openServiceWindow(Window* window) {
+  if (window->Form_Load()) {
+    showServiceWindow(window);
+    return;
+  }
+  delete window;
+  endProgram();
+}
+
 void VelmoraToWeb::serve(Service service) {
   if (service == Service::BackupRestore) {
     auto* window = new BackupRestore(values_, QCoreApplication::applicationDirPath().toStdString(),
                                      [this] { RestartProduct(""); });
     window->SetAutoBackup(values_.autoBackup);
-    if (!window->Form_Load()) {
-      delete window;
-      endProgram();
-      return;
-    }
-    showServiceWindow(window);
+    openServiceWindow(window);
     return;
   }
   if (service == Service::VNtoTZ) {
-    auto* window = new VNtoTZ(values_, [this] { endProgram(); });
-    if (!window->Form_Load()) {
-      delete window;
-      endProgram();
-      return;
-    }
-    showServiceWindow(window);
+    openServiceWindow(new VNtoTZ(values_, [this] { endProgram(); }));
     return;
   }
   if (service == Service::UploadToTarvish) {
     auto* window = new UploadToTarvish(values_, [this] { endProgram(); });
     window->SetReportType(values_.field(4));
     window->SetWebPageFile(values_.field(5));
-    if (!window->Form_Load()) {
-      delete window;
-      endProgram();
-      return;
-    }
-    showServiceWindow(window);
+    openServiceWindow(window);
     return;
   }
   if (service == Service::Update || service == Service::SilentUpdate || service == Service::CopyUpdate) {

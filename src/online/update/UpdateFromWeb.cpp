@@ -11,6 +11,7 @@
 #include "platform/prompt/Prompter.h"
 #include "platform/runtime/Basic.h"
 #include "platform/runtime/BasicText.h"
+#include "platform/runtime/ProgramFolder.h"
 #include "platform/runtime/Sha256.h"
 #include "platform/zip/ZipArchive.h"
 #include "shared/DateStamps.h"
@@ -60,6 +61,8 @@ std::string UpdateFromWeb::check(std::string& programToUpdate, const std::string
   http.InitializeHTTP();
 
   const std::string base = programToUpdate + programVersionNumber + "update";
+  // The names come from the command line; one that would lead out of the folder gets nothing.
+  if (!platform::isSafeFileName(base)) return "";
   const fs::path catalogueFile = programPath_ / (base + ".xml");
   const std::string site = shared::readSetting(settings::informationsite);
   http.DownLoadFile(site, "infofromweb", base + ".xml", catalogueFile);

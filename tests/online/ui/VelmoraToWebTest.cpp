@@ -55,14 +55,30 @@ class ProgramStartUp : public ::testing::Test {
     for (const auto& message : prompter.messages) texts.push_back(message.text);
     return texts;
   }
-};
 
-TEST_F(ProgramStartUp, UnbuiltServicesGiveANoticeAndEndAsTheyWould) {
-  struct Case {
+  // A command line that ends the program, with the notices it gives and the programs it starts.
+  struct EndingRun {
     const char* commandLine;
     std::vector<std::string> notices;
     std::vector<ProgramStart> starts;
-  } cases[] = {
+  };
+  void expectEndings(const std::vector<EndingRun>& runs) {
+    for (const EndingRun& c : runs) {
+      SCOPED_TRACE(c.commandLine);
+      prompter.messages.clear();
+      started.clear();
+      installFor(c.commandLine);
+      VelmoraToWeb run;
+      EXPECT_FALSE(run.Main(c.commandLine));
+      EXPECT_EQ(messageTexts(), c.notices);
+      EXPECT_EQ(started, c.starts);
+      shared::CloseConfigFiles();
+    }
+  }
+};
+
+TEST_F(ProgramStartUp, UnbuiltServicesGiveANoticeAndEndAsTheyWould) {
+  expectEndings({
       {"KR:00123:importsignups", {"The import of online signups is not available in this version."}, {{"KR.EXE", ""}}},
       {"AV:00123:synch", {"The handicap website synchronisation is not available in this version."}, {{"ARV.EXE", ""}}},
       {"KR:00123:email:selected:key",
@@ -70,18 +86,7 @@ TEST_F(ProgramStartUp, UnbuiltServicesGiveANoticeAndEndAsTheyWould) {
        {{"KRtoXML.EXE", "ExportEmail:1"}}},
       {"KR:00123:synch", {}, {}},
       {"KR:00123:nothing", {}, {}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.commandLine);
-    prompter.messages.clear();
-    started.clear();
-    installFor(c.commandLine);
-    VelmoraToWeb run;
-    EXPECT_FALSE(run.Main(c.commandLine));
-    EXPECT_EQ(messageTexts(), c.notices);
-    EXPECT_EQ(started, c.starts);
-    shared::CloseConfigFiles();
-  }
+  });
 }
 
 TEST_F(ProgramStartUp, UpdateActionsReportAndEndAsTheyShould) {
@@ -91,26 +96,11 @@ TEST_F(ProgramStartUp, UpdateActionsReportAndEndAsTheyShould) {
   shared::writeSetting(shared::settings::internetconnection, 1);
   shared::writeSetting(shared::settings::httpport, standin::unusedLoopbackPort());
   shared::CloseConfigFiles();
-  struct Case {
-    const char* commandLine;
-    std::vector<std::string> notices;
-    std::vector<ProgramStart> starts;
-  } cases[] = {
+  expectEndings({
       {"VN:00123:update:3", {"Cannot connect to website."}, {{"PN.EXE", ""}}},
       {"KR:00123:silentupdate:3", {}, {}},
       {"KR:00123:copyupdate", {}, {}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.commandLine);
-    prompter.messages.clear();
-    started.clear();
-    installFor(c.commandLine);
-    VelmoraToWeb run;
-    EXPECT_FALSE(run.Main(c.commandLine));
-    EXPECT_EQ(messageTexts(), c.notices);
-    EXPECT_EQ(started, c.starts);
-    shared::CloseConfigFiles();
-  }
+  });
 }
 
 TEST_F(ProgramStartUp, AnExporterThatCannotStartEndsTheEmailService) {
