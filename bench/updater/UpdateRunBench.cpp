@@ -15,7 +15,7 @@
 #include "platform/net/HttpClient.h"
 #include "support/StandInChild.h"
 #include "updater/ProductVersion.h"
-#include "updater/Sha256.h"
+#include "platform/runtime/Sha256.h"
 #include "updater/UpdateSteps.h"
 
 namespace {
@@ -78,7 +78,7 @@ struct PumpingView : updater::UpdateView {
 void CheckDownloadInstall_50Products_20Files(benchmark::State& state) {
   standin::clearProxyEnvironment();
   std::vector<std::string> digests;
-  for (int file = 0; file < kFiles; ++file) digests.push_back(updater::sha256Hex(fileBytes(file)));
+  for (int file = 0; file < kFiles; ++file) digests.push_back(platform::sha256Hex(fileBytes(file)));
   const bench::StandInChild standIn([&digests](standin::StandInServer& server) {
     server.route("/infofromweb/updates.txt", [](const standin::Request& request) {
       return standin::Reply::text(200, catalogue(request.host));

@@ -11,7 +11,7 @@
 #include "shared/FileRoutines.h"
 #include "updater/InternetClass.h"
 #include "updater/ProductVersion.h"
-#include "updater/Sha256.h"
+#include "platform/runtime/Sha256.h"
 #include "updater/UpdateHost.h"
 
 namespace kr::updater {
@@ -136,7 +136,7 @@ std::optional<UpdateSteps::Failure> UpdateSteps::checkFileListLine(const FileLis
   std::string refusal;
   if (!serverPathTarget(folders_.programFolder, folders_.installFolder(), line.target(), refusal))
     return Failure::refusal(refusal + where);
-  if (!isSha256Hex(line.digest))
+  if (!platform::isSha256Hex(line.digest))
     return Failure::refusal("The update file list gives no SHA-256 digest for " + line.name + where + ".");
   return std::nullopt;
 }
@@ -144,7 +144,7 @@ std::optional<UpdateSteps::Failure> UpdateSteps::checkFileListLine(const FileLis
 bool UpdateSteps::matchesDigest(const fs::path& file, const std::string& digest) const {
   const std::optional<std::string> bytes = shared::ReadWholeFile(file);
   view_.letEventsRun();
-  return bytes && platform::EqualsText(sha256Hex(*bytes), digest);
+  return bytes && platform::EqualsText(platform::sha256Hex(*bytes), digest);
 }
 
 std::optional<UpdateSteps::Failure> UpdateSteps::downloadFile(const FileListLine& line) {
@@ -193,7 +193,7 @@ std::optional<std::string> UpdateSteps::readVerified(const std::string& name, st
   std::optional<std::string> read = shared::ReadWholeFile(folders_.updatesFolder() / name);
   if (!read) return "The downloaded file " + name + " cannot be read; it is not installed.";
   bytes = std::move(*read);
-  if (sha256Hex(bytes) != digest->second)
+  if (platform::sha256Hex(bytes) != digest->second)
     return "The downloaded file " + name + " does not match its SHA-256 digest; it is not installed.";
   return std::nullopt;
 }

@@ -10,7 +10,7 @@
 #include "support/TempFolder.h"
 #include "support/standin/StandInServer.h"
 #include "updater/ProductVersion.h"
-#include "updater/Sha256.h"
+#include "platform/runtime/Sha256.h"
 #include "updater/UpdateHost.h"
 
 extern char** environ;
@@ -74,7 +74,7 @@ class UpdateStepsTest : public ::testing::Test {
   std::string line(const std::string& bytes, const std::string& source, const std::string& name,
                    const std::string& destination, const std::string& build = "6") {
     server.route("/files/" + source, Reply::text(200, bytes));
-    return sha256Hex(bytes) + "|" + server.address() + "/files/" + source + "|" + name + "|" + destination + "|" +
+    return platform::sha256Hex(bytes) + "|" + server.address() + "/files/" + source + "|" + name + "|" + destination + "|" +
            std::to_string(bytes.size()) + "|" + build + "\r\n";
   }
   void serveFileList(const std::string& lines) { server.route("/kr/files.txt", Reply::text(200, lines)); }
@@ -164,7 +164,7 @@ TEST_F(UpdateStepsTest, AWrongSizeIsTriedFourTimesAndTheThirdFailedPassGivesUp) 
 
 TEST_F(UpdateStepsTest, AFileWhoseDigestDoesNotMatchIsNeverInstalled) {
   std::string wrong = krLine();
-  wrong.replace(0, 64, sha256Hex("something else"));
+  wrong.replace(0, 64, platform::sha256Hex("something else"));
   std::string missing = krLine();
   missing.erase(0, 64);
   struct Case {

@@ -6,6 +6,10 @@
 #include "online/AccountPassword.h"
 #include "online/ui/BackupRestore.h"
 #include "online/ui/PasswordDialog.h"
+#include "online/ui/UpdateWindow.h"
+#include "online/ui/VNtoTZ.h"
+#include "online/ui/UploadToTarvish.h"
+#include "online/update/UpdateFromWeb.h"
 #include "platform/net/HttpClient.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/runtime/ProgramFolder.h"
@@ -24,11 +28,8 @@ struct ServiceCaption {
 
 // The services whose windows this version does not have yet.
 constexpr ServiceCaption kNotYetBuilt[] = {
-    {Service::VNtoTZ, "Publishing a designer site"},
     {Service::ImportSignups, "The import of online signups"},
-    {Service::UploadToTarvish, "The upload to the online site builder"},
     {Service::AVWeb, "The handicap website synchronisation"},
-    {Service::Update, "The program update"},
     {Service::Email, "E-mail to players"},
 };
 
@@ -60,17 +61,37 @@ bool VelmoraToWeb::Main(const std::string& commandLine) {
   return !ended_;
 }
 
+template <class Window>
+void VelmoraToWeb::openServiceWindow(Window* window) {
+  if (window->Form_Load()) {
+    showServiceWindow(window);
+    return;
+  }
+  delete window;
+  endProgram();
+}
+
 void VelmoraToWeb::serve(Service service) {
   if (service == Service::BackupRestore) {
     auto* window = new BackupRestore(values_, QCoreApplication::applicationDirPath().toStdString(),
                                      [this] { RestartProduct(""); });
     window->SetAutoBackup(values_.autoBackup);
-    if (!window->Form_Load()) {
-      delete window;
-      endProgram();
-      return;
-    }
-    showServiceWindow(window);
+    openServiceWindow(window);
+    return;
+  }
+  if (service == Service::VNtoTZ) {
+    openServiceWindow(new VNtoTZ(values_, [this] { endProgram(); }));
+    return;
+  }
+  if (service == Service::UploadToTarvish) {
+    auto* window = new UploadToTarvish(values_, [this] { endProgram(); });
+    window->SetReportType(values_.field(4));
+    window->SetWebPageFile(values_.field(5));
+    openServiceWindow(window);
+    return;
+  }
+  if (service == Service::Update || service == Service::SilentUpdate || service == Service::CopyUpdate) {
+    runUpdate(service);
     return;
   }
   if (service == Service::Email) {
@@ -89,6 +110,33 @@ void VelmoraToWeb::serve(Service service) {
       return;
     }
   }
+  endProgram();
+}
+
+void VelmoraToWeb::runUpdate(Service service) {
+  UpdateFromWeb update;
+  update.SetProgramPath(values_.programFolder);
+  update.launch = platform::launchProgram;
+  UpdateWindow window;
+  update.showWindow = [&window] { window.start(); };
+  update.closeWindow = [&window] { window.close(); };
+  HTTPServices http(values_.programFolder);
+  std::string product = values_.cat;
+  if (service == Service::Update) {
+    const std::string result = update.CheckForUpdate(product, values_.field(4), true, http);
+    if (result != "OK") {
+      platform::showMessage(result.empty() ? kNoUpdateForVersion : result, "Program Update",
+                            platform::MessageButtons::Ok, platform::MessageIcon::Information);
+      RestartProduct("");
+      return;
+    }
+    notice("New release found.  Restart your program to complete the update.", platform::MessageIcon::Information);
+  } else if (service == Service::SilentUpdate) {
+    update.CheckForUpdate(product, values_.field(4), false, http);
+    endProgram();
+    return;
+  }
+  update.CompleteCopyingUpdateFiles(product);
   endProgram();
 }
 

@@ -35,6 +35,12 @@ class VelmoraToWeb {
 
  private:
   void serve(Service service);
+  // Loads a service window (Form_Load) and shows it, or ends the program when it is not to open.
+  template <class Window>
+  void openServiceWindow(Window* window);
+  // The update actions: check (with the window and a result message, or silently), or only
+  // start the installer of an update that waits.
+  void runUpdate(Service service);
   void endProgram();
 
   ProgramValues values_;

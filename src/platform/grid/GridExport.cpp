@@ -219,6 +219,75 @@ GridFileResult exportHtml(const GridModel& grid, const std::filesystem::path& fi
   return writeFile(file, out);
 }
 
+namespace {
+long pixels(long twips) { return static_cast<long>(twips / 15.0 + 0.5); }
+
+// The font size of a FONT tag: the 1 to 7 scale where a point size has its step there.
+std::string fontTagSize(double points) {
+  constexpr int kScale[] = {8, 10, 12, 14, 18, 24, 36};
+  const long rounded = static_cast<long>(points + 0.5);
+  if (rounded < 8) return "1";
+  for (int step = 0; step < 7; ++step)
+    if (kScale[step] == rounded) return std::to_string(step + 1);
+  return std::to_string(rounded);
+}
+
+std::string pictureSource(const CellStyle& style, const std::filesystem::path& pictureFolder) {
+  std::filesystem::path picture(style.picture);
+  if (picture.is_relative()) picture = pictureFolder / picture;
+  std::string source = "file://" + std::filesystem::absolute(picture).lexically_normal().generic_string();
+  std::string escaped;
+  for (char c : source) escaped += c == '"' ? std::string("&quot;") : c == '&' ? std::string("&amp;") : std::string(1, c);
+  return escaped;
+}
+
+std::string cellLine(const CellStyle& s, long widthTwips, long heightTwips, long cols, long rows,
+                     const std::string& content) {
+  std::string line = "<TD WIDTH=" + std::to_string(pixels(widthTwips)) + " HEIGHT=" + std::to_string(pixels(heightTwips));
+  line += s.hAlign == HAlign::Right ? " ALIGN=RIGHT" : s.hAlign == HAlign::Centre ? " ALIGN=CENTER" : " ALIGN=LEFT";
+  line += s.vAlign == VAlign::Bottom ? " VALIGN=BOTTOM" : s.vAlign == VAlign::Centre ? " VALIGN=MIDDLE" : " VALIGN=TOP";
+  if (s.backColour != kGridWhite) line += " BGCOLOR=\"" + htmlColour(s.backColour) + "\"";
+  if (cols > 1) line += " COLSPAN=" + std::to_string(cols);
+  if (rows > 1) line += " ROWSPAN=" + std::to_string(rows);
+  line += "><FONT SIZE=" + fontTagSize(s.font.size) + " FACE=\"" + s.font.name + "\" COLOR=\"" + htmlColour(s.foreColour) + "\">";
+  std::string text = content;
+  if (s.font.underline) text = "<U>" + text + "</U>";
+  if (s.font.italic) text = "<I>" + text + "</I>";
+  if (s.font.bold) text = "<B>" + text + "</B>";
+  return line + text + "</FONT></TD>\r\n";
+}
+}  // namespace
+
+GridFileResult exportHtmlCells(const GridModel& grid, const std::filesystem::path& file,
+                               const std::filesystem::path& pictureFolder) {
+  const ExportArea area = exportArea(grid);
+  const bool vertical = grid.GridShowVert(), horizontal = grid.GridShowHoriz();
+  std::string out = std::string("<TABLE BORDER=") + (vertical || horizontal ? "1" : "0") + " RULES=" +
+                    (vertical && horizontal ? "ALL" : vertical ? "COLS" : horizontal ? "ROWS" : "NONE") +
+                    " CELLSPACING=0 CELLPADDING=1>\r\n";
+  for (std::size_t ri = 0; ri < area.rows.size(); ++ri) {
+    const long r = area.rows[ri];
+    out += "<TR>\r\n";
+    for (std::size_t ci = 0; ci < area.cols.size(); ++ci) {
+      const long c = area.cols[ci];
+      const CellSpan* span = grid.spanAt(c, r);
+      if (span && (span->col != c || span->row != r)) continue;
+      const long cols = span ? coveredCount(area.cols, ci, span->col + span->cols - 1) : 1;
+      const long rows = span ? coveredCount(area.rows, ri, span->row + span->rows - 1) : 1;
+      long width = 0;
+      for (long k = 0; k < cols; ++k) width += grid.ColWidth(area.cols[ci + static_cast<std::size_t>(k)]);
+      const CellStyle& style = grid.style(c, r);
+      const bool picture = style.type == CellType::Picture && !style.picture.empty() && r > 0 && c > 0;
+      const std::string content =
+          picture ? "<IMG SRC=\"" + pictureSource(style, pictureFolder) + "\">" : grid.Text(c, r);
+      out += cellLine(style, width, grid.RowHeight(r), cols, rows, content);
+    }
+    out += "</TR>\r\n";
+  }
+  out += "</TABLE>\r\n";
+  return writeFile(file, out);
+}
+
 GridFileResult exportXlsx(const GridModel& grid, const std::filesystem::path& file) {
   const std::string name = file.string();
   const DraftFile draft;

@@ -16,6 +16,24 @@ GridFileResult exportTabText(const GridModel& grid, const std::filesystem::path&
 // A page with one table; texts escaped ("&", "<", ">"), line breaks as <br>, with the
 // cells' fonts, colours, alignment and spans.
 GridFileResult exportHtml(const GridModel& grid, const std::filesystem::path& file);
+// The table the web page conversion reads (online/htmlpage/HTMLCompress), with no page
+// around it. Cell texts are written as they stand: the caller has made them HTML. Each
+// line ends in CR LF:
+//   <TABLE BORDER=1 RULES=ALL CELLSPACING=0 CELLPADDING=1>
+//   <TR>
+//   <TD WIDTH=80 HEIGHT=17 ALIGN=LEFT VALIGN=TOP BGCOLOR="#C0FFC0"><FONT SIZE=2 FACE="Arial" COLOR="#000000">text</FONT></TD>
+//   </TR>
+//   </TABLE>
+// RULES is ALL, COLS, ROWS or NONE after the grid lines shown, BORDER 1 with any of them.
+// WIDTH and HEIGHT are pixels (a joined cell's WIDTH spans its columns); ALIGN is LEFT,
+// RIGHT or CENTER, VALIGN TOP, BOTTOM or MIDDLE; BGCOLOR is left out for white; a joined cell ends its attributes with
+// COLSPAN=n and ROWSPAN=n. SIZE is the font size on the 1 to 7 scale when the point size
+// is one of its points (8, 10, 12, 14, 18, 24, 36) or below 8, else the point size
+// rounded. Bold, italic and underline put <B>, <I> and <U> around the text. A picture cell
+// holds <IMG SRC="file://<absolute path with '/'>">, a relative picture name being read
+// in pictureFolder.
+GridFileResult exportHtmlCells(const GridModel& grid, const std::filesystem::path& file,
+                               const std::filesystem::path& pictureFolder);
 // One worksheet; numbers of float and integer cells as numbers, check boxes as TRUE/FALSE,
 // everything else as text, with fonts, colours, alignment, borders, sizes and spans. A cell
 // the sheet cannot hold (a text over 32,767 characters) fails the export and leaves no file.

@@ -5,12 +5,15 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include "online/OnlineSettings.h"
 #include "platform/prompt/ScriptedPrompter.h"
 #include "platform/runtime/ProgramFolder.h"
 #include "platform/ui/ProgramStarter.h"
 #include "platform/ui/SingleInstance.h"
 #include "shared/GlobalXMLFileRoutines.h"
+#include "shared/Settings.h"
 #include "support/TempFolder.h"
+#include "support/standin/StandInServer.h"
 
 namespace kr::online {
 namespace {
@@ -52,38 +55,52 @@ class ProgramStartUp : public ::testing::Test {
     for (const auto& message : prompter.messages) texts.push_back(message.text);
     return texts;
   }
-};
 
-TEST_F(ProgramStartUp, UnbuiltServicesGiveANoticeAndEndAsTheyWould) {
-  struct Case {
+  // A command line that ends the program, with the notices it gives and the programs it starts.
+  struct EndingRun {
     const char* commandLine;
     std::vector<std::string> notices;
     std::vector<ProgramStart> starts;
-  } cases[] = {
+  };
+  void expectEndings(const std::vector<EndingRun>& runs) {
+    for (const EndingRun& c : runs) {
+      SCOPED_TRACE(c.commandLine);
+      prompter.messages.clear();
+      started.clear();
+      installFor(c.commandLine);
+      VelmoraToWeb run;
+      EXPECT_FALSE(run.Main(c.commandLine));
+      EXPECT_EQ(messageTexts(), c.notices);
+      EXPECT_EQ(started, c.starts);
+      shared::CloseConfigFiles();
+    }
+  }
+};
+
+TEST_F(ProgramStartUp, UnbuiltServicesGiveANoticeAndEndAsTheyWould) {
+  expectEndings({
       {"KR:00123:importsignups", {"The import of online signups is not available in this version."}, {{"KR.EXE", ""}}},
       {"AV:00123:synch", {"The handicap website synchronisation is not available in this version."}, {{"ARV.EXE", ""}}},
-      {"VN:00123:update:3", {"The program update is not available in this version."}, {{"PN.EXE", ""}}},
-      {"KR:00123:tarvishupload:View:Roster",
-       {"The upload to the online site builder is not available in this version."},
-       {}},
       {"KR:00123:email:selected:key",
        {"E-mail to players is not available in this version."},
        {{"KRtoXML.EXE", "ExportEmail:1"}}},
       {"KR:00123:synch", {}, {}},
-      {"KR:00123:silentupdate:3", {}, {}},
       {"KR:00123:nothing", {}, {}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.commandLine);
-    prompter.messages.clear();
-    started.clear();
-    installFor(c.commandLine);
-    VelmoraToWeb run;
-    EXPECT_FALSE(run.Main(c.commandLine));
-    EXPECT_EQ(messageTexts(), c.notices);
-    EXPECT_EQ(started, c.starts);
-    shared::CloseConfigFiles();
-  }
+  });
+}
+
+TEST_F(ProgramStartUp, UpdateActionsReportAndEndAsTheyShould) {
+  // The information site is a loopback port on which nothing listens.
+  shared::OpenConfigFiles("", {});
+  shared::writeSetting(settings::informationsite, "127.0.0.1");
+  shared::writeSetting(shared::settings::internetconnection, 1);
+  shared::writeSetting(shared::settings::httpport, standin::unusedLoopbackPort());
+  shared::CloseConfigFiles();
+  expectEndings({
+      {"VN:00123:update:3", {"Cannot connect to website."}, {{"PN.EXE", ""}}},
+      {"KR:00123:silentupdate:3", {}, {}},
+      {"KR:00123:copyupdate", {}, {}},
+  });
 }
 
 TEST_F(ProgramStartUp, AnExporterThatCannotStartEndsTheEmailService) {

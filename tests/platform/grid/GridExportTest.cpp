@@ -182,3 +182,78 @@ TEST(GridExport, XlsxRefusesATextTheSheetCannotHold) {
   EXPECT_NE(result.message.find("could not be written"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(file));
 }
+
+// The forms the web page conversion reads: one cell a line, rows closed by "</TR>" and a
+// line break, RULES, BORDER and WIDTH attributes, colours in quotes, texts as they stand.
+TEST(GridExport, HtmlCellsWritesOneCellALineInTheFormsThePageConversionReads) {
+  GridModel grid(3, 2);
+  grid.SetDisplayColHeaders(false);
+  grid.SetDisplayRowHeaders(false);
+  grid.SetColWidth(1, 1200);
+  grid.SetColWidth(2, 600);
+  grid.SetRowHeight(1, 255);
+  grid.SetText(1, 1, "&lt;b&gt;");
+  grid.applyStyle(GridRange::cell(2, 1), [](CellStyle& s) {
+    s.hAlign = HAlign::Right;
+    s.vAlign = VAlign::Bottom;
+    s.font = GridFont{"Times", 12, true, false, false, false};
+    s.foreColour = 0x0000FF;
+    s.backColour = 0xC0FFC0;
+  });
+  grid.SetText(2, 1, "72");
+  grid.SetColHidden(3, true);
+  ASSERT_TRUE(grid.addSpan({1, 2, 2, 1}));
+  grid.SetText(1, 2, "joined");
+  grid.SetGridShowHoriz(false);
+  const auto file = tempFile("cells.htm");
+  ASSERT_TRUE(exportHtmlCells(grid, file, file.parent_path()).ok);
+  EXPECT_EQ(readAll(file),
+            "<TABLE BORDER=1 RULES=COLS CELLSPACING=0 CELLPADDING=1>\r\n"
+            "<TR>\r\n"
+            "<TD WIDTH=80 HEIGHT=17 ALIGN=LEFT VALIGN=TOP><FONT SIZE=1 FACE=\"Arial\" "
+            "COLOR=\"#000000\">&lt;b&gt;</FONT></TD>\r\n"
+            "<TD WIDTH=40 HEIGHT=17 ALIGN=RIGHT VALIGN=BOTTOM BGCOLOR=\"#C0FFC0\"><FONT SIZE=3 FACE=\"Times\" "
+            "COLOR=\"#FF0000\"><B>72</B></FONT></TD>\r\n"
+            "</TR>\r\n"
+            "<TR>\r\n"
+            "<TD WIDTH=120 HEIGHT=17 ALIGN=LEFT VALIGN=TOP COLSPAN=2><FONT SIZE=1 FACE=\"Arial\" "
+            "COLOR=\"#000000\">joined</FONT></TD>\r\n"
+            "</TR>\r\n"
+            "</TABLE>\r\n");
+}
+
+TEST(GridExport, HtmlCellsRulesFontSizesAndPictures) {
+  struct Case {
+    bool horizontal, vertical;
+    const char* table;
+  } rules[] = {{true, true, "<TABLE BORDER=1 RULES=ALL "},
+               {true, false, "<TABLE BORDER=1 RULES=ROWS "},
+               {false, false, "<TABLE BORDER=0 RULES=NONE "}};
+  for (const Case& c : rules) {
+    GridModel grid(1, 1);
+    grid.SetGridShowHoriz(c.horizontal);
+    grid.SetGridShowVert(c.vertical);
+    const auto file = tempFile("rules.htm");
+    ASSERT_TRUE(exportHtmlCells(grid, file, file.parent_path()).ok);
+    EXPECT_TRUE(readAll(file).starts_with(c.table)) << c.table;
+  }
+  const std::pair<double, const char*> sizes[] = {{6, "SIZE=1 "}, {8, "SIZE=1 "}, {9, "SIZE=9 "},
+                                                  {10, "SIZE=2 "}, {36, "SIZE=7 "}, {11.4, "SIZE=11 "}};
+  for (const auto& [points, expected] : sizes) {
+    GridModel grid(1, 1);
+    grid.applyStyle(GridRange::cell(1, 1), [points](CellStyle& s) { s.font.size = points; });
+    const auto file = tempFile("size.htm");
+    ASSERT_TRUE(exportHtmlCells(grid, file, file.parent_path()).ok);
+    EXPECT_NE(readAll(file).find(std::string("<FONT ") + expected), std::string::npos) << points;
+  }
+  GridModel grid(1, 1);
+  grid.SetDisplayColHeaders(false);
+  grid.SetDisplayRowHeaders(false);
+  grid.applyStyle(GridRange::cell(1, 1), [](CellStyle& s) {
+    s.type = CellType::Picture;
+    s.picture = "logo.gif";
+  });
+  const auto file = tempFile("picture.htm");
+  ASSERT_TRUE(exportHtmlCells(grid, file, "/club/pictures").ok);
+  EXPECT_NE(readAll(file).find("><IMG SRC=\"file:///club/pictures/logo.gif\"></FONT></TD>\r\n"), std::string::npos);
+}

@@ -1,11 +1,11 @@
-#include "updater/Sha256.h"
+#include "platform/runtime/Sha256.h"
 
 #include <openssl/evp.h>
 
 #include <algorithm>
 #include <cctype>
 
-namespace kr::updater {
+namespace kr::platform {
 
 std::string sha256Hex(std::string_view bytes) {
   unsigned char digest[EVP_MAX_MD_SIZE];
@@ -25,4 +25,4 @@ bool isSha256Hex(std::string_view text) {
          std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isxdigit(c) != 0; });
 }
 
-}  // namespace kr::updater
+}  // namespace kr::platform

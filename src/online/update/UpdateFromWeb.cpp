@@ -1,0 +1,110 @@
+#include "online/update/UpdateFromWeb.h"
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include "online/OnlineSettings.h"
+#include "online/StartUp.h"
+#include "online/ZIPServices.h"
+#include "online/update/UpdateSettings.h"
+#include "platform/prompt/Prompter.h"
+#include "platform/runtime/Basic.h"
+#include "platform/runtime/BasicText.h"
+#include "platform/runtime/ProgramFolder.h"
+#include "platform/runtime/Sha256.h"
+#include "platform/zip/ZipArchive.h"
+#include "shared/DateStamps.h"
+#include "shared/XMLClass.h"
+
+namespace kr::online {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double kCheckEveryDays = 30;
+
+std::optional<std::string> readWhole(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// True when the archive has the catalogue's length and digest.
+bool archiveMatches(const fs::path& archive, shared::XMLClass& catalogue) {
+  const std::optional<std::string> bytes = readWhole(archive);
+  const std::string digest = catalogue.data("*", "sha256");
+  return bytes && platform::isSha256Hex(digest) &&
+         static_cast<double>(bytes->size()) == platform::Val(catalogue.data("*", "updatefilesize")) &&
+         platform::EqualsText(platform::sha256Hex(*bytes), digest);
+}
+
+}  // namespace
+
+std::string UpdateFromWeb::CheckForUpdate(std::string& programToUpdate, const std::string& programVersionNumber,
+                                          bool force, HTTPServices& http) {
+  const std::string result = check(programToUpdate, programVersionNumber, force, http);
+  if (force && closeWindow) closeWindow();
+  return result;
+}
+
+std::string UpdateFromWeb::check(std::string& programToUpdate, const std::string& programVersionNumber, bool force,
+                                 HTTPServices& http) {
+  programToUpdate = platform::LCase(programToUpdate);
+  if (!force) {
+    const platform::Date checked = shared::StampToDate(shared::storedSetting(settings::updatecheckeddate), 0);
+    if (checked != 0 && std::abs(platform::Now() - checked) < kCheckEveryDays)
+      return "Update checked less than 30 days ago.";
+  }
+  if (force && showWindow) showWindow();
+  http.InitializeHTTP();
+
+  const std::string base = programToUpdate + programVersionNumber + "update";
+  // The names come from the command line; one that would lead out of the folder gets nothing.
+  if (!platform::isSafeFileName(base)) return "";
+  const fs::path catalogueFile = programPath_ / (base + ".xml");
+  const std::string site = shared::readSetting(settings::informationsite);
+  http.DownLoadFile(site, "infofromweb", base + ".xml", catalogueFile);
+  shared::XMLClass catalogue;
+  if (!catalogue.OpenFile(catalogueFile)) return "Cannot connect to website.";
+  if (catalogue.data("*", "password") != webServicePassword()) return "Downloaded bad XML file";
+
+  std::string result;
+  if (platform::Val(catalogue.data("*", "version")) == platform::Val(programVersionNumber)) {
+    if (platform::Val(catalogue.data("*", "release")) > platform::Val(shared::readSetting(settings::release))) {
+      const fs::path updates = programPath_ / "updates";
+      std::error_code ignored;
+      fs::create_directories(updates, ignored);
+      const fs::path archive = updates / (base + ".zip");
+      http.DownLoadFile(site, "infofromweb", base + ".zip", archive);
+      if (!archiveMatches(archive, catalogue)) {
+        fs::remove(archive, ignored);
+        return "Downloaded bad ZIP file";
+      }
+      const fs::path target = updates / programToUpdate;
+      fs::create_directories(target, ignored);
+      // A forced check tells what went wrong with the archive; a silent one shows nothing.
+      const bool unpacked =
+          force ? ZIPServices().UnZip(archive, target) : platform::unzipAll(archive, target) == platform::ZipCode::Ok;
+      if (unpacked) {
+        fs::copy_file(catalogueFile, target / "update.xml", fs::copy_options::overwrite_existing, ignored);
+        fs::remove(catalogueFile, ignored);
+        fs::remove(archive, ignored);
+        shared::writeSetting(settings::updatelocalfiles, "y");
+        result = "OK";
+      }
+    } else {
+      result = "Program is up to date.";
+    }
+  }
+  shared::writeSetting(settings::updatecheckeddate, shared::DateToStamp(platform::Now()));
+  return result;
+}
+
+void UpdateFromWeb::CompleteCopyingUpdateFiles(const std::string& programToUpdate) {
+  if (shared::readSetting(settings::updatelocalfiles) != "y") return;
+  if (!launch || !launch({"UPDATE.EXE", programToUpdate})) platform::showMessage("Update is not available.", kProgramTitle);
+}
+
+}  // namespace kr::online
