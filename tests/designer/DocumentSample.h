@@ -57,6 +57,7 @@ inline designer::RichDocument sampleDocument() {
   document.blocks.emplace_back(links);
 
   Table table;
+  table.border = 1;
   for (int row = 0; row < 2; ++row) {
     std::vector<TableCell> cells;
     for (int column = 0; column < 3; ++column) {

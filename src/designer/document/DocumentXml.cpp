@@ -2,6 +2,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 
@@ -158,6 +159,7 @@ std::string documentXml(const RichDocument& document) {
       continue;
     }
     pugi::xml_node table = body.append_child("table");
+    setLong(table, "border", std::get<Table>(block).border);
     for (const auto& row : std::get<Table>(block).rows) {
       pugi::xml_node rowNode = table.append_child("row");
       for (const TableCell& cell : row) {
@@ -202,6 +204,7 @@ std::optional<RichDocument> documentFromXml(const std::string& text) {
       document.blocks.emplace_back(readParagraph(node, pictureCount));
     } else if (std::string_view(node.name()) == "table") {
       Table table;
+      table.border = std::clamp(node.attribute("border").as_int(), 0, 12);
       std::size_t columns = 0;
       for (const pugi::xml_node& rowNode : node.children("row")) {
         std::vector<TableCell> row;

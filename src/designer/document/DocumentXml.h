@@ -9,7 +9,7 @@
 //         <r b="1" color="#215e21" field="2" href="{...}.htm">text</r>
 //         <r picture="1"/>
 //       </p>
-//       <table><row><cell><p>...</p></cell></row></table>
+//       <table border="1"><row><cell><p>...</p></cell></row></table>
 //     </body>
 //     <pictures><picture type="png" width="1440" height="720"/></pictures>
 //   </document>

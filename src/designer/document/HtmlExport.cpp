@@ -186,7 +186,7 @@ class Exporter {
   }
 
   void writeTable(const Table& table) {
-    page_.html += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\">\n";
+    page_.html += "<table border=\"" + std::to_string(table.border) + "\" cellspacing=\"0\" cellpadding=\"4\">\n";
     for (const auto& row : table.rows) {
       page_.html += "<tr>\n";
       for (const TableCell& cell : row) {

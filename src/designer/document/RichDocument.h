@@ -88,6 +88,7 @@ struct TableCell {
 
 struct Table {
   std::vector<std::vector<TableCell>> rows;  // every row has the same number of cells
+  int border = 0;                            // width of the cell lines in points; 0: none
   bool operator==(const Table&) const = default;
 };
 

@@ -297,6 +297,8 @@ class Reader {
     return colours_[static_cast<std::size_t>(index)];
   }
 
+  static bool paragraphBorder(const State& s) { return s.borderSide && s.borderSide != 'T' && s.borderSide != 'C'; }
+
   // Character and paragraph formats; true when the word was one.
   bool formatWord(std::string_view word, bool hasParameter, long parameter) {
     State& s = state();
@@ -351,12 +353,18 @@ class Reader {
       Borders& b = s.borders;
       (s.borderSide == 'l' ? b.left : s.borderSide == 'r' ? b.right : s.borderSide == 't' ? b.top
        : s.borderSide == 'b' ? b.bottom : s.borderSide == 'x' ? b.bar : b.between) = true;
+    } else if (word.substr(0, 6) == "clbrdr") {
+      s.borderSide = 'C';  // cell borders are not kept
+    } else if (word.substr(0, 6) == "trbrdr") {
+      s.borderSide = 'T';
+      rowBorder_ = std::max(rowBorder_, 1);
     } else if (word == "brdrdb") {
-      if (s.borderSide) s.borders.doubleLines = true;
+      if (paragraphBorder(s)) s.borders.doubleLines = true;
     } else if (word == "brdrw") {
-      if (s.borderSide) s.borders.width = std::clamp(parameter, 0L, 255L);
+      if (s.borderSide == 'T') rowBorder_ = static_cast<int>(std::clamp((parameter + 10) / 20, 1L, 12L));
+      else if (paragraphBorder(s)) s.borders.width = std::clamp(parameter, 0L, 255L);
     } else if (word == "brsp") {
-      if (s.borderSide) s.borders.distance = std::clamp(parameter, 0L, 1440L);
+      if (paragraphBorder(s)) s.borders.distance = std::clamp(parameter, 0L, 1440L);
     } else {
       return false;
     }
@@ -381,6 +389,9 @@ class Reader {
       pendingSkip_ = s.ucSkip;
     } else if (word == "par" || word == "sect" || word == "page") {
       endParagraph(true);
+    } else if (word == "trowd") {
+      rowBorder_ = 0;
+      s.borderSide = 0;
     } else if (word == "cell") {
       endCell();
     } else if (word == "row") {
@@ -576,6 +587,7 @@ class Reader {
   }
 
   void endRow() {
+    table_.border = std::max(table_.border, rowBorder_);
     if (!row_.empty()) table_.rows.push_back(std::move(row_));
     row_.clear();
   }
@@ -611,6 +623,7 @@ class Reader {
   std::string fieldInstruction_;
   std::string listText_;
   int fieldCount_ = 0;
+  int rowBorder_ = 0;
   int listCount_ = 0;
   PictureData picture_;
 };

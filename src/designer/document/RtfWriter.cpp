@@ -205,6 +205,10 @@ class Writer {
     for (const auto& row : table.rows) {
       const long width = std::max(1L, page.width - page.left - page.right) / std::max<long>(1, row.size());
       out_ += "\\trowd\\trgaph108";
+      if (table.border > 0) {
+        const std::string line = "\\brdrs\\brdrw" + std::to_string(table.border * 20);
+        for (const char* side : {"t", "l", "b", "r", "h", "v"}) out_ += std::string("\\trbrdr") + side + line;
+      }
       for (std::size_t cell = 1; cell <= row.size(); ++cell) out_ += "\\cellx" + std::to_string(width * cell);
       out_ += "\n";
       for (const TableCell& cell : row) {
