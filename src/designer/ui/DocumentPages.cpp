@@ -18,9 +18,10 @@ namespace {
 
 double pixels(long twips) { return twips / kTwipsPerPixel; }
 
-void drawLine(QPainter& painter, QPointF from, QPointF to, bool doubleLines, double width, QPointF inward) {
+// A frame line beside the text; the second line of a double frame lies further out.
+void drawLine(QPainter& painter, QPointF from, QPointF to, bool doubleLines, double width, QPointF outward) {
   painter.drawLine(from, to);
-  if (doubleLines) painter.drawLine(from + inward * (width * 2), to + inward * (width * 2));
+  if (doubleLines) painter.drawLine(from + outward * (width * 2), to + outward * (width * 2));
 }
 
 void tablesOf(const QTextFrame* frame, std::vector<const QTextTable*>& tables) {
@@ -41,14 +42,16 @@ void paintParagraphFrames(QPainter& painter, const QTextDocument& document) {
     const FrameChoice choice = frameChoice(style);
     const double width = std::max(1.0, pixels(format.intProperty(kFrameWidthProperty)));
     const double distance = pixels(format.intProperty(kFrameDistanceProperty));
+    const double out = distance + width / 2;
     const QRectF box = layout->blockBoundingRect(block)
-                           .adjusted(format.leftMargin() - distance, -distance, -format.rightMargin() + distance, distance);
+                           .adjusted(format.leftMargin() - out, -out + format.topMargin(), -format.rightMargin() + out,
+                                     out - format.bottomMargin());
     painter.save();
     painter.setPen(QPen(Qt::black, width));
-    if (choice.left) drawLine(painter, box.topLeft(), box.bottomLeft(), choice.doubleLines, width, {1, 0});
-    if (choice.right) drawLine(painter, box.topRight(), box.bottomRight(), choice.doubleLines, width, {-1, 0});
-    if (choice.top) drawLine(painter, box.topLeft(), box.topRight(), choice.doubleLines, width, {0, 1});
-    if (choice.bottom) drawLine(painter, box.bottomLeft(), box.bottomRight(), choice.doubleLines, width, {0, -1});
+    if (choice.left) drawLine(painter, box.topLeft(), box.bottomLeft(), choice.doubleLines, width, {-1, 0});
+    if (choice.right) drawLine(painter, box.topRight(), box.bottomRight(), choice.doubleLines, width, {1, 0});
+    if (choice.top) drawLine(painter, box.topLeft(), box.topRight(), choice.doubleLines, width, {0, -1});
+    if (choice.bottom) drawLine(painter, box.bottomLeft(), box.bottomRight(), choice.doubleLines, width, {0, 1});
     if (choice.tabLines)
       for (const QTextOption::Tab& tab : format.tabPositions()) {
         const double x = box.left() + distance + tab.position;

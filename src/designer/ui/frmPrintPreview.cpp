@@ -105,6 +105,7 @@ frmPrintPreview::frmPrintPreview(const DocumentPages& pages, const std::string& 
   scroll_->setWidget(view_);
   scroll_->setAlignment(Qt::AlignCenter);
   layout->addWidget(scroll_, 1);
+  scroll_->viewport()->installEventFilter(this);
 
   connect(button("Print"), &QPushButton::clicked, this, [this] { printDocumentWithDialog(pages_, jobName_); });
   connect(button("Next"), &QPushButton::clicked, this, [this] {
@@ -167,9 +168,9 @@ void frmPrintPreview::pageClicked(QPointF point, bool shift) {
   }
 }
 
-void frmPrintPreview::resizeEvent(QResizeEvent* event) {
-  QDialog::resizeEvent(event);
-  refresh();
+bool frmPrintPreview::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == scroll_->viewport() && event->type() == QEvent::Resize) view_->lay(state_, scroll_->viewport()->size());
+  return QDialog::eventFilter(watched, event);
 }
 
 }  // namespace kr::designer::ui

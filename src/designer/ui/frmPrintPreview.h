@@ -29,7 +29,7 @@ class frmPrintPreview : public QDialog {
   void refresh();
 
  protected:
-  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   const DocumentPages& pages_;
