@@ -83,6 +83,17 @@ TEST_F(DcwContainerTest, AnEntryPastItsLimitIsNotRead) {
             platform::ZipCode::Ok);
 }
 
+TEST_F(DcwContainerTest, TheBlankTemplateIsAnEmptyLetterPageAndIsWrittenOnce) {
+  const auto templates = folder_ / "templates";
+  ASSERT_TRUE(writeBlankTemplate(templates));
+  const DcwRead blank = readDcw(templates / "blank.dcw");
+  ASSERT_EQ(blank.status, DcwStatus::Ok);
+  EXPECT_EQ(blank.document, RichDocument{});
+  folder_.write("templates/blank.dcw", "kept");
+  EXPECT_TRUE(writeBlankTemplate(templates));
+  EXPECT_EQ(kr::testing::TempFolder::read(templates / "blank.dcw"), "kept");
+}
+
 TEST(DocumentXmlTest, TextKeepsItsSpacesAndDropsWhatXmlCannotHold) {
   RichDocument document;
   Paragraph paragraph;

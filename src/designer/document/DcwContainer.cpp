@@ -112,4 +112,12 @@ DcwWrite writeDcw(const fs::path& file, const RichDocument& document) {
   return platform::writeZipEntries(file, entries) == platform::ZipCode::Ok ? DcwWrite::Ok : DcwWrite::Failed;
 }
 
+bool writeBlankTemplate(const fs::path& templatesFolder) {
+  const fs::path file = templatesFolder / "blank.dcw";
+  std::error_code error;
+  if (fs::exists(file, error)) return true;
+  fs::create_directories(templatesFolder, error);
+  return writeDcw(file, RichDocument{}) == DcwWrite::Ok;
+}
+
 }  // namespace kr::designer

@@ -33,4 +33,8 @@ enum class DcwWrite { Ok, Failed, NewerKept };
 // Replaces the file whole; a file of a later version is left as it is (NewerKept).
 DcwWrite writeDcw(const std::filesystem::path& file, const RichDocument& document);
 
+// The empty document "blank.dcw" that a new document page starts from, written into the
+// templates folder when it is not there. False when it could not be written.
+bool writeBlankTemplate(const std::filesystem::path& templatesFolder);
+
 }  // namespace kr::designer

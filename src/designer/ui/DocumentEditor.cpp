@@ -14,6 +14,7 @@
 #include <QTextDocumentFragment>
 #include <QTextList>
 #include <QTextTable>
+#include <QTimer>
 #include <QToolButton>
 #include <QTransform>
 #include <fstream>
@@ -250,6 +251,13 @@ void DocumentEditor::buildControls() {
   TXStatusBar1 = new QLabel(this);
   TXStatusBar1->setObjectName("TXStatusBar1");
   TXStatusBar1->setFrameShape(QFrame::StyledPanel);
+  pageCountTimer_ = new QTimer(this);
+  pageCountTimer_->setSingleShot(true);
+  pageCountTimer_->setInterval(300);
+  connect(pageCountTimer_, &QTimer::timeout, this, [this] {
+    pageCount_ = DocumentPages(*TXTextControl1->document(), page_).pageCount();
+    refreshStatus();
+  });
   baseFontSize_ = TXTextControl1->font().pointSize();
 }
 
@@ -396,7 +404,7 @@ bool DocumentEditor::eventFilter(QObject* watched, QEvent* event) {
 
 void DocumentEditor::wireDocument() {
   QTextDocument* document = TXTextControl1->document();
-  document->setDocumentMargin(4);
+  applyDocumentMargin();
   connect(document, &QTextDocument::undoCommandAdded, this, [this] {
     const int count = TXTextControl1->document()->characterCount();
     int kind = pendingKind_;
@@ -406,8 +414,16 @@ void DocumentEditor::wireDocument() {
   });
   connect(document, &QTextDocument::contentsChanged, this, [this] {
     refreshButtons();
-    refreshStatus();
+    pageCountTimer_->start();
   });
+}
+
+// Room around the text for the lines of framed paragraphs; not a step to undo.
+void DocumentEditor::applyDocumentMargin() {
+  QTextDocument* document = TXTextControl1->document();
+  document->setUndoRedoEnabled(false);
+  document->setDocumentMargin(12);
+  document->setUndoRedoEnabled(true);
 }
 
 template <typename Edit>
@@ -482,11 +498,10 @@ void DocumentEditor::refreshBar() {
 
 void DocumentEditor::refreshStatus() {
   const QTextCursor cursor = TXTextControl1->textCursor();
-  DocumentPages pages(*TXTextControl1->document(), page_);
-  TXStatusBar1->setText(QString("  Line %1   Column %2   Page %3   %4   %5%")
+  TXStatusBar1->setText(QString("  Line %1   Column %2   Pages %3   %4   %5%")
                             .arg(cursor.blockNumber() + 1)
                             .arg(cursor.positionInBlock() + 1)
-                            .arg(pages.pageCount())
+                            .arg(pageCount_)
                             .arg(TXTextControl1->overwriteMode() ? "OVR" : "INS")
                             .arg(zoom_));
 }
@@ -496,6 +511,7 @@ void DocumentEditor::setPageSetup(const PageSetup& page) {
   TXTextControl1->setLineWrapMode(QTextEdit::FixedPixelWidth);
   TXTextControl1->setLineWrapColumnOrWidth(
       static_cast<int>((page.width - page.left - page.right) / kTwipsPerPixel * zoom_ / 100.0));
+  pageCountTimer_->start();
   refreshBar();
 }
 
@@ -517,6 +533,7 @@ RichDocument DocumentEditor::document() const {
 
 void DocumentEditor::setDocument(const RichDocument& document) {
   fillTextDocument(*TXTextControl1->document(), document);
+  applyDocumentMargin();
   styles_ = document.styles;
   setPageSetup(document.page);
   undoKinds_.clear();

@@ -25,6 +25,7 @@ class QFontComboBox;
 class QLabel;
 class QMenu;
 class QTextEdit;
+class QTimer;
 class QToolButton;
 
 namespace kr::designer::ui {
@@ -91,6 +92,7 @@ class DocumentEditor : public QWidget {
   void buildMenus();
   void layoutControls();
   void wireDocument();
+  void applyDocumentMargin();
   void refreshButtons();
   void refreshStatus();
   void refreshBar();
@@ -128,6 +130,8 @@ class DocumentEditor : public QWidget {
   int pendingKind_ = 0;
   int lastCharacterCount_ = 0;
   int zoom_ = 100;
+  int pageCount_ = 1;
+  QTimer* pageCountTimer_ = nullptr;  // counts the pages once typing pauses
   int baseFontSize_ = 0;
 
   QLabel* TitleLabel = nullptr;

@@ -105,7 +105,8 @@ void DocumentPages::paintPage(QPainter& painter, int page, const QRectF& target)
   painter.scale(scale, scale);
   painter.translate(pixels(page_.left), pixels(page_.top));
   const QRectF clip(0, (page - 1) * textArea.height(), textArea.width(), textArea.height());
-  painter.setClipRect(QRectF(0, 0, textArea.width(), textArea.height()));
+  // Frame lines may stand out into the side margins; the page's text ends at its bottom margin.
+  painter.setClipRect(QRectF(-pixels(page_.left), 0, pixels(page_.width), textArea.height()));
   painter.translate(0, -clip.top());
   layout_->drawContents(&painter, clip);
   paintParagraphFrames(painter, *layout_);
