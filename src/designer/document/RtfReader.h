@@ -1,0 +1,31 @@
+#pragma once
+// Reads Rich Text Format into a document: fonts, colours, character and paragraph formats,
+// named styles, paragraph borders (as frames), lists, tables, hyperlink fields, PNG and JPEG
+// pictures, page size and margins. Other control words and "\*" groups are skipped, so the
+// text of a richer file still comes through. Text in "\'hh" is Windows-1252; "\u" with
+// its fallback characters is read as Unicode.
+//
+// Bounded: a file larger than kRtfMaxBytes, or groups nested deeper than kRtfMaxDepth,
+// is refused rather than read in part.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "designer/document/RichDocument.h"
+
+namespace kr::designer {
+
+inline constexpr std::size_t kRtfMaxBytes = 64u << 20;
+inline constexpr int kRtfMaxDepth = 200;
+
+struct RtfRead {
+  std::optional<RichDocument> document;
+  std::string error;  // why the file was refused
+  // True when the page size and margins were given (the import takes them only then).
+  bool hasPage = false;
+};
+
+RtfRead readRtf(std::string_view rtf);
+
+}  // namespace kr::designer

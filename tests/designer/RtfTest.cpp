@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include "designer/DocumentSample.h"
+#include "designer/document/RtfReader.h"
+#include "designer/document/RtfWriter.h"
+
+namespace kr::designer {
+namespace {
+
+const Paragraph& paragraphAt(const RichDocument& document, std::size_t index) {
+  return std::get<Paragraph>(document.blocks.at(index));
+}
+
+TEST(RtfTest, WhatTheWriterWritesTheReaderReadsBack) {
+  const RichDocument document = kr::testing::sampleDocument();
+  const RtfRead read = readRtf(writeRtf(document));
+  ASSERT_TRUE(read.document) << read.error;
+  EXPECT_TRUE(read.hasPage);
+  EXPECT_EQ(*read.document, document);
+}
+
+TEST(RtfTest, NestedGroupsKeepTheirFormatsAndUnknownGroupsAreSkipped) {
+  const RtfRead read = readRtf(
+      R"({\rtf1\ansi\deff0{\fonttbl{\f0 Times;}{\f1\fswiss Arial;}}{\colortbl;\red255\green0\blue0;})"
+      R"({\*\generator Some Writer;}{\*\unknowngroup {nested text}}{\info{\title Hidden}})"
+      R"(\pard\qc plain {\b bold {\i both} bold} {\f1\fs28\cf1 red} caf\'e9\par})");
+  ASSERT_TRUE(read.document) << read.error;
+  const Paragraph& paragraph = paragraphAt(*read.document, 0);
+  EXPECT_EQ(plainText(*read.document), "plain bold both bold red café\n");
+  EXPECT_EQ(paragraph.format.alignment, Alignment::Center);
+  ASSERT_GE(paragraph.runs.size(), 6u);
+  EXPECT_TRUE(paragraph.runs[1].format.bold);
+  EXPECT_FALSE(paragraph.runs[1].format.italic);
+  EXPECT_TRUE(paragraph.runs[2].format.bold && paragraph.runs[2].format.italic);
+  const auto& red = paragraph.runs[5];
+  EXPECT_EQ(red.text, "red");
+  EXPECT_EQ(red.format.font, "Arial");
+  EXPECT_EQ(red.format.pointSize, 14);
+  EXPECT_EQ(red.format.colour, 0xff0000u);
+}
+
+TEST(RtfTest, UnicodeSkipsItsFallback) {
+  const struct {
+    const char* rtf;
+    const char* text;
+  } cases[] = {
+      {R"({\rtf1 a\u8364?b\par})", "a€b\n"},
+      {R"({\rtf1\uc2 a\u8364\'80\'80b\par})", "a€b\n"},
+      {R"({\rtf1\uc0 a\u-3913 b\par})", "a\xef\x82\xb7" "b\n"},
+      {R"({\rtf1 x\~y\tab z\line w\par})", "x\xc2\xa0y\tz\nw\n"},
+  };
+  for (const auto& c : cases) {
+    const RtfRead read = readRtf(c.rtf);
+    ASSERT_TRUE(read.document) << c.rtf;
+    EXPECT_EQ(plainText(*read.document), c.text) << c.rtf;
+  }
+}
+
+TEST(RtfTest, APngPictureBecomesAPictureRun) {
+  const std::string png = kr::testing::fakePng('p');
+  std::string hex;
+  for (const unsigned char c : png) {
+    static const char* digits = "0123456789ABCDEF";
+    hex += digits[c >> 4];
+    hex += digits[c & 15];
+    hex += ' ';
+  }
+  const RtfRead read = readRtf("{\\rtf1 before{\\*\\shppict{\\pict\\pngblip\\picw10\\pich10\\picwgoal600\\pichgoal300"
+                               "{\\*\\blipuid 0123456789abcdef}\n" + hex + "}}{\\nonshppict{\\pict\\wmetafile8 0102}}after\\par}");
+  ASSERT_TRUE(read.document);
+  ASSERT_EQ(read.document->pictures.size(), 1u);
+  EXPECT_EQ(read.document->pictures[0], (Picture{"png", png, 600, 300}));
+  const Paragraph& paragraph = paragraphAt(*read.document, 0);
+  ASSERT_EQ(paragraph.runs.size(), 3u);
+  EXPECT_EQ(paragraph.runs[1].picture, 1);
+  EXPECT_EQ(paragraph.runs[2].text, "after");
+}
+
+TEST(RtfTest, ATableIsReadRowByRow) {
+  const RtfRead read = readRtf(
+      R"({\rtf1 \trowd\cellx1000\cellx2000\pard\intbl a\cell b\cell\row)"
+      R"(\trowd\cellx1000\cellx2000\pard\intbl c\par c2\cell d\cell\row\pard after\par})");
+  ASSERT_TRUE(read.document);
+  ASSERT_EQ(read.document->blocks.size(), 2u);
+  const Table& table = std::get<Table>(read.document->blocks[0]);
+  ASSERT_EQ(table.rows.size(), 2u);
+  ASSERT_EQ(table.rows[1].size(), 2u);
+  EXPECT_EQ(table.rows[1][0].paragraphs.size(), 2u);
+  EXPECT_EQ(plainText(*read.document), "a\tb\nc c2\td\nafter\n");
+}
+
+TEST(RtfTest, ListsAndHyperlinks) {
+  const RtfRead read = readRtf(
+      R"({\rtf1 \pard{\pntext 1.\tab}{\*\pn\pnlvlbody\pndec{\pntxta .}}one\par)"
+      R"(\pard{\listtext\'b7\tab}\ls1 two\par)"
+      R"(\pard {\field{\*\fldinst HYPERLINK "http://x.org/" \\o "tip"}{\fldrslt {\ul site}}}\par})");
+  ASSERT_TRUE(read.document);
+  EXPECT_EQ(paragraphAt(*read.document, 0).format.list, ListStyle::Decimal);
+  EXPECT_EQ(paragraphAt(*read.document, 1).format.list, ListStyle::Bullet);
+  EXPECT_NE(paragraphAt(*read.document, 0).format.listId, paragraphAt(*read.document, 1).format.listId);
+  const auto& link = paragraphAt(*read.document, 2).runs.at(0);
+  EXPECT_EQ(link.text, "site");
+  EXPECT_EQ(link.target, "http://x.org/");
+  EXPECT_EQ(link.field, 1);
+  EXPECT_EQ(plainText(*read.document), "one\ntwo\nsite\n");
+}
+
+TEST(RtfTest, RefusedInput) {
+  EXPECT_FALSE(readRtf("plain text").document);
+  std::string deep = "{\\rtf1 ";
+  for (int i = 0; i < kRtfMaxDepth + 5; ++i) deep += "{";
+  EXPECT_FALSE(readRtf(deep).document);
+  std::string shallow = "{\\rtf1 ";
+  for (int i = 0; i < 50; ++i) shallow += "{";
+  shallow += "deep";
+  EXPECT_EQ(plainText(*readRtf(shallow).document), "deep\n");
+}
+
+TEST(RtfTest, PageSizeAndMarginsAreWritten) {
+  RichDocument document;
+  document.page = {11906, 16837, 720, 1080, 1440, 1800};
+  const std::string rtf = writeRtf(document);
+  EXPECT_NE(rtf.find("\\paperw11906\\paperh16837\\margl720\\margr1440\\margt1080\\margb1800"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kr::designer

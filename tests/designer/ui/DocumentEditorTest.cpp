@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QImage>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QToolButton>
+#include <sys/stat.h>
+
+#include "designer/DocumentSample.h"
+#include "designer/document/DcwContainer.h"
+#include "designer/document/DocumentXml.h"
+#include "designer/document/RtfReader.h"
+#include "designer/ui/DocumentEditor.h"
+#include "designer/ui/PictureEncoding.h"
+#include "platform/prompt/ScriptedPrompter.h"
+#include "support/PdfText.h"
+#include "support/TempFolder.h"
+
+namespace kr::designer::ui {
+namespace {
+
+using platform::MessageResult;
+
+std::string pngOfSize(std::size_t bytes) {
+  QImage image(8, 8, QImage::Format_RGB32);
+  image.fill(Qt::red);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  std::string result(png.constData(), static_cast<std::size_t>(png.size()));
+  result.resize(bytes, '\0');  // readers stop at the picture's end
+  return result;
+}
+
+class DocumentEditorTest : public ::testing::Test {
+ protected:
+  DocumentEditorTest() {
+    std::filesystem::create_directories(folder_ / "website");
+    editor_.resize(800, 600);
+    editor_.SetAsWebPage(true);
+  }
+  std::filesystem::path dcw(const char* page) const { return folder_ / (std::string(page) + ".dcw"); }
+
+  kr::testing::TempFolder folder_;
+  platform::ScriptedPrompter prompter_;
+  platform::ScriptedPrompter::Scope scope_{prompter_};
+  DocumentEditor editor_;
+};
+
+TEST_F(DocumentEditorTest, APageSavedAndLoadedAgainKeepsEverything) {
+  const RichDocument sample = kr::testing::sampleDocument();
+  ASSERT_EQ(writeDcw(dcw("{a}"), sample), DcwWrite::Ok);
+  editor_.LoadDocument(folder_.path(), "{a}", "Results");
+  EXPECT_EQ(editor_.title(), " Name: Results    File:{a}");
+  // Compared as their XML, which shows where they differ.
+  EXPECT_EQ(documentXml(editor_.document()), documentXml(sample));
+  EXPECT_EQ(editor_.document(), sample);
+  editor_.SaveDocument();
+  EXPECT_EQ(readDcw(dcw("{a}")).document, sample);
+}
+
+TEST_F(DocumentEditorTest, AMissingPageFileStartsEmptyInsteadOfKeepingThePreviousPage) {
+  ASSERT_EQ(writeDcw(dcw("{a}"), kr::testing::sampleDocument()), DcwWrite::Ok);
+  editor_.LoadDocument(folder_.path(), "{a}", "First");
+  editor_.LoadDocument(folder_.path(), "{b}", "Second");
+  EXPECT_EQ(editor_.title(), " Name: Second    File:{b}");
+  EXPECT_TRUE(editor_.textArea()->document()->isEmpty());
+  editor_.textArea()->textCursor().insertText("new page");
+  editor_.SaveDocument();
+  EXPECT_EQ(plainText(readDcw(dcw("{b}")).document), "new page\n");
+}
+
+TEST_F(DocumentEditorTest, AnUnreadablePageIsKeptAndLeftAlone) {
+  folder_.write("{a}.dcw", "random bytes");
+  folder_.write("{a}.webs", "<webpage/>");
+  folder_.write("website/{a}.htm", "<p>as built</p>");
+  prompter_.messageAnswers = {MessageResult::Ok, MessageResult::No};
+  editor_.LoadDocument(folder_.path(), "{a}", "Results");
+  ASSERT_EQ(prompter_.messages.size(), 2u);
+  EXPECT_EQ(prompter_.messages[0].title, "Damaged file");
+  EXPECT_NE(prompter_.messages[0].text.find("kept"), std::string::npos);
+  EXPECT_TRUE(editor_.isDamaged());
+  EXPECT_TRUE(editor_.textArea()->isReadOnly());
+  editor_.SaveDocument();
+  EXPECT_FALSE(editor_.SaveToHTML(folder_ / "website", "{a}"));
+  EXPECT_EQ(kr::testing::TempFolder::read(dcw("{a}")), "random bytes");
+  EXPECT_EQ(kr::testing::TempFolder::read(folder_ / "website" / "{a}.htm"), "<p>as built</p>");
+  EXPECT_TRUE(std::filesystem::exists(folder_ / "{a}.webs"));
+}
+
+TEST_F(DocumentEditorTest, AnUnreadablePageCanBeReplacedByItsBuiltHtml) {
+  folder_.write("{a}.dcw", "random bytes");
+  folder_.write("website/{a}.htm", "<p>as <b>built</b></p>");
+  prompter_.messageAnswers = {MessageResult::Ok, MessageResult::Yes};
+  editor_.LoadDocument(folder_.path(), "{a}", "Results");
+  EXPECT_FALSE(editor_.isDamaged());
+  EXPECT_EQ(plainText(editor_.document()), "as built\n");
+  std::vector<std::string> kept;
+  for (const auto& entry : std::filesystem::directory_iterator(folder_.path()))
+    if (entry.path().filename().string().rfind("{a}.dcw.damaged-", 0) == 0) kept.push_back(entry.path().string());
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kr::testing::TempFolder::read(kept[0]), "random bytes");
+  editor_.SaveDocument();
+  EXPECT_EQ(readDcw(dcw("{a}")).status, DcwStatus::Ok);
+}
+
+TEST_F(DocumentEditorTest, HyperlinksAreHighlightedAndKeepTheirIdentity) {
+  RichDocument document;
+  Paragraph paragraph;
+  paragraph.runs.push_back(linkRun("One", {}, 1, "x.htm"));
+  paragraph.runs.push_back(linkRun("Two", {}, 2, "x.htm"));
+  paragraph.runs.push_back(linkRun("", {}, 3, "gone.htm"));
+  paragraph.runs.push_back(textRun(" plain"));
+  document.blocks.emplace_back(paragraph);
+  editor_.setDocument(document);
+  editor_.HighlightHyperlinks();
+  const auto& runs = std::get<Paragraph>(editor_.document().blocks.at(0)).runs;
+  ASSERT_EQ(runs.size(), 3u);
+  EXPECT_NE(runs[0].field, runs[1].field);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(runs[i].format.colour, 0x215e21u);
+    EXPECT_TRUE(runs[i].format.underline);
+  }
+  EXPECT_EQ(runs[2].field, 0);
+  EXPECT_FALSE(runs[2].format.underline);
+}
+
+TEST_F(DocumentEditorTest, PicturesAreSizeCheckedAndCopiedUnderFreeNames) {
+  editor_.LoadDocument(folder_.path(), "{a}", "Pictures");
+  const auto small = folder_.write("small.png", pngOfSize(153600));
+  const auto halfway = folder_.write("halfway.png", pngOfSize(154112));
+  const auto big = folder_.write("big.png", pngOfSize(154113));
+  prompter_.fileAnswers = {small.string(), halfway.string(), big.string()};
+  for (int i = 0; i < 3; ++i) editor_.runItem(DocItem::Picture);
+  EXPECT_TRUE(std::filesystem::exists(folder_ / "{a}_img1.png"));
+  EXPECT_TRUE(std::filesystem::exists(folder_ / "{a}_img2.png"));
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "{a}_img3.png"));
+  ASSERT_EQ(prompter_.messages.size(), 1u);
+  EXPECT_EQ(prompter_.messages[0].title, "Picture too big");
+  EXPECT_EQ(prompter_.messages[0].text.rfind("This picture (151KB in size)", 0), 0u);
+  EXPECT_EQ(editor_.document().pictures.size(), 2u);
+  EXPECT_EQ(editor_.toolButton("Undo")->toolTip(), "Undo insert images");
+}
+
+TEST_F(DocumentEditorTest, UndoAndRedoNameTheirStep) {
+  EXPECT_EQ(editor_.toolButton("Undo")->toolTip(), "Can't Undo");
+  editor_.textArea()->textCursor().insertText("typed");
+  EXPECT_EQ(editor_.toolButton("Undo")->toolTip(), "Undo insert text");
+  editor_.textArea()->selectAll();
+  editor_.runItem(DocItem::Numbers123);
+  EXPECT_EQ(editor_.toolButton("Undo")->toolTip(), "Undo bullets and numbering");
+  editor_.runItem(DocItem::Undo);
+  EXPECT_EQ(editor_.toolButton("Redo")->toolTip(), "Redo bullets and numbering");
+  editor_.runItem(DocItem::Undo);
+  EXPECT_EQ(editor_.toolButton("Redo")->toolTip(), "Redo insert text");
+  EXPECT_EQ(editor_.toolButton("Undo")->toolTip(), "Can't Undo");
+  EXPECT_FALSE(editor_.toolButton("Undo")->isEnabled());
+}
+
+TEST_F(DocumentEditorTest, SaveAsWritesTheFormatOfTheExtension) {
+  editor_.setDocument(kr::testing::sampleDocument());
+  PageSetup a4{11906, 16837, 720, 1080, 1440, 1800};
+  editor_.setPageSetup(a4);
+  ASSERT_TRUE(editor_.SaveFile((folder_ / "out.rtf").string()));
+  const RtfRead rtf = readRtf(kr::testing::TempFolder::read(folder_ / "out.rtf"));
+  ASSERT_TRUE(rtf.document);
+  EXPECT_EQ(rtf.document->page, a4);
+  ASSERT_TRUE(editor_.SaveFile((folder_ / "out.txt").string()));
+  EXPECT_EQ(kr::testing::TempFolder::read(folder_ / "out.txt").substr(0, 13), "Club results\n");
+  EXPECT_FALSE(editor_.SaveFile((folder_ / "out.xml").string()));
+  ASSERT_EQ(prompter_.messages.size(), 1u);
+  EXPECT_NE(prompter_.messages[0].text.find("Rich Text Format (.rtf)"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "out.xml"));
+}
+
+TEST_F(DocumentEditorTest, APdfHasOnePagePerDocumentPage) {
+  QTextCursor cursor = editor_.textArea()->textCursor();
+  cursor.insertText("page one");
+  for (const char* text : {"page two", "page three"}) {
+    QTextBlockFormat format;
+    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    cursor.insertBlock(format);
+    cursor.insertText(text);
+  }
+  const auto pdf = folder_ / "out.pdf";
+  ASSERT_TRUE(editor_.SaveFile(pdf.string()));
+  EXPECT_EQ(kr::testing::commandOutput("pdfinfo '" + pdf.string() + "' | sed -n 's/^Pages: *//p'"), "3\n");
+  EXPECT_NE(kr::testing::pdfPageText(pdf, 3).find("page three"), std::string::npos);
+}
+
+TEST_F(DocumentEditorTest, AWordDocumentIsImportedThroughItsConverter) {
+  const auto converter = folder_.write("to-rtf", "#!/bin/sh\nprintf '{\\\\rtf1\\\\paperw11906 From Word\\\\par}'\n");
+  ::chmod(converter.c_str(), 0700);
+  WordConverters converters;
+  converters.importProgram = converter.string();
+  editor_.setWordConverters(converters);
+  ASSERT_TRUE(editor_.importFile(folder_.write("letter.doc", "not really a doc")));
+  EXPECT_EQ(plainText(editor_.document()), "From Word\n");
+  EXPECT_EQ(editor_.pageSetup().width, 11906);
+  EXPECT_EQ(editor_.pageSetup().height, 15840);
+}
+
+TEST(PictureEncodingTest, PhotosGoOutAsJpegAndFlatDrawingsAsPng) {
+  const auto encode = [](const QImage& image) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return smallerEncoding(Picture{"png", std::string(png.constData(), static_cast<std::size_t>(png.size())), 0, 0});
+  };
+  QImage photo(200, 200, QImage::Format_RGB32);
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 200; ++x) photo.setPixel(x, y, qRgb((x * 7 + y * 13) % 256, (x * y) % 256, (x ^ y) % 256));
+  EXPECT_EQ(encode(photo).extension, "jpg");
+  QImage drawing(200, 200, QImage::Format_RGB32);
+  drawing.fill(Qt::white);
+  QPainter(&drawing).fillRect(20, 20, 80, 80, Qt::blue);
+  EXPECT_EQ(encode(drawing).extension, "png");
+}
+
+}  // namespace
+}  // namespace kr::designer::ui
