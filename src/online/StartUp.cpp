@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "platform/runtime/ProgramFolder.h"
+#include "platform/runtime/Split.h"
 
 namespace kr::online {
 
@@ -13,17 +14,6 @@ bool same(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
            return std::tolower(x) == std::tolower(y);
          });
-}
-
-std::vector<std::string> splitFields(std::string_view line) {
-  std::vector<std::string> fields;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t end = line.find(':', start);
-    fields.emplace_back(line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-    if (end == std::string_view::npos) return fields;
-    start = end + 1;
-  }
 }
 
 // "00000" & the second field, every "A" read as "0", its rightmost five characters.
@@ -76,7 +66,7 @@ StartUp readCommandLine(std::string_view commandLine, const std::filesystem::pat
   if (commandLine.empty()) {
     values.action = "backup";
   } else {
-    values.fields = splitFields(commandLine);
+    values.fields = platform::Split(commandLine, ':');
     values.cat = values.field(1);
     values.customerNumber = paddedCustomerNumber(values.field(2));
     values.action = values.field(3);
