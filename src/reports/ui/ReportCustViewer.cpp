@@ -10,6 +10,7 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "model/DataContext.h"
 #include "model/TournamentClass.h"
@@ -31,7 +32,8 @@ namespace {
 
 constexpr long kTitleBandHeight = 225;
 constexpr long kBottomBarHeight = 450;
-constexpr long kHeaderGridHeight = 3 * 285;
+constexpr long kHeaderLineHeight = 285;
+constexpr long kHeaderGridHeight = 3 * kHeaderLineHeight;
 constexpr long kWorkingWidth = 2400, kWorkingHeight = 900;
 constexpr long kCountsBetweenRepaints = 100;
 
@@ -239,11 +241,22 @@ void ReportCustViewer::applyControls() {
     if (busyCursor_) QApplication::setOverrideCursor(Qt::WaitCursor);
     else QApplication::restoreOverrideCursor();
   }
+  fitHeaderRows();
+  setWindowTitle(qs(controls.caption));
+  MessageText->setText(qs(controls.status));
+}
+
+// The header's three lines take the height of their title font, so a large title is not cut.
+void ReportCustViewer::fitHeaderRows() {
   platform::GridModel& header = core_->HeaderGrid();
   header.SetDisplayColHeaders(false);
   header.SetDisplayRowHeaders(false);
-  setWindowTitle(qs(controls.caption));
-  MessageText->setText(qs(controls.status));
+  long height = 0;
+  for (long row = 1; row <= header.MaxRows(); ++row) {
+    header.SetRowHeight(row, std::max(header.tallestText(row), kHeaderLineHeight));
+    height += header.RowHeight(row);
+  }
+  ReportHeader->setFixedHeight(platform::twipsToPixels(std::max(height, kHeaderGridHeight)) + 2 * ReportHeader->frameWidth());
 }
 
 void ReportCustViewer::showEvent(QShowEvent* event) {

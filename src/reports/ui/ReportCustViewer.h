@@ -73,6 +73,7 @@ class ReportCustViewer : public QMainWindow {
   void buildMenus();
   void buildControls();
   void applyControls();
+  void fitHeaderRows();
   // Drops the Reports menu down again once the current command has finished.
   void reopenReportsMenu();
   std::string runFinder();
