@@ -76,6 +76,7 @@ class ReportViewerCore {
   // The current layout; null before the first report.
   GridClass* layout() { return layout_.get(); }
   DataColumnValues& columnValues() { return values_; }
+  ReportDialogs& dialogs() { return dialogs_; }
   void setPaperFor(PaperForGrid paperFor) { paperFor_ = std::move(paperFor); }
   void setToday(std::function<platform::Date()> today) { today_ = std::move(today); }
 

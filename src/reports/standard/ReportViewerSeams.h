@@ -13,6 +13,7 @@
 namespace kr::reports {
 
 struct XReportParameterValues;
+class OptionValues;
 
 // The player filter as the viewer uses it: settings 1..8 (number and text), the run over
 // the records and its result.
@@ -52,8 +53,12 @@ struct CustomOptionsRequest {
 class ReportDialogs {
  public:
   virtual ~ReportDialogs() = default;
+  // The panel the standard reports' options dialog shows next (ReportTabtoUse).
+  virtual void SetReportTabtoUse(int panel) = 0;
   // Shows the options modally; its Action: "OK" or "Cancel".
   virtual std::string showReportOptions(const ReportOptionsRequest& request) = 0;
+  // The options' values as last confirmed, by control name.
+  virtual const OptionValues& reportOptionValues() = 0;
   virtual void showCustomOptions(CustomOptionsRequest& request) = 0;
   virtual ReportPlayerFilter& playerFilter() = 0;
   // The options of the custom team-results report on screen; null when there are none.
