@@ -13,6 +13,7 @@
 #include "model/ScoringBenchTournament.h"
 #include "model/TournamentClass.h"
 #include "reports/GridClass.h"
+#include "reports/options/ReportParameterValues.h"
 #include "reports/standard/RecordPlayerFilter.h"
 #include "reports/standard/ReportViewerCore.h"
 
@@ -24,6 +25,7 @@ class NoDialogs : public kr::reports::ReportDialogs {
  public:
   explicit NoDialogs(kr::model::DataContext& context) : filter_(context) {}
   std::string showReportOptions(const kr::reports::ReportOptionsRequest&) override { return "OK"; }
+  const kr::reports::OptionValues& reportOptions() override { return options_; }
   void showCustomOptions(kr::reports::CustomOptionsRequest&) override {}
   kr::reports::ReportPlayerFilter& playerFilter() override { return filter_; }
   kr::reports::XReportParameterValues* teamResultsOptions() override { return nullptr; }
@@ -31,6 +33,7 @@ class NoDialogs : public kr::reports::ReportDialogs {
 
  private:
   kr::reports::RecordPlayerFilter filter_;
+  kr::reports::OptionValues options_ = kr::reports::newReportParameterValues();
 };
 
 // Name, flight, handicap, 18 holes, front, back, gross and net totals, position and

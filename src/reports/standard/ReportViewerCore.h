@@ -32,6 +32,7 @@ struct ReportViewerFields {
   std::string reportTitle;
   std::string layoutName;       // blank (empty or one space): no report on screen
   std::string layoutExtension;  // ".rt", ".rm" or ".rr"
+  int optionsPanel = -1;        // the panel the report's options are shown on
   bool includeAllTeams = false;
   bool rebuildBeforePrint = false;
   bool linkedColumnWidths = false;
@@ -76,6 +77,11 @@ class ReportViewerCore {
   // The current layout; null before the first report.
   GridClass* layout() { return layout_.get(); }
   DataColumnValues& columnValues() { return values_; }
+  ReportDialogs& dialogs() { return dialogs_; }
+  ReportProgress& progress() { return progress_; }
+  model::GridSort& sorter() { return sorter_; }
+  // True when the report's first sort key is a flight column: each flight is a group of its own.
+  bool sortedByFlight() const;
   void setPaperFor(PaperForGrid paperFor) { paperFor_ = std::move(paperFor); }
   void setToday(std::function<platform::Date()> today) { today_ = std::move(today); }
 
@@ -92,6 +98,9 @@ class ReportViewerCore {
   void FinishReportView(bool linkedWidths);
   // True when the current body row was marked as the first of a new flight.
   bool FlightChangeLine(std::string& previousFlight);
+  // The flight of the record loaded as FlightChangeLine compares it; none when the report is
+  // not sorted by flight.
+  std::optional<std::string> reportFlight();
   void AddHoleParRows(bool printPars, bool printHandicaps, platform::GridColour colour);
 
   // ---- Styles and grid routines on the body grid

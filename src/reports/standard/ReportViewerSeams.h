@@ -12,6 +12,7 @@
 
 namespace kr::reports {
 
+class OptionValues;
 struct XReportParameterValues;
 
 // The player filter as the viewer uses it: settings 1..8 (number and text), the run over
@@ -34,9 +35,10 @@ class ReportPlayerFilter {
   virtual std::string rosterChoice() const = 0;
 };
 
-// The standard reports' options dialog.
+// The standard reports' options dialog on its panel (ReportTabtoUse).
 struct ReportOptionsRequest {
   std::string caption, layoutName, extension, reportType;
+  int panel = -1;
 };
 
 // The custom report dialog (OK only): the players-to-include part with style 0, the
@@ -54,6 +56,8 @@ class ReportDialogs {
   virtual ~ReportDialogs() = default;
   // Shows the options modally; its Action: "OK" or "Cancel".
   virtual std::string showReportOptions(const ReportOptionsRequest& request) = 0;
+  // The values of the standard reports' options as last shown (read after OK).
+  virtual const OptionValues& reportOptions() = 0;
   virtual void showCustomOptions(CustomOptionsRequest& request) = 0;
   virtual ReportPlayerFilter& playerFilter() = 0;
   // The options of the custom team-results report on screen; null when there are none.

@@ -15,6 +15,7 @@
 #include "platform/prompt/ScriptedPrompter.h"
 #include "platform/runtime/BasicText.h"
 #include "reports/GridClass.h"
+#include "reports/options/ReportParameterValues.h"
 #include "reports/options/XReportParameterValues.h"
 #include "reports/standard/RecordPlayerFilter.h"
 #include "reports/standard/ReportViewerCore.h"
@@ -34,11 +35,13 @@ class ScriptedDialogs : public ReportDialogs {
     if (printPars) request.printPars = *printPars;
     if (printHoleHandicaps) request.printHoleHandicaps = *printHoleHandicaps;
   }
+  const OptionValues& reportOptions() override { return options; }
   ReportPlayerFilter& playerFilter() override { return replacement != nullptr ? *replacement : filter; }
   XReportParameterValues* teamResultsOptions() override { return teamOptions ? &*teamOptions : nullptr; }
   void saveTeamResultsOptions() override { ++teamOptionSaves; }
 
   RecordPlayerFilter filter;
+  OptionValues options = newReportParameterValues();
   ReportPlayerFilter* replacement = nullptr;  // a filter of the test's own instead
   std::string action = "OK";
   std::optional<bool> printPars, printHoleHandicaps;
