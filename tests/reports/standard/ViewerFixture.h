@@ -7,6 +7,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "reports/options/ReportParameterValues.h"
 #include "reports/options/XReportParameterValues.h"
 #include "reports/standard/RecordPlayerFilter.h"
+#include "reports/standard/ReportRun.h"
 #include "reports/standard/ReportViewerCore.h"
 
 namespace kr::reports::testing {
@@ -54,10 +56,14 @@ class ScriptedDialogs : public ReportDialogs {
 class RecordedProgress : public ReportProgress {
  public:
   void showWorking(std::string_view description) override { shown.emplace_back(description); }
-  void showCount(long count) override { lastCount = count; }
+  void showCount(long count) override {
+    lastCount = count;
+    if (count == failAtCount) throw std::runtime_error("stopped by the test");
+  }
   void hideWorking() override { ++hidden; }
   std::vector<std::string> shown;
   long lastCount = 0;
+  long failAtCount = 0;  // a build stopped mid-way: the count at which it throws
   int hidden = 0;
 };
 
@@ -113,6 +119,16 @@ class ViewerFixture : public ::testing::Test {
     ASSERT_TRUE(layout.SaveGridReport(name, ext)) << name;
   }
 
+  // Copies the built-in layout's files ("<name>.rt1", "<name>.rm2", ...) into the data folder.
+  void installBuiltInLayout(const std::string& name) {
+    for (const auto& entry : std::filesystem::directory_iterator(KR_BUILT_IN_LAYOUTS)) {
+      const std::string file = entry.path().filename().string();
+      if (file.rfind(name + ".", 0) == 0)
+        std::filesystem::copy_file(entry.path(), data.context.dataFolder() / file,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+  }
+
   std::string readFile(const std::string& name) const {
     std::ifstream in(data.context.dataFolder() / name, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), {});
@@ -141,6 +157,7 @@ class ViewerFixture : public ::testing::Test {
   RecordedProgress progress;
   model::GridSort sorter;
   ReportViewerCore viewer{data.context, sorter, dialogs, progress};
+  ReportRun run{viewer, data.context};
 };
 
 }  // namespace kr::reports::testing
