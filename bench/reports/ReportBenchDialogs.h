@@ -13,7 +13,7 @@ class NoDialogs : public reports::ReportDialogs {
  public:
   explicit NoDialogs(model::DataContext& context) : filter_(context) {}
   std::string showReportOptions(const reports::ReportOptionsRequest&) override { return "OK"; }
-  const reports::OptionValues& reportOptions() override { return options; }
+  const reports::OptionValues& reportOptionValues() override { return options; }
   void showCustomOptions(reports::CustomOptionsRequest&) override {}
   reports::ReportPlayerFilter& playerFilter() override { return filter_; }
   reports::XReportParameterValues* teamResultsOptions() override { return nullptr; }

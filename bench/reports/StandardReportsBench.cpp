@@ -18,6 +18,7 @@
 #include "reports/standard/MatchPlayReport.h"
 #include "reports/standard/ReportRun.h"
 #include "reports/standard/ReportViewerCore.h"
+#include "reports/standard/ShippedLayouts.h"
 #include "reports/standard/SkinsReports.h"
 
 namespace {
@@ -36,9 +37,7 @@ struct Bench {
       for (int r = 1; r <= 5; ++r) p.SetTourFlight(std::string(1, static_cast<char>('A' + j % kFlights)), r);
       p.SaveRecord(j, true);
     }
-    for (const auto& entry : std::filesystem::directory_iterator(KR_BUILT_IN_LAYOUTS))
-      std::filesystem::copy_file(entry.path(), context.dataFolder() / entry.path().filename(),
-                                 std::filesystem::copy_options::overwrite_existing);
+    kr::reports::installShippedLayouts(context.dataFolder());
   }
   kr::bench::ScoringBenchTournament tournament;
   kr::bench::NoDialogs dialogs;

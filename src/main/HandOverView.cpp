@@ -1,7 +1,6 @@
 #include "main/HandOverView.h"
 
 #include "platform/grid/GridModel.h"
-#include "platform/runtime/ProgramFolder.h"
 #include "reports/savedreports/OpenSaveWebReports.h"
 
 namespace kr::main {
@@ -56,8 +55,7 @@ std::string sheetHandOverDescription(const std::string& tournamentName, const st
 }
 
 fs::path handOverBase(const fs::path& programFolder, HandOverTarget target) {
-  const std::string folder = target == HandOverTarget::Editor ? "VNData" : "XML";
-  return platform::resolveInFolder(programFolder, folder) / reports::OpenSaveWebReports::kHandOverName;
+  return reports::handOverItemBase(programFolder, target == HandOverTarget::Editor);
 }
 
 bool saveHandOverView(const fs::path& programFolder, HandOverTarget target, platform::GridModel& grid,

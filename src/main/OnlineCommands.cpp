@@ -27,6 +27,10 @@ platform::ProgramStart uploadStart(const std::string& viewName) {
   return onlineServices("tarvishupload:View:" + commandLineField(viewName));
 }
 
+platform::ProgramStart reportUploadStart(const std::string& reportTitle) {
+  return onlineServices("tarvishupload:Report:" + commandLineField(reportTitle));
+}
+
 std::string commandLineField(std::string text) {
   for (char& c : text)
     if (c == ':') c = '-';

@@ -20,6 +20,8 @@ platform::ProgramStart importSignupsStart();
 platform::ProgramStart emailStart(bool selectedPlayers, const std::string& golferGuid, long activeRoster);
 // The upload of the hand-over item "XML\working", saved from the view of this name.
 platform::ProgramStart uploadStart(const std::string& viewName);
+// The upload of the hand-over item saved from the report viewer's report of this title.
+platform::ProgramStart reportUploadStart(const std::string& reportTitle);
 
 // A text as one field of the colon-separated command line: each ":" in it becomes "-", so
 // the text cannot split the line.

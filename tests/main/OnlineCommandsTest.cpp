@@ -30,6 +30,11 @@ TEST(OnlineCommands, CommandLinesCarryTheCustomerNumber) {
   EXPECT_EQ(uploadStart("Tee Sheet"), (ProgramStart{"VELMORATOWEB.EXE", "KR:01234:tarvishupload:View:Tee Sheet"}));
   // A colon in a view name cannot split the line.
   EXPECT_EQ(uploadStart("Round 2: scores").arguments, "KR:01234:tarvishupload:View:Round 2- scores");
+  shared::writeSetting(shared::settings::customernumber, "00000");
+  EXPECT_EQ(reportUploadStart("Gross Best Ball"),
+            (ProgramStart{"VELMORATOWEB.EXE", "KR:00000:tarvishupload:Report:Gross Best Ball"}));
+  // A custom layout's title carries its name, which may hold a colon.
+  EXPECT_EQ(reportUploadStart("Custom Report - A:B").arguments, "KR:00000:tarvishupload:Report:Custom Report - A-B");
   shared::CloseConfigFiles();
   platform::setProgramFolder({});
 }

@@ -34,7 +34,7 @@
 #include "platform/ui/QtPrompter.h"
 #include "platform/ui/TipWindow.h"
 #include "platform/ui/Twips.h"
-#include "reports/ui/ReportFinder.h"
+#include "reports/ui/ReportCustViewer.h"
 #include "shared/GlobalXMLFileRoutines.h"
 #include "shared/RepairFiles.h"
 #include "shared/TipBox.h"
@@ -350,6 +350,8 @@ void KRMain::closeEvent(QCloseEvent* event) {
   if (closed_) return;
   closed_ = true;
   LoadTimer.stop();
+  // The report viewer saves the report on screen into its layout before the files close.
+  if (reportViewer_) reportViewer_->close();
   hideTip();
   CloseAllFilesReadyToExit();
   QMetaObject::invokeMethod(qApp, &shared::EndProgram, Qt::QueuedConnection);

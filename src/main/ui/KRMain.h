@@ -38,7 +38,7 @@ namespace kr::pairings {
 enum class FlightKind;
 }
 namespace kr::reports::ui {
-class ReportFinder;
+class ReportCustViewer;
 }
 namespace kr::shared {
 class Working;
@@ -90,6 +90,8 @@ class KRMain : public QMainWindow {
   int currentTab() const { return currentTab_; }
   platform::GridModel& rosterGrid();
   platform::GridView& rosterGridView();
+  // The report viewer while it is open.
+  reports::ui::ReportCustViewer* reportViewer() const;
   QAction* menuItem(const QString& name) const;
   // Whether a command (a menu item, a control, or "Name(index)" of a control array or tab
   // strip) is enabled; empty when the window has no such command.
@@ -172,10 +174,8 @@ class KRMain : public QMainWindow {
   std::string chooseView(const std::string& extension, const std::string& listType, const std::string& caption);
   bool viewLoads(const std::string& name, const std::string& extension) const;
   void MFontSetup_Click();
-  // The report finder; until the report viewer comes, custom roster layouts are shown here
-  // and the other choices are named as waiting for it.
+  // The team places renumbered, then the report viewer, not modal (raised when it is open).
   void MenuReports_Click();
-  void showRosterLayoutReport(const std::string& layout);
   // ---- companion programs (KRMainCompanions.cpp)
   void BackupData_Click();
   void MImportSignups_Click();
@@ -217,8 +217,8 @@ class KRMain : public QMainWindow {
   reports::DataColumnValues values_;
   std::unique_ptr<RosterPane> rosterPane_;
   std::unique_ptr<SheetPane> sheetPane_;
-  std::unique_ptr<reports::ui::ReportFinder> reportFinder_;  // made on first use, then kept
-  QPointer<ui::Navigator> NavigatorObj;                      // gone once it unloads itself
+  QPointer<ui::Navigator> NavigatorObj;                 // gone once it unloads itself
+  QPointer<reports::ui::ReportCustViewer> reportViewer_;  // gone once it is closed
 
   // Controls, named as the window's design names them.
   ToolBar* MenuIconBar = nullptr;

@@ -14,6 +14,7 @@
 
 #include "main/NotBuiltYet.h"
 #include "main/CompanionCommands.h"
+#include "main/OnlineCommands.h"
 #include "main/ui/CourseTable.h"
 #include "main/ui/Kestrun.h"
 #include "main/ui/ImportLocalRoster.h"
@@ -28,13 +29,11 @@
 #include "platform/runtime/Basic.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/HelpTopic.h"
-#include "reports/LayoutReport.h"
-#include "reports/finder/FinderChoice.h"
-#include "reports/ui/LayoutReportWindow.h"
-#include "reports/ui/ReportFinder.h"
+#include "reports/ui/ReportCustViewer.h"
 #include "reports/ui/GridLoadList.h"
 #include "reports/ui/GridPrintList.h"
 #include "shared/Settings.h"
+#include "shared/WebAddress.h"
 #include "shared/ui/ApplyFonts.h"
 #include "shared/ui/Fonts.h"
 
@@ -406,40 +405,21 @@ void KRMain::MImportDataToTournament_Click() {
   if (form.finished()) close();
 }
 
-void KRMain::MenuReports_Click() {
-  if (!reportFinder_) reportFinder_ = std::make_unique<reports::ui::ReportFinder>(*program_.data, program_.gridSort, this);
-  reportFinder_->exec();
-  const bool activeTournament = program_.data->program().ActiveTournament() > 0;
-  const reports::FinderChoice choice = reports::finderChoice(reportFinder_->ReturnResult(), activeTournament);
-  switch (choice.kind) {
-    case reports::FinderChoiceKind::Nothing:
-      return;
-    case reports::FinderChoiceKind::NeedsTournament:
-      platform::showMessage("You must have an 'active' tournament to access this report", "No active tournament");
-      return;
-    case reports::FinderChoiceKind::RosterLayout:
-      showRosterLayoutReport(choice.layout);
-      return;
-    default:
-      platform::showMessage("This report is shown by the report viewer, which this version of Kestrun does not have yet.");
-  }
-}
+reports::ui::ReportCustViewer* KRMain::reportViewer() const { return reportViewer_.data(); }
 
-// The golfers of the roster grid, in its order, through the layout.
-void KRMain::showRosterLayoutReport(const std::string& layout) {
-  const platform::GridModel& roster = rosterGrid();
-  std::vector<reports::LayoutRecord> records;
-  for (long row = 1; row <= roster.MaxRows(); ++row)
-    records.push_back({static_cast<long>(platform::Val(roster.Text(0, row))), roster.Text(0, row)});
-  reports::GridClass report(program_.dataFolder, &values_);
-  platform::GridModel grid;
-  model::PlayerClass& player = program_.data->player();
-  if (!reports::buildLayoutReport(report, layout, ".rm", grid, records, [&player](long record) { player.GetRecord(record, false); })) {
-    platform::showMessage("The report layout '" + layout + "' could not be read.");
-    return;
+void KRMain::MenuReports_Click() {
+  sheetPane_->RenumberTeamPositions(false);
+  if (!reportViewer_) {
+    reports::ui::ViewerCompanions companions{
+        [this](bool openHandOver) { startCompanion(editorCommand(openHandOver)); },
+        [this](const std::string& title) { startOnlineServices(reportUploadStart(title), false); },
+        [this] { OpenCustomerPanel(); }};
+    reportViewer_ = new reports::ui::ReportCustViewer(*program_.data, program_.gridSort, program_.programFolder,
+                                                      std::move(companions), this);
   }
-  reports::ui::LayoutReportWindow window(layout, std::move(grid), this);
-  window.exec();
+  reportViewer_->showMaximized();
+  reportViewer_->raise();
+  reportViewer_->activateWindow();
 }
 
 // The visible grid, the roster first, printed or exported without its drag-icon column.
@@ -531,8 +511,16 @@ void KRMain::MAboutKestrun_Click() {
   platform::showMessage(text, "About Kestrun");
 }
 
+// Only a web address is handed to the desktop: a setting naming a program or a file opens nothing.
 void KRMain::openWebPage(const std::string& path) {
-  QDesktopServices::openUrl(QUrl(qs(shared::readSetting(shared::settings::makersite) + path)));
+  const std::string configured = shared::readSetting(shared::settings::makersite) + path;
+  const std::optional<std::string> address = shared::webAddress(configured);
+  if (!address) {
+    platform::showMessage("The web address in the settings (" + configured + ") is not an http or https address.",
+                          "Notice", platform::MessageButtons::Ok, platform::MessageIcon::Warning);
+    return;
+  }
+  QDesktopServices::openUrl(QUrl(qs(*address)));
 }
 
 }  // namespace kr::main

@@ -15,6 +15,7 @@
 #include "platform/ui/Twips.h"
 #include "reports/ScreenWidth.h"
 #include "reports/finder/ReportCatalogue.h"
+#include "reports/standard/ShippedLayouts.h"
 #include "shared/DateStamps.h"
 #include "shared/GlobalXMLFileRoutines.h"
 #include "shared/RepairFiles.h"
@@ -59,6 +60,7 @@ bool Kestrun::Main(const std::string& commandLine) {
   if (newInstallation) shared::CreateEmptyConfigFiles(program_.programCode, program_.dataFolder);
   shared::OpenConfigFiles(program_.programCode, program_.dataFolder);
   reports::ensureReportCatalogue(program_.dataFolder);
+  reports::installShippedLayouts(program_.dataFolder);
 
   model::CourseClass& course = program_.data->course();
   course.SetActiveProgram(program_.programCode);

@@ -5,6 +5,7 @@
 #include "platform/grid/GridFile.h"
 #include "platform/runtime/AtomicFile.h"
 #include "platform/runtime/BasicText.h"
+#include "platform/runtime/ProgramFolder.h"
 #include "reports/savedreports/SavedReportSheets.h"
 #include "shared/FileRoutines.h"
 #include "shared/XMLClass.h"
@@ -90,6 +91,10 @@ bool OpenSaveWebReports::FileLoad(const fs::path& base, std::string_view /*compa
   type_ = platform::Trim(document.data("*", "type"));
   typeDetail_ = platform::Trim(document.data("*", "comments"));
   return true;
+}
+
+fs::path handOverItemBase(const fs::path& programFolder, bool forEditor) {
+  return platform::resolveInFolder(programFolder, forEditor ? "VNData" : "XML") / OpenSaveWebReports::kHandOverName;
 }
 
 bool saveHandOverItem(const fs::path& base, std::string_view description, const GridModel& body,

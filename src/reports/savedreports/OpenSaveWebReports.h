@@ -100,6 +100,10 @@ class OpenSaveWebReports {
 // "<base><extension>" for a base path without extension (the base may hold dots or braces).
 std::filesystem::path itemFile(const std::filesystem::path& base, std::string_view extension);
 
+// The hand-over item's base in the program folder: "VNData/working" for the editor program,
+// "XML/working" for the online upload.
+std::filesystem::path handOverItemBase(const std::filesystem::path& programFolder, bool forEditor);
+
 // The hand-over save of the main program's windows: the grid on screen (and a title grid
 // when given) as the item "working" at base, type "REPORT/VIEW", program "KR". False when
 // it could not be written; the caller then tells the user and starts no other program.

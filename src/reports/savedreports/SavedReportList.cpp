@@ -8,6 +8,7 @@
 #include "platform/runtime/Format.h"
 #include "platform/runtime/ProgramFolder.h"
 #include "reports/savedreports/OpenSaveWebReports.h"
+#include "shared/WebAddress.h"
 #include "shared/XMLClass.h"
 
 namespace kr::reports {
@@ -123,15 +124,6 @@ SavedReportListMode savedReportListMode(int mode, std::string_view type) {
   return look;
 }
 
-std::optional<std::string> savedReportsHelpAddress(std::string_view configured) {
-  const std::string address = platform::Trim(configured);
-  long scheme = 0;
-  for (std::string_view prefix : {"http://", "https://"})
-    if (EqualsText(platform::Left(address, static_cast<long>(prefix.size())), prefix)) scheme = static_cast<long>(prefix.size());
-  const bool plain = std::none_of(address.begin(), address.end(),
-                                  [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == 0x7F; });
-  if (scheme == 0 || !plain || platform::Len(address) == scheme) return std::nullopt;
-  return address;
-}
+std::optional<std::string> savedReportsHelpAddress(std::string_view configured) { return shared::webAddress(configured); }
 
 }  // namespace kr::reports

@@ -76,13 +76,13 @@ void DirectoryAndLabelsReport(ReportRun& run, int kind, bool tournament) {
   fields.reportTitle = shape.title;
   fields.layoutName = shape.layout;
   fields.layoutExtension = tournament ? ".rt" : ".rm";
-  fields.optionsPanel = 4;
+  viewer.dialogs().SetReportTabtoUse(4);
   viewer.ClearReport();
   if (!viewer.GetReportSetup(shape.title, tournament ? "Player" : "Players", true)) {
     viewer.FinishReportView(false);
     return;
   }
-  const OptionValues& options = viewer.dialogs().reportOptions();
+  const OptionValues& options = viewer.dialogs().reportOptionValues();
   const bool printId = options.checked("T4Check(1)");
   const GridClass& layout = *viewer.layout();
   const std::string fontName = layout.ReportBodyFont();

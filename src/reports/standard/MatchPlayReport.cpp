@@ -363,7 +363,7 @@ void MatchPlayReport(ReportRun& run) {
   viewer.fields().reportTitle = title;
   viewer.fields().layoutName = title;
   viewer.fields().layoutExtension = ".rt";
-  viewer.fields().optionsPanel = 16;
+  viewer.dialogs().SetReportTabtoUse(16);
   viewer.ClearReport();
   if (!viewer.GetReportSetup(title, "Player", true)) {
     viewer.FinishReportView(false);

@@ -33,8 +33,7 @@ bool ReportViewerCore::GetReportSetup(const std::string& reportTitle, const std:
     ReportPlayerFilter& filter = dialogs_.playerFilter();
     filter.SetUpForm(reportType);
     takeFilterSettings(kOfferedFilters);
-    action = dialogs_.showReportOptions(
-        {reportTitle, fields_.layoutName, fields_.layoutExtension, reportType, fields_.optionsPanel});
+    action = dialogs_.showReportOptions({reportTitle, fields_.layoutName, fields_.layoutExtension, reportType});
   }
   if (showOptions && action == "Cancel") {
     body_.SetReDraw(false);

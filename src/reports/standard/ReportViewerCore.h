@@ -32,7 +32,6 @@ struct ReportViewerFields {
   std::string reportTitle;
   std::string layoutName;       // blank (empty or one space): no report on screen
   std::string layoutExtension;  // ".rt", ".rm" or ".rr"
-  int optionsPanel = -1;        // the panel the report's options are shown on
   bool includeAllTeams = false;
   bool rebuildBeforePrint = false;
   bool linkedColumnWidths = false;

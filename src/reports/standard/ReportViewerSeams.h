@@ -35,10 +35,9 @@ class ReportPlayerFilter {
   virtual std::string rosterChoice() const = 0;
 };
 
-// The standard reports' options dialog on its panel (ReportTabtoUse).
+// The standard reports' options dialog.
 struct ReportOptionsRequest {
   std::string caption, layoutName, extension, reportType;
-  int panel = -1;
 };
 
 // The custom report dialog (OK only): the players-to-include part with style 0, the
@@ -54,10 +53,12 @@ struct CustomOptionsRequest {
 class ReportDialogs {
  public:
   virtual ~ReportDialogs() = default;
+  // The panel the standard reports' options dialog shows next (ReportTabtoUse).
+  virtual void SetReportTabtoUse(int panel) = 0;
   // Shows the options modally; its Action: "OK" or "Cancel".
   virtual std::string showReportOptions(const ReportOptionsRequest& request) = 0;
-  // The values of the standard reports' options as last shown (read after OK).
-  virtual const OptionValues& reportOptions() = 0;
+  // The options' values as last confirmed, by control name.
+  virtual const OptionValues& reportOptionValues() = 0;
   virtual void showCustomOptions(CustomOptionsRequest& request) = 0;
   virtual ReportPlayerFilter& playerFilter() = 0;
   // The options of the custom team-results report on screen; null when there are none.

@@ -269,13 +269,13 @@ void skinsReport(ReportRun& run, bool net) {
   viewer.fields().reportTitle = title;
   viewer.fields().layoutName = title;
   viewer.fields().layoutExtension = ".rt";
-  viewer.fields().optionsPanel = net ? 7 : 6;
+  viewer.dialogs().SetReportTabtoUse(net ? 7 : 6);
   viewer.ClearReport();
   if (!viewer.GetReportSetup(title, "Player", true)) {
     viewer.FinishReportView(false);
     return;
   }
-  const SkinsOptions options = optionsOf(viewer.dialogs().reportOptions(), net);
+  const SkinsOptions options = optionsOf(viewer.dialogs().reportOptionValues(), net);
   SkinsListing listing(run, options);
   {
     std::optional<model::TemporaryTournamentSettings> basis;

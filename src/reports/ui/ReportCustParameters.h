@@ -37,6 +37,7 @@ class ReportCustParameters : public QDialog {
   const std::string& ReturnResult() const { return returnResult_; }
   QWidget* HeaderOptionsFrame() const { return controls_.frame("HeaderOptionsFrame"); }
   const OptionValues& values();
+  OptionControls& controls() { return controls_; }
 
   void OKButton_Click();
 

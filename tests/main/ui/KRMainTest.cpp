@@ -42,6 +42,7 @@
 #include "main/ui/SheetPane.h"
 #include "main/ui/ToolBar.h"
 #include "model/ui/GridSortWindow.h"
+#include "support/WaitFor.h"
 #include "support/WhenShown.h"
 #include "reports/ui/GridPrintList.h"
 #include "shared/ui/Fonts.h"
@@ -59,7 +60,8 @@
 #include "reports/finder/ReportCatalogue.h"
 #include "reports/savedreports/OpenSaveWebReports.h"
 #include "reports/ui/GridLoadList.h"
-#include "reports/ui/LayoutReportWindow.h"
+#include "reports/ui/ReportCustParameters.h"
+#include "reports/ui/ReportCustViewer.h"
 #include "reports/ui/ReportFinder.h"
 #include "shared/GlobalXMLFileRoutines.h"
 #include "shared/Settings.h"
@@ -1086,10 +1088,10 @@ TEST_F(KRMainRosterTest, FontsAppliesTheViewFontToTheGridHeaders) {
   EXPECT_EQ(grid.style(4, 0).font.name, "DejaVu Serif");
 }
 
-// The report finder comes up from the Reports menu; a custom roster layout is built over the
-// golfers of the roster grid in its order, and a tournament report without an active
-// tournament is refused.
-TEST_F(KRMainRosterTest, ReportsMenuOpensTheFinderAndShowsRosterLayouts) {
+// The Reports menu opens the report viewer, which brings up the report finder by itself; a
+// custom roster layout is built there, and a tournament report without an active tournament is
+// refused, after which the finder comes up again.
+TEST_F(KRMainRosterTest, ReportsMenuOpensTheViewerWithItsFinder) {
   {
     reports::GridClass layout(folder_.data());
     layout.SetReportType("Players");
@@ -1107,20 +1109,35 @@ TEST_F(KRMainRosterTest, ReportsMenuOpensTheFinderAndShowsRosterLayouts) {
       finder.DisplayButton_Click();
     };
   };
-  std::vector<std::string> codes;
-  whenShown<reports::ui::ReportFinder>(chooseInGroup("My Membership Roster Reports", 1));
-  whenShown<reports::ui::LayoutReportWindow>([&codes](reports::ui::LayoutReportWindow& report) {
-    for (long row = 2; row <= report.report().MaxRows(); ++row) codes.push_back(report.report().Text(0, row));
-    EXPECT_EQ(report.windowTitle(), "Custom Report - Members");
-    report.reject();
+  whenShown<reports::ui::ReportFinder>([&chooseInGroup](reports::ui::ReportFinder& finder) {
+    whenShown<reports::ui::ReportCustParameters>([](reports::ui::ReportCustParameters& options) {
+      EXPECT_EQ(options.windowTitle(), "Custom Report - Members");
+      options.OKButton_Click();
+    });
+    chooseInGroup("My Membership Roster Reports", 1)(finder);
   });
   window.menuItem("MenuReports")->trigger();
-  EXPECT_EQ(codes, (std::vector<std::string>{"00012", "00013", "00011", "00010"}));
+  QPointer<reports::ui::ReportCustViewer> viewer = window.reportViewer();
+  ASSERT_TRUE(viewer);
+  ASSERT_TRUE(kr::testing::waitFor([&] { return viewer->windowTitle() == "Custom Report - Members"; }));
+  EXPECT_EQ(viewer->core().BodyGrid().dataRowCount(), 5);  // the header row and the four golfers
 
+  bool finderAgain = false;
   whenShown<reports::ui::ReportFinder>(chooseInGroup("Tournament Reports", 2));
-  window.menuItem("MenuReports")->trigger();
+  viewer->menuAction("ReportsMenu")->trigger();
+  whenShown<reports::ui::ReportFinder>([&finderAgain](reports::ui::ReportFinder& finder) {
+    finderAgain = true;
+    finder.ExitButton_Click();
+  });
+  ASSERT_TRUE(kr::testing::waitFor([&] { return finderAgain; }));
   ASSERT_FALSE(prompter_.messages.empty());
   EXPECT_EQ(prompter_.messages.back().title, "No active tournament");
+  EXPECT_EQ(viewer->windowTitle(), "Custom Report - Members");
+
+  // The menu raises the open viewer instead of making another.
+  window.menuItem("MenuReports")->trigger();
+  EXPECT_EQ(window.reportViewer(), viewer.data());
+  viewer->close();
 }
 
 // "Print or Export View..." (menu and tool bar button 3): the roster's list printing dialog,

@@ -1,6 +1,7 @@
 #include "reports/standard/DirectoryAndLabelsReport.h"
 
 #include "ViewerFixture.h"
+#include "reports/standard/ShippedLayouts.h"
 #include "platform/runtime/Format.h"
 #include "reports/printing/PrintSetup.h"
 
@@ -14,8 +15,7 @@ struct Address {
 class DirectoryAndLabels : public ViewerFixture {
  protected:
   DirectoryAndLabels() {
-    installBuiltInLayout(")AddressPhoneDirectory");
-    installBuiltInLayout(")MailingLabels");
+    installShippedLayouts(data.context.dataFolder());
   }
   // Names sort as added: "Golfer 0001", "Golfer 0002", ...
   long golfer(const Address& a) {

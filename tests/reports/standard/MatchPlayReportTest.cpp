@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "ViewerFixture.h"
+#include "reports/standard/ShippedLayouts.h"
 #include "model/MatchFiles.h"
 #include "model/ProgramClass.h"
 #include "platform/runtime/Format.h"
@@ -18,7 +19,7 @@ long holeColumn(int hole) { return hole <= 9 ? hole + 2 : hole + 3; }
 class MatchPlayReportTest : public ViewerFixture {
  protected:
   MatchPlayReportTest() {
-    installBuiltInLayout(")IMatch");
+    installShippedLayouts(data.context.dataFolder());
     data.context.program().SetActiveTournament(1);
   }
 

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "ViewerFixture.h"
+#include "reports/standard/ShippedLayouts.h"
 #include "model/DataContext.h"
 #include "reports/standard/ReportStyles.h"
 
@@ -15,8 +16,7 @@ constexpr long kHole7 = 10, kHole12 = 16, kHandicapColumn = 25;
 class SkinsReports : public ViewerFixture {
  protected:
   SkinsReports() {
-    installBuiltInLayout(")GrossSkinsandDeuces");
-    installBuiltInLayout(")NetSkins");
+    installShippedLayouts(data.context.dataFolder());
   }
 
   // Flight A: Baker (a 2 on hole 7, 70) and Ames (a 3 there, 71); flight B: Cole (a 2 on

@@ -28,6 +28,7 @@ class ScriptedDialogs : public ReportDialogs {
  public:
   explicit ScriptedDialogs(model::DataContext& context) : filter(context) {}
 
+  void SetReportTabtoUse(int p) override { panel = p; }
   std::string showReportOptions(const ReportOptionsRequest& request) override {
     optionRequests.push_back(request);
     return action;
@@ -37,15 +38,16 @@ class ScriptedDialogs : public ReportDialogs {
     if (printPars) request.printPars = *printPars;
     if (printHoleHandicaps) request.printHoleHandicaps = *printHoleHandicaps;
   }
-  const OptionValues& reportOptions() override { return options; }
+  const OptionValues& reportOptionValues() override { return options; }
   ReportPlayerFilter& playerFilter() override { return replacement != nullptr ? *replacement : filter; }
   XReportParameterValues* teamResultsOptions() override { return teamOptions ? &*teamOptions : nullptr; }
   void saveTeamResultsOptions() override { ++teamOptionSaves; }
 
   RecordPlayerFilter filter;
-  OptionValues options = newReportParameterValues();
   ReportPlayerFilter* replacement = nullptr;  // a filter of the test's own instead
   std::string action = "OK";
+  int panel = -1;
+  OptionValues options = newReportParameterValues();
   std::optional<bool> printPars, printHoleHandicaps;
   std::vector<ReportOptionsRequest> optionRequests;
   std::vector<CustomOptionsRequest> customRequests;
@@ -117,16 +119,6 @@ class ViewerFixture : public ::testing::Test {
     layout.SetFilteredHowInt(12, static_cast<std::int16_t>(spec.printHandicaps));
     layout.NumberColumnsInBlocks();
     ASSERT_TRUE(layout.SaveGridReport(name, ext)) << name;
-  }
-
-  // Copies the built-in layout's files ("<name>.rt1", "<name>.rm2", ...) into the data folder.
-  void installBuiltInLayout(const std::string& name) {
-    for (const auto& entry : std::filesystem::directory_iterator(KR_BUILT_IN_LAYOUTS)) {
-      const std::string file = entry.path().filename().string();
-      if (file.rfind(name + ".", 0) == 0)
-        std::filesystem::copy_file(entry.path(), data.context.dataFolder() / file,
-                                   std::filesystem::copy_options::overwrite_existing);
-    }
   }
 
   std::string readFile(const std::string& name) const {

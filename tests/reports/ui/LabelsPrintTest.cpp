@@ -11,6 +11,7 @@
 #include "platform/runtime/Format.h"
 #include "platform/ui/GridPrinter.h"
 #include "reports/standard/DirectoryAndLabelsReport.h"
+#include "reports/standard/ShippedLayouts.h"
 #include "reports/standard/ViewerFixture.h"
 #include "reports/ui/GridPrintReport.h"
 #include "reports/ui/PrintPages.h"
@@ -41,7 +42,7 @@ std::map<std::string, WordBox> wordBoxes(const std::filesystem::path& pdf) {
 class LabelsPrint : public ViewerFixture {};
 
 TEST_F(LabelsPrint, ThirtyOneLabelsLineUpWithTheSheetOnTwoPages) {
-  installBuiltInLayout(")MailingLabels");
+  installShippedLayouts(data.context.dataFolder());
   for (int i = 1; i <= 31; ++i) data.addPlayer("L" + platform::Format(i, "0000"));
   dialogs.options.setNumber("XScroll(2)", 50);  // half an inch from the left edge
   DirectoryAndLabelsReport(run, kMailingLabels, true);

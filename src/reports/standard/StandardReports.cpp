@@ -1,0 +1,86 @@
+#include "reports/standard/StandardReports.h"
+
+#include <array>
+
+#include "platform/runtime/BasicText.h"
+#include "reports/standard/DirectoryAndLabelsReport.h"
+#include "reports/standard/IndividualResults.h"
+#include "reports/standard/MatchPlayReport.h"
+#include "reports/standard/RegistrationSheets.h"
+#include "reports/standard/SkinsReports.h"
+
+namespace kr::reports {
+
+namespace {
+
+constexpr const char* kRt = ".rt";
+constexpr const char* kRm = ".rm";
+constexpr int kCustom = kCustomDialogPanel;
+
+// A routine is wired by putting it in place of its nullptr.
+constexpr std::array<StandardReport, 42> kReports{{
+    {"S1", "Sign Up Sheet", [](ReportRun& r) { BuildSignUpSheet(r, 1); }, 8, ")SignUpSheet1Player", kRm},
+    {"S2", "Sign Up Sheet", [](ReportRun& r) { BuildSignUpSheet(r, 2); }, 8, ")SignUpSheet2Player", kRm},
+    {"S3", "Address and Phone Directory", [](ReportRun& r) { DirectoryAndLabelsReport(r, kDirectory, false); }, 4, ")AddressPhoneDirectory", kRm},
+    {"S4", "Mailing Labels", [](ReportRun& r) { DirectoryAndLabelsReport(r, kMailingLabels, false); }, 4, ")MailingLabels", kRm},
+    {"S5", "Registration Sheet", [](ReportRun& r) { BuildRegistrationSheet(r); }, 9, ")RegistrationSheet", kRt},
+    {"S6", "Score Cards", nullptr, 0, ")ScoreCards", kRt},
+    {"S7", "Team Pairing Sheet", nullptr, 2, ")TeamPairingSheet", kRt},
+    {"S8", "Team Pairing Sheet 2 columns", nullptr, 2, ")TeamPairingSheet", kRt},
+    {"S9", "Team Pairing Labels", nullptr, 3, ")TeamPairingLabels", kRt},
+    {"S10", "Cart Signs", nullptr, 1, ")CartSigns", kRt},
+    {"S11", "Cart Signs", nullptr, 15, ")CartSigns", kRt},
+    {"S12", "Cart Signs", nullptr, 15, ")CartSigns", kRt},
+    {"S13", "Score Cards 18hole", nullptr, 0, ")ScoreCards", kRt},
+    {"S14", ")IndividualStrokeDetailGross", [](ReportRun& r) { IndividualResultsReport(r, 14); }, kCustom,
+     ")IndividualStrokeDetailGross", kRt},
+    {"S15", ")IndividualStrokeDetailNet1", [](ReportRun& r) { IndividualResultsReport(r, 15); }, kCustom,
+     ")IndividualStrokeDetailNet1", kRt},
+    {"S16", ")IndividualStrokeDetailNet2", [](ReportRun& r) { IndividualResultsReport(r, 16); }, kCustom,
+     ")IndividualStrokeDetailNet2", kRt},
+    {"S17", ")IndividualStrokeSummaryGross", [](ReportRun& r) { IndividualResultsReport(r, 17); }, kCustom,
+     ")IndividualStrokeSummaryGross", kRt},
+    {"S18", ")IndividualStrokeSummaryNet", [](ReportRun& r) { IndividualResultsReport(r, 18); }, kCustom,
+     ")IndividualStrokeSummaryNet", kRt},
+    {"S19", ")IndividualPointsGross", [](ReportRun& r) { IndividualResultsReport(r, 19); }, kCustom,
+     ")IndividualPointsGross", kRt},
+    {"S20", ")IndividualPointsNet", [](ReportRun& r) { IndividualResultsReport(r, 20); }, kCustom,
+     ")IndividualPointsNet", kRt},
+    {"S21", ")IndividualPointsLessQuota", [](ReportRun& r) { IndividualResultsReport(r, 21); }, kCustom,
+     ")IndividualPointsLessQuota", kRt},
+    {"S22", "Gross Scramble", nullptr, 13, ")GrossScramble", kRt},
+    {"S23", "Net Scramble", nullptr, 13, ")NetScramble", kRt},
+    {"S24", "Gross Aggregate Stroke", nullptr, 10, ")TeamAggregateStrokeGross", kRt},
+    {"S25", "Net Aggregate Stroke", nullptr, 10, ")TeamAggregateStrokeNet", kRt},
+    {"S26", "Gross Aggregate Points", nullptr, 10, ")TeamAggregatePointsGross", kRt},
+    {"S27", "Net Aggregate Points", nullptr, 10, ")TeamAggregatePointsNet", kRt},
+    {"S28", "Team Points Less Quota", nullptr, 14, ")TeamPointQuotaResults", kRt},
+    {"S29", "Best Total X of Y", nullptr, 12, ")GrossBestXofY", kRt},
+    {"S30", "Best Total X of Y", nullptr, 12, ")NetBestXofY", kRt},
+    {"S31", "Gross Best Ball", nullptr, 11, ")TeamBestBallStrokeGross", kRt},
+    {"S32", "Net Best Ball", nullptr, 11, ")TeamBestBallStrokeNet", kRt},
+    {"S33", "One Net and One Gross Best Ball", nullptr, 11, ")TeamBestBallStrokeGrossNet", kRt},
+    {"S34", "Gross Best Ball Points", nullptr, 11, ")TeamBestBallPointsGross", kRt},
+    {"S35", "Net Best Ball Points", nullptr, 11, ")TeamBestBallPointsNet", kRt},
+    {"S36", "Course Summary - Gross", nullptr, 5, ")GrossCourseSummary", kRt},
+    {"S37", "Course Summary - Net", nullptr, 5, ")NetCourseSummary", kRt},
+    {"S38", "Gross Skins and Deuces", [](ReportRun& r) { GrossSkinsReport(r); }, 6, ")GrossSkinsandDeuces", kRt},
+    {"S39", "Net Skins", [](ReportRun& r) { NetSkinsReport(r); }, 7, ")NetSkins", kRt},
+    {"S40", "Individual and Team Matches", [](ReportRun& r) { MatchPlayReport(r); }, 16, ")IMatch", kRt},
+    {"S41", "Address and Phone Directory", [](ReportRun& r) { DirectoryAndLabelsReport(r, kDirectory, true); }, 4, ")AddressPhoneDirectory", kRt},
+    {"S42", "Mailing Labels", [](ReportRun& r) { DirectoryAndLabelsReport(r, kMailingLabels, true); }, 4, ")MailingLabels", kRt},
+}};
+
+}  // namespace
+
+std::span<const StandardReport> standardReports() { return kReports; }
+
+const StandardReport* standardReport(std::string_view code) {
+  for (const StandardReport& report : kReports)
+    if (platform::EqualsText(report.code, code)) return &report;
+  return nullptr;
+}
+
+TeamResultsLayoutRoutine customTeamResultsRoutine() { return nullptr; }
+
+}  // namespace kr::reports

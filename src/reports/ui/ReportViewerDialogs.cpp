@@ -1,0 +1,104 @@
+#include "reports/ui/ReportViewerDialogs.h"
+
+#include <array>
+
+#include "model/DataContext.h"
+#include "model/ProgramClass.h"
+#include "reports/options/OptionValues.h"
+#include "reports/ui/ReportCustParameters.h"
+#include "reports/ui/ReportFilterPlayers.h"
+#include "reports/ui/ReportParameters.h"
+
+namespace kr::reports::ui {
+
+class ReportViewerDialogs::FilterAdapter : public ReportPlayerFilter {
+ public:
+  explicit FilterAdapter(ReportFilterPlayers& window) : window_(window) {}
+  void SetUpForm(const std::string& reportType) override { window_.SetUpForm(reportType); }
+  std::int16_t SetupFilter(int i) const override { return window_.SetupFilter(i); }
+  void SetSetupFilter(int i, std::int16_t value) override { window_.SetSetupFilter(i, value); }
+  std::string SetupFilterStr(int i) const override { return window_.SetupFilterStr(i); }
+  void SetSetupFilterStr(int i, const std::string& value) override { window_.SetSetupFilterStr(i, value); }
+  bool GetFilteredPlayers() override { return window_.GetFilteredPlayers(); }
+  long IncludeTotalNumberOfPlayers() const override { return window_.IncludeTotalNumberOfPlayers(); }
+  long IncludePlayerRecordNumber(long i) const override { return window_.IncludePlayerRecordNumber(i); }
+  std::string rosterChoice() const override { return window_.filter().rosterName; }
+
+ private:
+  ReportFilterPlayers& window_;
+};
+
+ReportViewerDialogs::ReportViewerDialogs(model::DataContext& context, model::GridSort& sorter, QWidget* parent)
+    : context_(context), sorter_(sorter), parent_(parent) {}
+
+ReportViewerDialogs::~ReportViewerDialogs() {
+  // The options window writes its file when it is destroyed.
+  delete parameters_.data();
+  delete custParameters_.data();
+  delete filter_.data();
+}
+
+ReportParameters& ReportViewerDialogs::parameters() {
+  if (!parameters_) {
+    parameters_ = new ReportParameters(context_.dataFolder(), sorter_, parent_);
+    parameters_->SetSortGrid(sortGrid_);
+    parameters_->SetPlayerFilter(&filterWindow());
+  }
+  return *parameters_;
+}
+
+ReportFilterPlayers& ReportViewerDialogs::filterWindow() {
+  if (!filter_) {
+    filter_ = new ReportFilterPlayers(context_, parent_);
+    filterAdapter_ = std::make_unique<FilterAdapter>(*filter_);
+  }
+  return *filter_;
+}
+
+ReportPlayerFilter& ReportViewerDialogs::playerFilter() {
+  filterWindow();
+  return *filterAdapter_;
+}
+
+void ReportViewerDialogs::SetReportTabtoUse(int panel) { parameters().SetReportTabtoUse(panel); }
+
+std::string ReportViewerDialogs::showReportOptions(const ReportOptionsRequest& request) {
+  ReportParameters& window = parameters();
+  window.setWindowTitle(QString::fromStdString(request.caption));
+  window.SetReportFileName(request.layoutName);
+  window.SetFileExtension(request.extension);
+  window.SetReportType(request.reportType);
+  std::array<std::string, 5> fieldNames;
+  for (int i = 1; i <= 5; ++i) fieldNames[static_cast<std::size_t>(i - 1)] = context_.program().MiscTourTextFieldName(i);
+  window.SetCustomFieldNames(fieldNames);
+  window.exec();
+  return window.Action();
+}
+
+const OptionValues& ReportViewerDialogs::reportOptionValues() { return parameters().values(); }
+
+void ReportViewerDialogs::showCustomOptions(CustomOptionsRequest& request) {
+  if (!custParameters_) {
+    custParameters_ = new ReportCustParameters(sorter_, parent_);
+    custParameters_->SetSortGrid(sortGrid_);
+    custParameters_->SetPlayerFilter(&filterWindow());
+  }
+  ReportCustParameters& window = *custParameters_;
+  window.SetupFormStyle(request.formStyle);
+  window.setWindowTitle(QString::fromStdString(request.caption));
+  window.SetReportFileName(request.layoutName);
+  window.SetFileExtension(request.extension);
+  window.SetReportType(request.reportType);
+  window.SetDataFolder(context_.dataFolder());
+  OptionValues values = window.values();
+  values.setNumber("HeaderOptions(1)", request.printPars ? 1 : 0);
+  values.setNumber("HeaderOptions(2)", request.printHoleHandicaps ? 1 : 0);
+  window.controls().load(values);
+  if (QWidget* frame = window.HeaderOptionsFrame()) frame->setVisible(request.headerFrameShown);
+  window.exec();
+  const OptionValues& chosen = window.values();
+  request.printPars = chosen.checked("HeaderOptions(1)");
+  request.printHoleHandicaps = chosen.checked("HeaderOptions(2)");
+}
+
+}  // namespace kr::reports::ui

@@ -1,0 +1,156 @@
+// The report viewer's window off-screen: the finder it opens by itself, the notices without a
+// report, the hand-overs and the state saved on closing. The dialogs are answered by script.
+#include <QAction>
+#include <QMenu>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <fstream>
+
+#include "model/ProgramClass.h"
+#include "model/TournamentClass.h"
+#include "reports/savedreports/OpenSaveWebReports.h"
+#include "reports/standard/ReportHandOver.h"
+#include "reports/standard/ViewerFixture.h"
+#include "reports/ui/ReportCustViewer.h"
+#include "support/TempFolder.h"
+#include "support/WaitFor.h"
+
+namespace kr::reports::ui {
+namespace {
+
+using reports::testing::LayoutSpec;
+using reports::testing::ScriptedDialogs;
+
+class ReportViewerWindow : public reports::testing::ViewerFixture {
+ protected:
+  ReportViewerWindow() {
+    data.context.program().SetActiveTournament(1);
+    data.tournament().SetName("Spring Open");
+    addPlayer("Able", "A");
+    addPlayer("Baker", "B");
+    LayoutSpec spec;
+    spec.keys = {"LFName", "TGrossTotal0"};
+    writeLayout("MyLayout", ".rt", spec);
+    window = new ReportCustViewer(data.context, sorter, programFolder.path(), companions(), nullptr, &dialogs);
+    window->setFinder([this] {
+      ++findersShown;
+      if (answers.empty()) return std::string("None");
+      const std::string answer = answers.front();
+      answers.pop_front();
+      return answer;
+    });
+  }
+  ~ReportViewerWindow() override {
+    if (window) window->close();
+    delete window.data();
+  }
+
+  ViewerCompanions companions() {
+    return {[this](bool handOver) { editorStarts.push_back(handOver); },
+            [this](const std::string& title) { uploads.push_back(title); }, [this] { ++webPages; }};
+  }
+  void showReport(const std::string& title) {
+    answers.push_back("MyLayout.rt1");
+    window->ReportsMenu_Click();
+    window->core().fields().reportTitle = title;
+  }
+  QAction* action(const char* name) { return window->menuAction(name); }
+
+  kr::testing::TempFolder programFolder;
+  QPointer<ReportCustViewer> window;
+  std::deque<std::string> answers;
+  int findersShown = 0;
+  std::vector<bool> editorStarts;
+  std::vector<std::string> uploads;
+  int webPages = 0;
+};
+
+TEST_F(ReportViewerWindow, OpeningShowsTheFinderAndClosingItLeavesAnEmptyViewer) {
+  window->show();
+  ASSERT_TRUE(kr::testing::waitFor([this] { return findersShown == 1; }));
+  EXPECT_EQ(window->windowTitle(), "");
+  EXPECT_FALSE(reportOnScreen(window->core().fields()));
+  EXPECT_TRUE(prompter.messages.empty());
+}
+
+TEST_F(ReportViewerWindow, CommandsWithoutAReportGiveTheirNoticeAndReopenTheMenu) {
+  struct Case {
+    const char* command;
+    const char* notice;
+  };
+  const Case cases[] = {{"PrintMenu", kViewBeforePrinting},
+                        {"SaveForWebsite", kViewBeforeSending},
+                        {"SendToEditor", kViewBeforeSending}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    prompter.messages.clear();
+    const int shown = findersShown;
+    action(c.command)->trigger();
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_EQ(prompter.messages[0].text, c.notice);
+    EXPECT_TRUE(kr::testing::waitFor([&] { return findersShown == shown + 1; }));
+  }
+  EXPECT_TRUE(editorStarts.empty());
+  EXPECT_TRUE(uploads.empty());
+}
+
+TEST_F(ReportViewerWindow, SendToEditorIsGreyedWithoutAReport) {
+  emit window->editorMenu()->aboutToShow();
+  EXPECT_FALSE(action("SendToEditor")->isEnabled());
+  showReport("Custom Report - MyLayout");
+  emit window->editorMenu()->aboutToShow();
+  EXPECT_TRUE(action("SendToEditor")->isEnabled());
+  action("RunEditor")->trigger();
+  EXPECT_EQ(editorStarts, std::vector<bool>{false});
+}
+
+TEST_F(ReportViewerWindow, WebsiteHandOverSavesTheItemAndStartsTheUpload) {
+  showReport("Gross Best Ball");
+  action("SaveForWebsite")->trigger();
+  EXPECT_TRUE(prompter.messages.empty());
+  EXPECT_EQ(uploads, std::vector<std::string>{"Gross Best Ball"});
+  OpenSaveWebReports item;
+  ASSERT_TRUE(item.FileLoad(programFolder.path() / "XML" / "working"));
+  EXPECT_EQ(item.ReportFromProgram(), "KR");
+  EXPECT_EQ(item.ReportName(), "working");
+  EXPECT_EQ(item.ReportType(), "REPORT/VIEW");
+  EXPECT_EQ(item.ReportTypeDetail(), "Standard Report Gross Best Ball   Tour: Spring Open");
+  // The row-header column stays hidden until the next report; the column headers come back.
+  platform::GridModel& body = window->core().BodyGrid();
+  EXPECT_FALSE(body.DisplayRowHeaders());
+  EXPECT_TRUE(body.DisplayColHeaders());
+  showReport("Gross Best Ball");
+  EXPECT_TRUE(body.DisplayRowHeaders());
+
+  action("SendToEditor")->trigger();
+  EXPECT_EQ(editorStarts, std::vector<bool>{true});
+  EXPECT_TRUE(std::filesystem::exists(programFolder.path() / "VNData" / "working.webs"));
+}
+
+TEST_F(ReportViewerWindow, AHandOverThatCannotBeSavedStartsNothing) {
+  std::ofstream(programFolder.path() / "XML") << "a file where the folder belongs";
+  showReport("Gross Best Ball");
+  action("SaveForWebsite")->trigger();
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_EQ(prompter.messages[0].text, kHandOverNotSaved);
+  EXPECT_TRUE(uploads.empty());
+}
+
+TEST_F(ReportViewerWindow, ClosingWritesTheBodyWidthsIntoTheLayout) {
+  showReport("Custom Report - MyLayout");
+  window->core().BodyGrid().SetColWidth(1, 3210);
+  window->close();
+  GridClass layout(data.context.dataFolder());
+  ASSERT_GT(layout.LoadGridReport("MyLayout", ".rt"), 0);
+  EXPECT_EQ(layout.GridColProp().GridColumns.Find("LFName")->Width, 3210);
+}
+
+TEST_F(ReportViewerWindow, TarvishGoesToTheWebServicesPage) {
+  action("Tarvish")->trigger();
+  EXPECT_EQ(webPages, 1);
+  EXPECT_EQ(action("Tarvish")->shortcut(), QKeySequence("Ctrl+W"));
+}
+
+}  // namespace
+}  // namespace kr::reports::ui
