@@ -54,7 +54,7 @@ TEST_F(DirectoryAndLabels, DirectoryClosesUpBlankLinesInBandsOfSevenRows) {
   for (long row = 1; row <= 9; ++row) EXPECT_EQ(body().RowItemData(row), row == 1 || row == 8 ? 0 : -1) << row;
   EXPECT_EQ(body().ColWidth(2), 3950);
   EXPECT_EQ(viewer.HeaderGrid().Text(2, 1), "Address and Phone Directory");
-  EXPECT_EQ(dialogs.optionRequests.at(0).panel, 4);
+  EXPECT_EQ(dialogs.panel, 4);
   EXPECT_EQ(dialogs.optionRequests.at(0).reportType, "Player");
 }
 

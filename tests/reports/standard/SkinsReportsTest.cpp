@@ -177,7 +177,7 @@ TEST_F(SkinsReports, CancelledOptionsLeaveEverythingAlone) {
   dialogs.action = "Cancel";
   data.tournament().SetTeeHandicapAdjustment(0, 1, 1, "3");
   NetSkinsReport(run);
-  EXPECT_EQ(dialogs.optionRequests.at(0).panel, 7);
+  EXPECT_EQ(dialogs.panel, 7);
   EXPECT_EQ(data.tournament().TeeHandicapAdjustment(0, 1, 1), 3);
   EXPECT_NE(fileSettings()[1], 3) << "cancelled before the record is saved";
   EXPECT_TRUE(viewer.controls().commandsEnabled);
