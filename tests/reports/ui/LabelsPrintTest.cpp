@@ -25,7 +25,7 @@ struct WordBox {
   double x = 0, y = 0;  // points from the page's top left
 };
 
-// Where each word stands, by its text, from "pdftotext -bbox".
+// Where each word first stands, by its text, from "pdftotext -bbox".
 std::map<std::string, WordBox> wordBoxes(const std::filesystem::path& pdf) {
   std::map<std::string, WordBox> words;
   std::istringstream html(kr::testing::commandOutput("pdftotext -bbox '" + pdf.string() + "' -"));
@@ -34,7 +34,7 @@ std::map<std::string, WordBox> wordBoxes(const std::filesystem::path& pdf) {
   for (std::string line; std::getline(html, line);) {
     if (line.find("<page") != std::string::npos) ++page;
     std::smatch m;
-    if (std::regex_search(line, m, word)) words[m[3]] = {page, std::stod(m[1]), std::stod(m[2])};
+    if (std::regex_search(line, m, word)) words.emplace(m[3], WordBox{page, std::stod(m[1]), std::stod(m[2])});
   }
   return words;
 }
@@ -62,7 +62,7 @@ TEST_F(LabelsPrint, ThirtyOneLabelsLineUpWithTheSheetOnTwoPages) {
 
   const auto words = wordBoxes(pdf);
   const auto at = [&](int label) { return words.at("L" + platform::Format(label, "0000")); };
-  ASSERT_EQ(words.size(), 31u * 2u) << "first and last name of every label";
+  ASSERT_EQ(words.size(), 31u + 1u) << "the last name of every label and the first name they share";
   constexpr double kTolerance = 72.0 / 50;  // points
   const WordBox first = at(1);
   EXPECT_EQ(first.page, 1);
