@@ -12,7 +12,7 @@
 #include "model/TeamClass.h"
 #include "model/TournamentClass.h"
 #include "model/records/TournamentRecord.h"
-#include "pairings/MatchFiles.h"
+#include "model/MatchFiles.h"
 
 namespace kr::main {
 namespace {
@@ -113,7 +113,7 @@ bool deleteTournament(model::DataContext& context, long number) {
   context.player().TourDeleteTournamentFile(number);
   context.team().DeleteTeamFile(number);
   context.team2().DeleteTeamFile(number);
-  pairings::deleteMatchFiles(context.dataFolder(), number);
+  model::deleteMatchFiles(context.dataFolder(), number);
   return true;
 }
 

@@ -103,6 +103,10 @@ void TournamentClass::upgradeUnstampedRecord() {
 
 void TournamentClass::SaveRecord() { file_.write(1, record_.bytes().first(context_.build().controlRecordLength)); }
 
+void TournamentClass::restoreRecord(std::span<const std::uint8_t> saved) {
+  if (saved.size() == record_.bytes().size()) std::copy(saved.begin(), saved.end(), record_.bytes().begin());
+}
+
 void TournamentClass::DeleteTournamentControlFile(long n) {
   file_.close();
   shared::RemoveFile(controlFilePath(n));

@@ -8,7 +8,9 @@
 #include "platform/runtime/RecordFile.h"
 #include "platform/runtime/RecordLayout.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -28,6 +30,8 @@ class TournamentClass {
   // The record as stored, for the scoring, which reads numbers rather than their texts.
   const platform::RecordBuffer& record() const { return record_; }
   void SaveRecord();
+  // Puts back bytes taken from record() (TemporaryTournamentSettings); other sizes are ignored.
+  void restoreRecord(std::span<const std::uint8_t> saved);
   void DeleteTournamentControlFile(long n);
   bool CloneTournament(long source, long clone);
   void CreateBlankTournament(long n);

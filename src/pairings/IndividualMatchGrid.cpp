@@ -20,9 +20,9 @@ IndividualMatchGrid::IndividualMatchGrid(std::vector<MatchPlayer> players)
   matches().SetActiveCell(kMatchNameColumn, 1);
 }
 
-void IndividualMatchGrid::load(const std::vector<IndividualMatch>& matches) {
+void IndividualMatchGrid::load(const std::vector<model::IndividualMatch>& matches) {
   long block = 1;
-  for (const IndividualMatch& match : matches) {
+  for (const model::IndividualMatch& match : matches) {
     if (block > matchCount_) break;
     const long slot1 = titleRowOf(block) + 1;
     const std::pair<long, platform::Single> slots[] = {{match.player1, match.handicap1},
@@ -39,8 +39,8 @@ void IndividualMatchGrid::load(const std::vector<IndividualMatch>& matches) {
   if (matchCount_ > 0) this->matches().selectBlock(platform::GridRange::rows(1, 1));
 }
 
-std::vector<IndividualMatch> IndividualMatchGrid::completeMatches() const {
-  std::vector<IndividualMatch> complete;
+std::vector<model::IndividualMatch> IndividualMatchGrid::completeMatches() const {
+  std::vector<model::IndividualMatch> complete;
   const platform::GridModel& grid = matches();
   for (long k = 1; k <= matchCount_; ++k) {
     const long slot1 = titleRowOf(k) + 1, slot2 = slot1 + 1;

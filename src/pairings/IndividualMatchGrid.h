@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "pairings/MatchFiles.h"
+#include "model/MatchFiles.h"
 #include "pairings/MatchGrid.h"
 
 namespace kr::pairings {
@@ -19,9 +19,9 @@ class IndividualMatchGrid : public MatchGrid {
   // n (n - 1) / 2 for n players.
   long matchCount() const { return matchCount_; }
   // Fills block k with the k-th match; matches beyond the last block are left out.
-  void load(const std::vector<IndividualMatch>& matches);
+  void load(const std::vector<model::IndividualMatch>& matches);
   // Every block with both players, in block order.
-  std::vector<IndividualMatch> completeMatches() const;
+  std::vector<model::IndividualMatch> completeMatches() const;
 
   std::string buildAllCaption() const;
   std::string buildAllPrompt() const;

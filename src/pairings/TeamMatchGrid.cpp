@@ -51,14 +51,14 @@ void TeamMatchGrid::place(long record, long row) {
   placeInTeamMatch(record, true);
 }
 
-void TeamMatchGrid::load(const std::vector<TeamMatch>& matches) {
+void TeamMatchGrid::load(const std::vector<model::TeamMatch>& matches) {
   const long count = std::min(kBlocks, static_cast<long>(matches.size()));
   for (long k = 1; k <= count; ++k) {
     const long a = kBlockRows * k - 9;
-    const TeamMatch& match = matches[static_cast<std::size_t>(k - 1)];
+    const model::TeamMatch& match = matches[static_cast<std::size_t>(k - 1)];
     for (int side = 0; side < 2; ++side)
-      for (int i = 0; i < kTeamMatchPlaces; ++i) {
-        const TeamMatchPlace& place = match.sides[static_cast<std::size_t>(side)][static_cast<std::size_t>(i)];
+      for (int i = 0; i < model::kTeamMatchPlaces; ++i) {
+        const model::TeamMatchPlace& place = match.sides[static_cast<std::size_t>(side)][static_cast<std::size_t>(i)];
         if (place.player <= 0) continue;
         const long row = sideFirstPlace(a, side) + i;
         this->matches().SetActiveCell(kMatchNameColumn, row);
@@ -70,20 +70,20 @@ void TeamMatchGrid::load(const std::vector<TeamMatch>& matches) {
   this->matches().selectBlock(platform::GridRange::rows(1, 1));
 }
 
-std::vector<TeamMatch> TeamMatchGrid::completeMatches() const {
-  std::vector<TeamMatch> complete;
+std::vector<model::TeamMatch> TeamMatchGrid::completeMatches() const {
+  std::vector<model::TeamMatch> complete;
   const platform::GridModel& grid = matches();
   for (long k = 1; k <= kBlocks; ++k) {
     const long a = kBlockRows * k - 9;
-    TeamMatch match;
+    model::TeamMatch match;
     bool bothSides = true;
     for (int side = 0; side < 2; ++side) {
-      TeamMatchSide& places = match.sides[static_cast<std::size_t>(side)];
+      model::TeamMatchSide& places = match.sides[static_cast<std::size_t>(side)];
       std::size_t filled = 0;
-      for (long row = sideFirstPlace(a, side); row < sideFirstPlace(a, side) + kTeamMatchPlaces; ++row) {
+      for (long row = sideFirstPlace(a, side); row < sideFirstPlace(a, side) + model::kTeamMatchPlaces; ++row) {
         const long record = platform::CLng(grid.Value(kMatchRecordColumn, row));
         if (record <= 0) continue;
-        places[filled++] = {record, wholeMatchHandicap(grid.Value(kMatchHandicapColumn, row))};
+        places[filled++] = {record, model::wholeMatchHandicap(grid.Value(kMatchHandicapColumn, row))};
       }
       bothSides = bothSides && filled >= 2;
     }

@@ -5,7 +5,7 @@
 // its first places; only matches with two players or more on each side).
 #include <vector>
 
-#include "pairings/MatchFiles.h"
+#include "model/MatchFiles.h"
 #include "pairings/MatchGrid.h"
 
 namespace kr::pairings {
@@ -27,8 +27,8 @@ class TeamMatchGrid : public MatchGrid {
   // tour handicap less the lowest one (rounded) as match handicap.
   void placeInTeamMatch(long record, bool adjust);
 
-  void load(const std::vector<TeamMatch>& matches);
-  std::vector<TeamMatch> completeMatches() const;
+  void load(const std::vector<model::TeamMatch>& matches);
+  std::vector<model::TeamMatch> completeMatches() const;
 
  protected:
   void place(long record, long row) override;

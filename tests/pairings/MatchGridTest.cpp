@@ -50,7 +50,7 @@ TEST(IndividualMatchGrid, FourPlayersGiveSixBlocksAndBuildAllPairsThemInNameOrde
   EXPECT_EQ(grid.buildAllPrompt(), "Type 'YES' to build all 6 possible matches");
   signUpAt(grid, 1, 2);
   grid.buildAll();
-  const std::vector<IndividualMatch> expected = {{2, 4, 4, 9}, {2, 4, 3, 12.5f}, {2, 4, 1, 18},
+  const std::vector<model::IndividualMatch> expected = {{2, 4, 4, 9}, {2, 4, 3, 12.5f}, {2, 4, 1, 18},
                                                  {4, 9, 3, 12.5f}, {4, 9, 1, 18}, {3, 12.5f, 1, 18}};
   EXPECT_EQ(grid.completeMatches(), expected);
   EXPECT_EQ(grid.matches().ActiveRow(), 1);
@@ -129,7 +129,7 @@ TEST(IndividualMatchGrid, LoadFillsTheBlocksInOrderAndDropsLinesBeyondTheLast) {
   EXPECT_EQ(grid.matches().Text(3, 2), "4.00");
   EXPECT_EQ(grid.matches().Text(4, 2), "2.50");
   EXPECT_EQ(grid.matches().Text(4, 3), "-1.00");
-  const std::vector<IndividualMatch> kept = {{1, 2.5f, 2, -1}, {2, 0, 3, 0}, {3, 0, 1, 0}};
+  const std::vector<model::IndividualMatch> kept = {{1, 2.5f, 2, -1}, {2, 0, 3, 0}, {3, 0, 1, 0}};
   EXPECT_EQ(grid.completeMatches(), kept);
 }
 
@@ -144,7 +144,7 @@ TEST(IndividualMatchGrid, RecordNumbersOfNoPlayerLeaveTheSlotEmpty) {
     EXPECT_EQ(grid.matches().Text(2, slot1), "") << k;
     EXPECT_EQ(recordAt(grid, slot1 + 1), 2) << k;
   }
-  EXPECT_EQ(grid.completeMatches(), (std::vector<IndividualMatch>{{1, 3, 5, 4}}));
+  EXPECT_EQ(grid.completeMatches(), (std::vector<model::IndividualMatch>{{1, 3, 5, 4}}));
 }
 
 TEST(IndividualMatchGrid, ATypedMatchHandicapStaysWithinItsRange) {
@@ -185,10 +185,10 @@ std::vector<MatchPlayer> teamPlayers() {
           golfer(7, "Gil, Pat", 10.6)};
 }
 
-std::string line(const TeamMatch& match) {
+std::string line(const model::TeamMatch& match) {
   std::string text;
-  for (const TeamMatchSide& side : match.sides)
-    for (const TeamMatchPlace& place : side) text += std::to_string(place.player) + "," + std::to_string(place.handicap) + ",";
+  for (const model::TeamMatchSide& side : match.sides)
+    for (const model::TeamMatchPlace& place : side) text += std::to_string(place.player) + "," + std::to_string(place.handicap) + ",";
   return text;
 }
 
@@ -200,8 +200,8 @@ TEST(TeamMatchGrid, HasAHundredBlocksOfTenRows) {
   EXPECT_EQ(grid.matches().Text(2, 991), "Match 100");
   EXPECT_EQ(grid.matches().Text(2, 996), "--versus--");
   EXPECT_TRUE(grid.isTitleRow(996));
-  std::vector<TeamMatch> many(101);
-  for (TeamMatch& m : many) m.sides = {{{{{1, 0}, {2, 0}}}, {{{3, 0}, {4, 0}}}}};
+  std::vector<model::TeamMatch> many(101);
+  for (model::TeamMatch& m : many) m.sides = {{{{{1, 0}, {2, 0}}}, {{{3, 0}, {4, 0}}}}};
   grid.load(many);
   EXPECT_EQ(grid.completeMatches().size(), 100u);
 }
@@ -240,7 +240,7 @@ TEST(TeamMatchGrid, TheLowestHandicapIsRoundedBeforeItIsTakenOff) {
   signUpAt(grid, 4, 7);
   EXPECT_DOUBLE_EQ(grid.matches().Value(4, 2), 0.4);
   EXPECT_EQ(grid.matches().Text(4, 3), "2.00");
-  const TeamMatch written = grid.completeMatches().at(0);
+  const model::TeamMatch written = grid.completeMatches().at(0);
   EXPECT_EQ(written.sides[0][0].handicap, 0);
   EXPECT_EQ(written.sides[0][1].handicap, 2);
   grid.matches().selectBlock(GridRange::rows(2, 2));
@@ -280,7 +280,7 @@ TEST(TeamMatchGrid, SidesArePackedAndNeedTwoPlayersEach) {
 
 TEST(TeamMatchGrid, LoadPlacesEachPlaceWithItsStoredHandicap) {
   TeamMatchGrid grid(teamPlayers());
-  TeamMatch match;
+  model::TeamMatch match;
   match.sides[0] = {{{1, 7}, {2, -3}, {}, {}}};
   match.sides[1] = {{{3, 0}, {9, 4}, {4, 1}, {3, 2}}};  // 9 is no player; 3 twice in one match
   grid.load({match});

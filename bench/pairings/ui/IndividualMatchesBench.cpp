@@ -9,7 +9,7 @@
 
 #include "model/ScoringBenchTournament.h"
 #include "pairings/IndividualMatchGrid.h"
-#include "pairings/MatchFiles.h"
+#include "model/MatchFiles.h"
 #include "pairings/ui/IMatchIndividuals.h"
 #include "platform/prompt/ScriptedPrompter.h"
 #include "platform/ui/QtGridTextMeasure.h"
@@ -22,10 +22,10 @@ using kr::pairings::ui::IMatchIndividuals;
 // A tournament whose match file holds every pair of its players.
 struct RoundRobin {
   explicit RoundRobin(int players) : tournament(players) {
-    std::vector<kr::pairings::IndividualMatch> matches;
+    std::vector<kr::model::IndividualMatch> matches;
     for (long i = 1; i <= players; ++i)
       for (long j = i + 1; j <= players; ++j) matches.push_back({i, 1.5f, j, 0});
-    kr::pairings::writeIndividualMatches(kr::pairings::individualMatchFile(tournament.context->dataFolder(), 1), matches);
+    kr::model::writeIndividualMatches(kr::model::individualMatchFile(tournament.context->dataFolder(), 1), matches);
   }
   kr::bench::ScoringBenchTournament tournament;
 };

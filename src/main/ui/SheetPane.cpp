@@ -24,7 +24,7 @@
 #include "model/ProgramClass.h"
 #include "model/TeamClass.h"
 #include "model/TournamentClass.h"
-#include "pairings/MatchFiles.h"
+#include "model/MatchFiles.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/runtime/Basic.h"
 #include "platform/runtime/BasicText.h"
@@ -450,13 +450,13 @@ void SheetPane::moveToRound(int clickedRound) {
 
 bool SheetPane::confirmMatchFilesRemoved() {
   const long tournament = program_.data->program().ActiveTournament();
-  if (!pairings::matchFilesExist(program_.dataFolder, tournament)) return true;
+  if (!model::matchFilesExist(program_.dataFolder, tournament)) return true;
   const std::string answer = platform::inputBox(
       "if you remove this player from the tournament all i-Matches will be removed.  Type YES if you want to do "
       "this.",
       "Notice", "No");
   if (platform::UCase(answer.substr(0, 1)) != "Y") return false;
-  pairings::deleteMatchFiles(program_.dataFolder, tournament);
+  model::deleteMatchFiles(program_.dataFolder, tournament);
   return true;
 }
 

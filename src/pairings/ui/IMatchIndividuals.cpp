@@ -5,7 +5,7 @@
 
 #include "model/DataContext.h"
 #include "pairings/IndividualMatchGrid.h"
-#include "pairings/MatchFiles.h"
+#include "model/MatchFiles.h"
 #include "pairings/ui/PairingDialogParts.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/ui/GridView.h"
@@ -15,13 +15,13 @@ namespace kr::pairings::ui {
 
 IMatchIndividuals::IMatchIndividuals(model::DataContext& data, long tournamentNumber, QWidget* parent)
     : IMatchIndividuals(std::make_unique<IndividualMatchGrid>(loadMatchPlayers(data)),
-                        individualMatchFile(data.dataFolder(), tournamentNumber), parent) {}
+                        model::individualMatchFile(data.dataFolder(), tournamentNumber), parent) {}
 
 IMatchIndividuals::IMatchIndividuals(std::unique_ptr<IndividualMatchGrid> grid, std::filesystem::path file,
                                      QWidget* parent)
     : MatchDialog(*grid, file, "Individual Matches", "IMatchIndividuals", "Individual Matches", parent),
       grid_(std::move(grid)) {
-  changeMatches([this, &file] { grid_->load(readIndividualMatches(file)); });
+  changeMatches([this, &file] { grid_->load(model::readIndividualMatches(file)); });
   auto* buildAll = dialogButton(this, "BuildAllMatches", QString::fromStdString(grid_->buildAllCaption()));
   connect(buildAll, &QPushButton::clicked, this, &IMatchIndividuals::BuildAllMatches_Click);
   bottomRow().insertWidget(0, buildAll);
@@ -37,7 +37,7 @@ void IMatchIndividuals::BuildAllMatches_Click() {
 }
 
 bool IMatchIndividuals::writeMatches(const std::filesystem::path& file) {
-  return writeIndividualMatches(file, grid_->completeMatches());
+  return model::writeIndividualMatches(file, grid_->completeMatches());
 }
 
 }  // namespace kr::pairings::ui

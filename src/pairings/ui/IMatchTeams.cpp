@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "model/DataContext.h"
-#include "pairings/MatchFiles.h"
+#include "model/MatchFiles.h"
 #include "pairings/TeamMatchGrid.h"
 #include "platform/ui/GridView.h"
 #include "shared/ui/ApplyFonts.h"
@@ -15,12 +15,12 @@
 namespace kr::pairings::ui {
 
 IMatchTeams::IMatchTeams(model::DataContext& data, long tournamentNumber, QWidget* parent)
-    : IMatchTeams(std::make_unique<TeamMatchGrid>(loadMatchPlayers(data)), teamMatchFile(data.dataFolder(), tournamentNumber),
+    : IMatchTeams(std::make_unique<TeamMatchGrid>(loadMatchPlayers(data)), model::teamMatchFile(data.dataFolder(), tournamentNumber),
                   parent) {}
 
 IMatchTeams::IMatchTeams(std::unique_ptr<TeamMatchGrid> grid, std::filesystem::path file, QWidget* parent)
     : MatchDialog(*grid, file, "Team Matches", "IMatchTeams", "Team Matches", parent), grid_(std::move(grid)) {
-  changeMatches([this, &file] { grid_->load(readTeamMatches(file)); });
+  changeMatches([this, &file] { grid_->load(model::readTeamMatches(file)); });
 
   const int signUp = buttonColumn().indexOf(findChild<QWidget*>("SignUpButton"));
   buttonColumn().insertWidget(signUp + 1, new QLabel("Spacebar", this), 0, Qt::AlignHCenter);
@@ -53,7 +53,7 @@ IMatchTeams::IMatchTeams(std::unique_ptr<TeamMatchGrid> grid, std::filesystem::p
 IMatchTeams::~IMatchTeams() = default;
 
 bool IMatchTeams::writeMatches(const std::filesystem::path& file) {
-  return writeTeamMatches(file, grid_->completeMatches());
+  return model::writeTeamMatches(file, grid_->completeMatches());
 }
 
 }  // namespace kr::pairings::ui

@@ -317,6 +317,13 @@ std::vector<OptionListEntry> reportParameterListEntries(std::string_view list) {
   return {};
 }
 
+int selectedListValue(const OptionValues& values, std::string_view list) {
+  const std::vector<OptionListEntry> entries = reportParameterListEntries(list);
+  if (entries.empty()) return 0;
+  const int index = values.number(list);
+  return entries[index >= 0 && index < static_cast<int>(entries.size()) ? static_cast<std::size_t>(index) : 0].itemValue;
+}
+
 OptionValues newReportParameterValues() { return OptionValues(kControls); }
 
 OptionValues loadReportParameters(const std::filesystem::path& file) {

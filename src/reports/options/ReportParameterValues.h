@@ -27,6 +27,8 @@ struct OptionListEntry {
 };
 // The entries of a list control, with the value each one stands for.
 std::vector<OptionListEntry> reportParameterListEntries(std::string_view list);
+// The value of the entry a list of the values selects (the first entry's when none is).
+int selectedListValue(const OptionValues& values, std::string_view list);
 
 OptionValues newReportParameterValues();
 // Reads "Report.06D" over the design values; a missing or short file leaves the rest.

@@ -155,15 +155,21 @@ void ReportViewerCore::BuildReportGrid() {
   body_.SetReDraw(true);
 }
 
-bool ReportViewerCore::FlightChangeLine(std::string& previousFlight) {
+std::optional<std::string> ReportViewerCore::reportFlight() {
+  if (!sortedByFlight()) return std::nullopt;
   const std::string key = layout_->ColumnOrder(static_cast<int>(sorter_.ColumnSorted(1)));
-  if (!isFlightKey(key)) return false;
   int round = roundDigitOfKey(key);
   if (round <= 0) round = context_.tournament().ActiveRound();
   const std::string& reportType = layout_->ReportType();
-  const std::string flight = reportType == "Players" ? context_.player().Flight()
-                             : reportType == "Team"  ? context_.team().Flight(round)
-                                                     : context_.player().TourFlight(round);
+  return reportType == "Players" ? context_.player().Flight()
+         : reportType == "Team"  ? context_.team().Flight(round)
+                                 : context_.player().TourFlight(round);
+}
+
+bool ReportViewerCore::FlightChangeLine(std::string& previousFlight) {
+  const std::optional<std::string> flightOfRecord = reportFlight();
+  if (!flightOfRecord) return false;
+  const std::string& flight = *flightOfRecord;
   if (platform::EqualsText(flight, previousFlight)) return false;
   previousFlight = flight;
   SetRowStyle(kOutlineColour, 1024);

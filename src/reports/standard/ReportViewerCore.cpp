@@ -100,9 +100,11 @@ void ReportViewerCore::sortByLayoutKeys() {
   sorter_.GridAutoSort(cols[0], ascending[0], cols[1], ascending[1], cols[2], ascending[2]);
 }
 
-long ReportViewerCore::positionStyle() const {
-  return isFlightKey(layout_->ColumnOrder(static_cast<int>(sorter_.ColumnSorted(1)))) ? 11 : 1;
+bool ReportViewerCore::sortedByFlight() const {
+  return layout_ && isFlightKey(layout_->ColumnOrder(static_cast<int>(sorter_.ColumnSorted(1))));
 }
+
+long ReportViewerCore::positionStyle() const { return sortedByFlight() ? 11 : 1; }
 
 void ReportViewerCore::takeFilterSettings(int count) {
   ReportPlayerFilter& filter = dialogs_.playerFilter();

@@ -77,6 +77,10 @@ class ReportViewerCore {
   GridClass* layout() { return layout_.get(); }
   DataColumnValues& columnValues() { return values_; }
   ReportDialogs& dialogs() { return dialogs_; }
+  ReportProgress& progress() { return progress_; }
+  model::GridSort& sorter() { return sorter_; }
+  // True when the report's first sort key is a flight column: each flight is a group of its own.
+  bool sortedByFlight() const;
   void setPaperFor(PaperForGrid paperFor) { paperFor_ = std::move(paperFor); }
   void setToday(std::function<platform::Date()> today) { today_ = std::move(today); }
 
@@ -93,6 +97,9 @@ class ReportViewerCore {
   void FinishReportView(bool linkedWidths);
   // True when the current body row was marked as the first of a new flight.
   bool FlightChangeLine(std::string& previousFlight);
+  // The flight of the record loaded as FlightChangeLine compares it; none when the report is
+  // not sorted by flight.
+  std::optional<std::string> reportFlight();
   void AddHoleParRows(bool printPars, bool printHandicaps, platform::GridColour colour);
 
   // ---- Styles and grid routines on the body grid

@@ -12,8 +12,8 @@
 
 namespace kr::reports {
 
-struct XReportParameterValues;
 class OptionValues;
+struct XReportParameterValues;
 
 // The player filter as the viewer uses it: settings 1..8 (number and text), the run over
 // the records and its result.

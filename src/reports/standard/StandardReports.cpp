@@ -3,8 +3,11 @@
 #include <array>
 
 #include "platform/runtime/BasicText.h"
+#include "reports/standard/DirectoryAndLabelsReport.h"
 #include "reports/standard/IndividualResults.h"
+#include "reports/standard/MatchPlayReport.h"
 #include "reports/standard/RegistrationSheets.h"
+#include "reports/standard/SkinsReports.h"
 
 namespace kr::reports {
 
@@ -18,8 +21,8 @@ constexpr int kCustom = kCustomDialogPanel;
 constexpr std::array<StandardReport, 42> kReports{{
     {"S1", "Sign Up Sheet", [](ReportRun& r) { BuildSignUpSheet(r, 1); }, 8, ")SignUpSheet1Player", kRm},
     {"S2", "Sign Up Sheet", [](ReportRun& r) { BuildSignUpSheet(r, 2); }, 8, ")SignUpSheet2Player", kRm},
-    {"S3", "Address and Phone Directory", nullptr, 4, ")AddressPhoneDirectory", kRm},
-    {"S4", "Mailing Labels", nullptr, 4, ")MailingLabels", kRm},
+    {"S3", "Address and Phone Directory", [](ReportRun& r) { DirectoryAndLabelsReport(r, kDirectory, false); }, 4, ")AddressPhoneDirectory", kRm},
+    {"S4", "Mailing Labels", [](ReportRun& r) { DirectoryAndLabelsReport(r, kMailingLabels, false); }, 4, ")MailingLabels", kRm},
     {"S5", "Registration Sheet", [](ReportRun& r) { BuildRegistrationSheet(r); }, 9, ")RegistrationSheet", kRt},
     {"S6", "Score Cards", nullptr, 0, ")ScoreCards", kRt},
     {"S7", "Team Pairing Sheet", nullptr, 2, ")TeamPairingSheet", kRt},
@@ -61,11 +64,11 @@ constexpr std::array<StandardReport, 42> kReports{{
     {"S35", "Net Best Ball Points", nullptr, 11, ")TeamBestBallPointsNet", kRt},
     {"S36", "Course Summary - Gross", nullptr, 5, ")GrossCourseSummary", kRt},
     {"S37", "Course Summary - Net", nullptr, 5, ")NetCourseSummary", kRt},
-    {"S38", "Gross Skins and Deuces", nullptr, 6, ")GrossSkinsandDeuces", kRt},
-    {"S39", "Net Skins", nullptr, 7, ")NetSkins", kRt},
-    {"S40", "Individual and Team Matches", nullptr, 16, ")IMatch", kRt},
-    {"S41", "Address and Phone Directory", nullptr, 4, ")AddressPhoneDirectory", kRt},
-    {"S42", "Mailing Labels", nullptr, 4, ")MailingLabels", kRt},
+    {"S38", "Gross Skins and Deuces", [](ReportRun& r) { GrossSkinsReport(r); }, 6, ")GrossSkinsandDeuces", kRt},
+    {"S39", "Net Skins", [](ReportRun& r) { NetSkinsReport(r); }, 7, ")NetSkins", kRt},
+    {"S40", "Individual and Team Matches", [](ReportRun& r) { MatchPlayReport(r); }, 16, ")IMatch", kRt},
+    {"S41", "Address and Phone Directory", [](ReportRun& r) { DirectoryAndLabelsReport(r, kDirectory, true); }, 4, ")AddressPhoneDirectory", kRt},
+    {"S42", "Mailing Labels", [](ReportRun& r) { DirectoryAndLabelsReport(r, kMailingLabels, true); }, 4, ")MailingLabels", kRt},
 }};
 
 }  // namespace

@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "model/MatchFiles.h"
 #include "model/ScoringFixture.h"
 #include "pairings/IndividualMatchGrid.h"
-#include "pairings/MatchFiles.h"
 #include "pairings/TeamMatchGrid.h"
 #include "pairings/ui/IMatchIndividuals.h"
 #include "pairings/ui/IMatchTeams.h"

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "reports/options/ReportParameterValues.h"
 #include "reports/options/XReportParameterValues.h"
 #include "reports/standard/RecordPlayerFilter.h"
+#include "reports/standard/ReportRun.h"
 #include "reports/standard/ReportViewerCore.h"
 
 namespace kr::reports::testing {
@@ -31,12 +33,12 @@ class ScriptedDialogs : public ReportDialogs {
     optionRequests.push_back(request);
     return action;
   }
-  const OptionValues& reportOptionValues() override { return options; }
   void showCustomOptions(CustomOptionsRequest& request) override {
     customRequests.push_back(request);
     if (printPars) request.printPars = *printPars;
     if (printHoleHandicaps) request.printHoleHandicaps = *printHoleHandicaps;
   }
+  const OptionValues& reportOptionValues() override { return options; }
   ReportPlayerFilter& playerFilter() override { return replacement != nullptr ? *replacement : filter; }
   XReportParameterValues* teamResultsOptions() override { return teamOptions ? &*teamOptions : nullptr; }
   void saveTeamResultsOptions() override { ++teamOptionSaves; }
@@ -56,10 +58,14 @@ class ScriptedDialogs : public ReportDialogs {
 class RecordedProgress : public ReportProgress {
  public:
   void showWorking(std::string_view description) override { shown.emplace_back(description); }
-  void showCount(long count) override { lastCount = count; }
+  void showCount(long count) override {
+    lastCount = count;
+    if (count == failAtCount) throw std::runtime_error("stopped by the test");
+  }
   void hideWorking() override { ++hidden; }
   std::vector<std::string> shown;
   long lastCount = 0;
+  long failAtCount = 0;  // a build stopped mid-way: the count at which it throws
   int hidden = 0;
 };
 
@@ -143,6 +149,7 @@ class ViewerFixture : public ::testing::Test {
   RecordedProgress progress;
   model::GridSort sorter;
   ReportViewerCore viewer{data.context, sorter, dialogs, progress};
+  ReportRun run{viewer, data.context};
 };
 
 }  // namespace kr::reports::testing

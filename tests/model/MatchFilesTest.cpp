@@ -8,10 +8,10 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "pairings/MatchFiles.h"
+#include "model/MatchFiles.h"
 #include "support/TempFolder.h"
 
-namespace kr::pairings {
+namespace kr::model {
 namespace {
 
 using kr::testing::TempFolder;
@@ -179,4 +179,4 @@ TEST(MatchFiles, AreWrittenAndReadWithAPointUnderACommaDecimalLocale) {
 }
 
 }  // namespace
-}  // namespace kr::pairings
+}  // namespace kr::model

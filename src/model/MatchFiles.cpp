@@ -1,4 +1,4 @@
-#include "pairings/MatchFiles.h"
+#include "model/MatchFiles.h"
 
 #include <charconv>
 #include <cmath>
@@ -9,7 +9,7 @@
 #include "model/TournamentFiles.h"
 #include "platform/runtime/AtomicFile.h"
 
-namespace kr::pairings {
+namespace kr::model {
 
 namespace {
 
@@ -72,11 +72,11 @@ long recordNumber(double value) { return platform::CLng(value); }
 }  // namespace
 
 std::filesystem::path individualMatchFile(const std::filesystem::path& dataFolder, long tournamentNumber) {
-  return model::tournamentFilePath(dataFolder, tournamentNumber, "K9I");
+  return tournamentFilePath(dataFolder, tournamentNumber, "K9I");
 }
 
 std::filesystem::path teamMatchFile(const std::filesystem::path& dataFolder, long tournamentNumber) {
-  return model::tournamentFilePath(dataFolder, tournamentNumber, "K9M");
+  return tournamentFilePath(dataFolder, tournamentNumber, "K9M");
 }
 
 bool matchFilesExist(const std::filesystem::path& dataFolder, long tournamentNumber) {
@@ -142,4 +142,4 @@ bool writeTeamMatches(const std::filesystem::path& file, const std::vector<TeamM
   return platform::writeFileAtomically(file, out);
 }
 
-}  // namespace kr::pairings
+}  // namespace kr::model

@@ -14,7 +14,7 @@
 
 #include "platform/runtime/Basic.h"
 
-namespace kr::pairings {
+namespace kr::model {
 
 struct IndividualMatch {
   long player1 = 0;
@@ -55,4 +55,4 @@ bool writeIndividualMatches(const std::filesystem::path& file, const std::vector
 std::vector<TeamMatch> readTeamMatches(const std::filesystem::path& file);
 bool writeTeamMatches(const std::filesystem::path& file, const std::vector<TeamMatch>& matches);
 
-}  // namespace kr::pairings
+}  // namespace kr::model

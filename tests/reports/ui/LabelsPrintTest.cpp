@@ -1,0 +1,81 @@
+// Mailing labels printed to a Letter PDF: every label where its sheet has it, page after page.
+#include <QPrinter>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <regex>
+#include <sstream>
+
+#include "model/ProgramClass.h"
+#include "platform/runtime/Format.h"
+#include "platform/ui/GridPrinter.h"
+#include "reports/standard/DirectoryAndLabelsReport.h"
+#include "reports/standard/ShippedLayouts.h"
+#include "reports/standard/ViewerFixture.h"
+#include "reports/ui/GridPrintReport.h"
+#include "reports/ui/PrintPages.h"
+#include "support/PdfText.h"
+
+namespace kr::reports::testing {
+namespace {
+
+struct WordBox {
+  int page = 0;
+  double x = 0, y = 0;  // points from the page's top left
+};
+
+// Where each word first stands, by its text, from "pdftotext -bbox".
+std::map<std::string, WordBox> wordBoxes(const std::filesystem::path& pdf) {
+  std::map<std::string, WordBox> words;
+  std::istringstream html(kr::testing::commandOutput("pdftotext -bbox '" + pdf.string() + "' -"));
+  const std::regex word(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)"[^>]*>([^<]*)</word>)re");
+  int page = 0;
+  for (std::string line; std::getline(html, line);) {
+    if (line.find("<page") != std::string::npos) ++page;
+    std::smatch m;
+    if (std::regex_search(line, m, word)) words.emplace(m[3], WordBox{page, std::stod(m[1]), std::stod(m[2])});
+  }
+  return words;
+}
+
+class LabelsPrint : public ViewerFixture {};
+
+TEST_F(LabelsPrint, ThirtyOneLabelsLineUpWithTheSheetOnTwoPages) {
+  installShippedLayouts(data.context.dataFolder());
+  for (int i = 1; i <= 31; ++i) data.addPlayer("L" + platform::Format(i, "0000"));
+  dialogs.options.setNumber("XScroll(2)", 50);  // half an inch from the left edge
+  DirectoryAndLabelsReport(run, kMailingLabels, true);
+
+  const std::filesystem::path pdf = data.context.dataFolder() / "labels.pdf";
+  QPrinter& printer = platform::sharedPrinter();
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(pdf.string()));
+  printer.setPageSize(QPageSize(QPageSize::Letter));
+  ui::GridPrintReport dialog(data.context.dataFolder());
+  dialog.SetFileExtension(".rt");
+  dialog.SetGridName(")MailingLabels");
+  dialog.SetworkingGrid(&viewer.BodyGrid());
+  dialog.LoadReportSetup();
+  dialog.ApplyPrintSetupToGrid(true);
+  ASSERT_TRUE(ui::printPagesOrSayWhy(viewer.BodyGrid(), 1, ui::printedPageCount(viewer.BodyGrid()), 1));
+
+  const auto words = wordBoxes(pdf);
+  const auto at = [&](int label) { return words.at("L" + platform::Format(label, "0000")); };
+  ASSERT_EQ(words.size(), 31u + 1u) << "the last name of every label and the first name they share";
+  constexpr double kTolerance = 72.0 / 50;  // points
+  const WordBox first = at(1);
+  EXPECT_EQ(first.page, 1);
+  // "Pat" of label 1: the left margin, the 300-twip gutter, the cell's text inset.
+  EXPECT_NEAR(words.at("Pat").x, 36 + 15 + 1.5, kTolerance);
+  for (int label = 1; label <= 31; ++label) {
+    const int onPage = (label - 1) % 30;
+    const WordBox box = at(label);
+    EXPECT_EQ(box.page, (label - 1) / 30 + 1) << label;
+    EXPECT_NEAR(box.x - first.x, (onPage % 3) * 3950 / 20.0, kTolerance) << label;
+    EXPECT_NEAR(box.y - first.y, (onPage / 3) * 6 * 230 / 20.0, kTolerance) << label;
+  }
+}
+
+}  // namespace
+}  // namespace kr::reports::testing
