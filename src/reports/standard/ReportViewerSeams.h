@@ -13,6 +13,7 @@
 namespace kr::reports {
 
 struct XReportParameterValues;
+class OptionValues;
 
 // The player filter as the viewer uses it: settings 1..8 (number and text), the run over
 // the records and its result.
@@ -34,9 +35,13 @@ class ReportPlayerFilter {
   virtual std::string rosterChoice() const = 0;
 };
 
-// The standard reports' options dialog.
+// The standard reports' options dialog: the panel it shows (-1 none), whether panel 11
+// hides its ball-count list and the "Use" label, and where the values go after OK.
 struct ReportOptionsRequest {
   std::string caption, layoutName, extension, reportType;
+  int panel = -1;
+  bool ballCountHidden = false;
+  OptionValues* values = nullptr;
 };
 
 // The custom report dialog (OK only): the players-to-include part with style 0, the

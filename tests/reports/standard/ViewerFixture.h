@@ -27,6 +27,9 @@ class ScriptedDialogs : public ReportDialogs {
 
   std::string showReportOptions(const ReportOptionsRequest& request) override {
     optionRequests.push_back(request);
+    if (request.values != nullptr && action == "OK") {
+      for (const auto& [name, value] : optionNumbers) request.values->setNumber(name, value);
+    }
     return action;
   }
   void showCustomOptions(CustomOptionsRequest& request) override {
@@ -42,6 +45,7 @@ class ScriptedDialogs : public ReportDialogs {
   ReportPlayerFilter* replacement = nullptr;  // a filter of the test's own instead
   std::string action = "OK";
   std::optional<bool> printPars, printHoleHandicaps;
+  std::vector<std::pair<std::string, int>> optionNumbers;  // set in the options on OK
   std::vector<ReportOptionsRequest> optionRequests;
   std::vector<CustomOptionsRequest> customRequests;
   std::optional<XReportParameterValues> teamOptions;
