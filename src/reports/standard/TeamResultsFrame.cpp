@@ -28,6 +28,22 @@ std::string withStrokeMarks(const std::string& score, int strokes) {
   return std::string(static_cast<std::size_t>(count), strokes > 0 ? '+' : '-') + score;
 }
 
+std::vector<TeamHeading> holeByHoleHeadings(bool gross, bool totalsOnly) {
+  using namespace team_cols;
+  std::vector<TeamHeading> h{{1, "Flt"}};
+  for (int n = 1; n <= 18; ++n) h.push_back({hole(n), std::to_string(n)});
+  h.push_back({kFront, "Out", kSilverLine});
+  h.push_back({kBack, " In", kSilverLine});
+  h.push_back({kTotal, "Total", kGreyLine});
+  if (!gross) {
+    h.push_back({kHcp, "Hcp", kGreyLine});
+    h.push_back({kNetFront, "Net Out", kGreyLine});
+    h.push_back({kNetBack, "Net In", kGreyLine});
+    h.push_back({kNet, totalsOnly ? "Net Total" : "Net", kGreyLine});
+  }
+  return h;
+}
+
 bool TeamResultsFrame::setUp(const std::string& title, const std::string& layoutName, int panel,
                              bool ballCountHidden) {
   ReportViewerCore& viewer = run_.viewer;
@@ -166,6 +182,12 @@ void TeamResultsFrame::hideColumns(const std::vector<std::pair<long, long>>& ran
 
 void TeamResultsFrame::finish(bool printPars, bool printHandicaps, bool winners,
                               const std::vector<std::pair<long, long>>& hidden) {
+  finishBody(printPars, printHandicaps, winners, hidden);
+  run_.viewer.FinishReportView(false);
+}
+
+void TeamResultsFrame::finishBody(bool printPars, bool printHandicaps, bool winners,
+                                  const std::vector<std::pair<long, long>>& hidden) {
   ReportViewerCore& viewer = run_.viewer;
   viewer.fields().rowMark = 0;
   viewer.AddHoleParRows(printPars, printHandicaps, kParRowShade);
@@ -173,7 +195,6 @@ void TeamResultsFrame::finish(bool printPars, bool printHandicaps, bool winners,
   viewer.AutoFitNarrowColumns();
   if (!byFlight_) viewer.BodyGrid().SetColWidth(kFlightCol, 0);
   hideColumns(hidden);
-  viewer.FinishReportView(false);
 }
 
 }  // namespace kr::reports

@@ -32,6 +32,19 @@ struct TeamHeading {
   std::int16_t ruleColour = 0;
 };
 
+// The 27 columns of the hole-by-hole team reports.
+namespace team_cols {
+inline constexpr long kColumns = 27;
+inline constexpr long kFront = 12, kBack = 22, kTotal = 23, kHcp = 24, kNetFront = 25, kNetBack = 26, kNet = 27;
+// The body column of hole 1..18.
+constexpr long hole(int h) { return h <= 9 ? h + 2 : h + 3; }
+}  // namespace team_cols
+inline constexpr int kFrontNine = 19, kBackNine = 20, kRoundTotal = 21;
+
+// Headings of the 27 columns: gross reports stop after "Total"; column 27 reads "Net Total"
+// in totals-only reports.
+std::vector<TeamHeading> holeByHoleHeadings(bool gross, bool totalsOnly);
+
 class TeamResultsFrame {
  public:
   explicit TeamResultsFrame(ReportRun& run) : run_(run) {}
@@ -80,6 +93,8 @@ class TeamResultsFrame {
   void hideColumns(const std::vector<std::pair<long, long>>& ranges);
   // Par rows, the winners block (when asked and not sorted by flight), narrow columns
   // widened, column 1 hidden unless sorted by flight, the given columns hidden.
+  void finishBody(bool printPars, bool printHandicaps, bool winners, const std::vector<std::pair<long, long>>& hidden);
+  // finishBody, then FinishReportView.
   void finish(bool printPars, bool printHandicaps, bool winners, const std::vector<std::pair<long, long>>& hidden);
   bool nineHoleRounds() const;
 

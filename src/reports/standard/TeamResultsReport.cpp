@@ -15,10 +15,12 @@ namespace kr::reports {
 
 namespace {
 
-constexpr long kColumns = 27;
-constexpr long kFrontCol = 12, kBackCol = 22, kTotalCol = 23, kHcpCol = 24;
-constexpr long kNetFrontCol = 25, kNetBackCol = 26, kNetCol = 27;
-constexpr int kFront = 19, kBack = 20, kRound = 21;
+using team_cols::hole;
+using team_cols::kColumns;
+constexpr long kFrontCol = team_cols::kFront, kBackCol = team_cols::kBack, kTotalCol = team_cols::kTotal;
+constexpr long kHcpCol = team_cols::kHcp, kNetFrontCol = team_cols::kNetFront, kNetBackCol = team_cols::kNetBack;
+constexpr long kNetCol = team_cols::kNet;
+constexpr int kFront = kFrontNine, kBack = kBackNine, kRound = kRoundTotal;
 
 struct KindFacts {
   int kind;
@@ -36,9 +38,6 @@ constexpr KindFacts kKinds[] = {
     {3, "Best Ball Points", 11, false, ")TeamBestBallPointsGross", ")TeamBestBallPointsNet"},
     {-1, "1 and Gross 1 Best Ball", 11, true, ")TeamBestBallStrokeGrossNet", ")TeamBestBallStrokeGrossNet"},
 };
-
-// The body column of hole 1..18.
-long holeCol(int hole) { return hole <= 9 ? hole + 2 : hole + 3; }
 
 // A team value of hole index h (1..18, 19 front, 20 back, 21 round), gross or net.
 using TeamValue = std::function<std::string(model::TeamClass&, bool gross, int h)>;
@@ -63,7 +62,7 @@ class TeamResults {
     readOptions();
     frame_.rankTeams({kFrontCol, kBackCol, frame_.roundKeyColumn()}, facts_.ascending);
     frame_.prepareGrid(kColumns);
-    writeHeadings();
+    frame_.writeHeadings(holeByHoleHeadings(gross_, totalsOnly_));
     frame_.writeSortDescription();
     const std::vector<ResultRow> results = resultRows(kindWord);
     frame_.startTeams();
@@ -84,21 +83,6 @@ class TeamResults {
     printPars_ = o.checked(p + "Check(0)");
     printHandicaps_ = o.checked(p + "Check(1)");
     balls_ = facts_.panel == 11 ? std::max(1, o.number("T11List") + 1) : 1;
-  }
-
-  void writeHeadings() {
-    std::vector<TeamHeading> h{{1, "Flt"}};
-    for (int hole = 1; hole <= 18; ++hole) h.push_back({holeCol(hole), std::to_string(hole)});
-    h.push_back({kFrontCol, "Out", kSilverLine});
-    h.push_back({kBackCol, " In", kSilverLine});
-    h.push_back({kTotalCol, "Total", kGreyLine});
-    if (!gross_) {
-      h.push_back({kHcpCol, "Hcp", kGreyLine});
-      h.push_back({kNetFrontCol, "Net Out", kGreyLine});
-      h.push_back({kNetBackCol, "Net In", kGreyLine});
-      h.push_back({kNetCol, totalsOnly_ ? "Net Total" : "Net", kGreyLine});
-    }
-    frame_.writeHeadings(h);
   }
 
   std::vector<ResultRow> resultRows(const std::string& kindWord) const {
@@ -171,10 +155,10 @@ class TeamResults {
       if (!player.GetRecord(record, true) || player.TourTeamOn() != number) break;
       const long row = frame_.nextRow();
       frame_.write(2, row, player.NameLF(), team_style::kPlainText);
-      for (int hole = 1; hole <= 18; ++hole) {
-        const std::string score = player.TourScoreGross(hole);
-        const std::string shown = gross_ ? score : withStrokeMarks(score, player.TourHoleStrokes(hole));
-        frame_.write(holeCol(hole), row, shown + " ", team_style::kPlayerValue);
+      for (int h = 1; h <= 18; ++h) {
+        const std::string score = player.TourScoreGross(h);
+        const std::string shown = gross_ ? score : withStrokeMarks(score, player.TourHoleStrokes(h));
+        frame_.write(hole(h), row, shown + " ", team_style::kPlayerValue);
       }
       frame_.write(kFrontCol, row, player.TourScoreGross(kFront), team_style::kPlayerValue);
       frame_.write(kBackCol, row, player.TourScoreGross(kBack), team_style::kPlayerValue);
@@ -193,7 +177,7 @@ class TeamResults {
     auto value = [&](bool gross, int h) { return result.value(team, gross, h); };
     auto cell = [&](long col, const std::string& text) { frame_.write(col, row, text, style); };
     cell(2, result.label);
-    for (int hole = 1; hole <= 18; ++hole) cell(holeCol(hole), value(gross_, hole) + " ");
+    for (int h = 1; h <= 18; ++h) cell(hole(h), value(gross_, h) + " ");
     const bool netNines = !gross_ && !totalsOnly_;
     if (!result.points) {
       cell(kFrontCol, " " + value(!netNines, kFront));
