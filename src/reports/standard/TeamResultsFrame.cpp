@@ -87,6 +87,8 @@ void TeamResultsFrame::prepareGrid(long cols) {
   body.SetMaxRows(ReportViewerCore::kClearedBodyRows);
   body.SetMaxCols(cols);
   body.SetRowsFrozen(0);
+  // Row 1 shows the report's own headings, not the layout's.
+  for (long col = 1; col <= cols; ++col) body.SetText(col, 1, "");
   for (long row = 1; row <= body.MaxRows(); ++row) body.SetRowItemData(row, 0);
   run_.viewer.fields().rowMark = 0;
   run_.viewer.BuildReportHeader();
