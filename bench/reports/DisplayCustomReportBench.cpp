@@ -13,25 +13,12 @@
 #include "model/ScoringBenchTournament.h"
 #include "model/TournamentClass.h"
 #include "reports/GridClass.h"
-#include "reports/standard/RecordPlayerFilter.h"
+#include "reports/NoReportDialogs.h"
 #include "reports/standard/ReportViewerCore.h"
 
 namespace {
 
 using kr::reports::GridClass;
-
-class NoDialogs : public kr::reports::ReportDialogs {
- public:
-  explicit NoDialogs(kr::model::DataContext& context) : filter_(context) {}
-  std::string showReportOptions(const kr::reports::ReportOptionsRequest&) override { return "OK"; }
-  void showCustomOptions(kr::reports::CustomOptionsRequest&) override {}
-  kr::reports::ReportPlayerFilter& playerFilter() override { return filter_; }
-  kr::reports::XReportParameterValues* teamResultsOptions() override { return nullptr; }
-  void saveTeamResultsOptions() override {}
-
- private:
-  kr::reports::RecordPlayerFilter filter_;
-};
 
 // Name, flight, handicap, 18 holes, front, back, gross and net totals, position and
 // three more of the round: 30 columns. With two golfers a row the first 15 repeat.
@@ -96,7 +83,7 @@ struct Bench {
     writeLayout(context, "Bench", golfersPerRow);
   }
   kr::bench::ScoringBenchTournament tournament;
-  NoDialogs dialogs;
+  kr::bench::NoReportDialogs dialogs;
   kr::reports::SilentReportProgress progress;
   kr::model::GridSort sorter;
 };

@@ -74,7 +74,7 @@ void CourseSummaryReport(ReportRun& run, bool net) {
   fields.reportTitle = title;
   fields.layoutName = title;
   fields.layoutExtension = ".rt";
-  fields.optionsPanel = kPanel;
+  viewer.dialogs().SetReportTabtoUse(kPanel);
   fields.ballCountHidden = false;
   viewer.ClearReport();
   if (!viewer.GetReportSetup(title, "Player", true)) {
@@ -112,7 +112,7 @@ void CourseSummaryReport(ReportRun& run, bool net) {
     if (h > 18) viewer.SetColumnStyle(kSilver, 3);
   }
 
-  const OptionValues& options = viewer.reportOptions();
+  const OptionValues& options = viewer.dialogs().reportOptionValues();
   viewer.AddHoleParRows(options.checked("T5Check1"), options.checked("T5Check2"), kParRowColour);
   viewer.AutoFitNarrowColumns();
   if (tournament.RoundType() == 9) {

@@ -7,6 +7,7 @@
 #include "model/TournamentClass.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/runtime/BasicText.h"
+#include "reports/options/OptionValues.h"
 #include "reports/options/XReportParameterValues.h"
 #include "reports/standard/ReportViewerCore.h"
 
@@ -35,9 +36,7 @@ bool ReportViewerCore::GetReportSetup(const std::string& reportTitle, const std:
     filter.SetUpForm(reportType);
     takeFilterSettings(kOfferedFilters);
     ReportOptionsRequest request{reportTitle, fields_.layoutName, fields_.layoutExtension, reportType};
-    request.panel = fields_.optionsPanel;
     request.ballCountHidden = fields_.ballCountHidden;
-    request.values = &reportOptions_;
     action = dialogs_.showReportOptions(request);
   }
   if (showOptions && action == "Cancel") {
@@ -46,8 +45,9 @@ bool ReportViewerCore::GetReportSetup(const std::string& reportTitle, const std:
   }
 
   // The team columns of a best-ball or best-X layout count the balls the options chose.
-  values_.SetBestBallChoice(std::max(1, reportOptions_.number("T11List") + 1));
-  values_.SetBestTotalChoice(std::max(1, reportOptions_.number("T12List") + 1));
+  const OptionValues& options = dialogs_.reportOptionValues();
+  values_.SetBestBallChoice(std::max(1, options.number("T11List") + 1));
+  values_.SetBestTotalChoice(std::max(1, options.number("T12List") + 1));
   layout_->LoadGridReport(fields_.layoutName, fields_.layoutExtension, &body_);
   SaveReportState(false);
   progress_.showWorking("Sorting...");

@@ -9,7 +9,6 @@
 #include "model/TeamClass.h"
 #include "model/TournamentClass.h"
 #include "platform/runtime/Basic.h"
-#include "reports/options/ReportParameterValues.h"
 #include "reports/standard/LayoutKeys.h"
 
 namespace kr::reports {
@@ -30,8 +29,7 @@ platform::PaperSize letterPaper(const platform::GridPrintSettings& print) {
 
 ReportViewerCore::ReportViewerCore(model::DataContext& context, model::GridSort& sorter, ReportDialogs& dialogs,
                                    ReportProgress& progress)
-    : context_(context), sorter_(sorter), dialogs_(dialogs), progress_(progress), values_(context, &sorter),
-      reportOptions_(newReportParameterValues()) {}
+    : context_(context), sorter_(sorter), dialogs_(dialogs), progress_(progress), values_(context, &sorter) {}
 
 void ReportViewerCore::changed() {
   if (controlsChanged_) controlsChanged_();

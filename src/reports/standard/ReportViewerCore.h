@@ -18,7 +18,6 @@
 #include "platform/runtime/BasicDate.h"
 #include "reports/DataColumnValues.h"
 #include "reports/GridClass.h"
-#include "reports/options/OptionValues.h"
 #include "reports/standard/ReportViewerSeams.h"
 
 namespace kr::model {
@@ -39,8 +38,7 @@ struct ReportViewerFields {
   std::int16_t rowMark = 0;     // 0 starts a block, -1 continues the block above
   bool noHeaderOnLastPage = false;
   std::int32_t startRowOfLastPage = 0;
-  int optionsPanel = -1;         // the standard options' panel the report shows
-  bool ballCountHidden = false;  // panel 11 without its ball-count list
+  bool ballCountHidden = false;  // the options' panel 11 without its ball-count list
 };
 
 // What the window shows of the viewer's state.
@@ -78,12 +76,11 @@ class ReportViewerCore {
   void setControlsChanged(std::function<void()> changed) { controlsChanged_ = std::move(changed); }
   // The current layout; null before the first report.
   GridClass* layout() { return layout_.get(); }
+  DataColumnValues& columnValues() { return values_; }
+  ReportDialogs& dialogs() { return dialogs_; }
   // The program's grid sort, as the last report sorted with it.
   model::GridSort& gridSort() { return sorter_; }
   ReportProgress& progress() { return progress_; }
-  DataColumnValues& columnValues() { return values_; }
-  // The standard options as the dialog was left (design values until then).
-  const OptionValues& reportOptions() const { return reportOptions_; }
   void setPaperFor(PaperForGrid paperFor) { paperFor_ = std::move(paperFor); }
   void setToday(std::function<platform::Date()> today) { today_ = std::move(today); }
 
@@ -144,7 +141,6 @@ class ReportViewerCore {
   ReportDialogs& dialogs_;
   ReportProgress& progress_;
   DataColumnValues values_;
-  OptionValues reportOptions_;
   std::unique_ptr<GridClass> layout_;
   platform::GridModel header_, body_, sort_;
   ReportViewerFields fields_;

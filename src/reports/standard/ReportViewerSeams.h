@@ -35,13 +35,11 @@ class ReportPlayerFilter {
   virtual std::string rosterChoice() const = 0;
 };
 
-// The standard reports' options dialog: the panel it shows (-1 none), whether panel 11
-// hides its ball-count list and the "Use" label, and where the values go after OK.
+// The standard reports' options dialog; panel 11 can hide its ball-count list and its "Use"
+// label.
 struct ReportOptionsRequest {
   std::string caption, layoutName, extension, reportType;
-  int panel = -1;
   bool ballCountHidden = false;
-  OptionValues* values = nullptr;
 };
 
 // The custom report dialog (OK only): the players-to-include part with style 0, the
@@ -57,8 +55,12 @@ struct CustomOptionsRequest {
 class ReportDialogs {
  public:
   virtual ~ReportDialogs() = default;
+  // The panel the standard reports' options dialog shows next (ReportTabtoUse).
+  virtual void SetReportTabtoUse(int panel) = 0;
   // Shows the options modally; its Action: "OK" or "Cancel".
   virtual std::string showReportOptions(const ReportOptionsRequest& request) = 0;
+  // The options' values as last confirmed, by control name.
+  virtual const OptionValues& reportOptionValues() = 0;
   virtual void showCustomOptions(CustomOptionsRequest& request) = 0;
   virtual ReportPlayerFilter& playerFilter() = 0;
   // The options of the custom team-results report on screen; null when there are none.

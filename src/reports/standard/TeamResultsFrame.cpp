@@ -51,7 +51,7 @@ bool TeamResultsFrame::setUp(const std::string& title, const std::string& layout
   fields.layoutName = layoutName;
   fields.layoutExtension = ".rt";
   fields.reportTitle = title;
-  fields.optionsPanel = panel;
+  viewer.dialogs().SetReportTabtoUse(panel);
   fields.ballCountHidden = ballCountHidden;
   viewer.ClearReport();
   if (!viewer.GetReportSetup(title, "Team", true)) {
@@ -63,7 +63,7 @@ bool TeamResultsFrame::setUp(const std::string& title, const std::string& layout
   return true;
 }
 
-const OptionValues& TeamResultsFrame::options() const { return run_.viewer.reportOptions(); }
+const OptionValues& TeamResultsFrame::options() const { return run_.viewer.dialogs().reportOptionValues(); }
 
 long TeamResultsFrame::roundKeyColumn() const {
   const long first = run_.viewer.layout()->ColumnSorted(1);

@@ -30,7 +30,7 @@ TEST(CourseSummaryColumns, HolesNinesAndRoundInTheirColumns) {
 TEST_F(CourseSummary, RowsHoldTheFieldsStatisticsHoleByHole) {
   CourseSummaryReport(run, false);
   EXPECT_EQ(viewer.controls().caption, ")GrossCourseSummary");
-  EXPECT_EQ(dialogs.optionRequests.at(0).panel, 5);
+  EXPECT_EQ(dialogs.panel, 5);
   const std::vector<std::string> labels{"Total",  "Average",       "Low",           "High",
                                         "Triple Eagles", "Double Eagles", "Eagles", "Birdies",
                                         "Pars",   "Bogeys",        "Double Bogeys", "Triple Bogeys",

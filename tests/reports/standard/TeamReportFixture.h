@@ -55,7 +55,7 @@ class TeamReportFixture : public ViewerFixture {
   }
 
   // Chooses the options by control name before the dialog's OK.
-  void option(const std::string& name, int value) { dialogs.optionNumbers.emplace_back(name, value); }
+  void option(const std::string& name, int value) { dialogs.options.setNumber(name, value); }
   void choose(const std::string& picked, const std::string& other) {
     option(picked, -1);
     option(other, 0);

@@ -41,7 +41,7 @@ TEST_F(TeamReportVariants, NetScrambleHoleByHoleShowsNetTeamValuesWithTheirStrok
   choose("T13Option2(0)", "T13Option2(1)");
   ScrambleReport(run, false);
   EXPECT_EQ(viewer.controls().caption, "Net Scramble");
-  EXPECT_EQ(dialogs.optionRequests.at(0).panel, 13);
+  EXPECT_EQ(dialogs.panel, 13);
   EXPECT_EQ(cells(1, 24, 27), (std::vector<std::string>{"Hcp", "Net Out", "Net In", "Net"}));
   const long team = rowOf("Eagles");
   model::TeamClass& eagles = data.context.team();
@@ -101,7 +101,7 @@ TEST_F(TeamReportVariants, BestTwoOfFourSumsTheTwoLowestRounds) {
 TEST_F(TeamReportVariants, NetBestXofYHeadsTheHandicapColumnOnlyInTheLongForm) {
   addTeam("Eagles", "A", {{"Ames", 4, 10}, {"Baker", 5, 12}});
   for (const bool longForm : {false, true}) {
-    dialogs.optionNumbers.clear();
+    dialogs.options = newReportParameterValues();
     if (longForm) choose("T12Option2(0)", "T12Option2(1)");
     BestTotalXofYReport(run, 1);
     EXPECT_EQ(trimmed(6, 1), longForm ? "Hcp" : "") << longForm;

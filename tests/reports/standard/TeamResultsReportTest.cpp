@@ -23,7 +23,7 @@ TEST_F(TeamResultsReportTest, ShortGrossAggregateRowByRow) {
 
   EXPECT_EQ(viewer.controls().caption, "Gross Aggregate Stroke");
   ASSERT_EQ(dialogs.optionRequests.size(), 1u);
-  EXPECT_EQ(dialogs.optionRequests[0].panel, 10);
+  EXPECT_EQ(dialogs.panel, 10);
   EXPECT_EQ(text(1, 1), "Flt");
   EXPECT_EQ(text(12, 1), "Out");
   EXPECT_EQ(cells(1, 22, 23), (std::vector<std::string>{" In", "Total"}));
@@ -157,13 +157,13 @@ TEST_F(TeamResultsReportTest, ResultLabelsAndTitles) {
       {-1, true, 0, "Net 1 and Gross 1 Best Ball", "1 Gross and 1 Net", 11, true},
   };
   for (const Case& c : cases) {
-    dialogs.optionNumbers = {{"T11List", c.listIndex}};
+    option("T11List", c.listIndex);
     dialogs.optionRequests.clear();
     TeamResultsReport(run, c.kind, c.gross);
     EXPECT_EQ(viewer.controls().caption, c.title);
     EXPECT_EQ(text(2, rowOf("Eagles") + 1), c.label) << c.title;
     ASSERT_EQ(dialogs.optionRequests.size(), 1u);
-    EXPECT_EQ(dialogs.optionRequests[0].panel, c.panel) << c.title;
+    EXPECT_EQ(dialogs.panel, c.panel) << c.title;
     EXPECT_EQ(dialogs.optionRequests[0].ballCountHidden, c.ballCountHidden) << c.title;
   }
   // Two best balls of 4 and 5 on every hole.

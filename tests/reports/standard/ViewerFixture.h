@@ -15,6 +15,7 @@
 #include "platform/prompt/ScriptedPrompter.h"
 #include "platform/runtime/BasicText.h"
 #include "reports/GridClass.h"
+#include "reports/options/ReportParameterValues.h"
 #include "reports/options/XReportParameterValues.h"
 #include "reports/standard/RecordPlayerFilter.h"
 #include "reports/standard/ReportViewerCore.h"
@@ -25,13 +26,12 @@ class ScriptedDialogs : public ReportDialogs {
  public:
   explicit ScriptedDialogs(model::DataContext& context) : filter(context) {}
 
+  void SetReportTabtoUse(int p) override { panel = p; }
   std::string showReportOptions(const ReportOptionsRequest& request) override {
     optionRequests.push_back(request);
-    if (request.values != nullptr && action == "OK") {
-      for (const auto& [name, value] : optionNumbers) request.values->setNumber(name, value);
-    }
     return action;
   }
+  const OptionValues& reportOptionValues() override { return options; }
   void showCustomOptions(CustomOptionsRequest& request) override {
     customRequests.push_back(request);
     if (printPars) request.printPars = *printPars;
@@ -44,8 +44,9 @@ class ScriptedDialogs : public ReportDialogs {
   RecordPlayerFilter filter;
   ReportPlayerFilter* replacement = nullptr;  // a filter of the test's own instead
   std::string action = "OK";
+  int panel = -1;
+  OptionValues options = newReportParameterValues();
   std::optional<bool> printPars, printHoleHandicaps;
-  std::vector<std::pair<std::string, int>> optionNumbers;  // set in the options on OK
   std::vector<ReportOptionsRequest> optionRequests;
   std::vector<CustomOptionsRequest> customRequests;
   std::optional<XReportParameterValues> teamOptions;
