@@ -20,10 +20,12 @@ class NoReportDialogs : public kr::reports::ReportDialogs {
   const kr::reports::OptionValues& reportOptionValues() override { return options; }
   void showCustomOptions(kr::reports::CustomOptionsRequest&) override {}
   kr::reports::ReportPlayerFilter& playerFilter() override { return filter_; }
-  kr::reports::XReportParameterValues* teamResultsOptions() override { return nullptr; }
+  std::string showTeamResultsOptions(const std::string&) override { return "OK"; }
+  kr::reports::XReportParameterValues* teamResultsOptions() override { return &teamOptions; }
   void saveTeamResultsOptions() override {}
 
   kr::reports::OptionValues options = kr::reports::newReportParameterValues();
+  kr::reports::XReportParameterValues teamOptions{5};
 
  private:
   kr::reports::RecordPlayerFilter filter_;

@@ -24,8 +24,13 @@ namespace kr::model {
 class DataContext;
 class GridSort;
 }  // namespace kr::model
+namespace kr::model::teamresults {
+class TeamResultsLayout;
+}
 
 namespace kr::reports {
+
+struct HeaderSettings;
 
 // The report on screen and the viewer's settings for it.
 struct ReportViewerFields {
@@ -93,6 +98,8 @@ class ReportViewerCore {
   bool DisplayCustomReport(const std::string& layoutName, const std::string& extension, bool showOptions);
   void BuildReportGrid();
   void BuildReportHeader();
+  // The same header from a custom team-results layout's header settings.
+  void BuildTeamResultsHeader(const model::teamresults::TeamResultsLayout& layout);
   void ClearReport();
   void FinishReportView(bool linkedWidths);
   // True when the current body row was marked as the first of a new flight.
@@ -132,6 +139,7 @@ class ReportViewerCore {
   void fillSortGrid(long count, RecordKind kind, const std::function<long(long)>& numberOf, bool teamScoreTest);
   void fillPlayers(RecordKind kind);
   void probeRowsPerPage();
+  void writeHeader(const HeaderSettings& settings);
   void addParRow(long row, int sex, int group, int tee, int round, bool handicaps);
   std::optional<platform::GridColour> borderColour(int index);
   void changed();

@@ -63,6 +63,9 @@ class ReportDialogs {
   virtual const OptionValues& reportOptionValues() = 0;
   virtual void showCustomOptions(CustomOptionsRequest& request) = 0;
   virtual ReportPlayerFilter& playerFilter() = 0;
+  // The custom team-results options of a layout (its options file read on loading), shown
+  // modally; its Action: "OK" or "Cancel". After OK teamResultsOptions() holds them.
+  virtual std::string showTeamResultsOptions(const std::string& layoutName) = 0;
   // The options of the custom team-results report on screen; null when there are none.
   virtual XReportParameterValues* teamResultsOptions() = 0;
   virtual void saveTeamResultsOptions() = 0;

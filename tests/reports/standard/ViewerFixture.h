@@ -38,6 +38,10 @@ class ScriptedDialogs : public ReportDialogs {
     if (printHoleHandicaps) request.printHoleHandicaps = *printHoleHandicaps;
   }
   ReportPlayerFilter& playerFilter() override { return replacement != nullptr ? *replacement : filter; }
+  std::string showTeamResultsOptions(const std::string& layoutName) override {
+    teamOptionLayouts.push_back(layoutName);
+    return action;
+  }
   XReportParameterValues* teamResultsOptions() override { return teamOptions ? &*teamOptions : nullptr; }
   void saveTeamResultsOptions() override { ++teamOptionSaves; }
 
@@ -51,6 +55,7 @@ class ScriptedDialogs : public ReportDialogs {
   std::vector<CustomOptionsRequest> customRequests;
   std::optional<XReportParameterValues> teamOptions;
   int teamOptionSaves = 0;
+  std::vector<std::string> teamOptionLayouts;
 };
 
 class RecordedProgress : public ReportProgress {
