@@ -43,12 +43,7 @@ class BestTotalXofY {
     }
     frame_.writeHeadings(headings);
     frame_.writeSortDescription();
-    frame_.startTeams();
-    for (long j = 1; j <= frame_.teamCount(); ++j) {
-      frame_.showBuilding(j);
-      writeTeam(frame_.teamAt(j));
-      frame_.skipRow();
-    }
+    frame_.writeTeams([&](long team) { writeTeam(team); });
     std::vector<std::pair<long, long>> hidden;
     if (frame_.nineHoleRounds()) hidden = {{kOut, kIn}, {kNetOut, kNetIn}};
     frame_.finish(printPars, false, true, hidden);
@@ -76,21 +71,18 @@ class BestTotalXofY {
   }
 
   void writePlayers(long number) {
-    model::PlayerClass& player = run_.context.player();
-    const int round = run_.context.tournament().ActiveRound();
-    for (const long record : player.tourIndexPlayersOnTeam(static_cast<int>(number), round)) {
-      if (!player.GetRecord(record, true) || player.TourTeamOn() != number) break;
+    frame_.forEachPlayer(number, [&](model::PlayerClass& player) {
       const long row = frame_.nextRow();
       cell(2, row, player.NameLF(), team_style::kPlainText);
       cell(kOut, row, player.TourScoreGross(kFrontNine), team_style::kCentred);
       cell(kIn, row, player.TourScoreGross(kBackNine), team_style::kCentred);
       cell(kTotal, row, player.TourScoreGross(kRoundTotal), team_style::kCentred);
-      if (gross_) continue;
+      if (gross_) return;
       cell(kHcp, row, player.TourHandicap(), team_style::kCentred);
       cell(kNetOut, row, player.TourScoreNet(kFrontNine), team_style::kCentred);
       cell(kNetIn, row, player.TourScoreNet(kBackNine), team_style::kCentred);
       cell(kNetTotal, row, player.TourScoreNet(kRoundTotal), team_style::kCentred);
-    }
+    });
   }
 
   void writeResult(model::TeamClass& team) {

@@ -39,12 +39,7 @@ class Scramble {
     frame_.prepareGrid(kColumns);
     frame_.writeHeadings(holeByHoleHeadings(gross_, totalsOnly_));
     frame_.writeSortDescription();
-    frame_.startTeams();
-    for (long j = 1; j <= frame_.teamCount(); ++j) {
-      frame_.showBuilding(j);
-      writeTeam(frame_.teamAt(j), kindWord);
-      frame_.skipRow();
-    }
+    frame_.writeTeams([&](long team) { writeTeam(team, kindWord); });
     frame_.finish(printPars, printHandicaps, true, hiddenColumns());
   }
 
@@ -72,19 +67,16 @@ class Scramble {
   // The players' last names in team order; a team with more than one scoring player is
   // reported once.
   std::string walkPlayers(long number, const std::string& teamName) {
-    model::PlayerClass& player = run_.context.player();
-    const int round = run_.context.tournament().ActiveRound();
     std::string names;
     int scoring = 0;
-    for (const long record : player.tourIndexPlayersOnTeam(static_cast<int>(number), round)) {
-      if (!player.GetRecord(record, true) || player.TourTeamOn() != number) break;
+    frame_.forEachPlayer(number, [&](model::PlayerClass& player) {
       if (!names.empty()) names += ", ";
       names += player.NameLast();
       if (player.TourScoreGrossValue(kRoundTotal) > 0 && ++scoring == 2) {
         platform::showMessage("Team " + teamName + " has more than one score posted to it.  This report will not be correct.",
                               "Notice", platform::MessageButtons::Ok, platform::MessageIcon::Critical);
       }
-    }
+    });
     return names;
   }
 

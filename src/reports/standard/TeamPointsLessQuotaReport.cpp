@@ -39,12 +39,7 @@ class PointsLessQuota {
     }
     frame_.writeHeadings(headings);
     frame_.writeSortDescription();
-    frame_.startTeams();
-    for (long j = 1; j <= frame_.teamCount(); ++j) {
-      frame_.showBuilding(j);
-      writeTeam(frame_.teamAt(j));
-      frame_.skipRow();
-    }
+    frame_.writeTeams([&](long team) { writeTeam(team); });
     std::vector<std::pair<long, long>> hidden;
     if (frame_.nineHoleRounds()) hidden = {{3, 4}, {6, 7}};
     frame_.finishBody(printPars, false, false, hidden);
@@ -67,11 +62,8 @@ class PointsLessQuota {
     }
     frame_.styleTeamRow(row);
 
-    model::PlayerClass& player = run_.context.player();
-    model::TournamentClass& tournament = run_.context.tournament();
-    const int decimals = tournament.HandicapDecimalPlaces();
-    for (const long record : player.tourIndexPlayersOnTeam(static_cast<int>(number), tournament.ActiveRound())) {
-      if (!player.GetRecord(record, true) || player.TourTeamOn() != number) break;
+    const int decimals = run_.context.tournament().HandicapDecimalPlaces();
+    frame_.forEachPlayer(number, [&](model::PlayerClass& player) {
       const long playerRow = frame_.nextRow();
       cell(2, playerRow, player.NameLF(), team_style::kPlainText);
       writeValues(playerRow, team_style::kCentred,
@@ -80,7 +72,7 @@ class PointsLessQuota {
                    player.TourPointsGross(kBackNine), player.TourPointsGross(kRoundTotal), player.TourQuota(decimals),
                    player.TourPointsQuotaResults(3), player.TourPointsQuotaResults(1),
                    player.TourPointsQuotaResults(2)});
-    }
+    });
     frame_.silverBottomLine(frame_.row());
     team.GetRecord(static_cast<double>(number));
     writeValues(frame_.nextRow(), team_style::kCentredBold,

@@ -5,6 +5,7 @@
 
 #include "model/DataContext.h"
 #include "model/GridSort.h"
+#include "model/PlayerClass.h"
 #include "model/TeamClass.h"
 #include "model/TournamentClass.h"
 #include "platform/runtime/Basic.h"
@@ -122,9 +123,24 @@ void TeamResultsFrame::writeSortDescription() {
   write(2, 2, run_.viewer.gridSort().HowSortedDescription(), team_style::kPlainText);
 }
 
-void TeamResultsFrame::startTeams() {
+void TeamResultsFrame::writeTeams(const std::function<void(long team)>& writeTeam) {
   run_.viewer.fields().rowMark = -1;
-  run_.viewer.progress().showWorking("Building...");
+  ReportProgress& progress = run_.viewer.progress();
+  progress.showWorking("Building...");
+  for (long j = 1; j <= teamCount(); ++j) {
+    progress.showCount(j);
+    writeTeam(teamAt(j));
+    ++row_;
+  }
+}
+
+void TeamResultsFrame::forEachPlayer(long team, const std::function<void(model::PlayerClass&)>& visit) {
+  model::PlayerClass& player = run_.context.player();
+  const int round = run_.context.tournament().ActiveRound();
+  for (const long record : player.tourIndexPlayersOnTeam(static_cast<int>(team), round)) {
+    if (!player.GetRecord(record, true) || player.TourTeamOn() != team) break;
+    visit(player);
+  }
 }
 
 long TeamResultsFrame::teamCount() const { return run_.viewer.SortGrid().MaxRows() - 1; }
@@ -132,8 +148,6 @@ long TeamResultsFrame::teamCount() const { return run_.viewer.SortGrid().MaxRows
 long TeamResultsFrame::teamAt(long j) const {
   return static_cast<long>(platform::Val(run_.viewer.SortGrid().Text(0, j + 1)));
 }
-
-void TeamResultsFrame::showBuilding(long j) { run_.viewer.progress().showCount(j); }
 
 void TeamResultsFrame::styleTeamRow(long row) {
   run_.viewer.BodyGrid().SetActiveCell(1, row);

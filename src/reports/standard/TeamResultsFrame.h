@@ -4,11 +4,16 @@
 // the cell-writing rule with its row marks, the team row's look, the winners block and the
 // finishing steps. A report routine adds its own columns and rows.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "reports/standard/ReportRun.h"
 #include "reports/standard/TeamPositions.h"
+
+namespace kr::model {
+class PlayerClass;
+}
 
 namespace kr::reports {
 
@@ -72,16 +77,13 @@ class TeamResultsFrame {
 
   // The cell-writing rule: body font, the style at the body size, the text, the row mark.
   void write(long col, long row, const std::string& text, int style);
-  // From here every row written belongs to the block above it.
-  void startTeams();
+  // The block of each sorted team, written by the report, with one empty row after it. Every
+  // row written from here belongs to the block above it.
+  void writeTeams(const std::function<void(long team)>& writeTeam);
+  // The team's players in the team index of the active round, each read as the player.
+  void forEachPlayer(long team, const std::function<void(model::PlayerClass&)>& visit);
   long nextRow() { return ++row_; }
   long row() const { return row_; }
-  void skipRow() { ++row_; }
-  // The sorted teams: team number of row j (1..teamCount) of the sort grid.
-  long teamCount() const;
-  long teamAt(long j) const;
-  // Shows the count of the team being built.
-  void showBuilding(long j);
 
   // Black outlines and a light grey band with a black top line on the row.
   void styleTeamRow(long row);
@@ -99,6 +101,10 @@ class TeamResultsFrame {
   bool nineHoleRounds() const;
 
  private:
+  // The sorted teams: team number of row j (1..teamCount) of the sort grid.
+  long teamCount() const;
+  long teamAt(long j) const;
+
   ReportRun& run_;
   bool byFlight_ = false;
   TeamPositionTable positions_;

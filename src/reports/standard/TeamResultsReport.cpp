@@ -65,12 +65,7 @@ class TeamResults {
     frame_.writeHeadings(holeByHoleHeadings(gross_, totalsOnly_));
     frame_.writeSortDescription();
     const std::vector<ResultRow> results = resultRows(kindWord);
-    frame_.startTeams();
-    for (long j = 1; j <= frame_.teamCount(); ++j) {
-      frame_.showBuilding(j);
-      writeTeam(frame_.teamAt(j), results);
-      frame_.skipRow();
-    }
+    frame_.writeTeams([&](long team) { writeTeam(team, results); });
     frame_.finish(printPars_, printHandicaps_, true, hiddenColumns());
   }
 
@@ -149,10 +144,7 @@ class TeamResults {
   }
 
   void writePlayers(long number) {
-    model::PlayerClass& player = run_.context.player();
-    const int round = run_.context.tournament().ActiveRound();
-    for (const long record : player.tourIndexPlayersOnTeam(static_cast<int>(number), round)) {
-      if (!player.GetRecord(record, true) || player.TourTeamOn() != number) break;
+    frame_.forEachPlayer(number, [&](model::PlayerClass& player) {
       const long row = frame_.nextRow();
       frame_.write(2, row, player.NameLF(), team_style::kPlainText);
       for (int h = 1; h <= 18; ++h) {
@@ -163,12 +155,12 @@ class TeamResults {
       frame_.write(kFrontCol, row, player.TourScoreGross(kFront), team_style::kPlayerValue);
       frame_.write(kBackCol, row, player.TourScoreGross(kBack), team_style::kPlayerValue);
       frame_.write(kTotalCol, row, player.TourScoreGross(kRound), team_style::kPlayerValue);
-      if (gross_) continue;
+      if (gross_) return;
       frame_.write(kHcpCol, row, player.TourHandicap(), team_style::kPlayerValue);
       frame_.write(kNetFrontCol, row, player.TourScoreNet(kFront), team_style::kPlayerValue);
       frame_.write(kNetBackCol, row, player.TourScoreNet(kBack), team_style::kPlayerValue);
       frame_.write(kNetCol, row, player.TourScoreNet(kRound), team_style::kPlayerValue);
-    }
+    });
   }
 
   void writeResult(model::TeamClass& team, const ResultRow& result) {
