@@ -13,7 +13,7 @@
 #include "model/ScoringBenchTournament.h"
 #include "model/TournamentClass.h"
 #include "reports/GridClass.h"
-#include "reports/ReportBenchDialogs.h"
+#include "reports/NoReportDialogs.h"
 #include "reports/standard/ReportViewerCore.h"
 
 namespace {
@@ -84,7 +84,7 @@ struct Bench {
     writeLayout(context, "Bench", golfersPerRow);
   }
   kr::bench::ScoringBenchTournament tournament;
-  NoDialogs dialogs;
+  kr::bench::NoReportDialogs dialogs;
   kr::reports::SilentReportProgress progress;
   kr::model::GridSort sorter;
 };

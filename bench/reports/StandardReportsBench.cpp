@@ -13,7 +13,7 @@
 #include "model/ProgramClass.h"
 #include "model/ScoringBenchTournament.h"
 #include "model/TournamentClass.h"
-#include "reports/ReportBenchDialogs.h"
+#include "reports/NoReportDialogs.h"
 #include "reports/standard/DirectoryAndLabelsReport.h"
 #include "reports/standard/MatchPlayReport.h"
 #include "reports/standard/ReportRun.h"
@@ -40,7 +40,7 @@ struct Bench {
     kr::reports::installShippedLayouts(context.dataFolder());
   }
   kr::bench::ScoringBenchTournament tournament;
-  kr::bench::NoDialogs dialogs;
+  kr::bench::NoReportDialogs dialogs;
   kr::reports::SilentReportProgress progress;
   kr::model::GridSort sorter;
   kr::reports::ReportViewerCore viewer{*tournament.context, sorter, dialogs, progress};

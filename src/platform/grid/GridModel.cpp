@@ -282,6 +282,12 @@ void GridModel::SetRowPageBreak(long row, bool on) {
   if (row >= 0 && row <= MaxRows()) rowLines_[row].pageBreak = on;
 }
 
+bool GridModel::ColPageBreak(long col) const { return col >= 0 && col <= MaxCols() && cols_[col].pageBreak; }
+
+void GridModel::SetColPageBreak(long col, bool on) {
+  if (col >= 0 && col <= MaxCols()) cols_[col].pageBreak = on;
+}
+
 void GridModel::InsertRows(long row, long count) {
   if (count <= 0 || row < 1 || row > MaxRows() + 1) return;
   rows_.insert(rows_.begin() + row, count, newRow());

@@ -116,6 +116,9 @@ class GridModel {
   void SetRowHidden(long row, bool hidden);
   bool RowPageBreak(long row) const;
   void SetRowPageBreak(long row, bool on);
+  // A page break before the column when the grid prints across pages.
+  bool ColPageBreak(long col) const;
+  void SetColPageBreak(long col, bool on);
   // The look new cells of the column get when rows are added.
   const CellStyle& columnStyle(long col) const;
 

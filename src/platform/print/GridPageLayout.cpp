@@ -92,7 +92,7 @@ long GridPageLayout::nextColBreak(long firstCol) const {
   for (long c = firstCol; c <= lastCol_; ++c) {
     if (grid_.ColHidden(c)) continue;
     const long width = grid_.ColWidth(c);
-    if (placed && used + width > colRoom_) return c;
+    if (placed && (grid_.ColPageBreak(c) || used + width > colRoom_)) return c;
     used += width;
     placed = true;
   }

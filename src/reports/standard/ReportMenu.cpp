@@ -5,6 +5,7 @@
 #include "model/TournamentClass.h"
 #include "platform/prompt/Prompter.h"
 #include "reports/finder/FinderChoice.h"
+#include "reports/standard/CustomTeamResults.h"
 #include "reports/standard/ReportViewerCore.h"
 #include "reports/standard/StandardReports.h"
 
@@ -30,9 +31,7 @@ ReportMenuOutcome runTeamResultsLayout(ReportRun& run, const FinderChoice& choic
                           platform::MessageIcon::Warning);
     return ReportMenuOutcome::Refused;
   }
-  const TeamResultsLayoutRoutine routine = customTeamResultsRoutine();
-  if (routine == nullptr) return notBuiltYet();
-  routine(run, choice.layout);
+  TeamResultsLayoutReport(run, choice.layout);
   return ReportMenuOutcome::Ran;
 }
 

@@ -253,8 +253,6 @@ void ReportViewerCore::addParRow(long row, int sex, int group, int tee, int roun
 }
 
 void ReportViewerCore::BuildReportHeader() {
-  model::TournamentClass& tournament = context_.tournament();
-  const int round = tournament.ActiveRound();
   HeaderSettings settings;
   for (int i = 1; i <= 3; ++i) settings.titles[static_cast<std::size_t>(i - 1)] = layout_->ReportTitle(i);
   settings.reportNumber = layout_->reportnum();
@@ -265,7 +263,12 @@ void ReportViewerCore::BuildReportHeader() {
   settings.titleFont.size = layout_->ReportTitleFontSize();
   settings.titleFont.bold = (layout_->ReportTitleFontStyle() & 1) != 0;
   settings.titleFont.italic = (layout_->ReportTitleFontStyle() & 2) != 0;
+  writeHeader(settings);
+}
 
+void ReportViewerCore::writeHeader(const HeaderSettings& settings) {
+  model::TournamentClass& tournament = context_.tournament();
+  const int round = tournament.ActiveRound();
   HeaderFacts facts;
   facts.rosterChoice = dialogs_.playerFilter().rosterChoice();
   facts.tournamentName = tournament.Name();

@@ -1,4 +1,5 @@
 // Set-up of a standard report from its layout, and the state save into the layout.
+#include <algorithm>
 #include <cmath>
 
 #include "model/DataContext.h"
@@ -6,6 +7,7 @@
 #include "model/TournamentClass.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/runtime/BasicText.h"
+#include "reports/options/OptionValues.h"
 #include "reports/options/XReportParameterValues.h"
 #include "reports/standard/ReportViewerCore.h"
 
@@ -33,13 +35,19 @@ bool ReportViewerCore::GetReportSetup(const std::string& reportTitle, const std:
     ReportPlayerFilter& filter = dialogs_.playerFilter();
     filter.SetUpForm(reportType);
     takeFilterSettings(kOfferedFilters);
-    action = dialogs_.showReportOptions({reportTitle, fields_.layoutName, fields_.layoutExtension, reportType});
+    ReportOptionsRequest request{reportTitle, fields_.layoutName, fields_.layoutExtension, reportType};
+    request.ballCountHidden = fields_.ballCountHidden;
+    action = dialogs_.showReportOptions(request);
   }
   if (showOptions && action == "Cancel") {
     body_.SetReDraw(false);
     return false;
   }
 
+  // The team columns of a best-ball or best-X layout count the balls the options chose.
+  const OptionValues& options = dialogs_.reportOptionValues();
+  values_.SetBestBallChoice(std::max(1, options.number("T11List") + 1));
+  values_.SetBestTotalChoice(std::max(1, options.number("T12List") + 1));
   layout_->LoadGridReport(fields_.layoutName, fields_.layoutExtension, &body_);
   SaveReportState(false);
   progress_.showWorking("Sorting...");

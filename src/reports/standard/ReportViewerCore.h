@@ -24,8 +24,13 @@ namespace kr::model {
 class DataContext;
 class GridSort;
 }  // namespace kr::model
+namespace kr::model::teamresults {
+class TeamResultsLayout;
+}
 
 namespace kr::reports {
+
+struct HeaderSettings;
 
 // The report on screen and the viewer's settings for it.
 struct ReportViewerFields {
@@ -38,6 +43,7 @@ struct ReportViewerFields {
   std::int16_t rowMark = 0;     // 0 starts a block, -1 continues the block above
   bool noHeaderOnLastPage = false;
   std::int32_t startRowOfLastPage = 0;
+  bool ballCountHidden = false;  // the options' panel 11 without its ball-count list
 };
 
 // What the window shows of the viewer's state.
@@ -77,8 +83,9 @@ class ReportViewerCore {
   GridClass* layout() { return layout_.get(); }
   DataColumnValues& columnValues() { return values_; }
   ReportDialogs& dialogs() { return dialogs_; }
+  // The program's grid sort, as the last report sorted with it.
+  model::GridSort& gridSort() { return sorter_; }
   ReportProgress& progress() { return progress_; }
-  model::GridSort& sorter() { return sorter_; }
   // True when the report's first sort key is a flight column: each flight is a group of its own.
   bool sortedByFlight() const;
   void setPaperFor(PaperForGrid paperFor) { paperFor_ = std::move(paperFor); }
@@ -93,6 +100,8 @@ class ReportViewerCore {
   bool DisplayCustomReport(const std::string& layoutName, const std::string& extension, bool showOptions);
   void BuildReportGrid();
   void BuildReportHeader();
+  // The same header from a custom team-results layout's header settings.
+  void BuildTeamResultsHeader(const model::teamresults::TeamResultsLayout& layout);
   void ClearReport();
   void FinishReportView(bool linkedWidths);
   // True when the current body row was marked as the first of a new flight.
@@ -135,6 +144,7 @@ class ReportViewerCore {
   void fillSortGrid(long count, RecordKind kind, const std::function<long(long)>& numberOf, bool teamScoreTest);
   void fillPlayers(RecordKind kind);
   void probeRowsPerPage();
+  void writeHeader(const HeaderSettings& settings);
   void addParRow(long row, int sex, int group, int tee, int round, bool handicaps);
   std::optional<platform::GridColour> borderColour(int index);
   void changed();

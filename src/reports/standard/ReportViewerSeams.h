@@ -14,6 +14,7 @@ namespace kr::reports {
 
 class OptionValues;
 struct XReportParameterValues;
+class OptionValues;
 
 // The player filter as the viewer uses it: settings 1..8 (number and text), the run over
 // the records and its result.
@@ -35,9 +36,11 @@ class ReportPlayerFilter {
   virtual std::string rosterChoice() const = 0;
 };
 
-// The standard reports' options dialog.
+// The standard reports' options dialog; panel 11 can hide its ball-count list and its "Use"
+// label.
 struct ReportOptionsRequest {
   std::string caption, layoutName, extension, reportType;
+  bool ballCountHidden = false;
 };
 
 // The custom report dialog (OK only): the players-to-include part with style 0, the
@@ -61,6 +64,9 @@ class ReportDialogs {
   virtual const OptionValues& reportOptionValues() = 0;
   virtual void showCustomOptions(CustomOptionsRequest& request) = 0;
   virtual ReportPlayerFilter& playerFilter() = 0;
+  // The custom team-results options of a layout (its options file read on loading), shown
+  // modally; its Action: "OK" or "Cancel". After OK teamResultsOptions() holds them.
+  virtual std::string showTeamResultsOptions(const std::string& layoutName) = 0;
   // The options of the custom team-results report on screen; null when there are none.
   virtual XReportParameterValues* teamResultsOptions() = 0;
   virtual void saveTeamResultsOptions() = 0;

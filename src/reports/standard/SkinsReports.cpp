@@ -162,7 +162,7 @@ class SkinsListing {
         if (i > 0) row = closeGroup(group, last);
         ++group;
       }
-      writePlayer(row, viewer_.sorter().position(static_cast<long>(i + 1), positionOption), group);
+      writePlayer(row, viewer_.gridSort().position(static_cast<long>(i + 1), positionOption), group);
       last = row;
     }
     if (records.empty()) return;

@@ -3,11 +3,13 @@
 #include <array>
 
 #include "platform/runtime/BasicText.h"
+#include "reports/standard/CourseSummaryReport.h"
 #include "reports/standard/DirectoryAndLabelsReport.h"
 #include "reports/standard/IndividualResults.h"
 #include "reports/standard/MatchPlayReport.h"
 #include "reports/standard/RegistrationSheets.h"
 #include "reports/standard/SkinsReports.h"
+#include "reports/standard/TeamResultsReports.h"
 
 namespace kr::reports {
 
@@ -48,22 +50,22 @@ constexpr std::array<StandardReport, 42> kReports{{
      ")IndividualPointsNet", kRt},
     {"S21", ")IndividualPointsLessQuota", [](ReportRun& r) { IndividualResultsReport(r, 21); }, kCustom,
      ")IndividualPointsLessQuota", kRt},
-    {"S22", "Gross Scramble", nullptr, 13, ")GrossScramble", kRt},
-    {"S23", "Net Scramble", nullptr, 13, ")NetScramble", kRt},
-    {"S24", "Gross Aggregate Stroke", nullptr, 10, ")TeamAggregateStrokeGross", kRt},
-    {"S25", "Net Aggregate Stroke", nullptr, 10, ")TeamAggregateStrokeNet", kRt},
-    {"S26", "Gross Aggregate Points", nullptr, 10, ")TeamAggregatePointsGross", kRt},
-    {"S27", "Net Aggregate Points", nullptr, 10, ")TeamAggregatePointsNet", kRt},
-    {"S28", "Team Points Less Quota", nullptr, 14, ")TeamPointQuotaResults", kRt},
-    {"S29", "Best Total X of Y", nullptr, 12, ")GrossBestXofY", kRt},
-    {"S30", "Best Total X of Y", nullptr, 12, ")NetBestXofY", kRt},
-    {"S31", "Gross Best Ball", nullptr, 11, ")TeamBestBallStrokeGross", kRt},
-    {"S32", "Net Best Ball", nullptr, 11, ")TeamBestBallStrokeNet", kRt},
-    {"S33", "One Net and One Gross Best Ball", nullptr, 11, ")TeamBestBallStrokeGrossNet", kRt},
-    {"S34", "Gross Best Ball Points", nullptr, 11, ")TeamBestBallPointsGross", kRt},
-    {"S35", "Net Best Ball Points", nullptr, 11, ")TeamBestBallPointsNet", kRt},
-    {"S36", "Course Summary - Gross", nullptr, 5, ")GrossCourseSummary", kRt},
-    {"S37", "Course Summary - Net", nullptr, 5, ")NetCourseSummary", kRt},
+    {"S22", "Gross Scramble", [](ReportRun& r) { ScrambleReport(r, true); }, 13, ")GrossScramble", kRt},
+    {"S23", "Net Scramble", [](ReportRun& r) { ScrambleReport(r, false); }, 13, ")NetScramble", kRt},
+    {"S24", "Gross Aggregate Stroke", [](ReportRun& r) { TeamResultsReport(r, 0, true); }, 10, ")TeamAggregateStrokeGross", kRt},
+    {"S25", "Net Aggregate Stroke", [](ReportRun& r) { TeamResultsReport(r, 0, false); }, 10, ")TeamAggregateStrokeNet", kRt},
+    {"S26", "Gross Aggregate Points", [](ReportRun& r) { TeamResultsReport(r, 1, true); }, 10, ")TeamAggregatePointsGross", kRt},
+    {"S27", "Net Aggregate Points", [](ReportRun& r) { TeamResultsReport(r, 1, false); }, 10, ")TeamAggregatePointsNet", kRt},
+    {"S28", "Team Points Less Quota", [](ReportRun& r) { TeamPointsLessQuotaReport(r); }, 14, ")TeamPointQuotaResults", kRt},
+    {"S29", "Best Total X of Y", [](ReportRun& r) { BestTotalXofYReport(r, 0); }, 12, ")GrossBestXofY", kRt},
+    {"S30", "Best Total X of Y", [](ReportRun& r) { BestTotalXofYReport(r, 1); }, 12, ")NetBestXofY", kRt},
+    {"S31", "Gross Best Ball", [](ReportRun& r) { TeamResultsReport(r, 2, true); }, 11, ")TeamBestBallStrokeGross", kRt},
+    {"S32", "Net Best Ball", [](ReportRun& r) { TeamResultsReport(r, 2, false); }, 11, ")TeamBestBallStrokeNet", kRt},
+    {"S33", "One Net and One Gross Best Ball", [](ReportRun& r) { TeamResultsReport(r, -1, false); }, 11, ")TeamBestBallStrokeGrossNet", kRt},
+    {"S34", "Gross Best Ball Points", [](ReportRun& r) { TeamResultsReport(r, 3, true); }, 11, ")TeamBestBallPointsGross", kRt},
+    {"S35", "Net Best Ball Points", [](ReportRun& r) { TeamResultsReport(r, 3, false); }, 11, ")TeamBestBallPointsNet", kRt},
+    {"S36", "Course Summary - Gross", [](ReportRun& r) { CourseSummaryReport(r, false); }, 5, ")GrossCourseSummary", kRt},
+    {"S37", "Course Summary - Net", [](ReportRun& r) { CourseSummaryReport(r, true); }, 5, ")NetCourseSummary", kRt},
     {"S38", "Gross Skins and Deuces", [](ReportRun& r) { GrossSkinsReport(r); }, 6, ")GrossSkinsandDeuces", kRt},
     {"S39", "Net Skins", [](ReportRun& r) { NetSkinsReport(r); }, 7, ")NetSkins", kRt},
     {"S40", "Individual and Team Matches", [](ReportRun& r) { MatchPlayReport(r); }, 16, ")IMatch", kRt},
@@ -80,7 +82,5 @@ const StandardReport* standardReport(std::string_view code) {
     if (platform::EqualsText(report.code, code)) return &report;
   return nullptr;
 }
-
-TeamResultsLayoutRoutine customTeamResultsRoutine() { return nullptr; }
 
 }  // namespace kr::reports

@@ -27,9 +27,4 @@ std::span<const StandardReport> standardReports();
 // The report of a code, matched without regard to case; null for any other text.
 const StandardReport* standardReport(std::string_view code);
 
-// The custom team-results report of a ".rr" layout (its options, then the report); null
-// while it is not built.
-using TeamResultsLayoutRoutine = void (*)(ReportRun&, const std::string& layoutName);
-TeamResultsLayoutRoutine customTeamResultsRoutine();
-
 }  // namespace kr::reports

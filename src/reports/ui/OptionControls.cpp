@@ -160,8 +160,11 @@ void OptionControls::addControls(std::span<const OptionControl> controls, QWidge
   for (std::size_t k = 0; k < controls.size(); ++k) {
     if (startsLabelledList(controls, k)) {
       auto* row = new QHBoxLayout;
-      row->addWidget(makeControl(controls[k], host));
-      row->addWidget(makeControl(controls[k + 1], host), 1);
+      QWidget* caption = makeControl(controls[k], host);
+      QWidget* list = makeControl(controls[k + 1], host);
+      if (auto* label = qobject_cast<QLabel*>(caption)) label->setBuddy(list);
+      row->addWidget(caption);
+      row->addWidget(list, 1);
       layout->addLayout(row);
       ++k;
     } else if (QWidget* made = makeControl(controls[k], host)) {

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -99,6 +100,14 @@ void ReportParameters::SetReportTabtoUse(int panel) {
   SortSelectFrame->setIncludeShown(area.includeShown);
   if (QWidget* use = controls_.widget("T11List")) use->setVisible(area.useListShown);
   setFixedHeight(twipsToPixels(kFormHeight));
+}
+
+void ReportParameters::SetBallCountShown(bool shown) {
+  QWidget* list = controls_.widget("T11List");
+  if (list == nullptr) return;
+  list->setVisible(shown);
+  for (QLabel* label : findChildren<QLabel*>())
+    if (label->buddy() == list) label->setVisible(shown);
 }
 
 void ReportParameters::applyCustomFieldCaptions() {

@@ -32,6 +32,8 @@ class ReportParameters : public QDialog {
   ~ReportParameters() override;
 
   void SetReportTabtoUse(int panel);
+  // The best-ball panel's ball-count list with its caption "Use".
+  void SetBallCountShown(bool shown);
   int ReportTabtoUse() const { return panel_; }
   void SetReportType(std::string type) { reportType_ = std::move(type); }
   void SetFileExtension(std::string extension) { fileExtension_ = std::move(extension); }

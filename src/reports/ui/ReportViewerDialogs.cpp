@@ -4,10 +4,13 @@
 
 #include "model/DataContext.h"
 #include "model/ProgramClass.h"
+#include "model/TournamentClass.h"
+#include "model/teamresults/XBallEngine.h"
 #include "reports/options/OptionValues.h"
 #include "reports/ui/ReportCustParameters.h"
 #include "reports/ui/ReportFilterPlayers.h"
 #include "reports/ui/ReportParameters.h"
+#include "reports/ui/XReportParameters.h"
 
 namespace kr::reports::ui {
 
@@ -36,6 +39,7 @@ ReportViewerDialogs::~ReportViewerDialogs() {
   delete parameters_.data();
   delete custParameters_.data();
   delete filter_.data();
+  delete teamParameters_.data();  // before the team grid it sorts
 }
 
 ReportParameters& ReportViewerDialogs::parameters() {
@@ -71,6 +75,7 @@ std::string ReportViewerDialogs::showReportOptions(const ReportOptionsRequest& r
   std::array<std::string, 5> fieldNames;
   for (int i = 1; i <= 5; ++i) fieldNames[static_cast<std::size_t>(i - 1)] = context_.program().MiscTourTextFieldName(i);
   window.SetCustomFieldNames(fieldNames);
+  window.SetBallCountShown(!request.ballCountHidden);
   window.exec();
   return window.Action();
 }
@@ -99,6 +104,29 @@ void ReportViewerDialogs::showCustomOptions(CustomOptionsRequest& request) {
   const OptionValues& chosen = window.values();
   request.printPars = chosen.checked("HeaderOptions(1)");
   request.printHoleHandicaps = chosen.checked("HeaderOptions(2)");
+}
+
+std::string ReportViewerDialogs::showTeamResultsOptions(const std::string& layoutName) {
+  delete teamParameters_;
+  const int rounds = context_.tournament().NumRounds();
+  teamEngine_ = std::make_unique<model::teamresults::XBallEngine>(context_, sorter_);
+  teamEngine_->XBallInitializeTeamGrid();
+  teamEngine_->PopulateTeamGrid(1, rounds);
+  teamParameters_ = new XReportParameters(context_, sorter_, layoutName, rounds, &teamEngine_->tgrid(), parent_);
+  teamParameters_->setWindowTitle(QString::fromStdString(layoutName));
+  teamParameters_->exec();
+  if (teamParameters_->Action() == "OK") teamValues_ = teamParameters_->values();
+  return teamParameters_->Action();
+}
+
+XReportParameterValues* ReportViewerDialogs::teamResultsOptions() {
+  return teamParameters_ ? &teamValues_ : nullptr;
+}
+
+void ReportViewerDialogs::saveTeamResultsOptions() {
+  if (!teamParameters_) return;
+  for (int i = 0; i < kTeamResultsWidths; ++i) teamParameters_->Setcolumnwidth(i, teamValues_.columnwidth(i));
+  teamParameters_->SaveData();
 }
 
 }  // namespace kr::reports::ui

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <memory>
 
+#include "reports/options/XReportParameterValues.h"
 #include "reports/standard/ReportViewerSeams.h"
 
 class QWidget;
@@ -16,11 +17,16 @@ namespace kr::platform {
 class GridModel;
 }
 
+namespace kr::model::teamresults {
+class XBallEngine;
+}
+
 namespace kr::reports::ui {
 
 class ReportCustParameters;
 class ReportFilterPlayers;
 class ReportParameters;
+class XReportParameters;
 
 class ReportViewerDialogs : public ReportDialogs {
  public:
@@ -34,8 +40,11 @@ class ReportViewerDialogs : public ReportDialogs {
   const OptionValues& reportOptionValues() override;
   void showCustomOptions(CustomOptionsRequest& request) override;
   ReportPlayerFilter& playerFilter() override;
-  XReportParameterValues* teamResultsOptions() override { return nullptr; }
-  void saveTeamResultsOptions() override {}
+  // Prepares the team work grids for every round, which its sort button sorts, and shows the
+  // options of the team-results layout, read afresh from its options file.
+  std::string showTeamResultsOptions(const std::string& layoutName) override;
+  XReportParameterValues* teamResultsOptions() override;
+  void saveTeamResultsOptions() override;
 
  private:
   class FilterAdapter;
@@ -50,6 +59,9 @@ class ReportViewerDialogs : public ReportDialogs {
   QPointer<ReportCustParameters> custParameters_;
   QPointer<ReportFilterPlayers> filter_;
   std::unique_ptr<FilterAdapter> filterAdapter_;
+  std::unique_ptr<model::teamresults::XBallEngine> teamEngine_;
+  QPointer<XReportParameters> teamParameters_;
+  XReportParameterValues teamValues_;
 };
 
 }  // namespace kr::reports::ui

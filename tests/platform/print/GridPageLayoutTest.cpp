@@ -53,6 +53,15 @@ TEST(GridPageLayoutTest, ForcedBreaksHiddenRowsAndTallRows) {
   EXPECT_EQ(layout.page(2).lastRow, 14);  // rows 4..14 less the hidden row 6
 }
 
+TEST(GridPageLayoutTest, ForcedColumnBreakStartsANewPageAcross) {
+  GridModel grid = filledGrid(6, 5);
+  grid.SetColPageBreak(3, true);
+  const GridPageLayout layout(grid, paperOfRows(10, 100000));
+  ASSERT_EQ(layout.PageCount(), 2);
+  EXPECT_EQ(layout.page(1).lastCol, 2);
+  EXPECT_EQ(layout.page(2).firstCol, 3);
+}
+
 TEST(GridPageLayoutTest, ColumnsThatDoNotFitGoToPagesAfterAllTheRowPages) {
   GridModel grid = filledGrid(10, 15);
   grid.SetColHidden(2, true);

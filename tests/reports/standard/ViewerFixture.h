@@ -33,6 +33,7 @@ class ScriptedDialogs : public ReportDialogs {
     optionRequests.push_back(request);
     return action;
   }
+  const OptionValues& reportOptionValues() override { return options; }
   void showCustomOptions(CustomOptionsRequest& request) override {
     customRequests.push_back(request);
     if (printPars) request.printPars = *printPars;
@@ -40,6 +41,10 @@ class ScriptedDialogs : public ReportDialogs {
   }
   const OptionValues& reportOptionValues() override { return options; }
   ReportPlayerFilter& playerFilter() override { return replacement != nullptr ? *replacement : filter; }
+  std::string showTeamResultsOptions(const std::string& layoutName) override {
+    teamOptionLayouts.push_back(layoutName);
+    return action;
+  }
   XReportParameterValues* teamResultsOptions() override { return teamOptions ? &*teamOptions : nullptr; }
   void saveTeamResultsOptions() override { ++teamOptionSaves; }
 
@@ -53,6 +58,7 @@ class ScriptedDialogs : public ReportDialogs {
   std::vector<CustomOptionsRequest> customRequests;
   std::optional<XReportParameterValues> teamOptions;
   int teamOptionSaves = 0;
+  std::vector<std::string> teamOptionLayouts;
 };
 
 class RecordedProgress : public ReportProgress {

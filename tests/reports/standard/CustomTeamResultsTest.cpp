@@ -1,0 +1,154 @@
+#include "reports/standard/CustomTeamResults.h"
+
+#include <chrono>
+#include <future>
+
+#include "TeamReportFixture.h"
+#include "model/teamresults/TeamResultsLayoutFile.h"
+
+namespace kr::reports::testing {
+namespace {
+
+using model::teamresults::TeamResultsLayout;
+
+class CustomTeamResultsTest : public TeamReportFixture {
+ protected:
+  CustomTeamResultsTest() {
+    TeamResultsLayout layout = TeamResultsLayout::newLayout();
+    for (int i = 1; i <= model::teamresults::kScoreIndexes; ++i) {
+      layout.SetGrossScoresToUse(0, i, "L1");
+      layout.SetNetScoresToUse(0, i, "L1");
+    }
+    model::teamresults::saveLayout(data.context.dataFolder(), "BestBall", ".rr", layout);
+    data.tournament().SetNumRounds(2);
+    viewer.fields().layoutName = "BestBall";
+    viewer.fields().layoutExtension = ".rr";
+    check("T1Check(2)");  // players
+    check("T1Check(3)");  // their scores
+  }
+  void check(const std::string& name, int value = 1) { options.controls.setNumber(name, value); }
+  void pick(const std::string& picked, const std::string& other) {
+    options.controls.select(picked, true);
+    options.controls.select(other, false);
+  }
+  bool run() { return DisplayTeamResultsReport(TeamReportFixture::run, options); }
+  // The first row whose text in the column is `text`; 0 when none.
+  long rowWith(long col, const std::string& text) {
+    for (long row = 1; row <= viewer.BodyGrid().MaxRows(); ++row)
+      if (this->text(col, row) == text) return row;
+    return 0;
+  }
+  bool hidden(long col) { return viewer.BodyGrid().ColHidden(col); }
+
+  XReportParameterValues options{2};
+};
+
+TEST_F(CustomTeamResultsTest, GrossAndNetTotalsShowTheHandicapForm) {
+  addTeam("Eagles", "A", {{"Ames", 4, 12, {{1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 5}, {6, 5},
+                                           {10, 5}, {11, 5}, {12, 5}, {13, 5}, {14, 5}, {15, 5}, {16, 5}}}});
+  check("T1List(3)", 2);  // gross and net totals
+  ASSERT_TRUE(run());
+  EXPECT_EQ(viewer.controls().caption, "BestBall");
+  const long player = rowWith(2, "Ames, Pat");
+  ASSERT_GT(player, 0);
+  EXPECT_EQ(text(23, player), "85 - 12 = (73)");
+  EXPECT_EQ(text(12, player), "42 (33)");
+  EXPECT_EQ(text(22, player), "43 (40)");
+  EXPECT_EQ(text(23, rowWith(23, "Grs-Hcp=(Net)")), "Grs-Hcp=(Net)");
+}
+
+TEST_F(CustomTeamResultsTest, HolesShowTheStrokesAfterTheGrossScore) {
+  addTeam("Eagles", "A", {{"Ames", 5, 36}, {"Baker", 5, -1}});
+  pick("T1Option1(1)", "T1Option1(0)");  // hole by hole, gross with strokes
+  ASSERT_TRUE(run());
+  const long ames = rowWith(2, "Ames, Pat"), baker = rowWith(2, "Baker, Pat");
+  EXPECT_EQ(text(3, ames), "5++");
+  bool givenBack = false;
+  for (long col = 3; col <= 21; ++col) givenBack = givenBack || text(col, baker) == "5-";
+  EXPECT_TRUE(givenBack);
+  EXPECT_FALSE(hidden(3));
+}
+
+TEST_F(CustomTeamResultsTest, TiedTeamsShareTheWinnersLine) {
+  addTeam("Team A", "A", {{"Ames", 4}});
+  addTeam("Team B", "A", {{"Baker", 4}});
+  addTeam("Team C", "A", {{"Cole", 5}});
+  ASSERT_TRUE(run());
+  const long heading = rowWith(2, "===Team Winners (Rnd #1)===");
+  ASSERT_GT(heading, 0);
+  EXPECT_EQ(text(2, heading + 1), "Front: Team A; Team B");
+  EXPECT_EQ(text(2, heading + 3), "Total: Team A; Team B");
+  // Each team's rows belong to its block; the spacer after it starts the next.
+  const platform::GridModel& body = viewer.BodyGrid();
+  const long teamA = rowWith(2, "Team A");
+  EXPECT_EQ(body.RowItemData(teamA), -1);
+  EXPECT_EQ(body.RowItemData(teamA + 1), -1);
+}
+
+TEST_F(CustomTeamResultsTest, OneLaterRoundShowsOnlyItsOwnBlock) {
+  data.tournament().SetNumRounds(3);
+  addTeam("Eagles", "A", {{"Ames", 4}});
+  options = XReportParameterValues(3);
+  check("T1Check(2)");
+  check("T1List(0)", 1);
+  check("T1List(1)", 1);
+  ASSERT_TRUE(run());
+  EXPECT_EQ(rowWith(73, "Round #2"), 0);
+  EXPECT_TRUE(hidden(74));  // the total over the rounds so far
+  EXPECT_FALSE(hidden(52));
+  EXPECT_FALSE(hidden(73));
+  for (long col = 2; col <= 50; ++col) EXPECT_TRUE(hidden(col)) << col;
+  EXPECT_EQ(text(52, rowWith(52, "===Team Winners (Rnd #2)===")), "===Team Winners (Rnd #2)===");
+}
+
+TEST_F(CustomTeamResultsTest, TwoRoundsAreHeadedAndBreakAcrossPages) {
+  addTeam("Eagles", "A", {{"Ames", 4}});
+  check("T1List(1)", 1);
+  ASSERT_TRUE(run());
+  EXPECT_EQ(text(23, 1), "Round #1");
+  EXPECT_EQ(text(73, 1), "Round #2");
+  EXPECT_TRUE(hidden(52));  // names only in the first round's block
+  EXPECT_TRUE(viewer.BodyGrid().ColPageBreak(62));  // "Out", the first column shown of round 2
+  EXPECT_GT(rowWith(2, "===Team Winners (Rnd #2)==="), rowWith(2, "===Team Winners (Rnd #1)==="));
+}
+
+TEST_F(CustomTeamResultsTest, NineHoleRoundsHideTheBackNineAndListOnlyTotals) {
+  data.tournament().SetRoundType(9);
+  addTeam("Eagles", "A", {{"Ames", 4}});
+  pick("T1Option1(1)", "T1Option1(0)");
+  ASSERT_TRUE(run());
+  for (long col = 12; col <= 22; ++col) EXPECT_TRUE(hidden(col)) << col;
+  EXPECT_FALSE(hidden(11));
+  EXPECT_FALSE(hidden(23));
+  const long heading = rowWith(2, "===Team Winners (Rnd #1)===");
+  EXPECT_EQ(text(2, heading + 1), "Total: Eagles");
+  EXPECT_EQ(text(2, heading + 2), "");
+}
+
+TEST_F(CustomTeamResultsTest, ALayoutThatCannotLoadEndsWithTheNoticeAndAnIdleViewer) {
+  addTeam("Eagles", "A", {{"Ames", 4}});
+  viewer.fields().layoutName = "Missing";
+  auto done = std::async(std::launch::async, [this] { return run(); });
+  ASSERT_EQ(done.wait_for(std::chrono::seconds(1)), std::future_status::ready);
+  EXPECT_FALSE(done.get());
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_EQ(prompter.messages[0].text, kReportCannotLoad);
+  EXPECT_TRUE(viewer.controls().commandsEnabled);
+  EXPECT_FALSE(viewer.controls().busyPointer);
+}
+
+TEST_F(CustomTeamResultsTest, TheReportsMenuChoiceAsksForTheOptionsFirst) {
+  addTeam("Eagles", "A", {{"Ames", 4}});
+  dialogs.teamOptions = options;
+  dialogs.action = "Cancel";
+  TeamResultsLayoutReport(TeamReportFixture::run, "BestBall");
+  EXPECT_EQ(dialogs.teamOptionLayouts, std::vector<std::string>{"BestBall"});
+  EXPECT_EQ(rowWith(2, "Eagles"), 0);
+  dialogs.action = "OK";
+  TeamResultsLayoutReport(TeamReportFixture::run, "BestBall");
+  EXPECT_GT(rowWith(2, "Eagles"), 0);
+  EXPECT_EQ(viewer.fields().layoutExtension, ".rr");
+}
+
+}  // namespace
+}  // namespace kr::reports::testing
