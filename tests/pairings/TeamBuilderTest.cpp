@@ -5,6 +5,7 @@
 #include <set>
 
 #include "model/ScoringFixture.h"
+#include "pairings/teams/RandomSource.h"
 #include "pairings/teams/TeamBuilder.h"
 #include "pairings/teams/TeamPlacement.h"
 #include "pairings/teams/XsomeOptions.h"
@@ -335,6 +336,76 @@ TEST(TeamPlacement, BalancingInTrialTwoKeepsTrialOneTeammatesApart) {
   for (int i = 0; i < 8; ++i) work.records[i + 1].TrialTeam[1] = i % 2 + 1;
   balanceHandicaps(work, {}, 2);
   EXPECT_EQ(work.occupant({1, 1}).Hcp, 15);
+}
+
+// The balancing as a plain scan: every pair of teams, every pair of players, from the start
+// after each exchange. The balancing skips pairs it knows to be barren and must end on the same
+// table.
+void balanceByPlainScan(TeamWork& work, const PairingPriorities& pr, int trial) {
+  const int teams = work.table.teams(), perTeam = work.table.perTeam();
+  const auto sum = [&](int t) {
+    int total = 0;
+    for (int p = 1; p <= perTeam; ++p) total += work.occupant({t, p}).Hcp;
+    return total;
+  };
+  const auto met = [&](const TeamWorkRecord& x, int team) {
+    for (int t = 1; t < trial; ++t)
+      for (int p = 1; p <= perTeam; ++p)
+        if (x.TrialTeam[t] == work.occupant({team, p}).TrialTeam[t]) return true;
+    return false;
+  };
+  for (bool exchanged = true; exchanged;) {
+    exchanged = false;
+    int low = 0, high = 0, lowSum = 10000, highSum = -10000;
+    for (int t = 1; t <= teams; ++t) {
+      if (sum(t) < lowSum) lowSum = sum(t), low = t;
+      if (sum(t) > highSum) highSum = sum(t), high = t;
+    }
+    std::vector<std::pair<int, int>> order = {{high, low}};
+    for (int t = 1; t <= teams; ++t) order.push_back({high, t});
+    for (int h = 1; h <= teams; ++h)
+      for (int l = 1; l <= teams; ++l) order.push_back({h, l});
+    for (const auto& [h, l] : order) {
+      const int spread = sum(h) - sum(l);
+      for (int a = 1; a <= perTeam && !exchanged; ++a)
+        for (int b = 1; b <= perTeam && !exchanged; ++b) {
+          const TeamWorkRecord& x = work.occupant({h, a});
+          const TeamWorkRecord& y = work.occupant({l, b});
+          const int d = x.Hcp - y.Hcp;
+          if (d <= 0 || d >= spread || x.Locked == 1 || y.Locked == 1) continue;
+          if ((pr.spouses && SwapMakesSpouses(work, {h, a}, {l, b})) || (pr.gender && x.Sex != y.Sex) ||
+              (pr.cart && x.Cart != y.Cart) || met(x, l) || met(y, h))
+            continue;
+          std::swap(work.table.at(h, a), work.table.at(l, b));
+          exchanged = true;
+        }
+      if (exchanged) break;
+    }
+  }
+}
+
+TEST(TeamPlacement, BalancingEndsOnTheTableOfAPlainScan) {
+  RandomSource random(5);
+  for (int field = 0; field < 6; ++field) {
+    const int perTeam = 2 + field % 3, teams = 6 + 3 * field;
+    std::vector<TeamWorkRecord> players(static_cast<std::size_t>(perTeam * teams));
+    for (TeamWorkRecord& p : players) {
+      p.Hcp = random.draw(40) - 6;
+      p.Sex = random.next() < 0.3;
+      p.Cart = random.next() < 0.5;
+      p.Locked = random.next() < 0.05;
+      p.LastName = "N" + std::to_string(random.draw(12));
+      for (int t = 1; t <= 2; ++t) p.TrialTeam[t] = random.draw(teams);
+    }
+    const PairingPriorities pr{.spouses = field % 2 == 0, .gender = true, .cart = field % 3 == 0};
+    TeamWork balanced = placedInOrder(players, perTeam);
+    TeamWork plain = balanced;
+    balanceHandicaps(balanced, pr, 3);
+    balanceByPlainScan(plain, pr, 3);
+    for (int t = 1; t <= teams; ++t)
+      for (int p = 1; p <= perTeam; ++p)
+        EXPECT_EQ(balanced.table.at(t, p), plain.table.at(t, p)) << "field " << field << " team " << t << " place " << p;
+  }
 }
 
 TEST(TeamBuilder, EveryPriorityOnAMixedFieldKeepsEachPlayerOnce) {

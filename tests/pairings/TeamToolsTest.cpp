@@ -3,6 +3,7 @@
 #include "model/ScoringFixture.h"
 #include "pairings/scheduler/SchedulerSetup.h"
 #include "pairings/teams/TeamTools.h"
+#include "pairings/teams/TeamsInOrder.h"
 #include "platform/prompt/ScriptedPrompter.h"
 
 namespace kr::pairings {
@@ -150,6 +151,71 @@ TEST(SchedulerSetup, PairingSummaryEndsWithAllPlayTogether) {
             "together");
   EXPECT_EQ(pairingSummary(1, 3, 2, "Player"),
             "Maximum of 1 repeats in 3 events.\n\nNumber of pairings that do not see each other: 2\n\n");
+}
+
+TEST(TeamsInOrder, WordsNameTheRoundsTheTotalsRunThrough) {
+  struct Case {
+    int mode, round;
+    const char* words;
+  };
+  for (const Case& c : {Case{1, 3, "low handicap to high handicap"}, Case{2, 1, "high handicap to low handicap"},
+                        Case{3, 1, "high total gross (for Round 1) to low total gross (for Round 1)"},
+                        Case{4, 2, "low total gross (for Round 1) to high total gross (for Round 1)"},
+                        Case{5, 3, "high total net (for Round 1 to 2) to low total net (for Round 1 to 2)"},
+                        Case{6, 4, "low total net (for Round 1 to 3) to high total net (for Round 1 to 3)"}})
+    EXPECT_EQ(teamsInOrderWords(c.mode, c.round), c.words) << c.mode << " in round " << c.round;
+}
+
+TEST(TeamsInOrder, TotalsAreSortedOneRoundBackAndHandicapsInTheActiveRound) {
+  struct Case {
+    int mode, round, sortRound, column;
+    bool ascending;
+  };
+  for (const Case& c : {Case{1, 3, 3, 4, true}, Case{2, 2, 2, 4, false}, Case{3, 1, 1, 5, false},
+                        Case{4, 3, 2, 5, true}, Case{5, 2, 1, 6, false}, Case{6, 5, 4, 6, true}}) {
+    EXPECT_EQ(teamsInOrderSortRound(c.mode, c.round), c.sortRound) << c.mode;
+    EXPECT_EQ(teamsInOrderMode(c.mode).sortColumn, c.column) << c.mode;
+    EXPECT_EQ(teamsInOrderMode(c.mode).ascending, c.ascending) << c.mode;
+  }
+}
+
+TEST(TeamsInOrder, CancelStopsAndALockedPlayerIsUnlockedOnlyAfterYes) {
+  TeamsFixture f({1, 2, 2});
+  f.context.player().GetRecord(2, true);
+  f.context.player().SetTourLockFlag("Y");
+  f.context.player().SaveRecord(2, true);
+  const auto locked = [&f] {
+    f.context.player().GetRecord(2, true);
+    return f.context.player().TourLockFlag() != 0;
+  };
+  platform::ScriptedPrompter prompter;
+  platform::ScriptedPrompter::Scope scope(prompter);
+  prompter.messageAnswers = {platform::MessageResult::Cancel};
+  EXPECT_FALSE(askBuildTeamsInOrder(f.context, "low handicap to high handicap"));
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_EQ(prompter.messages[0].text, "Click OK to builds teams...Players with low handicap to high handicap. ");
+  EXPECT_EQ(prompter.messages[0].title, "Build Teams?");
+  EXPECT_EQ(prompter.messages[0].defaultButton, platform::MessageResult::Cancel);
+
+  prompter.messageAnswers = {platform::MessageResult::Ok, platform::MessageResult::No};
+  EXPECT_FALSE(askBuildTeamsInOrder(f.context, "low handicap to high handicap"));
+  ASSERT_EQ(prompter.messages.size(), 3u);
+  EXPECT_EQ(prompter.messages[2].text,
+            "One or more players are locked on teams.  This pairing option 'Players with low handicap to high "
+            "handicap' will break all locks.  Do you wish to contine?");
+  EXPECT_EQ(prompter.messages[2].defaultButton, platform::MessageResult::No);
+  EXPECT_TRUE(locked());
+
+  prompter.messageAnswers = {platform::MessageResult::Ok, platform::MessageResult::Yes};
+  EXPECT_TRUE(askBuildTeamsInOrder(f.context, "low handicap to high handicap"));
+  EXPECT_FALSE(locked());
+}
+
+TEST(TeamsInOrder, PlayersFillTheTeamsInOrderAndThoseBeyondTheTeamsGetNone) {
+  TeamsFixture f({1, 1, 1, 2, 2, 2, 3}, 3, 2);
+  storeTeamsInOrder(f.context, {7, 3, 5, 1, 2, 4, 6});
+  const int expected[] = {2, 3, 1, 3, 2, 0, 1};
+  for (long r = 1; r <= 7; ++r) EXPECT_EQ(f.team(r), expected[r - 1]) << r;
 }
 
 }  // namespace

@@ -62,8 +62,10 @@ TEST(TrialsSheet, TeamBlocksOfFourTakeFiveRowsWithTheTotalBelow) {
   for (long row : {1L, 2L, 3L, 8L, 13L, 18L}) EXPECT_TRUE(f.grid.RowHidden(row)) << row;
   for (long row : {4L, 7L, 9L}) EXPECT_FALSE(f.grid.RowHidden(row)) << row;
   for (long col : {3L, 6L, 9L}) EXPECT_TRUE(f.grid.ColHidden(col)) << col;
+  for (long col : {2L, 5L}) EXPECT_EQ(f.grid.style(col, 7).right.colour, platform::kGridBlack) << col;
   hideTrialColumns(f.grid, TrialColumn::Handicaps, false, 4);
   EXPECT_FALSE(f.grid.RowHidden(8));
+  EXPECT_EQ(f.grid.style(2, 7).right.colour, platform::kGridWhite);
 }
 
 TEST(TrialsSheet, HighIsTheHighestTotalAlsoWhenAllAreBelowZero) {

@@ -130,11 +130,24 @@ std::vector<int> TournamentSheet::teamOrder() {
 
 void TournamentSheet::sortByStoredKeys() {
   model::TournamentClass& tournament = data_.tournament();
-  model::GridSort& sort = sort_;
-  sort.SetGridToSort(&grid_);
-  sort.GridAutoSort(tournament.SheetColumnSorted(1), tournament.SheetColumnSortedHow(1),
-                    tournament.SheetColumnSorted(2), tournament.SheetColumnSortedHow(2),
-                    tournament.SheetColumnSorted(3), tournament.SheetColumnSortedHow(3));
+  sort_.SetGridToSort(&grid_);
+  sort_.GridAutoSort(tournament.SheetColumnSorted(1), tournament.SheetColumnSortedHow(1),
+                     tournament.SheetColumnSorted(2), tournament.SheetColumnSortedHow(2),
+                     tournament.SheetColumnSorted(3), tournament.SheetColumnSortedHow(3));
+  takeSortedRows();
+}
+
+std::vector<long> TournamentSheet::sortBy(long column, bool ascending) {
+  sort_.SetGridToSort(&grid_);
+  sort_.GridAutoSort(column, ascending, column, ascending, column, ascending);
+  takeSortedRows();
+  std::vector<long> players;
+  for (long row = 1; row <= rows_.rows(); ++row)
+    if (sheetRowKind(rows_.code(row)) == SheetRowKind::Player) players.push_back(rows_.code(row));
+  return players;
+}
+
+void TournamentSheet::takeSortedRows() {
   std::vector<long> sorted;
   for (long row = 1; row <= grid_.MaxRows(); ++row) sorted.push_back(static_cast<long>(grid_.Value(0, row)));
   rows_ = SheetRows(std::move(sorted));

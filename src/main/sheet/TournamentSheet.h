@@ -44,6 +44,8 @@ class TournamentSheet {
   // Brings the grid in line with the rows after a rule changed them.
   void syncGrid();
   void sortByStoredKeys();
+  // Sorts the flat list by one column (as all three keys); its player records in the new order.
+  std::vector<long> sortBy(long column, bool ascending);
   // The teams' grid the team order comes from: the tee-time window's grid of teams.
   void fillTeamGrid(platform::GridModel& teamGrid);
   void RenumberTeamPositions(bool evenWhenHidden);
@@ -54,6 +56,8 @@ class TournamentSheet {
 
  private:
   std::vector<int> teamOrder();
+  // The rows follow the grid after a sort.
+  void takeSortedRows();
   void writeNotOnAnyTeamRow(long row);
   // A new tournament player from golfer record golfer on the team, saved in the first free
   // record from recordHint on; the hint moves past it.

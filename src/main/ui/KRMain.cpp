@@ -98,7 +98,6 @@ KRMain::KRMain(ProgramValues& program, QWidget* parent)
   setObjectName("KRMain");
   createControls();
   createMenus();
-  disableCommandsNotBuiltYet();
   LoadTimer.setSingleShot(true);
   connect(&LoadTimer, &QTimer::timeout, this, &KRMain::deferredLoad);
   UnloadTimer.setSingleShot(true);

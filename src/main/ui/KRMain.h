@@ -134,7 +134,6 @@ class KRMain : public QMainWindow {
   void createControls();
   void createMenus();
   QAction* addMenuItem(QMenu* menu, const MenuItemSpec& spec);
-  void disableCommandsNotBuiltYet();
   void deferredLoad();
   bool stopForUnwritableDataFiles();
   void selectTab(int tab);
@@ -202,6 +201,7 @@ class KRMain : public QMainWindow {
   void MUpdateHandicapFromMembershipRoster_Click();
   // ---- team tools (KRMainTeamTools.cpp)
   void openXsomes(char tag);
+  void buildTeamsInOrder(int mode);
   void MPlayWithAll_Click();
   void MSwapTeams_Click();
   void MRemoveVacantTeams_Click();

@@ -12,7 +12,7 @@
 #include <QUrl>
 #include <functional>
 
-#include "main/NotBuiltYet.h"
+#include "main/CommandName.h"
 #include "main/CompanionCommands.h"
 #include "main/ui/CourseTable.h"
 #include "main/ui/Kestrun.h"
@@ -180,15 +180,15 @@ void KRMain::createMenus() {
   addMenuItem(build, {"MEqualXsomes", "Equal...", "", kAllTabs, [this] { openXsomes('E'); }});
   addMenuItem(build, {"MBalancedXsomes", "Balanced...", "", kAllTabs, [this] { openXsomes('B'); }});
   addMenuItem(build, {"MFlightedXsomes", "Flighted...", "", kAllTabs, [this] { openXsomes('F'); }});
-  addMenuItem(build, {"MLowtoHighHandicap", "Low to High Handicap..."});
-  addMenuItem(build, {"MHightoLowHandicap", "High to Low Handicap..."});
+  addMenuItem(build, {"MLowtoHighHandicap", "Low to High Handicap...", "", kAllTabs, [this] { buildTeamsInOrder(1); }});
+  addMenuItem(build, {"MHightoLowHandicap", "High to Low Handicap...", "", kAllTabs, [this] { buildTeamsInOrder(2); }});
   addMenuItem(build, {"MPlayWithAll", "Play with All", "", kAllTabs, [this] { MPlayWithAll_Click(); }});
   QMenu* gross = build->addMenu("Total Gross Score");
-  addMenuItem(gross, {"MHighGrosstoLowGross", "High Gross to Low Gross"});
-  addMenuItem(gross, {"MLowGrosstoHighGross", "Low Gross to High Gross"});
+  addMenuItem(gross, {"MHighGrosstoLowGross", "High Gross to Low Gross", "", kAllTabs, [this] { buildTeamsInOrder(3); }});
+  addMenuItem(gross, {"MLowGrosstoHighGross", "Low Gross to High Gross", "", kAllTabs, [this] { buildTeamsInOrder(4); }});
   QMenu* net = build->addMenu("Total Net Score");
-  addMenuItem(net, {"MHighNettoLowNet", "High Net to Low Net"});
-  addMenuItem(net, {"MLowNettoHighNet", "Low Net to High Net"});
+  addMenuItem(net, {"MHighNettoLowNet", "High Net to Low Net", "", kAllTabs, [this] { buildTeamsInOrder(5); }});
+  addMenuItem(net, {"MLowNettoHighNet", "Low Net to High Net", "", kAllTabs, [this] { buildTeamsInOrder(6); }});
   QMenu* handicap = submenu(toolsMenu, "Automatically handicap players", sheetOnly);
   addMenuItem(handicap, {"MHandicapScheid", "Scheid System (Callaway Style)", "", kAllTabs,
                         [this] { MHandicapScheid_Click(); }});
@@ -260,15 +260,6 @@ void KRMain::createMenus() {
 QAction* KRMain::menuItem(const QString& name) const {
   const auto it = menuItems_.find(name);
   return it == menuItems_.end() ? nullptr : it->second;
-}
-
-void KRMain::disableCommandsNotBuiltYet() {
-  for (std::string_view command : kCommandsNotBuiltYet) {
-    const CommandTarget target = findCommand(*this, command);
-    if (target.action) target.action->setEnabled(false);
-    if (target.widget) target.widget->setEnabled(false);
-    if (target.strip) target.strip->setTabEnabled(target.tab, false);
-  }
 }
 
 std::optional<bool> KRMain::commandEnabled(std::string_view command) const {

@@ -1,5 +1,5 @@
-// The main window's team tools: the X-some builder, Play with All, swapping two teams, removing
-// vacant teams and the all-trials view. Each ends with the team places renumbered and the sheet
+// The main window's team tools: the X-some builder, building teams in order, Play with All,
+// swapping two teams, removing vacant teams and the all-trials view. Each ends with the team places renumbered and the sheet
 // refilled.
 #include <QApplication>
 
@@ -11,8 +11,10 @@
 #include "model/DataContext.h"
 #include "model/PlayerClass.h"
 #include "model/TournamentClass.h"
+#include "pairings/ActiveRoundGuard.h"
 #include "pairings/teams/RandomSource.h"
 #include "pairings/teams/TeamTools.h"
+#include "pairings/teams/TeamsInOrder.h"
 #include "pairings/ui/Calxsome.h"
 #include "pairings/ui/SchedulerBlackBox.h"
 #include "pairings/ui/ViewTrials.h"
@@ -35,6 +37,28 @@ void KRMain::openXsomes(char tag) {
   pairings::ui::Calxsome dialog(*program_.data, tag, this);
   dialog.exec();
   saveTournamentAndRefillSheet();
+}
+
+void KRMain::buildTeamsInOrder(int mode) {
+  model::DataContext& data = *program_.data;
+  model::TournamentClass& tournament = data.tournament();
+  const std::string words = pairings::teamsInOrderWords(mode, tournament.ActiveRound());
+  if (!pairings::askBuildTeamsInOrder(data, words)) return;
+  const pairings::TeamsInOrderMode order = pairings::teamsInOrderMode(mode);
+  std::optional<std::vector<long>> players;
+  {
+    const pairings::ActiveRoundGuard round(tournament, pairings::teamsInOrderSortRound(mode, tournament.ActiveRound()));
+    players = sheetPane_->playersSortedThroughView(pairings::kTeamsInOrderView, order.sortColumn, order.ascending);
+  }
+  if (!players) {
+    information("A necessary file is missing.  Reinstall the software to reload this file.", "Notice");
+    return;
+  }
+  pairings::storeTeamsInOrder(data, *players);
+  tournament.SetShowTeamsonSheet(1);
+  sheetPane_->LoadTournamentSheet();
+  saveTournamentAndRefillSheet();
+  information("Finished - Players with " + words, "");
 }
 
 void KRMain::AllTrialsButton_Click() {

@@ -218,6 +218,17 @@ void SheetPane::LoadDefaultSheetView(bool saveFirst) {
   FillTournamentSheet(true);
 }
 
+std::optional<std::vector<long>> SheetPane::playersSortedThroughView(const std::string& view, long column,
+                                                                      bool ascending) {
+  auto loaded = std::make_unique<reports::GridClass>(program_.dataFolder, &values_);
+  if (loaded->LoadGridList(view, kSheetExtension, &tGrid_, kFirstViewColumn) <= 0) return std::nullopt;
+  sheetView_ = std::move(loaded);
+  program_.data->tournament().SetShowTeamsonSheet(0);
+  emit showTeamsChanged(false);
+  FillTournamentSheet(false);
+  return sheet_.sortBy(column, ascending);
+}
+
 bool SheetPane::saveView() {
   const std::string view = program_.data->program().LastTournamentViewLoaded();
   if (!tgrid->isVisibleTo(&frame_) || !sheetView_ || sheetView_->ColumnCount() == 0 || isDefaultView(view))

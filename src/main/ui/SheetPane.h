@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QTimer>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,9 @@ class SheetPane : public QObject {
   // No rows at all, so that nothing of a tournament no longer open is written back.
   void empty();
   void LoadDefaultSheetView(bool saveFirst);
+  // Shows the sheet as a flat list through the named view and sorts it by one column; its player
+  // records in that order, or nothing when the view cannot be loaded.
+  std::optional<std::vector<long>> playersSortedThroughView(const std::string& view, long column, bool ascending);
   void FillTournamentSheet(bool sort);
   // The bottom-bar buttons follow the active row: a player row shows Score Card and Edit
   // Player, a team header Edit Team.

@@ -13,7 +13,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "main/NotBuiltYet.h"
 #include "main/ui/EditorControls.h"
 #include "model/DataContext.h"
 #include "model/PlayerClass.h"
@@ -154,8 +153,6 @@ TGolfer::TGolfer(model::DataContext& data, QWidget* parent) : QDialog(parent), d
   auto* buttons = new QHBoxLayout;
   ScoreCardButton = named(new QPushButton("Score Card", this), "ScoreCardButton");
   ScoreCardButton->setToolTip("Save and edit this player's score card");
-  // The card opens through the main window's Score Card button once that window is built.
-  ScoreCardButton->setEnabled(!isNotBuiltYet("ScoreCardButton"));
   auto* help = named(new QPushButton("Help", this), "Help");
   auto* ok = named(new QPushButton("OK", this), "OKButton");
   auto* cancel = named(new QPushButton("Cancel", this), "CancelButton");

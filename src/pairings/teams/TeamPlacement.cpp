@@ -1,5 +1,6 @@
 #include "pairings/teams/TeamPlacement.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -316,60 +317,144 @@ int teamSum(const TeamWork& work, int team) {
   return sum;
 }
 
-// True when x has played with a player of `team` (y included) in an earlier trial.
-bool metInEarlierTrial(const TeamWork& work, const TeamWorkRecord& x, int team, int trial) {
-  for (int t = 1; t < trial; ++t)
-    for (int p = 1; p <= work.table.perTeam(); ++p)
-      if (x.TrialTeam[t] == work.records[work.table.at(team, p)].TrialTeam[t]) return true;
-  return false;
-}
-
-bool pairRefused(const TeamWork& work, const PairingPriorities& pr, Slot high, Slot low, int trial) {
-  const TeamWorkRecord& x = work.records[work.table.at(high.team, high.position)];
-  const TeamWorkRecord& y = work.records[work.table.at(low.team, low.position)];
-  if (pr.spouses && SwapMakesSpouses(work, high, low)) return true;
-  if ((pr.groups && x.TeeGroup != y.TeeGroup) || (pr.gender && x.Sex != y.Sex) || (pr.cart && x.Cart != y.Cart) ||
-      (pr.flights && x.FlightNo != y.FlightNo) || (pr.time && x.TimePref != y.TimePref))
-    return true;
-  return metInEarlierTrial(work, x, low.team, trial) || metInEarlierTrial(work, y, high.team, trial);
-}
-
-// One scan for the first pair of players whose exchange lowers a difference of team sums.
-bool exchangeOnePair(TeamWork& work, const PairingPriorities& pr, int trial, int& highestReached,
-                     const TeamProgress& progress) {
-  const int teams = work.table.teams();
-  const int perTeam = work.table.perTeam();
-  std::vector<int> sums(teams + 1);
-  int low = 0, high = 0, lowSum = 10000, highSum = -10000;
-  for (int t = 1; t <= teams; ++t) {
-    sums[t] = teamSum(work, t);
-    if (sums[t] < lowSum) lowSum = sums[t], low = t;
-    if (sums[t] > highSum) highSum = sums[t], high = t;
+// How many cells of each team held each team number in each earlier trial, so that the rule
+// against earlier teammates reads one count a trial instead of walking the team.
+class EarlierTeammates {
+ public:
+  EarlierTeammates(const TeamWork& work, int trial) : trials_(std::max(trial - 1, 0)) {
+    for (const TeamWorkRecord& r : work.records)
+      for (int t = 1; t <= trials_; ++t) lowest_ = std::min(lowest_, r.TrialTeam[t]), highest_ = std::max(highest_, r.TrialTeam[t]);
+    counts_.assign(static_cast<std::size_t>(work.table.teams() + 1) * trials_ * (highest_ - lowest_ + 1), 0);
+    for (int team = 1; team <= work.table.teams(); ++team)
+      for (int p = 1; p <= work.table.perTeam(); ++p) add(team, work.records[work.table.at(team, p)], 1);
   }
-  std::vector<std::pair<int, int>> order = {{high, low}};
-  for (int t = 1; t <= teams; ++t) order.push_back({high, t});
-  for (int h = 1; h <= teams; ++h)
-    for (int l = 1; l <= teams; ++l) order.push_back({h, l});
-  for (const auto& [h, l] : order) {
-    if (h > highestReached) {
-      highestReached = h;
-      if (progress) progress(static_cast<long>(trial - 1) * teams + h);
+
+  // True when x has played with a player of `team` (its own slot's occupant included) in an
+  // earlier trial.
+  bool met(const TeamWorkRecord& x, int team) const {
+    for (int t = 1; t <= trials_; ++t)
+      if (counts_[index(team, t, x.TrialTeam[t])] != 0) return true;
+    return false;
+  }
+  void move(const TeamWorkRecord& r, int from, int to) {
+    add(from, r, -1);
+    add(to, r, 1);
+  }
+
+ private:
+  std::size_t index(int team, int t, int value) const {
+    return (static_cast<std::size_t>(team) * trials_ + (t - 1)) * (highest_ - lowest_ + 1) + (value - lowest_);
+  }
+  void add(int team, const TeamWorkRecord& r, int step) {
+    for (int t = 1; t <= trials_; ++t) counts_[index(team, t, r.TrialTeam[t])] += step;
+  }
+
+  int trials_;
+  int lowest_ = 0, highest_ = 0;
+  std::vector<int> counts_;
+};
+
+// The balancing's scans. Whether a pair of teams offers an exchange depends on the players of
+// those two teams alone, so a pair found barren stays barren until one of its teams changes.
+// Each high team keeps the low teams not known to be barren with it; a scan visits only those,
+// in the scan's order, and finds the same exchange a full scan would.
+class BalanceScan {
+ public:
+  BalanceScan(TeamWork& work, const PairingPriorities& pr, int trial, const TeamProgress& progress)
+      : work_(work), pr_(pr), trial_(trial), progress_(progress), teams_(work.table.teams()), met_(work, trial),
+        barren_(static_cast<std::size_t>(teams_ + 1) * (teams_ + 1), 0), sums_(teams_ + 1), open_(teams_ + 1) {
+    for (int t = 1; t <= teams_; ++t) {
+      sums_[t] = teamSum(work_, t);
+      for (int l = 1; l <= teams_; ++l) open_[t].push_back(l);
     }
-    const int spread = sums[h] - sums[l];
-    if (spread <= 1) continue;
-    for (int a = 1; a <= perTeam; ++a)
-      for (int b = 1; b <= perTeam; ++b) {
-        const TeamWorkRecord& x = work.records[work.table.at(h, a)];
-        const TeamWorkRecord& y = work.records[work.table.at(l, b)];
-        const int d = x.Hcp - y.Hcp;
-        if (d <= 0 || d >= spread || x.Locked == 1 || y.Locked == 1) continue;
-        if (pairRefused(work, pr, {h, a}, {l, b}, trial)) continue;
-        std::swap(work.table.at(h, a), work.table.at(l, b));
+  }
+
+  // One scan for the first pair of players whose exchange lowers a difference of team sums.
+  bool exchangeOnePair() {
+    int low = 0, high = 0, lowSum = 10000, highSum = -10000;
+    for (int t = 1; t <= teams_; ++t) {
+      if (sums_[t] < lowSum) lowSum = sums_[t], low = t;
+      if (sums_[t] > highSum) highSum = sums_[t], high = t;
+    }
+    reach(high);
+    if (tryPair(high, low)) return true;
+    for (int t = 1; t <= teams_; ++t)
+      if (tryPair(high, t)) return true;
+    for (int h = 1; h <= teams_; ++h) {
+      reach(h);
+      std::vector<int>& open = open_[h];
+      std::sort(open.begin(), open.end());
+      open.erase(std::unique(open.begin(), open.end()), open.end());
+      for (std::size_t i = 0; i < open.size(); ++i) {
+        if (!tryPair(h, open[i])) continue;
+        std::erase_if(open, [this, h](int l) { return barren(h, l) != 0; });
         return true;
       }
+      open.clear();
+    }
+    return false;
   }
-  return false;
-}
+
+ private:
+  char& barren(int h, int l) { return barren_[static_cast<std::size_t>(h) * (teams_ + 1) + l]; }
+
+  void reach(int h) {
+    if (h <= highestReached_) return;
+    highestReached_ = h;
+    if (progress_) progress_(static_cast<long>(trial_ - 1) * teams_ + h);
+  }
+
+  bool tryPair(int h, int l) {
+    if (barren(h, l)) return false;
+    const int spread = sums_[h] - sums_[l];
+    const int perTeam = work_.table.perTeam();
+    for (int a = 1; spread > 1 && a <= perTeam; ++a)
+      for (int b = 1; b <= perTeam; ++b) {
+        const TeamWorkRecord& x = work_.records[work_.table.at(h, a)];
+        const TeamWorkRecord& y = work_.records[work_.table.at(l, b)];
+        const int d = x.Hcp - y.Hcp;
+        if (d <= 0 || d >= spread || x.Locked == 1 || y.Locked == 1) continue;
+        if (refused(x, y, {h, a}, {l, b})) continue;
+        met_.move(x, h, l);
+        met_.move(y, l, h);
+        std::swap(work_.table.at(h, a), work_.table.at(l, b));
+        sums_[h] -= d;
+        sums_[l] += d;
+        reopen(h);
+        reopen(l);
+        return true;
+      }
+    barren(h, l) = 1;
+    return false;
+  }
+
+  // Team t changed: every pair with it may offer an exchange again.
+  void reopen(int t) {
+    for (int other = 1; other <= teams_; ++other) {
+      if (barren(t, other)) barren(t, other) = 0, open_[t].push_back(other);
+      if (barren(other, t)) barren(other, t) = 0, open_[other].push_back(t);
+    }
+  }
+
+  // The cheap tests first; the spouse test walks both teams' names.
+  bool refused(const TeamWorkRecord& x, const TeamWorkRecord& y, Slot high, Slot low) const {
+    if ((pr_.groups && x.TeeGroup != y.TeeGroup) || (pr_.gender && x.Sex != y.Sex) || (pr_.cart && x.Cart != y.Cart) ||
+        (pr_.flights && x.FlightNo != y.FlightNo) || (pr_.time && x.TimePref != y.TimePref))
+      return true;
+    return met_.met(x, low.team) || met_.met(y, high.team) || (pr_.spouses && SwapMakesSpouses(work_, high, low));
+  }
+
+  TeamWork& work_;
+  const PairingPriorities& pr_;
+  const int trial_;
+  const TeamProgress& progress_;
+  const int teams_;
+  EarlierTeammates met_;
+  std::vector<char> barren_;
+  std::vector<int> sums_;
+  std::vector<std::vector<int>> open_;  // per high team: low teams not known to be barren
+  int highestReached_ = 0;
+};
 
 }  // namespace
 
@@ -415,8 +500,8 @@ void runPlacementPasses(TeamWork& work, const PairingPriorities& pr) {
 }
 
 void balanceHandicaps(TeamWork& work, const PairingPriorities& priorities, int trial, const TeamProgress& progress) {
-  int highestReached = 0;
-  while (exchangeOnePair(work, priorities, trial, highestReached, progress)) {
+  BalanceScan scan(work, priorities, trial, progress);
+  while (scan.exchangeOnePair()) {
   }
 }
 

@@ -142,6 +142,12 @@ void hideTrialColumns(platform::GridModel& grid, TrialColumn kind, bool hidden, 
     if (!hidden) fitColumn(grid, col);
   }
   if (kind != TrialColumn::Handicaps) return;
+  // With the handicaps hidden, the name column closes each trial's frame.
+  const platform::GridColour line = hidden ? platform::kGridBlack : platform::kGridWhite;
+  for (long col = static_cast<long>(TrialColumn::Names) + 1; col <= grid.MaxCols(); col += 3)
+    grid.applyStyle(platform::GridRange{col, 1, col, grid.MaxRows()}, [line](platform::CellStyle& s) {
+      s.setBorder(platform::kBorderRight, platform::BorderStyle::Solid, line);
+    });
   for (long row = 1; row <= 3 && row <= grid.MaxRows(); ++row) grid.SetRowHidden(row, hidden);
   for (long row = perTeam + kFirstTeamRow; row <= grid.MaxRows(); row += perTeam + 1) grid.SetRowHidden(row, hidden);
 }

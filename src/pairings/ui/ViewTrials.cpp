@@ -31,6 +31,7 @@ namespace {
 constexpr int kHelpTopic = 1022;
 constexpr int kPrintDisplayOptions = 31;
 constexpr const char* kOnlineServicesTitle = "VelmoraToWeb";
+constexpr long kTrialsBeforeRepaint = 4;
 const char* const kHideCaptions[] = {"Hide ID Numbers", "Hide names", "Hide handicaps"};
 
 }  // namespace
@@ -111,6 +112,11 @@ void ViewTrials::Timer1_Timer() {
   const bool built = buildTrialsSheet(data_, grid_, [this](long position, long range) {
     if (position == 1) Working1->WorkingTimer(-1, static_cast<double>(range), "Building...", 0);
     Working1->WorkingTimer(static_cast<double>(position), static_cast<double>(range), "", 0);
+    if (position == range / 2 + kTrialsBeforeRepaint + 1) {  // the first trials show while the rest fill
+      grid_.SetReDraw(true);
+      Grid1->repaint();
+      grid_.SetReDraw(false);
+    }
   });
   grid_.SetReDraw(true);
   Working1->WorkingTimer(0, 0, "", 0);

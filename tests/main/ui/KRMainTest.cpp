@@ -31,7 +31,6 @@
 #include <string>
 
 #include "main/IDNumbersInUse.h"
-#include "main/NotBuiltYet.h"
 #include "main/OnlineCommands.h"
 #include "main/ui/Navigator.h"
 #include "main/ui/Kestrun.h"
@@ -192,7 +191,7 @@ TEST_F(KRMainTest, ADataFileThatCannotBeWrittenIsNamedAndTheProgramClosesWithout
   window_.reset();
 }
 
-TEST_F(KRMainTest, MenuItemsFollowTheTabAndLaterWindowsStayDisabled) {
+TEST_F(KRMainTest, MenuItemsFollowTheTab) {
   KRMain& window = open();
   for (const char* shown : {"MCreateNewRoster", "MPrintorExportView", "MSortRoster", "MCustomViews", "MenuReports",
                             "MRefresh", "MExitProgram", "MHelpTopics"})
@@ -207,8 +206,6 @@ TEST_F(KRMainTest, MenuItemsFollowTheTabAndLaterWindowsStayDisabled) {
                               "MEmailPlayers", "MAddPlayer", "MEditPlayer", "MImportData", "MCourseLibrary",
                               "MCustomViews", "MNavigator", "Quorrel"})
     EXPECT_TRUE(window.menuItem(working)->isEnabled()) << working;
-  for (const char* later : {"MLowtoHighHandicap", "MLowNettoHighNet"})
-    EXPECT_FALSE(window.menuItem(later)->isEnabled()) << later;
   EXPECT_EQ(window.menuItem("MExitProgram")->shortcut(), QKeySequence("Ctrl+E"));
   EXPECT_EQ(window.menuItem("MRefresh")->shortcut(), QKeySequence(Qt::Key_F5));
   EXPECT_EQ(window.menuItem("MSortRoster")->shortcut(), QKeySequence(Qt::Key_F3));
@@ -372,14 +369,9 @@ TEST_F(OnlineServicesCommands, ABackupThatCannotStartSaysSoAndRunsOn) {
   EXPECT_EQ(prompter_.messages[0].title, "");
 }
 
-// Menu items, buttons, lists and tabs: disabled exactly when marked as not built yet.
-TEST_F(KRMainTest, CommandsNotBuiltYetAreDisabledAndEveryOtherCommandIsLive) {
+// Menu items, buttons, lists and tabs: nothing the window shows is dead.
+TEST_F(KRMainTest, EveryCommandIsLive) {
   KRMain& window = open();
-  for (std::string_view command : kCommandsNotBuiltYet) {
-    const std::optional<bool> enabled = window.commandEnabled(command);
-    ASSERT_TRUE(enabled.has_value()) << command << " is no command of the window";
-    EXPECT_FALSE(*enabled) << command;
-  }
   std::set<std::string> commands;
   const auto add = [&](const QObject* object) {
     const std::string name = object->objectName().toStdString();
@@ -395,13 +387,13 @@ TEST_F(KRMainTest, CommandsNotBuiltYetAreDisabledAndEveryOtherCommandIsLive) {
   for (const QComboBox* list : window.findChildren<QComboBox*>()) add(list);
   for (int tab = 0; tab < control<QTabBar>("TabforActiveSheet")->count(); ++tab)
     commands.insert("TabforActiveSheet(" + std::to_string(tab) + ")");
-  EXPECT_GT(commands.size(), std::size(kCommandsNotBuiltYet));
+  EXPECT_GT(commands.size(), 50u);
   // A hidden action reads as disabled: show every item of every tab before asking.
   for (QAction* item : window.findChildren<QAction*>()) item->setVisible(true);
   for (const std::string& command : commands) {
     const std::optional<bool> enabled = window.commandEnabled(command);
     ASSERT_TRUE(enabled.has_value()) << command;
-    EXPECT_EQ(*enabled, !isNotBuiltYet(command)) << command;
+    EXPECT_TRUE(*enabled) << command;
   }
 }
 

@@ -1,5 +1,6 @@
 #include "main/ui/SheetPane.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -8,6 +9,8 @@
 #include <QTabBar>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "main/ProgramValues.h"
 #include "main/ui/KRMain.h"
@@ -251,6 +254,49 @@ TEST_F(SheetPaneTest, DropsMoveWithinTheSheetAndSignUpFromTheRoster) {
   sheet().dropOnRoster(SheetPane::DragOrigin::Sheet);
   EXPECT_EQ(codes(), (std::vector<long>{N, H1, V1, V1, H2, V2, V2}));
   EXPECT_TRUE(rosterLists(4));
+}
+
+// Four golfers with gross handicaps 18, 4, 25 and 9 on two 2-somes: the two lowest make team 1.
+TEST_F(SheetPaneTest, TeamsBuiltInOrderOfHandicapFillTheTeamsOneAfterTheOther) {
+  toSignUpTab();
+  selectGolfers({3, 4, 5, 6});
+  selectSheetRow(1);
+  click("SignUpButton");
+  model::TournamentClass& tournament = program_.data->tournament();
+  for (int sex = 0; sex <= 1; ++sex) {
+    tournament.SetHandicapMax(sex, 99);
+    tournament.SetTeeHandicapPercent(sex, 1, 1, 100);
+  }
+  tournament.SaveRecord();
+  model::PlayerClass& player = program_.data->player();
+  const double handicaps[] = {18, 4, 25, 9};
+  for (long r = 1; r <= 4; ++r) {
+    player.GetRecord(r, true);
+    player.SetTourGrossHandicap(handicaps[r - 1]);
+    player.SaveRecord(r, true);
+  }
+  const std::vector<long> before = codes();
+  prompter_.messages.clear();
+  prompter_.messageAnswers = {platform::MessageResult::Ok};
+  window_->menuItem("MLowtoHighHandicap")->trigger();
+  ASSERT_EQ(prompter_.messages.size(), 2u);
+  EXPECT_EQ(prompter_.messages[1].text, "A necessary file is missing.  Reinstall the software to reload this file.");
+  EXPECT_EQ(codes(), before);
+
+  std::filesystem::copy_file(std::filesystem::path(KR_SOURCE_DIR) / "src/reports/standard/layouts/)Build Teams.lt1",
+                             folder_.data() / ")Build Teams.lt1");
+  prompter_.messages.clear();
+  prompter_.messageAnswers = {platform::MessageResult::Ok};
+  window_->menuItem("MLowtoHighHandicap")->trigger();
+  ASSERT_EQ(prompter_.messages.size(), 2u);
+  EXPECT_EQ(prompter_.messages[1].text, "Finished - Players with low handicap to high handicap");
+  const int expected[] = {2, 1, 2, 1};
+  for (long r = 1; r <= 4; ++r) {
+    player.GetRecord(r, true);
+    EXPECT_EQ(player.TourTeamOn(), expected[r - 1]) << r;
+  }
+  EXPECT_EQ(codes(), (std::vector<long>{N, H1, 2, 4, H2, 1, 3}));
+  EXPECT_EQ(tournament.ShowTeamsonSheet(), 1);
 }
 
 TEST_F(SheetPaneTest, ACancelledTeamFlightWindowStillHasTheTournamentRecordSaved) {

@@ -1,13 +1,8 @@
-#include "main/NotBuiltYet.h"
+#include "main/CommandName.h"
 
-#include <algorithm>
 #include <charconv>
 
 namespace kr::main {
-
-bool isNotBuiltYet(std::string_view command) {
-  return std::ranges::find(kCommandsNotBuiltYet, command) != std::end(kCommandsNotBuiltYet);
-}
 
 CommandName splitCommandName(std::string_view command) {
   const std::size_t open = command.find('(');
