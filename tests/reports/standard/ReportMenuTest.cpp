@@ -43,8 +43,8 @@ TEST_F(ReportMenu, FinderAnswersWithAnActiveTournament) {
       {"s14", ReportMenuOutcome::Ran, ")IndividualStrokeDetailGross", ")IndividualStrokeDetailGross", ".rt"},
       {"MyLayout.RT1", ReportMenuOutcome::Ran, "Custom Report - MyLayout", "MyLayout", ".rt"},
       {"Roster.rm1", ReportMenuOutcome::Ran, "Custom Report - Roster", "Roster", ".rm"},
-      {"Teams.rr1", ReportMenuOutcome::NotBuiltYet, "-", "", ""},
-      {"S24", ReportMenuOutcome::NotBuiltYet, "-", "", ""},
+      {"Teams.rr1", ReportMenuOutcome::Ran, "-", "", ""},  // its options dialog gave no options
+      {"S6", ReportMenuOutcome::NotBuiltYet, "-", "", ""},
       {"S43", ReportMenuOutcome::Nothing, "-", "", ""},
   };
   setActive(true);

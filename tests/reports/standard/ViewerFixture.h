@@ -39,7 +39,6 @@ class ScriptedDialogs : public ReportDialogs {
     if (printPars) request.printPars = *printPars;
     if (printHoleHandicaps) request.printHoleHandicaps = *printHoleHandicaps;
   }
-  const OptionValues& reportOptionValues() override { return options; }
   ReportPlayerFilter& playerFilter() override { return replacement != nullptr ? *replacement : filter; }
   std::string showTeamResultsOptions(const std::string& layoutName) override {
     teamOptionLayouts.push_back(layoutName);
