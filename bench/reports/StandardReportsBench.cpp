@@ -1,6 +1,8 @@
 // The standard reports that walk every listed player on their own: net skins with the lowest
 // handicap as the basis (S39), the tournament's mailing labels (S41), the roster's address
-// directory (S3) and the match play report over round robins plus 25 team matches (S40).
+// directory (S3) and the match play report over round robins plus 25 team matches (S40); and,
+// from the finder's answer on, the gross stroke detail (S14) and the two-player sign-up sheet
+// of the roster (S2).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -16,6 +18,7 @@
 #include "reports/NoReportDialogs.h"
 #include "reports/standard/DirectoryAndLabelsReport.h"
 #include "reports/standard/MatchPlayReport.h"
+#include "reports/standard/ReportMenu.h"
 #include "reports/standard/ReportRun.h"
 #include "reports/standard/ReportViewerCore.h"
 #include "reports/standard/ShippedLayouts.h"
@@ -68,6 +71,20 @@ void BM_RosterDirectory(benchmark::State& state) {
   state.counters["rows"] = static_cast<double>(bench.viewer.BodyGrid().dataRowCount());
 }
 BENCHMARK(BM_RosterDirectory)->Arg(1250)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+void BM_FinderAnswerS14(benchmark::State& state) {
+  Bench bench(static_cast<int>(state.range(0)));
+  for (auto _ : state) kr::reports::runReportChoice(bench.run, "S14");
+  state.counters["rows"] = static_cast<double>(bench.viewer.BodyGrid().dataRowCount());
+}
+BENCHMARK(BM_FinderAnswerS14)->Arg(400)->Arg(1600)->Unit(benchmark::kMillisecond);
+
+void BM_FinderAnswerS2(benchmark::State& state) {
+  Bench bench(static_cast<int>(state.range(0)));
+  for (auto _ : state) kr::reports::runReportChoice(bench.run, "S2");
+  state.counters["rows"] = static_cast<double>(bench.viewer.BodyGrid().dataRowCount());
+}
+BENCHMARK(BM_FinderAnswerS2)->Arg(1250)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 // A round robin of the players, and 25 matches of two against two among the first 100.
 void BM_MatchPlayReport(benchmark::State& state) {
