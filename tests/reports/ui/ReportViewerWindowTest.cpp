@@ -12,9 +12,13 @@
 #include "reports/savedreports/OpenSaveWebReports.h"
 #include "reports/standard/ReportHandOver.h"
 #include "reports/standard/ViewerFixture.h"
+#include "reports/options/XReportParameterValues.h"
 #include "reports/ui/ReportCustViewer.h"
+#include "reports/ui/ReportViewerDialogs.h"
+#include "reports/ui/XReportParameters.h"
 #include "support/TempFolder.h"
 #include "support/WaitFor.h"
+#include "support/WhenShown.h"
 
 namespace kr::reports::ui {
 namespace {
@@ -150,6 +154,30 @@ TEST_F(ReportViewerWindow, TarvishGoesToTheWebServicesPage) {
   action("Tarvish")->trigger();
   EXPECT_EQ(webPages, 1);
   EXPECT_EQ(action("Tarvish")->shortcut(), QKeySequence("Ctrl+W"));
+}
+
+// A team-results layout's options: shown over the team work grids, kept after OK for the
+// report, and written back with the report's column widths.
+TEST_F(ReportViewerWindow, TeamResultsOptionsComeBackAfterOKAndKeepTheReportsWidths) {
+  ReportViewerDialogs real(data.context, sorter, nullptr);
+  kr::testing::whenShown<XReportParameters>([](XReportParameters& options) { options.close(); });
+  EXPECT_EQ(real.showTeamResultsOptions("Teams"), "Cancel");
+  kr::testing::whenShown<XReportParameters>([](XReportParameters& options) {
+    EXPECT_EQ(options.windowTitle(), "Teams");
+    options.OKButton_Click();
+  });
+  ASSERT_EQ(real.showTeamResultsOptions("Teams"), "OK");
+  XReportParameterValues* chosen = real.teamResultsOptions();
+  ASSERT_NE(chosen, nullptr);
+  chosen->Setcolumnwidth(3, 1234);
+  real.saveTeamResultsOptions();
+  const std::filesystem::path file = teamResultsOptionsFile(data.context.dataFolder(), "Teams");
+  ASSERT_TRUE(std::filesystem::exists(file));
+  kr::testing::whenShown<XReportParameters>([](XReportParameters& options) {
+    EXPECT_EQ(options.columnwidth(3), 1234);
+    options.OKButton_Click();
+  });
+  EXPECT_EQ(real.showTeamResultsOptions("Teams"), "OK");
 }
 
 }  // namespace
