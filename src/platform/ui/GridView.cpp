@@ -408,7 +408,12 @@ void GridView::scrollTo(const QModelIndex& index, ScrollHint hint) {
 // The wheel over a frozen pane scrolls the table; its context menu is the grid's.
 bool GridView::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Wheel) {
+    // A wheel the table does not take (at the end of its range) travels back up through the
+    // pane; it is not forwarded a second time.
+    if (forwardingWheel_) return false;
+    forwardingWheel_ = true;
     QApplication::sendEvent(viewport(), event);
+    forwardingWheel_ = false;
     return true;
   }
   if (event->type() == QEvent::ContextMenu) {

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include <tuple>
 #include <vector>
@@ -217,6 +218,34 @@ TEST_F(GridViewFixture, ReportsWidthChangesScrollingMouseMovesAndTextTips) {
   QHelpEvent help(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
   QApplication::sendEvent(view->viewport(), &help);
   EXPECT_EQ(asked, (std::vector<std::pair<long, long>>{{1, row}}));
+}
+
+// A wheel over a frozen pane scrolls the table; at the end of the table's range the wheel comes
+// back up through the pane and must not be forwarded again (it once recursed until the stack
+// ran out).
+TEST(GridViewFrozen, AWheelOverAFrozenPaneScrollsTheTableAndStopsAtItsEnd) {
+  GridModel grid{4, 60};
+  grid.SetRowsFrozen(1);
+  GridView view(grid);
+  view.resize(400, 200);
+  view.show();
+  QApplication::processEvents();
+  QWidget* pane = nullptr;
+  for (QTableView* table : view.findChildren<QTableView*>())
+    if (table != &view && table->isVisible()) pane = table->viewport();
+  ASSERT_NE(pane, nullptr);
+  const auto wheel = [&](int steps) {
+    QWheelEvent event(QPointF(20, 5), pane->mapToGlobal(QPointF(20, 5)), QPoint(), QPoint(0, steps * 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(pane, &event);
+  };
+  wheel(-3);
+  EXPECT_GT(view.verticalScrollBar()->value(), 0);
+  view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
+  wheel(-3);
+  view.verticalScrollBar()->setValue(0);
+  wheel(3);
+  EXPECT_EQ(view.verticalScrollBar()->value(), 0);
 }
 
 TEST(GridViewFrozen, FrozenColumnsAndRowsStayInPlaceWhileTheRestScrolls) {
