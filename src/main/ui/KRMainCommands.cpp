@@ -408,6 +408,8 @@ void KRMain::MenuReports_Click() {
     reportViewer_ = new reports::ui::ReportCustViewer(*program_.data, program_.gridSort, program_.programFolder,
                                                       std::move(companions), this);
   }
+  // Where no window manager maximises it, the viewer opens at the main window's size.
+  if (!reportViewer_->isVisible()) reportViewer_->resize(size());
   reportViewer_->showMaximized();
   reportViewer_->raise();
   reportViewer_->activateWindow();
