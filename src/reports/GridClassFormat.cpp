@@ -292,7 +292,7 @@ void GridClass::EndReportBuild(GridModel& grid) {
 // ---- Sizing ---------------------------------------------------------------------------------
 
 void GridClass::SetColWidth(GridModel& grid, long col) const {
-  grid.SetColWidth(col, std::min(grid.widestText(col), screenWidthTwips() / 3));
+  grid.SetColWidth(col, std::min(grid.widestText(col) + 2 * platform::kCellPaddingTwips, screenWidthTwips() / 3));
 }
 
 void GridClass::SetRowHeight(GridModel& grid, long row) const {

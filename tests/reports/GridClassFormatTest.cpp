@@ -111,7 +111,7 @@ TEST(GridClassFormat, ViewRowsAndFirstUseSizing) {
   view.SetNumTimesListLoaded(0);
   view.EndListBuild(grid);
   EXPECT_EQ(view.NumTimesListLoaded(), 2);
-  EXPECT_EQ(grid.ColWidth(2), grid.widestText(2));
+  EXPECT_EQ(grid.ColWidth(2), grid.widestText(2) + 2 * platform::kCellPaddingTwips);
   EXPECT_GE(grid.RowHeight(0), 255);
 
   grid.SetColWidth(2, 3333);
@@ -221,7 +221,7 @@ TEST_F(ReportBuild, OneGolferPerRowFillsRowsDownwards) {
   EXPECT_EQ(grid.ActiveRow(), 1);
   EXPECT_TRUE(grid.style(2, 1).multiLine);
   EXPECT_EQ(layout->ReportBodyRowHeight(), grid.RowHeight(2));
-  EXPECT_EQ(grid.ColWidth(2), grid.widestText(2));  // first use: sized to the texts
+  EXPECT_EQ(grid.ColWidth(2), grid.widestText(2) + 2 * platform::kCellPaddingTwips);  // first use: sized to the texts
 }
 
 TEST_F(ReportBuild, RightAlignedTextsGetATrailingBlank) {
@@ -312,7 +312,7 @@ TEST_F(ReportBuild, NarrowLayoutsAreSizedOnEveryBuild) {
   grid.SetColWidth(2, 100);
   layout->EndReportBuild(grid);
   EXPECT_EQ(layout->NumTimesReportLoaded(), 1);
-  EXPECT_EQ(grid.ColWidth(2), grid.widestText(2));
+  EXPECT_EQ(grid.ColWidth(2), grid.widestText(2) + 2 * platform::kCellPaddingTwips);
 }
 
 TEST(GridClassFormat, RowHeightLimits) {

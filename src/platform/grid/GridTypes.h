@@ -11,6 +11,8 @@ namespace kr::platform {
 using GridColour = std::uint32_t;
 constexpr GridColour kGridBlack = 0x000000;
 constexpr GridColour kGridWhite = 0xFFFFFF;
+// Twips between a cell's text and each of its side edges, on paper and at least as much on screen.
+constexpr long kCellPaddingTwips = 30;
 
 // Cell types by the numbers the column catalogue stores (0 date, 1 text, 2 float,
 // 3 integer, 6 time, 10 check box); the other kinds have numbers of our own.

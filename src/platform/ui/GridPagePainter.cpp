@@ -12,7 +12,7 @@
 namespace kr::platform {
 
 namespace {
-constexpr double kCellPadding = 30;   // twips between a cell's text and its edges
+constexpr double kCellPadding = kCellPaddingTwips;
 constexpr double kThinLine = 10;      // grid lines and cell borders
 constexpr double kBorderLine = 20;    // the border around the grid
 const QColor kShadow(0xD8, 0xD8, 0xD8);

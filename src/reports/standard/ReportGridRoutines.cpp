@@ -55,7 +55,7 @@ void ReportViewerCore::AutoFitNarrowColumns() {
   if (!layout_) return;
   for (long col = 1; col <= body_.MaxCols(); ++col) {
     const long width = body_.ColWidth(col);
-    if (width >= kNarrowColumn || width >= body_.widestText(col)) continue;
+    if (width >= kNarrowColumn || width >= body_.widestText(col) + 2 * platform::kCellPaddingTwips) continue;
     const GridColumnClass* definition =
         layout_->GridColProp().GridColumns.Find(layout_->ColumnOrder(static_cast<int>(col)));
     if (definition != nullptr && isBlankSpacer(*definition)) continue;
