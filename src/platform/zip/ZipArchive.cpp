@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <zip.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -11,6 +10,7 @@
 #include <system_error>
 
 #include "platform/runtime/ProgramFolder.h"
+#include "platform/zip/ZipHandles.h"
 
 namespace kr::platform {
 
@@ -18,15 +18,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct ArchiveCloser {
-  void operator()(zip_t* archive) const { zip_discard(archive); }
-};
-using Archive = std::unique_ptr<zip_t, ArchiveCloser>;
-
-struct EntryCloser {
-  void operator()(zip_file_t* entry) const { zip_fclose(entry); }
-};
-using Entry = std::unique_ptr<zip_file_t, EntryCloser>;
+using zip_handles::Archive;
+using zip_handles::Entry;
 
 // One table from libzip's errors to the suite's codes.
 ZipCode codeFor(const zip_error_t* error) {

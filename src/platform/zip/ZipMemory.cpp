@@ -1,10 +1,9 @@
 #include "platform/zip/ZipMemory.h"
 
-#include <zip.h>
-
 #include <memory>
 
 #include "platform/runtime/AtomicFile.h"
+#include "platform/zip/ZipHandles.h"
 
 namespace kr::platform {
 
@@ -12,15 +11,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct ArchiveCloser {
-  void operator()(zip_t* archive) const { zip_discard(archive); }
-};
-using Archive = std::unique_ptr<zip_t, ArchiveCloser>;
-
-struct EntryCloser {
-  void operator()(zip_file_t* entry) const { zip_fclose(entry); }
-};
-using Entry = std::unique_ptr<zip_file_t, EntryCloser>;
+using zip_handles::Archive;
+using zip_handles::Entry;
 
 bool isNamePart(const std::string& part) {
   if (part.empty() || part == "." || part == "..") return false;
