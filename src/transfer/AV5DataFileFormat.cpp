@@ -66,6 +66,12 @@ void AV5DataFileFormat::CloseRosterFiles() {
   idsByRecord_.clear();
 }
 
+std::error_code AV5DataFileFormat::rosterOpenError() const {
+  for (const platform::RecordFile* file : {&headerFile_, &golferFile_, &historyFile_, &reportsFile_})
+    if (!file->isOpen() && file->openError()) return file->openError();
+  return {};
+}
+
 void AV5DataFileFormat::CloseAllFiles() {
   CloseRosterFiles();
   systemFile_.close();

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <system_error>
 #include <unordered_map>
 #include <vector>
 
@@ -25,6 +26,9 @@ class AV5DataFileFormat {
   // open roster stays open. Reads no record.
   bool OpenRosterFiles(std::string_view rosterName);
   void CloseRosterFiles();
+  // Why a file of the roster opened last could not be opened for reading and writing (the
+  // handicap product holds it, or the user may not write it); empty when all of them opened.
+  std::error_code rosterOpenError() const;
   // Closes the roster files and the system file.
   void CloseAllFiles();
   // Opens only the header file of a roster, creating it (for a new roster).

@@ -5,6 +5,7 @@
 #include "main/courses/CourseFormRules.h"
 #include "model/CourseClass.h"
 #include "platform/process/ProgramNames.h"
+#include "platform/prompt/Prompter.h"
 #include "platform/runtime/BasicText.h"
 
 namespace kr::main {
@@ -50,5 +51,13 @@ void deleteCourse(model::CourseClass& course, long record) {
   course.Setactiveflag(0);
   course.SaveRecord(record);
 }
+
+void rebuildCourseIndexes(model::CourseClass& course, const std::vector<CourseListRow>& rows) {
+  if (!course.rebuildIndexFiles(listedCourses(rows)))
+    platform::showMessage("The course lists could not be saved in the data folder; they keep their earlier courses.",
+                          "Golf Course Library", platform::MessageButtons::Ok, platform::MessageIcon::Warning);
+}
+
+void rebuildCourseIndexes(model::CourseClass& course) { rebuildCourseIndexes(course, courseListRows(course)); }
 
 }  // namespace kr::main

@@ -36,4 +36,10 @@ std::string deleteCoursePrompt(std::string_view courseName);
 // Marks the course deleted; its record stays and its number is never used again.
 void deleteCourse(model::CourseClass& course, long record);
 
+// The window's Close: rewrites the three index files from the courses in the order listed,
+// with a warning when they could not be saved.
+void rebuildCourseIndexes(model::CourseClass& course, const std::vector<CourseListRow>& rows);
+// The same for a library that no window shows: the courses as the window would list them.
+void rebuildCourseIndexes(model::CourseClass& course);
+
 }  // namespace kr::main

@@ -186,9 +186,7 @@ void CourseTable::DeleteButton_Click() {
 }
 
 void CourseTable::reject() {
-  if (!course_.rebuildIndexFiles(listedCourses(rows_)))
-    platform::showMessage("The course lists could not be saved in the data folder; they keep their earlier courses.",
-                          "Golf Course Library", platform::MessageButtons::Ok, platform::MessageIcon::Warning);
+  rebuildCourseIndexes(course_, rows_);
   QDialog::reject();
 }
 

@@ -5,9 +5,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "main/ui/LoadRosters.h"
-#include "model/ProgramClass.h"
 #include "transfer/PNtoKRTransfer.h"
+#include "transfer/ui/MainRosterChoice.h"
 #include "transfer/ui/SettingControls.h"
 
 namespace kr::transfer {
@@ -69,15 +68,7 @@ std::vector<SettingBinding> PNtoKR::settings() {
 }
 
 void PNtoKR::DestButtonClick() {
-  model::ProgramClass& master = program_.objects.data().program();
-  master.OpenMasterFile();
-  master.OpenRosterListFile();
-  master.GetMasterRecord();
-  main::ui::LoadRosters rosters(program_.objects.data(), this);
-  rosters.move(pos());
-  if (QPushButton* deleteButton = rosters.button("DeleteButton")) deleteButton->setEnabled(false);
-  rosters.exec();
-  tournamentRoster_->setText(QString::fromStdString(tournamentRosterText(master)));
+  tournamentRoster_->setText(chooseMainRoster(program_, this));
   tournamentRoster_->setCursorPosition(0);
 }
 

@@ -33,4 +33,12 @@ SettingBinding indexSetting(QComboBox* list) {
                                   });
 }
 
+SettingBinding checkCellSetting(QTableWidgetItem* cell) {
+  return SettingBinding::ofText([cell] { return std::string(cell->checkState() == Qt::Checked ? "1" : "0"); },
+                                [cell](const std::string& text) {
+                                  cell->setCheckState(QString::fromStdString(text).trimmed().toDouble() != 0 ? Qt::Checked
+                                                                                                           : Qt::Unchecked);
+                                });
+}
+
 }  // namespace kr::transfer

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTableWidgetItem>
 
 #include "transfer/TransferSettings.h"
 
@@ -20,5 +21,7 @@ SettingBinding textSetting(QPlainTextEdit* box);
 SettingBinding valueSetting(QAbstractButton* box);
 SettingBinding indexSetting(QListWidget* list);
 SettingBinding indexSetting(QComboBox* list);
+// A grid's check-box cell: the text 1 when ticked, 0 when not; any other number reads ticked.
+SettingBinding checkCellSetting(QTableWidgetItem* cell);
 
 }  // namespace kr::transfer

@@ -9,7 +9,10 @@
 
 #include "platform/prompt/Prompter.h"
 #include "platform/ui/Twips.h"
+#include "transfer/ui/AVCoursestoKR.h"
+#include "transfer/ui/AVtoKR.h"
 #include "transfer/ui/AVtoPN.h"
+#include "transfer/ui/KRtoAV.h"
 #include "transfer/ui/PNtoAV.h"
 #include "transfer/ui/PNtoKR.h"
 
@@ -76,6 +79,9 @@ QPushButton* TransferMenu::button(std::string_view name) const {
 void TransferMenu::openTransfer(const MenuButton& entry) {
   if (!rules_.foldersReady(entry)) return;
   std::unique_ptr<QDialog> window;
+  if (entry.window == "AVCoursestoKR") window = std::make_unique<AVCoursestoKR>(program_, this);
+  if (entry.window == "AVtoKR") window = std::make_unique<AVtoKR>(program_, this);
+  if (entry.window == "KRtoAV") window = std::make_unique<KRtoAV>(program_, this);
   if (entry.window == "AVtoPN") window = std::make_unique<AVtoPN>(program_, this);
   if (entry.window == "PNtoKR") window = std::make_unique<PNtoKR>(program_, this);
   if (entry.window == "PNtoAV") window = std::make_unique<PNtoAV>(program_, this);

@@ -1,0 +1,83 @@
+#include "transfer/AVCoursestoKRTransfer.h"
+
+#include <vector>
+
+#include "main/courses/CourseLibrary.h"
+#include "model/CourseClass.h"
+#include "model/records/CourseRecord.h"
+#include "model/records/RecordIo.h"
+#include "platform/prompt/Prompter.h"
+#include "platform/runtime/BasicText.h"
+#include "platform/runtime/ProgramFolder.h"
+
+namespace kr::transfer {
+
+using model::records::CourseRecord;
+using model::records::openRecordFile;
+using model::records::readRecord;
+using model::records::writeRecord;
+
+std::string courseTransferMessage(const CourseTransferCounts& counts) {
+  return "Number of courses ADDED: " + std::to_string(counts.added) + "\rNumber of courses UPDATED: " +
+         std::to_string(counts.updated) + "\r";
+}
+
+AVCoursestoKRTransfer::AVCoursestoKRTransfer(TransferProgram& program, ShowCourse showCourse)
+    : program_(program), showCourse_(std::move(showCourse)) {
+  program_.values.dataObjectsFolder = program_.values.mainDataFolder;
+}
+
+CourseTransferCounts AVCoursestoKRTransfer::copyCourses() {
+  CourseTransferCounts counts;
+  platform::RecordBuffer course(CourseRecord::layout());
+  platform::RecordFile mainLibrary;
+  openRecordFile(mainLibrary, platform::resolveInFolder(program_.values.mainDataFolder, "krcrs.dat"),
+                 CourseRecord::layout());
+  const long n = mainLibrary.recordCount();
+  std::vector<int> linkOf(static_cast<std::size_t>(n) + 1, 0);
+  for (long k = 1; k <= n; ++k) {
+    readRecord(mainLibrary, k, course);
+    linkOf[static_cast<std::size_t>(k)] = course.integer(CourseRecord::AVCourseNum);
+  }
+
+  platform::RecordFile handicapLibrary;
+  openRecordFile(handicapLibrary, platform::resolveInFolder(program_.values.handicapDataFolder, "avcrs.dat"),
+                 CourseRecord::layout());
+  const long m = handicapLibrary.recordCount();
+  for (long j = 1; j <= m; ++j) {
+    readRecord(handicapLibrary, j, course);
+    course.setInteger(CourseRecord::AVCourseNum, static_cast<std::int16_t>(j));
+    const bool inLibrary = (course.integer(CourseRecord::activeflag) & 1) != 0;
+    if (inLibrary && showCourse_) showCourse_(platform::Trim(course.text(CourseRecord::Name)));
+    bool matched = false;
+    for (long k = 1; k <= n; ++k) {
+      if (linkOf[static_cast<std::size_t>(k)] != j) continue;
+      matched = true;
+      writeRecord(mainLibrary, k, course);
+      if (inLibrary) ++counts.updated;
+    }
+    if (!matched) {
+      ++counts.added;
+      writeRecord(mainLibrary, n + counts.added, course);
+    }
+  }
+  if (showCourse_) showCourse_("");
+  return counts;
+}
+
+CourseTransferCounts AVCoursestoKRTransfer::run() {
+  const CourseTransferCounts counts = copyCourses();
+  program_.ResetDataObjects();
+  platform::showMessage(courseTransferMessage(counts), "Course transfer complete.", platform::MessageButtons::Ok,
+                        platform::MessageIcon::Information);
+
+  program_.objects.setCourseFolder(program_.values.mainDataFolder);
+  model::CourseClass& library = program_.objects.course2();
+  library.SetActiveProgram("KR");
+  library.OpenCourseFile();
+  main::rebuildCourseIndexes(library);
+  program_.ResetDataObjects();
+  return counts;
+}
+
+}  // namespace kr::transfer

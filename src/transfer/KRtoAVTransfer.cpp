@@ -1,0 +1,317 @@
+#include "transfer/KRtoAVTransfer.h"
+
+#include <vector>
+
+#include "model/CourseClass.h"
+#include "model/PlayerClass.h"
+#include "model/TournamentClass.h"
+#include "model/records/TournamentRecord.h"
+#include "online/HandicapRecords.h"
+#include "platform/prompt/Prompter.h"
+#include "platform/runtime/Basic.h"
+#include "platform/runtime/BasicText.h"
+#include "transfer/JoinedNines.h"
+#include "transfer/KRtoAVLists.h"
+#include "transfer/TransferRosterRecords.h"
+
+namespace kr::transfer {
+
+using platform::MessageButtons;
+using platform::MessageIcon;
+using platform::MessageResult;
+using platform::RecordBuffer;
+using platform::showMessage;
+using platform::Val;
+using E = online::AVScoreEntry;
+using G = online::AVGolferRecord;
+using H = online::AVRosterHeaderRecord;
+
+namespace {
+
+constexpr std::string_view kCrLf = "\r\n";
+constexpr int kHoles = 18;
+constexpr int kTotal = 21;
+constexpr int kBackNineCourse = -9;
+
+bool fitsByte(int value) { return value >= 0 && value <= 255; }
+
+// The values of round r of the tournament player in memory that a score entry takes.
+struct RoundValues {
+  std::array<int, kHoles> holes{};
+  int gross = 0;
+  int adjusted = 0;
+  int points = 0;
+  float rating = 0;
+  int slope = 0;
+  int handicap = 0;  // signed: a plus handicap is negative
+  int putts = 0;
+  int fairways = 0;
+
+  RoundValues(model::PlayerClass& player, int r) {
+    for (int h = 1; h <= kHoles; ++h) holes[static_cast<std::size_t>(h - 1)] = player.TourScoreGrossValue(h, r);
+    gross = player.TourScoreGrossValue(kTotal, r);
+    adjusted = platform::CInt(Val(player.TourScoreAdjusted(r)));
+    points = platform::CInt(Val(player.TourPointsGross(kTotal, r)));
+    rating = static_cast<float>(Val(player.TourCourseTeePlayedRating(r)));
+    slope = platform::CInt(Val(player.TourCourseTeePlayedSlope(r)));
+    handicap = platform::CInt(Val(player.TourGrossHandicapValue(0, r)));
+    putts = player.TourPutts(r);
+    fairways = player.TourFairways(r);
+  }
+};
+
+}  // namespace
+
+struct KRtoAVTransfer::Run {
+  Run(TransferProgram& program, const ScoreTransferChoices& choices, ScoreTransferOutcome& outcome)
+      : roster(program.rosterFiles),
+        player(program.objects.data().player()),
+        tournament(program.objects.data().tournament()),
+        choices(choices),
+        outcome(outcome),
+        r(choices.round) {}
+
+  void line(const std::string& text) { lines += text + std::string(kCrLf); }
+
+  // Checks the player of tournament record i and posts his score when it may be.
+  void check(long i) {
+    const std::string name = player.NameLF();
+    const std::int32_t id = platform::CLng(Val(player.IDNum()));
+    // An ID number of 0 would find a handicap record without a golfer.
+    const long golfer = id > 0 ? roster.FindGolferRecord(id) : 0;
+    if (player.TourScoreTransferredtoAV(r)) {
+      const bool again =
+          golfer > 0 && platform::prompter().message({.text = "The score for '" + name + "' (round #" + std::to_string(r) +
+                                                               ") has already been transferred.  Do you want to "
+                                                               "transfer it again?",
+                                                      .title = "Transfer again?",
+                                                      .buttons = MessageButtons::YesNo,
+                                                      .icon = MessageIcon::Question,
+                                                      .defaultButton = MessageResult::No}) == MessageResult::Yes;
+      if (!again) {
+        ++outcome.alreadyTransferred;
+        return;
+      }
+    }
+    if (!complete()) {
+      line(name + " (Round " + std::to_string(r) + " not complete)");
+      ++outcome.notTransferred;
+      return;
+    }
+    if (golfer == 0) {
+      line(name + " (No ID# match found)");
+      ++outcome.notTransferred;
+      ++outcome.notFound;
+      return;
+    }
+    post(i, golfer, name);
+  }
+
+  bool complete() {
+    if (tournament.ScoreEntryTotal() != 0) return !choices.points && Val(player.TourScoreAdjusted(r)) > 20;
+    for (int h = 1; h <= tournament.RoundType(); ++h)
+      if (player.TourScoreGrossValue(h, r) <= 0) return false;
+    return true;
+  }
+
+  // True when every value that goes into a byte of the entry or the held nine fits it.
+  bool fits(const RoundValues& v, int held) const {
+    for (int score : v.holes)
+      if (!fitsByte(score)) return false;
+    const int posted = choices.points ? v.points : v.adjusted;
+    return fitsByte(v.gross) && fitsByte(v.adjusted) && fitsByte(v.points) && fitsByte(held + posted) &&
+           fitsByte(v.slope) && fitsByte(v.putts) && fitsByte(v.fairways);
+  }
+
+  void post(long i, long n, const std::string& name) {
+    const RoundValues v(player, r);
+    if (v.adjusted <= 0) return;
+    RecordBuffer& golfer = roster.golfer();
+    const int held = nineToEighteen ? golfer.byte(G::NineAdjusted) : 0;
+    if (!fits(v, held)) {
+      line(name + " (value out of range)");
+      ++outcome.notTransferred;
+      return;
+    }
+    ++outcome.transferred;
+    roster.BlankScoreRecord();
+    RecordBuffer& entry = roster.scoreEntry();
+    const int posted = choices.points ? v.points : v.adjusted;
+    if (nineToEighteen && held == 0) {
+      golfer.setByte(G::NineAdjusted, static_cast<std::uint8_t>(posted));
+      golfer.setInteger(G::NineCourse, 0);
+      golfer.setByte(G::NineTee, 1);
+      golfer.setSingle(G::NineRating, v.rating);
+      golfer.setByte(G::NineSlope, static_cast<std::uint8_t>(v.slope));
+      roster.SaveGolfer(n);
+    } else {
+      if (nineToEighteen) {
+        entry.setInteger(E::Course, 0);
+        entry.setByte(E::Tee, 1);
+        entry.setSingle(E::Rating, choices.points ? 0.0F : golfer.single(G::NineRating) + v.rating);
+        entry.setByte(E::Slope, static_cast<std::uint8_t>(joinedNineSlope(golfer.byte(G::NineSlope), v.slope)));
+        entry.setDate(E::Played, date);
+        entry.setByte(E::Adjusted, static_cast<std::uint8_t>(held + posted));
+        entry.setByte(E::Flags, 4);
+        entry.setInteger(E::Handicap, static_cast<std::int16_t>(2 * v.handicap));
+        golfer.setByte(G::NineAdjusted, 0);
+      } else {
+        fillEntry(entry, v);
+      }
+      roster.GetScoreHistory(n);
+      roster.AddScoreToHistory();
+      roster.SaveGolfer(n);
+      roster.SaveScoreHistory(n);
+    }
+    player.SetTourScoreTransferredtoAV(r, true);
+    player.SaveRecord(i, true);
+  }
+
+  void fillEntry(RecordBuffer& entry, const RoundValues& v) {
+    const bool ladies = player.Sex() == "F";
+    const int group = player.TourGroupTee(r);
+    const auto& tees = ladies ? choices.ladiesTees : choices.menTees;
+    const std::optional<std::string>& tee =
+        group >= 1 && group <= kTeeGroups ? tees[static_cast<std::size_t>(group - 1)] : std::nullopt;
+    entry.setInteger(E::Course, static_cast<std::int16_t>(courseRecord));
+    entry.setByte(E::Tee, static_cast<std::uint8_t>(tee ? teeOfEntry(*tee) : 0));
+    entry.setDate(E::Played, date);
+    entry.setSingle(E::Rating, v.rating);
+    entry.setByte(E::Slope, static_cast<std::uint8_t>(v.slope));
+    for (int h = 1; h <= kHoles; ++h)
+      entry.setByte(E::HoleScores, static_cast<std::uint8_t>(v.holes[static_cast<std::size_t>(h - 1)]), h - 1);
+    entry.setByte(E::Gross, static_cast<std::uint8_t>(v.gross));
+    entry.setByte(E::Adjusted, static_cast<std::uint8_t>(v.adjusted));
+    if (courseHoles == kBackNineCourse) {
+      for (int h = 10; h <= kHoles; ++h) {
+        entry.setByte(E::HoleScores, entry.byte(E::HoleScores, h - 10), h - 1);
+        entry.setByte(E::HoleScores, 0, h - 10);
+      }
+    }
+    if (choices.points) {
+      entry.setByte(E::Adjusted, static_cast<std::uint8_t>(v.points));
+      entry.setInteger(E::Course, 0);
+      entry.setByte(E::Tee, 0);
+      entry.setSingle(E::Rating, 0);
+    }
+    if (choices.tournamentScores) entry.setByte(E::Flags, 2);
+    entry.setByte(TransferScoreEntry::Putts, static_cast<std::uint8_t>(v.putts));
+    entry.setByte(TransferScoreEntry::Fairways, static_cast<std::uint8_t>(v.fairways));
+    entry.setInteger(E::Handicap, static_cast<std::int16_t>(v.handicap));
+  }
+
+  AV5DataFileFormat& roster;
+  model::PlayerClass& player;
+  model::TournamentClass& tournament;
+  const ScoreTransferChoices& choices;
+  ScoreTransferOutcome& outcome;
+  int r;
+  bool nineToEighteen = false;
+  int courseHoles = 18;
+  long courseRecord = 0;
+  double date = 0;
+  std::string lines;
+};
+
+KRtoAVTransfer::KRtoAVTransfer(TransferProgram& program, Working working, std::function<void()> beep)
+    : program_(program), working_(std::move(working)), beep_(std::move(beep)) {
+  program_.values.dataObjectsFolder = program_.values.mainDataFolder;
+}
+
+void KRtoAVTransfer::working(const std::string& text) const {
+  if (working_) working_(text);
+}
+
+void KRtoAVTransfer::beep() const {
+  if (beep_) beep_();
+}
+
+ScoreTransferOutcome KRtoAVTransfer::run(const ScoreTransferChoices& choices) {
+  ScoreTransferOutcome outcome;
+  if (choices.handicapRoster < std::string("!") || choices.tournamentEntry < std::string("!")) {
+    showMessage("You must select both source and destination rosters before you can transfer golfers.", "Info",
+                MessageButtons::Ok, MessageIcon::Information);
+    return outcome;
+  }
+  if (choices.coursePosition < 0) {
+    showMessage("You must select a course to transfer to.", "Info", MessageButtons::Ok, MessageIcon::Information);
+    return outcome;
+  }
+  const long courseRecord = courseOfEntry(choices.courseEntry);
+  model::CourseClass& handicapCourses = program_.objects.course1();
+  handicapCourses.SetCourseFolder(program_.values.handicapDataFolder);
+  handicapCourses.SetActiveProgram("AV");
+  handicapCourses.OpenCourseFile();
+  handicapCourses.GetRecord(courseRecord);
+  const int courseHoles = handicapCourses.HoleNumFlag();
+
+  program_.ResetDataObjects();
+  AV5DataFileFormat& roster = program_.rosterFiles;
+  if (!roster.OpenRosterFiles(choices.handicapRoster)) {
+    showMessage("Cannot open Handicap Roster.", "Notice", MessageButtons::Ok, MessageIcon::Information);
+    return outcome;
+  }
+  roster.GetHeader();
+  roster.header().setByte(H::Changed, 1);
+  roster.SaveHeader();
+
+  Run run(program_, choices, outcome);
+  run.courseHoles = courseHoles;
+  run.courseRecord = courseRecord;
+  const long tournamentNumber = tournamentOfEntry(choices.tournamentEntry);
+  model::TournamentClass& tournament = run.tournament;
+  tournament.OpenTournamentControlFile(tournamentNumber);
+  tournament.GetRecord();
+  model::PlayerClass& player = run.player;
+  player.OpenRosterFile();
+  player.TourOpenTournamentFile(tournamentNumber);
+  model::CourseClass& mainCourses = program_.objects.course2();
+  mainCourses.SetCourseFolder(program_.values.mainDataFolder);
+  mainCourses.SetActiveProgram("KR");
+  mainCourses.OpenCourseFile();
+  outcome.playedCourse = tournament.CourseNamePlayed(run.r);
+  // The round's stored date, not its short text with a two-digit year.
+  run.date = tournament.record().date(model::records::TournamentRecord::DateofRound, run.r - 1);
+
+  const int rosterHoles = roster.header().byte(H::Holes);
+  if (tournament.RoundType() != rosterHoles) {
+    if (tournament.RoundType() != 9) {
+      beep();
+      showMessage("You have selected an " + std::to_string(rosterHoles) + " hole Handicap Roster for a " +
+                      std::to_string(tournament.RoundType()) + " hole tournament.",
+                  "Can not contine", MessageButtons::Ok, MessageIcon::Critical);
+      return outcome;
+    }
+    if (showMessage("Transfers 9 hole scores to an 18 hole roster?", "Continue", MessageButtons::YesNo,
+                    MessageIcon::Question) != MessageResult::Yes)
+      return outcome;
+    run.nineToEighteen = true;
+  }
+  outcome.ran = true;
+
+  const long players = player.TourFileLength();
+  for (long i = 1; i <= players; ++i) {
+    player.GetRecord(i, true);
+    if (!player.TourPlayerExists()) continue;
+    run.check(i);
+    working(" " + std::to_string(i) + " " + player.NameLF());
+  }
+
+  std::string counts;
+  if (outcome.notTransferred > 0) counts += std::to_string(outcome.notTransferred) + " Scores TO transfer." + std::string(kCrLf);
+  if (outcome.alreadyTransferred > 0)
+    counts += std::to_string(outcome.alreadyTransferred) + " Scores already transferred." + std::string(kCrLf);
+  counts += std::to_string(outcome.transferred) + " Scores transferred." + std::string(kCrLf);
+  outcome.message = counts + run.lines;
+  working("");
+  if (outcome.notFound > 0) {
+    beep();
+    showMessage(std::to_string(outcome.notFound) + " golfers were NOT found.", "Notice", MessageButtons::Ok,
+                MessageIcon::Information);
+  }
+  showMessage(std::to_string(outcome.transferred) + " Scores transferred.", "Notice", MessageButtons::Ok,
+              MessageIcon::Information);
+  return outcome;
+}
+
+}  // namespace kr::transfer
