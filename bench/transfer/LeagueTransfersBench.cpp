@@ -10,7 +10,8 @@
 #include <random>
 #include <string>
 
-#include "exporters/BytesRead.h"
+#include "support/ProcessIo.h"
+#include "transfer/HandicapRosterFiles.h"
 #include "model/DataContext.h"
 #include "model/PlayerClass.h"
 #include "online/HandicapRecords.h"
@@ -28,22 +29,12 @@ using namespace kr::transfer;
 using G = kr::online::AVGolferRecord;
 using P = LeaguePlayerRecord;
 
-constexpr long kGolfers = 2000;
+using transfer_bench::kFirstDay;
+using transfer_bench::kGolfers;
+using transfer_bench::writeRecords;
 constexpr long kLeagueRecords = 400;
 constexpr long kLeagueGolfers = 1000;
 constexpr long kMainGolfers = 5000;
-constexpr double kFirstDay = 45000;
-
-void writeRecords(const fs::path& file, const RecordLayout& layout, long count,
-                  const std::function<void(RecordBuffer&, long)>& fill) {
-  std::ofstream out(file, std::ios::binary);
-  RecordBuffer record(layout);
-  for (long n = 1; n <= count; ++n) {
-    record.blank();
-    fill(record, n);
-    out.write(reinterpret_cast<const char*>(record.bytes().data()), layout.recordSize());
-  }
-}
 
 // A program folder with a handicap roster "CLUB" of 2,000 golfers (IDs 1 to 2,000, each with
 // 300 scores) and league division 00121 whose `players` records carry every fifth ID.
@@ -51,28 +42,7 @@ class Club {
  public:
   explicit Club(long players, std::int16_t teams = 1) : folder_(fs::temp_directory_path() / ("kr-bench-" + std::to_string(std::random_device{}()))) {
     for (const char* f : {"krdata", "avdata", "pndata"}) fs::create_directories(folder_ / f);
-    const fs::path avdata = folder_ / "avdata";
-    RecordBuffer header(kr::online::AVRosterHeaderRecord::layout());
-    header.blank();
-    header.setInteger(kr::online::AVRosterHeaderRecord::Version, 5000);
-    header.setByte(kr::online::AVRosterHeaderRecord::Holes, 18);
-    std::ofstream(avdata / "CLUB.av5", std::ios::binary).write(reinterpret_cast<const char*>(header.bytes().data()), 781);
-    writeRecords(avdata / "CLUB.avg", G::layout(), kGolfers, [](RecordBuffer& g, long n) {
-      g.setInteger(G::InUse, 1);
-      g.setLong(G::IDNumber, static_cast<std::int32_t>(n));
-      g.setText(G::FirstName, "First" + std::to_string(n));
-      g.setText(G::LastName, "Golfer" + std::to_string(n));
-      g.setSingle(G::Handicap, static_cast<float>(n % 30));
-      g.setInteger(G::ScoreCount, 300);
-    });
-    writeRecords(avdata / "CLUB.avs", kr::online::AVScoreListRecord::layout(), kGolfers, [](RecordBuffer& list, long) {
-      for (int k = 0; k < kr::online::AVScoreListRecord::kEntries; ++k) {
-        std::uint8_t* entry = list.bytes().data() + k * kr::online::AVScoreEntry::kSize;
-        const double played = kFirstDay - k;
-        std::memcpy(entry + 8, &played, sizeof played);
-        entry[35] = 85;
-      }
-    });
+    transfer_bench::writeHandicapClub(folder_ / "avdata");
     const fs::path pndata = folder_ / "pndata";
     writeRecords(pndata / "00121.PL8", LeagueHeaderRecord::layout(), 1, [&](RecordBuffer& h, long) {
       h.setText(LeagueHeaderRecord::LeagueName, "Bench League");

@@ -30,8 +30,8 @@ constexpr int kRounds = 7;
 constexpr int kCustomCalculation = 100;
 constexpr std::string_view kCrLf = "\r\n";
 
-// Rows 2 to 16 of the item grid, by what they copy.
-enum ItemRowIndex { kFlight = 2, kGroup, kGroupText, kDate1, kDate2, kText1, kText5 = kText1 + 4, kNumber1, kNumber5 = kNumber1 + 4 };
+// Rows 2 to 16 of the item grid: the first row of each kind (two dates, five texts, five numbers).
+enum ItemRowNumber { kFlight = 2, kGroup, kGroupText, kDate1, kText1 = kDate1 + 2, kNumber1 = kText1 + 5 };
 
 const platform::FieldDef& miscTextField(int i) {
   static const platform::FieldDef fields[] = {G::MiscText1, G::MiscText2, G::MiscText3, G::MiscText4, G::MiscText5};

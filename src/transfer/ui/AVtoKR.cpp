@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/ui/Twips.h"
 #include "transfer/AVtoKRTransfer.h"
@@ -90,9 +91,6 @@ AVtoKR::AVtoKR(TransferProgram& program, QWidget* parent) : QDialog(parent), pro
 void AVtoKR::setUpGrid() {
   grid_->setHorizontalHeaderLabels({"Ardvale Items", "Copy to >>", "Kestrun Items"});
   grid_->verticalHeader()->hide();
-  grid_->setColumnWidth(0, platform::twipsToPixels(2650));
-  grid_->setColumnWidth(1, platform::twipsToPixels(1000));
-  grid_->setColumnWidth(2, platform::twipsToPixels(2500));
   grid_->horizontalHeader()->setStretchLastSection(true);
   grid_->horizontalHeader()->setMinimumHeight(platform::twipsToPixels(400));
   grid_->setSelectionMode(QAbstractItemView::NoSelection);
@@ -112,8 +110,21 @@ void AVtoKR::setUpGrid() {
   }
   // Row 1 is always copied.
   grid_->item(0, 1)->setFlags(Qt::ItemIsUserCheckable);
-  grid_->setMinimumWidth(platform::twipsToPixels(2650 + 1000 + 2500) + 24);
-  grid_->setMinimumHeight(platform::twipsToPixels(400 + 400 + 15 * 250) + 8);
+}
+
+void AVtoKR::fitGrid() {
+  const int widths[] = {2650, 1000, 2500};
+  int width = 2 * grid_->frameWidth();
+  for (int column = 0; column < 3; ++column) {
+    grid_->resizeColumnToContents(column);  // its widest text or its header
+    const int fitted = std::max(platform::twipsToPixels(widths[column]), grid_->columnWidth(column));
+    grid_->setColumnWidth(column, fitted);
+    width += fitted;
+  }
+  const QHeaderView* header = grid_->horizontalHeader();
+  int height = 2 * grid_->frameWidth() + std::max(header->sizeHint().height(), header->minimumHeight());
+  for (int row = 0; row < kItemRows; ++row) height += grid_->rowHeight(row);
+  grid_->setMinimumSize(width, height);
 }
 
 void AVtoKR::fillItemGrid() {
@@ -126,6 +137,7 @@ void AVtoKR::fillItemGrid() {
     grid_->item(row, 0)->setText(QString::fromStdString(texts.handicapItem));
     grid_->item(row, 2)->setText(QString::fromStdString(texts.mainItem));
   }
+  fitGrid();
 }
 
 std::vector<SettingBinding> AVtoKR::settings() {

@@ -38,6 +38,8 @@ class AVtoKR : public QDialog {
 
  private:
   void setUpGrid();
+  // Columns as wide as their texts (at least the designed widths), every row shown.
+  void fitGrid();
   void fillItemGrid();
   void SourceButtonClick();
   void DestButtonClick();
