@@ -7,7 +7,6 @@
 #include <QVBoxLayout>
 #include <memory>
 
-#include "platform/prompt/Prompter.h"
 #include "platform/ui/Twips.h"
 #include "transfer/ui/AVCoursestoKR.h"
 #include "transfer/ui/AVtoKR.h"
@@ -79,18 +78,13 @@ QPushButton* TransferMenu::button(std::string_view name) const {
 void TransferMenu::openTransfer(const MenuButton& entry) {
   if (!rules_.foldersReady(entry)) return;
   std::unique_ptr<QDialog> window;
-  if (entry.window == "AVCoursestoKR") window = std::make_unique<AVCoursestoKR>(program_, this);
   if (entry.window == "AVtoKR") window = std::make_unique<AVtoKR>(program_, this);
+  if (entry.window == "AVCoursestoKR") window = std::make_unique<AVCoursestoKR>(program_, this);
   if (entry.window == "KRtoAV") window = std::make_unique<KRtoAV>(program_, this);
   if (entry.window == "AVtoPN") window = std::make_unique<AVtoPN>(program_, this);
   if (entry.window == "PNtoKR") window = std::make_unique<PNtoKR>(program_, this);
   if (entry.window == "PNtoAV") window = std::make_unique<PNtoAV>(program_, this);
-  if (window) {
-    window->exec();
-    return;
-  }
-  platform::showMessage(std::string(entry.window) + ": this transfer is not available in this version yet.", "Notice",
-                        platform::MessageButtons::Ok, platform::MessageIcon::Information);
+  if (window) window->exec();
 }
 
 void TransferMenu::ExitButtonClick() {
