@@ -18,14 +18,8 @@ constexpr const char* kLayout = ")CartSigns";
 }  // namespace
 
 bool startCartSigns(ReportRun& run, int panel, bool aligned) {
+  if (!setUpTeamReport(run, kTitle, kLayout, panel)) return false;
   ReportViewerCore& viewer = run.viewer;
-  ReportViewerFields& fields = viewer.fields();
-  fields.reportTitle = kTitle;
-  fields.layoutName = kLayout;
-  fields.layoutExtension = ".rt";
-  fields.includeAllTeams = true;
-  viewer.dialogs().SetReportTabtoUse(panel);
-  if (!viewer.GetReportSetup(kTitle, "Team", true)) return false;
   viewer.ClearReport();
   const OptionValues& options = viewer.dialogs().reportOptionValues();
   std::optional<StockAlignment> alignment;

@@ -10,6 +10,17 @@
 
 namespace kr::reports {
 
+bool setUpTeamReport(ReportRun& run, const char* title, const char* layout, int panel) {
+  ReportViewerCore& viewer = run.viewer;
+  ReportViewerFields& fields = viewer.fields();
+  fields.reportTitle = title;
+  fields.layoutName = layout;
+  fields.layoutExtension = ".rt";
+  fields.includeAllTeams = true;
+  viewer.dialogs().SetReportTabtoUse(panel);
+  return viewer.GetReportSetup(title, "Team", true);
+}
+
 std::vector<StockTeam> sortedStockTeams(ReportRun& run) {
   platform::GridModel& sort = run.viewer.SortGrid();
   model::TeamClass& team = run.context.team();

@@ -1,7 +1,7 @@
 #pragma once
-// The grid work the printed-stock builders (team pairing sheets and labels, cart signs) share:
-// the teams in the order the set-up sorted them with what their rows print, a styled cell in
-// the layout's body font, and rows added to the grid ahead of the rows a build writes.
+// What the printed-stock builders (team pairing sheets and labels, cart signs) share: the set-up
+// of a team report, the teams in the order it sorted them with what their rows print, a styled
+// cell in the layout's body font, and rows added to the grid ahead of the rows a build writes.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,6 +17,11 @@ struct StockTeam {
   std::string name, flight, handicap, teeTime, startHole, cart1, cart2, course;
   std::vector<long> players;
 };
+
+// Puts the report's title and layout (".rt") on the viewer with every team listed, selects the
+// options panel and runs the set-up for teams; false when the layout is missing or the
+// options were cancelled.
+bool setUpTeamReport(ReportRun& run, const char* title, const char* layout, int panel);
 
 // The teams of the sort grid (rows 2 on), read in that order.
 std::vector<StockTeam> sortedStockTeams(ReportRun& run);

@@ -87,13 +87,7 @@ class Labels {
 
 void BuildTeamPairingLabels(ReportRun& run) {
   ReportViewerCore& viewer = run.viewer;
-  ReportViewerFields& fields = viewer.fields();
-  fields.reportTitle = kTitle;
-  fields.layoutName = kLayout;
-  fields.layoutExtension = ".rt";
-  fields.includeAllTeams = true;
-  viewer.dialogs().SetReportTabtoUse(kPanel);
-  if (viewer.GetReportSetup(kTitle, "Team", true)) {
+  if (setUpTeamReport(run, kTitle, kLayout, kPanel)) {
     viewer.ClearReport();
     const OptionValues& options = viewer.dialogs().reportOptionValues();
     saveStockPrintSetup(run.context.dataFolder(), kLayout, ".rt",

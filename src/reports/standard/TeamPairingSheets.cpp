@@ -25,15 +25,8 @@ constexpr long kOneColumnWidth = 10000, kOneColumnNameLimit = 1900;
 constexpr long kTwoColumnRowHeight = 270, kTopRowHeight = 335, kSummaryGap = 400, kPlainGap = 100;
 
 bool setUp(ReportRun& run, const char* title) {
-  ReportViewerCore& viewer = run.viewer;
-  ReportViewerFields& fields = viewer.fields();
-  fields.reportTitle = title;
-  fields.layoutName = kLayout;
-  fields.layoutExtension = ".rt";
-  fields.includeAllTeams = true;
-  viewer.dialogs().SetReportTabtoUse(kPanel);
-  if (viewer.GetReportSetup(title, "Team", true)) return true;
-  viewer.FinishReportView(false);
+  if (setUpTeamReport(run, title, kLayout, kPanel)) return true;
+  run.viewer.FinishReportView(false);
   return false;
 }
 
