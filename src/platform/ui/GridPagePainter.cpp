@@ -90,8 +90,10 @@ class PagePainter {
                       [&](long r) { return grid_.RowHidden(r); }, [&](long r) { return grid_.RowHeight(r); });
     cols_ = pageLines(page.firstCol, page.lastCol, print_.rowHeaders, layout_.rowHeaderWidth(),
                       [&](long c) { return grid_.ColHidden(c); }, [&](long c) { return grid_.ColWidth(c); });
-    for (std::size_t ri = 0; ri < rows_.size(); ++ri)
-      for (std::size_t ci = 0; ci < cols_.size(); ++ci) paintCell(ri, ci);
+    // Borders go over every cell, so that a neighbour's background does not cover them.
+    for (const bool borders : {false, true})
+      for (std::size_t ri = 0; ri < rows_.size(); ++ri)
+        for (std::size_t ci = 0; ci < cols_.size(); ++ci) paintCell(ri, ci, borders);
     if (print_.border && !rows_.empty() && !cols_.empty()) {
       p_.setPen(QPen(Qt::black, kBorderLine));
       p_.setBrush(Qt::NoBrush);
@@ -130,7 +132,8 @@ class PagePainter {
     return QFontMetricsF(pageFont(run.font)).horizontalAdvance(runText(run));
   }
 
-  void paintCell(std::size_t ri, std::size_t ci) {
+  // The cell's background, grid line and content, or (borders) its border lines.
+  void paintCell(std::size_t ri, std::size_t ci, bool borders) {
     const long row = rows_[ri].index, col = cols_[ci].index;
     double width = cols_[ci].size, height = rows_[ri].size;
     const bool header = row == 0 || col == 0;
@@ -143,6 +146,14 @@ class PagePainter {
     }
     const QRectF cell(cols_[ci].start, rows_[ri].start, width, height);
     const CellStyle& style = grid_.style(col, row);
+    if (borders) {
+      const bool colour = print_.colour;
+      drawBorderSide(p_, style.left, cell.topLeft(), cell.bottomLeft(), colour);
+      drawBorderSide(p_, style.right, cell.topRight(), cell.bottomRight(), colour);
+      drawBorderSide(p_, style.top, cell.topLeft(), cell.topRight(), colour);
+      drawBorderSide(p_, style.bottom, cell.bottomLeft(), cell.bottomRight(), colour);
+      return;
+    }
     const QColor back = header ? (print_.shadows ? kShadow : QColor(Qt::white))
                        : print_.colour ? fromOleColor(style.backColour) : QColor(Qt::white);
     p_.fillRect(cell, back);
@@ -152,11 +163,6 @@ class PagePainter {
       p_.drawRect(cell);
     }
     paintContent(cell, style, grid_.Text(col, row), header);
-    const bool colour = print_.colour;
-    drawBorderSide(p_, style.left, cell.topLeft(), cell.bottomLeft(), colour);
-    drawBorderSide(p_, style.right, cell.topRight(), cell.bottomRight(), colour);
-    drawBorderSide(p_, style.top, cell.topLeft(), cell.topRight(), colour);
-    drawBorderSide(p_, style.bottom, cell.bottomLeft(), cell.bottomRight(), colour);
   }
 
   static std::size_t firstDataIndex(const std::vector<Line>& lines) {

@@ -3,12 +3,14 @@
 #include <array>
 
 #include "platform/runtime/BasicText.h"
+#include "reports/standard/CartSigns.h"
 #include "reports/standard/CourseSummaryReport.h"
 #include "reports/standard/DirectoryAndLabelsReport.h"
 #include "reports/standard/IndividualResults.h"
 #include "reports/standard/MatchPlayReport.h"
 #include "reports/standard/RegistrationSheets.h"
 #include "reports/standard/SkinsReports.h"
+#include "reports/standard/TeamPairingReports.h"
 #include "reports/standard/TeamResultsReports.h"
 
 namespace kr::reports {
@@ -27,12 +29,12 @@ constexpr std::array<StandardReport, 42> kReports{{
     {"S4", "Mailing Labels", [](ReportRun& r) { DirectoryAndLabelsReport(r, kMailingLabels, false); }, 4, ")MailingLabels", kRm},
     {"S5", "Registration Sheet", [](ReportRun& r) { BuildRegistrationSheet(r); }, 9, ")RegistrationSheet", kRt},
     {"S6", "Score Cards", nullptr, 0, ")ScoreCards", kRt},
-    {"S7", "Team Pairing Sheet", nullptr, 2, ")TeamPairingSheet", kRt},
-    {"S8", "Team Pairing Sheet 2 columns", nullptr, 2, ")TeamPairingSheet", kRt},
-    {"S9", "Team Pairing Labels", nullptr, 3, ")TeamPairingLabels", kRt},
-    {"S10", "Cart Signs", nullptr, 1, ")CartSigns", kRt},
-    {"S11", "Cart Signs", nullptr, 15, ")CartSigns", kRt},
-    {"S12", "Cart Signs", nullptr, 15, ")CartSigns", kRt},
+    {"S7", "Team Pairing Sheet", BuildTeamPairingSheet, 2, ")TeamPairingSheet", kRt},
+    {"S8", "Team Pairing Sheet 2 columns", BuildTeamPairingSheetTwoColumns, 2, ")TeamPairingSheet", kRt},
+    {"S9", "Team Pairing Labels", BuildTeamPairingLabels, 3, ")TeamPairingLabels", kRt},
+    {"S10", "Cart Signs", BuildCartSigns, 1, ")CartSigns", kRt},
+    {"S11", "Cart Signs", BuildCartSignsLayout2, 15, ")CartSigns", kRt},
+    {"S12", "Cart Signs", BuildCartSignsLayout3, 15, ")CartSigns", kRt},
     {"S13", "Score Cards 18hole", nullptr, 0, ")ScoreCards", kRt},
     {"S14", ")IndividualStrokeDetailGross", [](ReportRun& r) { IndividualResultsReport(r, 14); }, kCustom,
      ")IndividualStrokeDetailGross", kRt},

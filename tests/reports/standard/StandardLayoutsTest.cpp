@@ -51,7 +51,10 @@ TEST_F(ShippedLayoutFiles, EachLoadsWithTheTypeItsBuilderUses) {
   };
   std::vector<Case> cases = {{std::string(kRegistrationSheetLayout), ".rt", "Player"},
                              {std::string(kSignUpSheetLayouts[0]), ".rm", "Players"},
-                             {std::string(kSignUpSheetLayouts[1]), ".rm", "Players"}};
+                             {std::string(kSignUpSheetLayouts[1]), ".rm", "Players"},
+                             {")TeamPairingSheet", ".rt", "Team"},
+                             {")TeamPairingLabels", ".rt", "Team"},
+                             {")CartSigns", ".rt", "Team"}};
   for (const IndividualReport& report : individualReports()) cases.push_back({std::string(report.layout), ".rt", "Player"});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
