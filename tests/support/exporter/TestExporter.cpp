@@ -10,6 +10,10 @@
 //                            "C1.crs" and "courseindex.xml"), "avplayersconverted" := players
 //                            and "avprocess" := "OK"
 //   alive:<ticks>            "alive" written <ticks> times 100 ms apart; never finishes
+//   email:<players>[:<ticks>] after <ticks> pauses of 100 ms, the e-mail files in "KRDataXML\":
+//                            player files "P1.ply".. (first name "Player<n>", last name "L",
+//                            address "p<n>@club.example", send flag "Y") and then the roster
+//                            "R1.rst" naming them
 //   silent                   writes nothing
 // Exit code 0, or 2 for a mode it does not know.
 #include <chrono>
@@ -67,6 +71,21 @@ void writeWebFiles(long players) {
   writeFile(xml / "courseindex.xml", "<courses><c>C1</c></courses>");
 }
 
+void writeEmailFiles(long players) {
+  const fs::path folder = platform::resolveInFolder(platform::programFolder(), "KRDataXML");
+  fs::create_directories(folder);
+  std::string roster = "<roster id=\"R1\">";
+  for (long n = 1; n <= players; ++n) {
+    const std::string id = "P" + std::to_string(n);
+    writeFile(folder / (id + ".ply"), "<player id=\"" + id + "\"><firstname>Player" + std::to_string(n) +
+                                          "</firstname><lastname>L</lastname><email>p" + std::to_string(n) +
+                                          "@club.example</email><emailflag>Y</emailflag></player>");
+    roster += "<player id=\"" + id + "\"/>";
+  }
+  // The roster comes last: a reader takes its appearance as the end of the export.
+  writeFile(folder / "R1.rst", roster + "</roster>");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -78,6 +97,9 @@ int main(int argc, char** argv) {
     writeWebFiles(mode.number(0));
     shared::writeSetting(shared::settings::avplayersconverted, static_cast<double>(mode.number(0)));
     shared::writeSetting(shared::settings::avprocess, "OK");
+  } else if (mode.name == "email") {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100 * mode.number(1)));
+    writeEmailFiles(mode.number(0));
   } else if (mode.name == "alive") {
     tick(mode.number(0));
   } else if (mode.name != "silent") {
