@@ -16,8 +16,12 @@
 #include "online/AccountPassword.h"
 #include "online/EmailFiles.h"
 #include "online/OnlineSettings.h"
+#include "online/PlayerXML.h"
 #include "online/email/EmailTemplates.h"
 #include "online/standin/OnlineFixture.h"
+#include "online/ui/EmailDataFields.h"
+#include "online/ui/EmailList.h"
+#include "online/ui/EmailPlayers.h"
 #include "online/ui/VelmoraToWeb.h"
 #include "platform/ui/ProgramStarter.h"
 #include "shared/DateStamps.h"
@@ -168,6 +172,74 @@ TEST_F(EmailWindow, ASendReportsWhatTheServiceSent) {
   EXPECT_EQ(lastMessage(), "2 email(s) uploaded. 12 email(s) sent.");
   EXPECT_EQ(window->pages()->currentIndex(), 0);
   EXPECT_TRUE(fs::exists(services.root() / "webdata" / "00123" / "email" / "emails.xml"));
+}
+
+TEST_F(EmailWindow, ThePlayerPickerTicksAndChoosesOnlyWhatIsTicked) {
+  writeRoster();
+  EmailPlayers picker;
+  picker.SetDataPath(xml());
+  picker.SetRosterGUID("R1");
+  ASSERT_TRUE(picker.Form_Load());
+  platform::GridModel& grid = picker.grid();
+  ASSERT_EQ(grid.MaxRows(), 3);
+  EXPECT_EQ(grid.Text(2, 3), "L, Cy");
+  EXPECT_EQ(picker.emailOneButton()->text(), "Email only L, Al");
+  picker.toggleRow(1);
+  picker.toggleRow(2);
+  EXPECT_EQ(grid.Text(1, 1), "");
+  PlayerXML file;
+  file.SetDataPath(xml());
+  ASSERT_TRUE(file.OpenFile("Al"));
+  EXPECT_EQ(file.data("*", "emailflag"), "");
+
+  picker.SetPlayersToEmail("unchanged");
+  picker.EmailSelected_Click();
+  EXPECT_EQ(picker.PlayersToEmail(), "unchanged");
+  EXPECT_EQ(lastMessage(), "No players are selected.  Select at least one player.");
+  picker.toggleRow(3);
+  picker.EmailSelected_Click();
+  EXPECT_EQ(picker.PlayersToEmail(), "Selected");
+  grid.SetActiveCell(2, 3);
+  picker.EmailOne_Click();
+  EXPECT_EQ(picker.PlayersToEmail(), "Cy");
+
+  EmailPlayers missing;
+  missing.SetDataPath(xml());
+  missing.SetRosterGUID("R9");
+  EXPECT_FALSE(missing.Form_Load());
+  EXPECT_EQ(lastMessage(), "Players list not yet avialable, try again in a few seconds.");
+}
+
+TEST_F(EmailWindow, TheTemplateListDeletesTheChosenRowAndAllOnlyAfterAYes) {
+  EmailTemplates(data()).Save({"Spring", "again", {}});
+  EmailTemplates(data()).Save({"Autumn", "leaves", {}});
+  EmailList list(data());
+  platform::GridModel& grid = list.grid();
+  ASSERT_EQ(grid.MaxRows(), 2);
+  EXPECT_EQ(list.bodyBox()->toPlainText(), "leaves");
+  grid.SetActiveCell(1, 2);
+  prompter.messageAnswers = {MessageResult::Yes};
+  list.Delete_Click();
+  EXPECT_EQ(grid.MaxRows(), 1);
+  EXPECT_EQ(EmailTemplates(data()).templates().size(), 1u);
+  EXPECT_EQ(list.bodyBox()->toPlainText(), "leaves");
+
+  prompter.inputAnswers = {std::string("no"), std::string(" yes please")};
+  list.DeleteAll_Click();
+  EXPECT_EQ(grid.MaxRows(), 1);
+  list.DeleteAll_Click();
+  EXPECT_EQ(grid.MaxRows(), 0);
+  EXPECT_TRUE(list.loadButton()->isHidden());
+  EXPECT_EQ(prompter.inputs.back().defaultText, "NO");
+}
+
+TEST_F(EmailWindow, TheDataFieldPickerGivesThePlaceholderOrNothing) {
+  EmailDataFields picker(xml());
+  ASSERT_GT(picker.grid().MaxRows(), 0);
+  picker.insertRow(1);
+  EXPECT_EQ(picker.DataFieldToInsert(), "<<FIRSTNAME>>");
+  QTimer::singleShot(0, &picker, &QDialog::reject);
+  EXPECT_EQ(picker.choose(), "");
 }
 
 TEST_F(EmailWindow, TheCommandLineStartsTheExporterAndTheToLineFillsOnceItHasWritten) {
