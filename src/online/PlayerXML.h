@@ -26,6 +26,7 @@ class PlayerXML : public ExchangeFileXML {
   using XMLClass::NumberOfNodes;
   using XMLClass::Setdata;
   using XMLClass::SetdataDate;
+  using XMLClass::SetdataAttribute;
   using XMLClass::SetdataXML;
   using XMLClass::SortNodes;
 

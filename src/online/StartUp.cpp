@@ -108,4 +108,11 @@ std::optional<platform::ProgramStart> emailExporterFor(const ProgramValues& valu
   return std::nullopt;
 }
 
+std::optional<platform::ProgramStart> emailImporterFor(const ProgramValues& values) {
+  if (same(values.cat, "PN")) return platform::ProgramStart{"PNtoXML.EXE", "I:1"};
+  if (same(values.cat, "AV")) return platform::ProgramStart{"AVtoXML.EXE", "ImportEmail:" + values.field(5)};
+  if (same(values.cat, "KR")) return platform::ProgramStart{"KRtoXML.EXE", "I:1"};
+  return std::nullopt;
+}
+
 }  // namespace kr::online

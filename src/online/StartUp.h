@@ -69,6 +69,8 @@ bool restartsCallerOnClose(Service service, const ProgramValues& values);
 // The exporter the e-mail service starts before its window opens; none for a product code
 // without one. A start that fails ends the program with kTransferMissing.
 std::optional<platform::ProgramStart> emailExporterFor(const ProgramValues& values);
+// The importer started when the e-mail window closes, which takes edited addresses back.
+std::optional<platform::ProgramStart> emailImporterFor(const ProgramValues& values);
 inline constexpr const char* kTransferMissing = "A TRANSFER program is missing. Reinstall software.";
 
 }  // namespace kr::online

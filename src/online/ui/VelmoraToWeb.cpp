@@ -4,7 +4,10 @@
 #include <QWidget>
 
 #include "online/AccountPassword.h"
+#include "online/email/EmailBuild.h"
 #include "online/ui/BackupRestore.h"
+#include "online/ui/Email.h"
+#include "online/ui/ImportSignups.h"
 #include "online/ui/PasswordDialog.h"
 #include "online/ui/UpdateWindow.h"
 #include "online/ui/VNtoTZ.h"
@@ -28,9 +31,7 @@ struct ServiceCaption {
 
 // The services whose windows this version does not have yet.
 constexpr ServiceCaption kNotYetBuilt[] = {
-    {Service::ImportSignups, "The import of online signups"},
     {Service::AVWeb, "The handicap website synchronisation"},
-    {Service::Email, "E-mail to players"},
 };
 
 void notice(const std::string& text, platform::MessageIcon icon) {
@@ -94,13 +95,23 @@ void VelmoraToWeb::serve(Service service) {
     runUpdate(service);
     return;
   }
+  if (service == Service::ImportSignups) {
+    openServiceWindow(new ImportSignups(
+        values_, [this](const std::string& argument) { RestartProduct(argument); }, [this] { endProgram(); }));
+    return;
+  }
   if (service == Service::Email) {
+    // Made before the exporter starts, so that both find the folder under one spelling.
+    std::error_code ignored;
+    std::filesystem::create_directories(emailFolder(), ignored);
     const auto exporter = emailExporterFor(values_);
     if (exporter && !platform::launchProgram(*exporter)) {
       notice(kTransferMissing, platform::MessageIcon::Critical);
       endProgram();
       return;
     }
+    openEmail();
+    return;
   }
   for (const ServiceCaption& entry : kNotYetBuilt) {
     if (entry.service != service) continue;
@@ -111,6 +122,20 @@ void VelmoraToWeb::serve(Service service) {
     }
   }
   endProgram();
+}
+
+std::filesystem::path VelmoraToWeb::emailFolder() const {
+  return platform::resolveInFolder(values_.programFolder, values_.cat + "DataXML");
+}
+
+void VelmoraToWeb::openEmail() {
+  auto* window = new Email(values_, [this] { endProgram(); });
+  window->SetDataPath(values_.dataFolder);
+  window->SetDataPathXML(emailFolder());
+  window->SetRosterGUID(values_.field(5));
+  window->Form_Load();
+  window->SetSendEmailTo(sendsToSelected(values_.field(4)) ? kSendToSelected : values_.field(4));
+  showServiceWindow(window);
 }
 
 void VelmoraToWeb::runUpdate(Service service) {

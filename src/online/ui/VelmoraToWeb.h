@@ -41,6 +41,10 @@ class VelmoraToWeb {
   // The update actions: check (with the window and a result message, or silently), or only
   // start the installer of an update that waits.
   void runUpdate(Service service);
+  // Shows the e-mail window for the roster and recipients of the command line.
+  void openEmail();
+  // The product's XML folder, where its exporter writes the roster and player files.
+  std::filesystem::path emailFolder() const;
   void endProgram();
 
   ProgramValues values_;

@@ -1,0 +1,60 @@
+#include "online/email/EmailSend.h"
+
+#include "online/HTTPServices.h"
+#include "online/ZIPServices.h"
+#include "online/email/EmailBuild.h"
+#include "platform/prompt/Prompter.h"
+#include "platform/runtime/BasicText.h"
+
+namespace kr::online {
+
+namespace {
+
+bool problem(const std::string& text) {
+  platform::showMessage(text, "", platform::MessageButtons::Ok, platform::MessageIcon::Critical);
+  return false;
+}
+
+}  // namespace
+
+bool SendEmails(const EmailSendRequest& request, HTTPServices& http,
+                const std::function<void(const std::string&)>& stage) {
+  auto begin = [&stage](const std::string& caption) {
+    if (stage) stage(caption);
+  };
+  const std::filesystem::path zipFile = request.xmlFolder / kEmailsZipFile;
+  std::error_code ignored;
+  std::filesystem::remove(zipFile, ignored);
+  begin("Connecting to the Internet...");
+  http.InitializeHTTP();
+  std::string currentDate;
+  std::string host;
+  std::int32_t errorCode = 0;
+  if (!http.CustomerLogin(request.customerNumber, "email", currentDate, host, errorCode, true)) return false;
+
+  for (const std::string& attachment : request.attachments)
+    if (!std::filesystem::is_regular_file(attachment, ignored))
+      return problem("The attached file " + attachment + " cannot be found. NO emails were sent.");
+  std::vector<std::filesystem::path> files{request.xmlFolder / kEmailsFile};
+  for (const std::string& attachment : request.attachments) files.emplace_back(attachment);
+  ZIPServices zip;
+  if (!zip.Zip(files, zipFile)) return problem("Problem zipping emails. NO emails were sent.");
+
+  const Queries club{{"idclub", request.customerNumber}};
+  begin("Initializing email(s)...");
+  if (!platform::EqualsText(http.WebService(host + "/WebServices/EmailLogin.ashx", webServicePassword(), "", club),
+                            "yes"))
+    return problem("Problem initializing emails. NO emails were sent.");
+  begin("Uploading email(s)...");
+  if (http.UpLoadFile(host + "/WebServices/UploadZippedFile.aspx", request.customerNumber + "\\email",
+                      kEmailsZipFile, zipFile, "UploadAndUnzip") != "OK")
+    return problem("Problem uploading emails. NO emails were sent.");
+  begin("Sending email(s)...");
+  const std::string sent = http.WebService(host + "/WebServices/EmailSend.ashx", webServicePassword(), "", club);
+  if (platform::EqualsText(sent, "no")) return problem("Problem sending emails. NO emails were sent.");
+  platform::showMessage(std::to_string(request.count) + " email(s) uploaded. " + sent + " email(s) sent.",
+                        "Email(s) sent", platform::MessageButtons::Ok, platform::MessageIcon::Information);
+  return true;
+}
+
+}  // namespace kr::online
