@@ -9,9 +9,9 @@
 #include "platform/runtime/Basic.h"
 #include "platform/runtime/BasicText.h"
 #include "reports/options/OptionValues.h"
-#include "reports/printing/AlignedReportSetup.h"
 #include "reports/standard/ReportRun.h"
 #include "reports/standard/ReportViewerCore.h"
+#include "reports/standard/StockPrintSetup.h"
 
 namespace kr::reports {
 
@@ -72,8 +72,8 @@ void DirectoryAndLabelsReport(ReportRun& run, int kind, bool tournament) {
   const int fontSize = layout.ReportBodyFontSize() > 0 ? layout.ReportBodyFontSize() : 10;
   viewer.ClearReport();
   if (kind == kMailingLabels)
-    saveAlignedReportSetup(run.context.dataFolder(), fields.layoutName, fields.layoutExtension, PrintStyle::Portrait,
-                           options.number("XScroll(2)"), options.number("YScroll(2)"));
+    saveStockPrintSetup(run.context.dataFolder(), fields.layoutName, fields.layoutExtension,
+                        StockAlignment{options.number("XScroll(2)"), options.number("YScroll(2)")});
 
   platform::GridModel& body = viewer.BodyGrid();
   platform::GridModel& sort = viewer.SortGrid();

@@ -18,12 +18,13 @@
 #include "platform/runtime/BasicText.h"
 #include "reports/options/OptionValues.h"
 #include "reports/options/ReportParameterValues.h"
-#include "reports/printing/AlignedReportSetup.h"
+#include "reports/printing/PrintSetup.h"
 #include "reports/standard/ReportRun.h"
 #include "reports/standard/ReportStyles.h"
 #include "reports/standard/ReportViewerCore.h"
 #include "reports/standard/ScoreCardPlan.h"
 #include "reports/standard/ShippedLayouts.h"
+#include "reports/standard/StockPrintSetup.h"
 #include "shared/Settings.h"
 
 namespace kr::reports {
@@ -226,13 +227,14 @@ class CardWriter {
   }
 
  private:
-  // Makes the grid at least rows long, every card's rows at their heights.
+  // Makes the grid at least rows long (the frame's rows at first), every card's rows at their
+  // heights.
   void growTo(long rows) {
-    const long had = body_.MaxRows();
-    if (rows <= had) return;
-    body_.SetMaxRows(std::max(rows, had < kFrameRows ? kFrameRows : had * 2));
-    for (long row = had + 1; row <= body_.MaxRows(); ++row)
+    if (rows <= sizedRows_) return;
+    body_.SetMaxRows(std::max(rows, sizedRows_ < kFrameRows ? kFrameRows : sizedRows_ * 2));
+    for (long row = sizedRows_ + 1; row <= body_.MaxRows(); ++row)
       body_.SetRowHeight(row, cardRowHeight(frame_.kind, (row - 1) % shape_.rowsPerCard + 1));
+    sizedRows_ = body_.MaxRows();
   }
 
   const TextLook& look(std::int32_t style) {
@@ -386,7 +388,19 @@ class CardWriter {
   std::array<std::string, 4> pictures_;
   std::map<std::int32_t, TextLook> looks_;
   long card_ = 0;
+  long sizedRows_ = 0;
 };
+
+// The print setup of printed stock, turned for the landscape card.
+void saveCardsPrintSetup(const std::filesystem::path& dataFolder, PrintStyle style, StockAlignment alignment) {
+  saveStockPrintSetup(dataFolder, kLayout, kExtension, alignment);
+  if (style == PrintStyle::Portrait) return;
+  const std::filesystem::path file = reportSetupFile(dataFolder, kLayout, kExtension);
+  ReportPrintSetup setup;
+  loadReportSetup(file, setup);
+  setup.style = style;
+  saveReportSetup(file, setup);
+}
 
 // The players-per-card list: everybody, or 1 .. the tournament's players per team.
 void fillPlayersPerCard(ReportRun& run) {
@@ -412,8 +426,8 @@ bool buildScoreCards(ReportRun& run, CardKind kind, bool noPictures) {
   }
   viewer.ClearReport();
   const OptionValues& options = viewer.dialogs().reportOptionValues();
-  saveAlignedReportSetup(run.context.dataFolder(), kLayout, kExtension, frame.style, options.number("XScroll(0)"),
-                         options.number("YScroll(0)"));
+  saveCardsPrintSetup(run.context.dataFolder(), frame.style,
+                     StockAlignment{options.number("XScroll(0)"), options.number("YScroll(0)")});
   model::TournamentClass& tournament = run.context.tournament();
   const CardChoices choices(options, kind, tournament, tournament.ActiveRound());
   const int size = selectedListValue(options, "T0List(0)");

@@ -117,6 +117,8 @@ TEST_F(ScoreCards, TeamOfTenAtFourACardGetsThreeCardsEachWithItsTeamAndTeeBlocks
   EXPECT_EQ(at(0, 13, 2), "Pat");
   for (long row = 1; row <= viewer.BodyGrid().MaxRows(); ++row)
     EXPECT_EQ(viewer.BodyGrid().RowPageBreak(row), row == 2 * kRows + 1) << row;
+  for (const auto& [row, height] : {std::pair{1L, 175L}, {2L, 450L}, {3L, 75L}, {kRows + 2, 450L}, {2 * kRows, 350L}})
+    EXPECT_EQ(viewer.BodyGrid().RowHeight(row), height) << row;
   EXPECT_EQ(style(0, 14, 2).font.size, 8);
   EXPECT_EQ(style(0, 4, 2).hAlign, platform::HAlign::Right);
   EXPECT_EQ(style(0, 4, 4).hAlign, platform::HAlign::Centre);

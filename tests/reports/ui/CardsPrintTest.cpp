@@ -60,6 +60,7 @@ class CardsPrint : public TeamReportFixture {
     dialog.LoadReportSetup();
     dialog.ApplyPrintSetupToGrid(true);
     EXPECT_TRUE(ui::printPagesOrSayWhy(body, 1, ui::printedPageCount(body), 1));
+    edge_ = platform::paperFor(printer, body.printSettings()).minimumMargin / 20.0;
     return pdf;
   }
 
@@ -69,8 +70,12 @@ class CardsPrint : public TeamReportFixture {
     return nullptr;
   }
 
+  // A margin of the alignment, in points: never nearer the edge than the printer prints.
+  double margin(int alignment) const { return std::max(alignment * 72 / 100.0, edge_); }
+
   // Each card's team line within its cell, cards 0 and 1 on page 1 and card 2 on page 2.
-  void expectTeamLines(const std::vector<PdfWord>& words, double dx, double dy) {
+  void expectTeamLines(const std::vector<PdfWord>& words, int alignLeft, int alignTop) {
+    const double dx = margin(alignLeft), dy = margin(alignTop);
     for (int card = 0; card < 3; ++card) {
       const PdfWord* word = find(words, "Team" + std::to_string(card + 1));
       ASSERT_NE(word, nullptr) << card;
@@ -82,28 +87,36 @@ class CardsPrint : public TeamReportFixture {
       EXPECT_LE(word->yMax, top + kTeamLineBottom + kTolerance) << card;
     }
   }
+
+  double edge_ = 0;  // the printer's smallest margin, points
 };
 
 TEST_F(CardsPrint, TwoCardsAPageWhereTheirTwipsPutThem) {
   int pages = 0;
   const std::vector<PdfWord> words = kr::testing::pdfWords(printCards(0, 0), &pages);
   EXPECT_EQ(pages, 2);
+  EXPECT_GT(edge_, 0);
   expectTeamLines(words, 0, 0);
   for (const PdfWord& word : words) {
     EXPECT_LE(word.xMax, kPageWidth) << word.text;
     EXPECT_LE(word.yMax, kPage) << word.text;
   }
   // The second card of a page starts below everything of the first.
-  for (const PdfWord& word : words)
-    if (word.page == 1 && word.text == "Pl1") EXPECT_LT(word.yMax, kCardHeight) << "card 1's player";
+  const PdfWord* first = find(words, "Pl1");
   const PdfWord* second = find(words, "Pl2");
-  ASSERT_NE(second, nullptr);
-  EXPECT_GT(second->yMin, kCardHeight);
+  ASSERT_TRUE(first != nullptr && second != nullptr);
+  EXPECT_EQ(second->page, 1);
+  EXPECT_LT(first->yMax, edge_ + kCardHeight);
+  EXPECT_GT(second->yMin, edge_ + kCardHeight);
 }
 
-TEST_F(CardsPrint, AlignmentMovesTheCardsRightAndANegativeTopStaysAtThePrintersEdge) {
-  const std::vector<PdfWord> words = kr::testing::pdfWords(printCards(25, -25));
-  expectTeamLines(words, 18, 0);
+// An alignment moves the cards from the paper's edge; nearer the edge than the printer
+// prints (a negative one too) they print at the printer's smallest margin.
+TEST_F(CardsPrint, AlignmentMovesTheCardsFromThePapersEdge) {
+  for (const auto& [left, top] : {std::pair{25, -25}, {50, 50}}) {
+    expectTeamLines(kr::testing::pdfWords(printCards(left, top)), left, top);
+    if (HasFailure()) return;
+  }
 }
 
 TEST_F(CardsPrint, StrokePicturesPrintInTheirCells) {
@@ -112,11 +125,12 @@ TEST_F(CardsPrint, StrokePicturesPrintInTheirCells) {
   ASSERT_GT(page.width, 0);
   // A handicap of 10 gives a stroke on hole 1 and none on hole 18; the cells' insides, clear
   // of the grid lines.
-  const auto hole1 = page.darkBox(kHole1Left + 1, kMarksTop + 1, kHole1Right - 1, kMarksBottom - 0.5);
+  const double top = edge_ + kMarksTop + 1, bottom = edge_ + kMarksBottom - 0.5;
+  const auto hole1 = page.darkBox(edge_ + kHole1Left + 1, top, edge_ + kHole1Right - 1, bottom);
   ASSERT_FALSE(hole1.empty);
-  EXPECT_NEAR((hole1.left + hole1.right) / 2, (kHole1Left + kHole1Right) / 2, kTolerance) << "centred";
-  EXPECT_GT(hole1.bottom, kMarksBottom - 3) << "at the bottom";
-  EXPECT_TRUE(page.darkBox(kHole18Left + 1, kMarksTop + 1, kHole18Right - 1, kMarksBottom - 0.5).empty);
+  EXPECT_NEAR((hole1.left + hole1.right) / 2, edge_ + (kHole1Left + kHole1Right) / 2, kTolerance) << "centred";
+  EXPECT_GT(hole1.bottom, bottom - 2) << "at the bottom";
+  EXPECT_TRUE(page.darkBox(edge_ + kHole18Left + 1, top, edge_ + kHole18Right - 1, bottom).empty);
 }
 
 }  // namespace
