@@ -153,7 +153,10 @@ class GridCellDelegate : public QStyledItemDelegate {
     if (s.type != CellType::Picture || s.picture.empty()) return;
     const QImage& picture = gridPicture(s.picture);
     if (picture.isNull()) return;
+    painter->save();
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->drawImage(pictureRect(QRectF(option.rect), picture, s.pictureStretch, kStandardDpi / kTwipsPerInch), picture);
+    painter->restore();
   }
 
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
@@ -327,8 +330,10 @@ void GridView::applyLayout() {
 // Shows the grid's columns up to colLimit and rows up to rowLimit in the table.
 void GridView::layoutTable(QTableView& table, long colLimit, long rowLimit) {
   table.horizontalHeader()->setVisible(grid_.DisplayColHeaders());
-  table.verticalHeader()->setVisible(grid_.DisplayRowHeaders());
-  table.verticalHeader()->setFixedWidth(grid_.DisplayRowHeaders() ? std::max(1, twipsToPixels(grid_.ColWidth(0))) : 0);
+  // A hidden column 0 hides the row headers too.
+  const bool rowHeaders = grid_.DisplayRowHeaders() && !grid_.ColHidden(0);
+  table.verticalHeader()->setVisible(rowHeaders);
+  table.verticalHeader()->setFixedWidth(rowHeaders ? std::max(1, twipsToPixels(grid_.ColWidth(0))) : 0);
   table.horizontalHeader()->setFixedHeight(grid_.DisplayColHeaders() ? std::max(1, twipsToPixels(grid_.RowHeight(0))) : 0);
   table.setShowGrid(grid_.GridShowHoriz() || grid_.GridShowVert());
   table.setGridStyle(grid_.GridSolid() ? Qt::SolidLine : Qt::DotLine);

@@ -56,16 +56,17 @@ struct CardFrame {
   long cardTextBlankRow;  // a blank cell below the card text in its column (0: none)
   const char* teamFlightLabel;
   bool courseLineCartOnly;
-  // Tee blocks: the three rows of each block, the tee name's column, the totals' columns.
+  // Tee blocks: the three rows of each block, the tee name's columns, the totals' columns.
   std::vector<std::array<long, 3>> teeBlockRows;
   bool holeNumberRow;
-  long teeNameCol, outCol, inCol, totalCol;
+  long teeNameCol, teeNameLastCol, outCol, inCol, totalCol;
   int lastHole;
   // Player lines: the top line's column (ID, or the first name), the flight's, and the
-  // name line's row offset, column and the handicap's column.
+  // name line's row offset, columns and the handicap's column. The landscape card's narrow
+  // first columns are joined with the empty ones beside them for the names and tee names.
   long topLineCol;
   bool firstNameOnTop;
-  long flightCol, nameRowOffset, nameCol, handicapCol;
+  long flightCol, nameRowOffset, nameCol, nameLastCol, handicapCol;
 };
 
 std::vector<long> widths18() {
@@ -96,18 +97,18 @@ std::vector<long> widthsLandscape() {
 const CardFrame& frameOf(CardKind kind) {
   static const CardFrame k18{CardKind::Hole18, "Score Cards 18-hole", PrintStyle::Portrait, widths18(),
                              {35, 2}, {35, 3}, {}, {}, {}, {}, {}, {37, 6, 24}, {38, 6, 24}, {39, 6, 24}, 0, "   Team Flight: ", false,
-                             {{4, 7, 10}, {5, 8, 11}, {13, 14, 16}}, true, 2, 13, 23, 24, 18,
-                             2, true, 3, 1, 2, 3};
+                             {{4, 7, 10}, {5, 8, 11}, {13, 14, 16}}, true, 2, 0, 13, 23, 24, 18,
+                             2, true, 3, 1, 2, 0, 3};
   static const CardFrame k9{CardKind::Hole9, "Score Cards 9-hole", PrintStyle::Portrait, widths9(),
                             {35, 2}, {35, 4}, {2, 2}, {4, 2}, {5, 2}, {}, {11, 2}, {37, 4, 14}, {38, 4, 14}, {39, 4, 14}, 0,
                             "    Team Flight: ", false,
-                            {{4, 7, 10}, {5, 8, 11}, {13, 14, 16}}, true, 3, 0, 0, 14, 9,
-                            2, false, 4, 1, 2, 4};
+                            {{4, 7, 10}, {5, 8, 11}, {13, 14, 16}}, true, 3, 0, 0, 0, 14, 9,
+                            2, false, 4, 1, 2, 0, 4};
   static const CardFrame kLandscape{CardKind::Landscape, "Score Cards 18hole", PrintStyle::Landscape, widthsLandscape(),
                                     {13, 1, 2}, {13, 3}, {}, {}, {1, 2}, {1, 6, 9}, {}, {2, 1, 9}, {3, 1, 9}, {1, 10, 25}, 16,
                                     "   Team Flight: ", true,
-                                    {{6, 7, 8}}, false, 3, 13, 24, 25, 18,
-                                    0, false, 0, 0, 1, 3};
+                                    {{6, 7, 8}}, false, 2, 3, 13, 24, 25, 18,
+                                    0, false, 0, 0, 1, 2, 3};
   switch (kind) {
     case CardKind::Hole18: return k18;
     case CardKind::Hole9: return k9;
@@ -323,7 +324,7 @@ class CardWriter {
   // A tee block's row: the tee name, the hole values and, when given, out, in and total.
   void writeTeeRow(long row, const std::string& teeName, const std::function<std::string(int)>& hole,
                    std::optional<std::array<int, 3>> totals) {
-    put({row, frame_.teeNameCol}, teeName, 1000 + s_);
+    put({row, frame_.teeNameCol, frame_.teeNameLastCol}, teeName, 1000 + s_);
     for (int h = 1; h <= frame_.lastHole; ++h) put({row, holeColumn(frame_.kind, h)}, hole(h), 2000 + s_);
     if (!totals) return;
     const auto& [out, in, total] = *totals;
@@ -353,7 +354,7 @@ class CardWriter {
     if (c.playerFlight && frame_.flightCol != 0) put({row, frame_.flightCol}, player.TourFlight(round_), 2000 + s_);
     const long nameRow = row + frame_.nameRowOffset;
     const bool lastNameOnly = frame_.firstNameOnTop && !c.id;
-    put({nameRow, frame_.nameCol}, caps(lastNameOnly ? player.NameLast() : player.NameLF()), s_);
+    put({nameRow, frame_.nameCol, frame_.nameLastCol}, caps(lastNameOnly ? player.NameLast() : player.NameLF()), s_);
     put({nameRow, frame_.handicapCol}, handicapText(player), 2000 + s_);
     if (!c.strokes) return;
     for (int h = 1; h <= frame_.lastHole; ++h) writeMark({nameRow, holeColumn(frame_.kind, h)}, player.TourHoleStrokes(h, round_));

@@ -201,7 +201,8 @@ TEST_F(ScoreCards, TeamWithoutPlayersGetsItsTeamBlockAndTheMensAndLadiesTees) {
 
   BuildScoreCardsLandscape(run, false);
   EXPECT_EQ(at(0, 2, 1, kLandscapeRows), "Empty");
-  EXPECT_EQ(at(0, 6, 3, kLandscapeRows), "") << "no tee block";
+  EXPECT_EQ(at(0, 6, 2, kLandscapeRows), "") << "no tee block";
+  EXPECT_EQ(at(0, 6, 4, kLandscapeRows), "");
 }
 
 TEST_F(ScoreCards, NineHoleCardCarriesDateTeeTimeAndTheMakersAddress) {
@@ -226,6 +227,21 @@ TEST_F(ScoreCards, NineHoleCardCarriesDateTeeTimeAndTheMakersAddress) {
   EXPECT_EQ(at(0, 4, 3), "Blue");
   EXPECT_EQ(at(0, 4, 14), "5571");
   EXPECT_EQ(at(0, 14, 2), data.read(1).NameLF());
+}
+
+TEST_F(ScoreCards, LandscapeFifthPlayerTakesTheExtraLinesRow) {
+  data.tournament().SetNumPlayersPerTeam(5);
+  team("Aces", 5);
+  team("Bees", 1);
+  option("T0Check(10)", 1);
+  dialogs.options.setText("T0Text(0)", "Sign here");
+  BuildScoreCardsLandscape(run, false);
+  EXPECT_EQ(at(0, 6, 2, kLandscapeRows), "Blue");
+  EXPECT_EQ(at(0, 6, 4, kLandscapeRows), "301");
+  EXPECT_EQ(at(0, 6, 15, kLandscapeRows), "310");
+  for (long row = 9; row <= 13; ++row)
+    EXPECT_EQ(at(0, row, 1, kLandscapeRows), data.read(row - 8).NameLF()) << row;
+  EXPECT_EQ(at(1, 13, 1, kLandscapeRows), "Sign here") << "the next team's card";
 }
 
 TEST_F(ScoreCards, TwoHundredTeamsAtTwoACardRunPastTenThousandRows) {
