@@ -1,6 +1,8 @@
 // The report viewer's window off-screen: the finder it opens by itself, the notices without a
 // report, the hand-overs and the state saved on closing. The dialogs are answered by script.
 #include <QAction>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QMenu>
 #include <gtest/gtest.h>
 
@@ -15,6 +17,7 @@
 #include "reports/standard/ShippedLayouts.h"
 #include "reports/standard/ViewerFixture.h"
 #include "reports/options/XReportParameterValues.h"
+#include "reports/ui/GridPrintReport.h"
 #include "reports/ui/ReportCustViewer.h"
 #include "reports/ui/ReportViewerDialogs.h"
 #include "reports/ui/XReportParameters.h"
@@ -231,6 +234,24 @@ TEST_F(ScoreCardsViewer, ExportAsksToRebuildAndNoExportsNothing) {
   EXPECT_EQ(dialogs.optionRequests.size(), 2u) << "the rebuild shows the options again";
   EXPECT_NE(exported().find(" oo "), std::string::npos) << exported();
   EXPECT_EQ(window->core().BodyGrid().cellType(4, 14), platform::CellType::Edit);
+}
+
+TEST_F(ScoreCardsViewer, PrintingOffersPortraitOnlyAndKeepsTheLandscapeCard) {
+  answers.push_back("S13");
+  window->ReportsMenu_Click();
+  bool shown = false;
+  kr::testing::whenShown<GridPrintReport>([&](GridPrintReport& dialog) {
+    shown = true;
+    EXPECT_FALSE(dialog.exportButton()->isVisibleTo(&dialog));
+    EXPECT_FALSE(dialog.styleOption(PrintStyle::Smart)->isVisibleTo(&dialog));
+    EXPECT_FALSE(dialog.styleOption(PrintStyle::Landscape)->isVisibleTo(&dialog));
+    EXPECT_TRUE(dialog.styleOption(PrintStyle::Portrait)->isVisibleTo(&dialog));
+    EXPECT_TRUE(dialog.styleOption(PrintStyle::Landscape)->isChecked());
+    dialog.closeButton()->click();
+  });
+  action("PrintMenu")->trigger();
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(prompter.messages.empty()) << "printing asks nothing";
 }
 
 TEST_F(ScoreCardsViewer, HandOverRebuildsOrEndsOnNo) {
