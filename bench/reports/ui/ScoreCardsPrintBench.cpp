@@ -1,5 +1,5 @@
-// Printing the 18-hole score cards of 200 teams of four (200 cards, 100 pages, stroke
-// pictures on) to a Letter PDF.
+// Printing the 18-hole score cards of 200 teams of four (200 cards, 100 pages) to a Letter
+// PDF, with the stroke pictures (second argument 1) and with text marks (0).
 #include <QPrinter>
 #include <benchmark/benchmark.h>
 
@@ -15,7 +15,7 @@ namespace {
 
 void BM_PrintScoreCardsToPdf(benchmark::State& state) {
   kr::bench::ScoreCardsBench bench(static_cast<int>(state.range(0)));
-  kr::reports::BuildScoreCards18Hole(bench.run, false);
+  kr::reports::BuildScoreCards18Hole(bench.run, state.range(1) == 0);
   const std::filesystem::path folder = bench.tournament.context->dataFolder();
   kr::platform::GridModel& body = bench.viewer.BodyGrid();
   body.SetMaxRows(body.dataRowCount());
@@ -33,7 +33,7 @@ void BM_PrintScoreCardsToPdf(benchmark::State& state) {
   const kr::platform::GridPageLayout pages(body, kr::platform::paperFor(printer, body.printSettings()));
   state.counters["pages"] = static_cast<double>(pages.PageCount());
 }
-BENCHMARK(BM_PrintScoreCardsToPdf)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PrintScoreCardsToPdf)->Args({200, 1})->Args({200, 0})->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
