@@ -18,27 +18,51 @@ struct PdfWord {
   std::string text;
 };
 
-// Every word of the file, page by page, in the order pdftotext reads them.
-inline std::vector<PdfWord> pdfWords(const std::filesystem::path& pdf, int* pages = nullptr) {
+// Every word of the file with the pages' count and the last page's size.
+struct PdfRead {
+  int pages = 0;
+  double width = 0, height = 0;  // points
   std::vector<PdfWord> words;
+  std::vector<PdfWord> all(const std::string& text) const {
+    std::vector<PdfWord> found;
+    std::copy_if(words.begin(), words.end(), std::back_inserter(found), [&](const PdfWord& w) { return w.text == text; });
+    return found;
+  }
+};
+
+inline PdfRead readPdfWords(const std::filesystem::path& pdf) {
+  PdfRead read;
   std::istringstream html(commandOutput("pdftotext -bbox '" + pdf.string() + "' -"));
+  const std::regex page(R"re(<page width="([0-9.]+)" height="([0-9.]+)")re");
   const std::regex word(
       R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
-  int page = 0;
   for (std::string line; std::getline(html, line);) {
-    if (line.find("<page") != std::string::npos) ++page;
     std::smatch m;
-    if (std::regex_search(line, m, word))
-      words.push_back({page, std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4]), m[5]});
+    if (std::regex_search(line, m, page)) {
+      ++read.pages;
+      read.width = std::stod(m[1]);
+      read.height = std::stod(m[2]);
+    } else if (std::regex_search(line, m, word)) {
+      read.words.push_back({read.pages, std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4]), m[5]});
+    }
   }
-  if (pages != nullptr) *pages = page;
-  return words;
+  return read;
+}
+
+// Every word of the file, page by page, in the order pdftotext reads them.
+inline std::vector<PdfWord> pdfWords(const std::filesystem::path& pdf, int* pages = nullptr) {
+  PdfRead read = readPdfWords(pdf);
+  if (pages != nullptr) *pages = read.pages;
+  return std::move(read.words);
 }
 
 // One page rendered in grey at the resolution: 0 black .. 255 white.
 struct GreyPage {
   int width = 0, height = 0, dpi = 0;
   std::string pixels;
+  bool dark(long x, long y, int threshold = 128) const {
+    return static_cast<unsigned char>(pixels[static_cast<std::size_t>(y) * width + x]) < threshold;
+  }
   struct Box {
     double left = 0, top = 0, right = 0, bottom = 0;
     bool empty = true;
@@ -61,11 +85,12 @@ struct GreyPage {
   }
 };
 
-inline GreyPage renderPdfPage(const std::filesystem::path& pdf, int page, int dpi) {
+// Without smoothing a thin rule stays dark instead of fading into grey.
+inline GreyPage renderPdfPage(const std::filesystem::path& pdf, int page, int dpi, bool smooth = true) {
   GreyPage grey;
   grey.dpi = dpi;
   const std::string p = std::to_string(page);
-  std::istringstream pgm(commandOutput("pdftoppm -gray -r " + std::to_string(dpi) + " -f " + p + " -l " + p + " '" +
+  std::istringstream pgm(commandOutput(std::string("pdftoppm -gray ") + (smooth ? "" : "-aa no -aaVector no ") + "-r " + std::to_string(dpi) + " -f " + p + " -l " + p + " '" +
                                        pdf.string() + "'"));
   std::string magic;
   int maxValue = 0;

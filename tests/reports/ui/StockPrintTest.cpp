@@ -5,9 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <regex>
-#include <sstream>
 
 #include "platform/runtime/Format.h"
 #include "platform/ui/GridPrinter.h"
@@ -18,7 +15,7 @@
 #include "reports/standard/TeamPairingReports.h"
 #include "reports/ui/GridPrintReport.h"
 #include "reports/ui/PrintPages.h"
-#include "support/PdfText.h"
+#include "support/PdfWords.h"
 
 namespace kr::reports::testing {
 namespace {
@@ -26,65 +23,8 @@ namespace {
 constexpr double kTwipsAPoint = 20;
 constexpr double kTolerance = 72.0 / 50;  // points
 
-struct Word {
-  int page = 0;
-  double xMin = 0, yMin = 0, xMax = 0, yMax = 0;  // points from the page's top left
-  std::string text;
-};
-
-struct PdfWords {
-  int pages = 0;
-  double width = 0, height = 0;  // of the last page, points
-  std::vector<Word> words;
-  std::vector<Word> all(const std::string& text) const {
-    std::vector<Word> found;
-    std::copy_if(words.begin(), words.end(), std::back_inserter(found), [&](const Word& w) { return w.text == text; });
-    return found;
-  }
-};
-
-PdfWords readWords(const std::filesystem::path& pdf) {
-  PdfWords read;
-  std::istringstream html(kr::testing::commandOutput("pdftotext -bbox '" + pdf.string() + "' -"));
-  const std::regex page(R"re(<page width="([0-9.]+)" height="([0-9.]+)")re");
-  const std::regex word(
-      R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
-  for (std::string line; std::getline(html, line);) {
-    std::smatch m;
-    if (std::regex_search(line, m, page)) {
-      ++read.pages;
-      read.width = std::stod(m[1]);
-      read.height = std::stod(m[2]);
-    } else if (std::regex_search(line, m, word)) {
-      read.words.push_back({read.pages, std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4]), m[5]});
-    }
-  }
-  return read;
-}
-
-// A grey image of one page, one byte a pixel.
-struct PageImage {
-  long width = 0, height = 0;
-  std::vector<unsigned char> pixels;
-  bool dark(long x, long y) const { return pixels[static_cast<std::size_t>(y * width + x)] < 128; }
-};
-
-PageImage renderPage(const std::filesystem::path& pdf, int page, int dpi) {
-  const std::filesystem::path stem = pdf.parent_path() / "render";
-  kr::testing::commandOutput("pdftoppm -gray -aa no -aaVector no -r " + std::to_string(dpi) + " -f " +
-                             std::to_string(page) + " -l " + std::to_string(page) + " -singlefile '" + pdf.string() +
-                             "' '" + stem.string() + "'");
-  std::ifstream in(stem.string() + ".pgm", std::ios::binary);
-  std::string magic;
-  int maxValue = 0;
-  PageImage image;
-  in >> magic >> image.width >> image.height >> maxValue;
-  in.get();
-  image.pixels.resize(static_cast<std::size_t>(image.width * image.height));
-  in.read(reinterpret_cast<char*>(image.pixels.data()), static_cast<std::streamsize>(image.pixels.size()));
-  if (magic != "P5" || !in) image = {};
-  return image;
-}
+using kr::testing::PdfRead;
+using kr::testing::PdfWord;
 
 class StockPrint : public StockFixture {
  protected:
@@ -112,10 +52,10 @@ class StockPrint : public StockFixture {
     for (long row = first; row <= last; ++row) sum += body().RowHeight(row);
     return sum;
   }
-  static void expectOnPaper(const PdfWords& read) {
+  static void expectOnPaper(const PdfRead& read) {
     EXPECT_NEAR(read.width, 612, 1);
     EXPECT_NEAR(read.height, 792, 1);
-    for (const Word& w : read.words) {
+    for (const PdfWord& w : read.words) {
       EXPECT_GE(w.xMin, 0) << w.text;
       EXPECT_GE(w.yMin, 0) << w.text;
       EXPECT_LE(w.xMax, read.width) << w.text;
@@ -139,14 +79,14 @@ TEST_F(StockPrint, PairingLabelsLandOnTheirStockPageAfterPage) {
     option("XScroll(1)", a.horizontal);
     option("YScroll(1)", a.vertical);
     BuildTeamPairingLabels(run);
-    const PdfWords read = readWords(print(")TeamPairingLabels", "labels"));
+    const PdfRead read = kr::testing::readPdfWords(print(")TeamPairingLabels", "labels"));
     EXPECT_EQ(read.pages, 2);
     if (a.horizontal == 0) expectOnPaper(read);
     for (int label = 0; label < 12; ++label) {
       // The team's name heads its label and begins its players' names below.
       const auto found = read.all("L" + platform::Format(label + 1, "00"));
       ASSERT_EQ(found.size(), 3u) << label + 1;
-      const Word& w = *std::min_element(found.begin(), found.end(), [](const Word& a, const Word& b) {
+      const PdfWord& w = *std::min_element(found.begin(), found.end(), [](const PdfWord& a, const PdfWord& b) {
         return std::pair(a.page, a.yMin) < std::pair(b.page, b.yMin);
       });
       const int onPage = label % 10;
@@ -169,7 +109,7 @@ TEST_F(StockPrint, CartSignsTwoAPageAreCutApartSevenThousandTwoHundredFiftyTwips
   choose("T1Option2(2)", "T1Option2(1)");
   BuildCartSigns(run);
   const std::filesystem::path pdf = print(")CartSigns", "signs");
-  const PdfWords read = readWords(pdf);
+  const PdfRead read = kr::testing::readPdfWords(pdf);
   EXPECT_EQ(read.pages, 2);
   expectOnPaper(read);
   const platform::GridPageLayout layout = pageLayout();
@@ -186,7 +126,7 @@ TEST_F(StockPrint, CartSignsTwoAPageAreCutApartSevenThousandTwoHundredFiftyTwips
 
   // The rule: a dark line across the sign, 7,250 twips below the top of the page's first sign.
   constexpr int kDpi = 144;
-  const PageImage image = renderPage(pdf, 1, kDpi);
+  const kr::testing::GreyPage image = kr::testing::renderPdfPage(pdf, 1, kDpi, false);
   ASSERT_GT(image.width, 0);
   const auto pixels = [&](double twips) { return static_cast<long>(twips * kDpi / 1440.0); };
   const long ruleY = pixels(layout.gridTop() + rowsHeight(1, 2) + 7250);
@@ -210,7 +150,7 @@ TEST_F(StockPrint, LargeCartSignsMoveWithTheAlignment) {
     option("XScroll(3)", a.horizontal);
     option("YScroll(3)", a.vertical);
     BuildCartSignsLayout2(run);
-    const PdfWords read = readWords(print(")CartSigns", "large"));
+    const PdfRead read = kr::testing::readPdfWords(print(")CartSigns", "large"));
     EXPECT_EQ(read.pages, 2);
     if (a.horizontal == 0) expectOnPaper(read);
     const auto names = read.all("Spring");
