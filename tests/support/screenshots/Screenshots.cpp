@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPixmap>
 #include <QPushButton>
@@ -25,7 +26,7 @@
 #include "reports/ui/GridPrintReport.h"
 #include "reports/ui/ReportCustViewer.h"
 #include "reports/ui/ReportFinder.h"
-#include "reports/ui/ReportParameters.h"
+#include "reports/ui/ReportCustParameters.h"
 
 namespace {
 
@@ -46,7 +47,9 @@ void save(QWidget& window, const char* name) {
 }
 
 void waitFor(const std::function<bool()>& done, int milliseconds = 10000) {
-  for (int waited = 0; !done() && waited < milliseconds; waited += 10) QApplication::processEvents(QEventLoop::AllEvents, 10);
+  QElapsedTimer clock;
+  clock.start();
+  while (!done() && clock.elapsed() < milliseconds) QApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
 // Runs act on the modal window of type Window once the next command has brought it up.
@@ -65,7 +68,7 @@ void showReport(main::KRMain& frame, const char* title) {
       if (finder.groups().Text(1, row) == "Tournament Reports") finder.showGroup(row);
     for (long row = 1; row <= finder.reports().MaxRows(); ++row)
       if (QString::fromStdString(finder.reports().Text(2, row)).trimmed() == title) finder.selectReport(row);
-    whenShown<reports::ui::ReportParameters>([](reports::ui::ReportParameters& options) { options.OKButton_Click(); });
+    whenShown<reports::ui::ReportCustParameters>([](reports::ui::ReportCustParameters& options) { options.OKButton_Click(); });
     finder.DisplayButton_Click();
   });
   frame.menuItem("MenuReports")->trigger();
