@@ -7,6 +7,7 @@
 #include "platform/runtime/Basic.h"
 
 #include "platform/ui/GridLook.h"
+#include "platform/ui/GridPicture.h"
 #include "platform/ui/OleColor.h"
 
 namespace kr::platform {
@@ -90,6 +91,8 @@ class PagePainter {
                       [&](long r) { return grid_.RowHidden(r); }, [&](long r) { return grid_.RowHeight(r); });
     cols_ = pageLines(page.firstCol, page.lastCol, print_.rowHeaders, layout_.rowHeaderWidth(),
                       [&](long c) { return grid_.ColHidden(c); }, [&](long c) { return grid_.ColWidth(c); });
+    for (const CellSpan& span : grid_.spans())
+      if (span.row <= page.lastRow && span.row + span.rows > page.firstRow) pageSpans_.push_back(span);
     for (std::size_t ri = 0; ri < rows_.size(); ++ri)
       for (std::size_t ci = 0; ci < cols_.size(); ++ci) paintCell(ri, ci);
     if (print_.border && !rows_.empty() && !cols_.empty()) {
@@ -134,7 +137,7 @@ class PagePainter {
     const long row = rows_[ri].index, col = cols_[ci].index;
     double width = cols_[ci].size, height = rows_[ri].size;
     const bool header = row == 0 || col == 0;
-    if (const CellSpan* span = header ? nullptr : grid_.spanAt(col, row)) {
+    if (const CellSpan* span = header ? nullptr : spanAt(col, row)) {
       const bool anchorHere = span->col == col || ci == firstDataIndex(cols_);
       const bool anchorRow = span->row == row || ri == firstDataIndex(rows_);
       if (!anchorHere || !anchorRow) return;  // drawn with the span's first cell on the page
@@ -159,6 +162,13 @@ class PagePainter {
     drawBorderSide(p_, style.bottom, cell.bottomLeft(), cell.bottomRight(), colour);
   }
 
+  // The page's span the cell belongs to; a page holds few of the grid's spans.
+  const CellSpan* spanAt(long col, long row) const {
+    for (const CellSpan& span : pageSpans_)
+      if (span.contains(col, row)) return &span;
+    return nullptr;
+  }
+
   static std::size_t firstDataIndex(const std::vector<Line>& lines) {
     return !lines.empty() && lines.front().index == 0 ? 1 : 0;
   }
@@ -166,6 +176,11 @@ class PagePainter {
   void paintContent(const QRectF& cell, const CellStyle& style, const std::string& text, bool header) {
     if (!header && style.type == CellType::CheckBox) {
       drawCheckBox(p_, cell, Val(text) != 0);
+      return;
+    }
+    if (!header && style.type == CellType::Picture && !style.picture.empty()) {
+      const QImage& picture = gridPicture(style.picture);
+      if (!picture.isNull()) p_.drawImage(pictureRect(cell, picture, style.pictureStretch, 1), picture);
       return;
     }
     const std::string& shown = !header && style.type == CellType::Button && text.empty() ? style.buttonText : text;
@@ -187,6 +202,7 @@ class PagePainter {
   const GridPrintSettings& print_;
   long number_;
   std::vector<Line> rows_, cols_;
+  std::vector<CellSpan> pageSpans_;
 };
 }  // namespace
 

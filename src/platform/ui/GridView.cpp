@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QScrollBar>
@@ -16,6 +17,7 @@
 
 #include "platform/grid/GridColumnLetters.h"
 #include "platform/ui/GridLook.h"
+#include "platform/ui/GridPicture.h"
 #include "platform/ui/OleColor.h"
 #include "platform/ui/QtGridTextMeasure.h"
 #include "platform/ui/Twips.h"
@@ -57,7 +59,7 @@ class GridItemModel : public QAbstractTableModel {
         if (s.type != CellType::CheckBox) return {};
         return grid_.Value(col, row) != 0 ? Qt::Checked : Qt::Unchecked;
       case Qt::DecorationRole:
-        if (s.picture.empty() || (s.type != CellType::Picture && s.type != CellType::Button)) return {};
+        if (s.picture.empty() || s.type != CellType::Button) return {};
         return QPixmap(qs(s.picture));
       case Qt::FontRole: return toQFont(s.font);
       case Qt::ForegroundRole: return fromOleColor(s.foreColour);
@@ -142,6 +144,19 @@ class GridCellDelegate : public QStyledItemDelegate {
       option->features &= ~QStyleOptionViewItem::WrapText;
       option->textElideMode = Qt::ElideRight;
     }
+  }
+
+  // Picture cells show their picture at its size, bottom-centred (GridPicture).
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyledItemDelegate::paint(painter, option, index);
+    const CellStyle& s = grid_.style(index.column() + 1, index.row() + 1);
+    if (s.type != CellType::Picture || s.picture.empty()) return;
+    const QImage& picture = gridPicture(s.picture);
+    if (picture.isNull()) return;
+    painter->save();
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->drawImage(pictureRect(QRectF(option.rect), picture, s.pictureStretch, kStandardDpi / kTwipsPerInch), picture);
+    painter->restore();
   }
 
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
@@ -315,8 +330,10 @@ void GridView::applyLayout() {
 // Shows the grid's columns up to colLimit and rows up to rowLimit in the table.
 void GridView::layoutTable(QTableView& table, long colLimit, long rowLimit) {
   table.horizontalHeader()->setVisible(grid_.DisplayColHeaders());
-  table.verticalHeader()->setVisible(grid_.DisplayRowHeaders());
-  table.verticalHeader()->setFixedWidth(grid_.DisplayRowHeaders() ? std::max(1, twipsToPixels(grid_.ColWidth(0))) : 0);
+  // A hidden column 0 hides the row headers too.
+  const bool rowHeaders = grid_.DisplayRowHeaders() && !grid_.ColHidden(0);
+  table.verticalHeader()->setVisible(rowHeaders);
+  table.verticalHeader()->setFixedWidth(rowHeaders ? std::max(1, twipsToPixels(grid_.ColWidth(0))) : 0);
   table.horizontalHeader()->setFixedHeight(grid_.DisplayColHeaders() ? std::max(1, twipsToPixels(grid_.RowHeight(0))) : 0);
   table.setShowGrid(grid_.GridShowHoriz() || grid_.GridShowVert());
   table.setGridStyle(grid_.GridSolid() ? Qt::SolidLine : Qt::DotLine);

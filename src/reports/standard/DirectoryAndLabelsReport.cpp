@@ -9,9 +9,9 @@
 #include "platform/runtime/Basic.h"
 #include "platform/runtime/BasicText.h"
 #include "reports/options/OptionValues.h"
-#include "reports/printing/PrintSetup.h"
 #include "reports/standard/ReportRun.h"
 #include "reports/standard/ReportViewerCore.h"
+#include "reports/standard/StockPrintSetup.h"
 
 namespace kr::reports {
 
@@ -23,8 +23,6 @@ constexpr long kColumnWidths[] = {300, 3950, 3950, 2900};
 constexpr long kFirstEntryColumn = 2, kLastEntryColumn = 4;
 constexpr int kEntriesPerPage = 30;
 constexpr long kLabelRowHeight = 230;
-// Far outside the margins a setup keeps: the printer's own smallest margin.
-constexpr double kEdgeMargin = -2;
 
 struct Shape {
   const char* title;
@@ -38,21 +36,6 @@ struct Shape {
 
 constexpr Shape kDirectoryShape{"Address and Phone Directory", ")AddressPhoneDirectory", 1, 7, 6, true, true};
 constexpr Shape kLabelsShape{"Mailing Labels", ")MailingLabels", 3, 6, 4, false, false};
-
-// The print setup that lines the labels' page up with the sheet: portrait, the left and top
-// margins from the panel's alignment bars (hundredths of an inch), the others at the edge.
-void saveLabelsPrintSetup(const std::filesystem::path& dataFolder, const std::string& layout,
-                          const std::string& extension, const OptionValues& options) {
-  const std::filesystem::path file = reportSetupFile(dataFolder, layout, extension);
-  ReportPrintSetup setup;
-  loadReportSetup(file, setup);
-  setup.style = PrintStyle::Portrait;
-  setup.margins.left = platform::Currency::fromDouble(options.number("XScroll(2)") / 100.0);
-  setup.margins.right = platform::Currency::fromDouble(kEdgeMargin);
-  setup.margins.top = platform::Currency::fromDouble(options.number("YScroll(2)") / 100.0);
-  setup.margins.bottom = platform::Currency::fromDouble(kEdgeMargin);
-  saveReportSetup(file, setup);
-}
 
 // The lines of one entry: name, home address with blank lines closed up, and for the
 // directory the phones that are not blank.
@@ -89,7 +72,8 @@ void DirectoryAndLabelsReport(ReportRun& run, int kind, bool tournament) {
   const int fontSize = layout.ReportBodyFontSize() > 0 ? layout.ReportBodyFontSize() : 10;
   viewer.ClearReport();
   if (kind == kMailingLabels)
-    saveLabelsPrintSetup(run.context.dataFolder(), fields.layoutName, fields.layoutExtension, options);
+    saveStockPrintSetup(run.context.dataFolder(), fields.layoutName, fields.layoutExtension,
+                        StockAlignment{options.number("XScroll(2)"), options.number("YScroll(2)")});
 
   platform::GridModel& body = viewer.BodyGrid();
   platform::GridModel& sort = viewer.SortGrid();

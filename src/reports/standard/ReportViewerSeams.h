@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/grid/GridTypes.h"
 #include "platform/print/GridPageLayout.h"
@@ -58,6 +59,9 @@ class ReportDialogs {
   virtual ~ReportDialogs() = default;
   // The panel the standard reports' options dialog shows next (ReportTabtoUse).
   virtual void SetReportTabtoUse(int panel) = 0;
+  // The texts of a list the report fills before the options show (the score cards'
+  // players-per-card list); the list keeps its choice when it still has that entry.
+  virtual void SetListEntries(std::string_view /*list*/, const std::vector<std::string>& /*entries*/) {}
   // Shows the options modally; its Action: "OK" or "Cancel".
   virtual std::string showReportOptions(const ReportOptionsRequest& request) = 0;
   // The options' values as last confirmed, by control name.

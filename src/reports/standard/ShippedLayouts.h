@@ -14,6 +14,8 @@ struct ShippedFile {
 };
 
 std::span<const ShippedFile> shippedLayoutFiles();
+// The pictures the reports show, compiled in from reports/standard/pictures/.
+std::span<const ShippedFile> shippedPictureFiles();
 
 // Writes each shipped layout file the data folder has no file of that name for (found
 // without regard to case); false when one could not be written.

@@ -8,6 +8,7 @@
 #include "reports/standard/IndividualResults.h"
 #include "reports/standard/MatchPlayReport.h"
 #include "reports/standard/RegistrationSheets.h"
+#include "reports/standard/ScoreCards.h"
 #include "reports/standard/SkinsReports.h"
 #include "reports/standard/TeamResultsReports.h"
 
@@ -26,14 +27,14 @@ constexpr std::array<StandardReport, 42> kReports{{
     {"S3", "Address and Phone Directory", [](ReportRun& r) { DirectoryAndLabelsReport(r, kDirectory, false); }, 4, ")AddressPhoneDirectory", kRm},
     {"S4", "Mailing Labels", [](ReportRun& r) { DirectoryAndLabelsReport(r, kMailingLabels, false); }, 4, ")MailingLabels", kRm},
     {"S5", "Registration Sheet", [](ReportRun& r) { BuildRegistrationSheet(r); }, 9, ")RegistrationSheet", kRt},
-    {"S6", "Score Cards", nullptr, 0, ")ScoreCards", kRt},
+    {"S6", "Score Cards", [](ReportRun& r) { BuildScoreCardsByRoundType(r, false); }, 0, ")ScoreCards", kRt},
     {"S7", "Team Pairing Sheet", nullptr, 2, ")TeamPairingSheet", kRt},
     {"S8", "Team Pairing Sheet 2 columns", nullptr, 2, ")TeamPairingSheet", kRt},
     {"S9", "Team Pairing Labels", nullptr, 3, ")TeamPairingLabels", kRt},
     {"S10", "Cart Signs", nullptr, 1, ")CartSigns", kRt},
     {"S11", "Cart Signs", nullptr, 15, ")CartSigns", kRt},
     {"S12", "Cart Signs", nullptr, 15, ")CartSigns", kRt},
-    {"S13", "Score Cards 18hole", nullptr, 0, ")ScoreCards", kRt},
+    {"S13", "Score Cards 18hole", [](ReportRun& r) { BuildScoreCardsLandscape(r, false); }, 0, ")ScoreCards", kRt},
     {"S14", ")IndividualStrokeDetailGross", [](ReportRun& r) { IndividualResultsReport(r, 14); }, kCustom,
      ")IndividualStrokeDetailGross", kRt},
     {"S15", ")IndividualStrokeDetailNet1", [](ReportRun& r) { IndividualResultsReport(r, 15); }, kCustom,

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QShortcut>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -21,6 +22,7 @@
 #include "reports/standard/ReportHandOver.h"
 #include "reports/standard/ReportMenu.h"
 #include "reports/standard/ReportRun.h"
+#include "reports/standard/ScoreCards.h"
 #include "reports/ui/GridPrintReport.h"
 #include "reports/ui/ReportFinder.h"
 #include "reports/ui/ReportViewerDialogs.h"
@@ -292,6 +294,8 @@ void ReportCustViewer::ReportsMenu_Click() {
 
 void ReportCustViewer::PrintReport(int index) {
   ReportViewerFields& fields = core_->fields();
+  const bool scoreCards = isScoreCardReport(fields.reportTitle);
+  if (scoreCards && index == 4 && !rebuildScoreCards()) return;
   if (!reportOnScreen(fields)) {
     platform::showMessage(kViewBeforePrinting, "Notice", platform::MessageButtons::Ok,
                           platform::MessageIcon::Information);
@@ -322,6 +326,12 @@ void ReportCustViewer::PrintReport(int index) {
   dialog.SetworkingGrid(&body);
   dialog.SetCanidateForNoHeaderOnLastPage(fields.noHeaderOnLastPage);
   dialog.SetStartRowForLastPage(fields.startRowOfLastPage);
+  if (scoreCards) {
+    // The cards print as built; the landscape card keeps the style its build stored.
+    dialog.exportButton()->hide();
+    dialog.styleOption(PrintStyle::Smart)->hide();
+    dialog.styleOption(PrintStyle::Landscape)->hide();
+  }
   if (index == 4) dialog.exportButton()->click();
   else dialog.exec();
   MessageText->setText(kPrintingFinished);
@@ -329,7 +339,13 @@ void ReportCustViewer::PrintReport(int index) {
   body.SetDisplayRowHeaders(true);
 }
 
+bool ReportCustViewer::rebuildScoreCards() {
+  ReportRun run{*core_, context_};
+  return RebuildScoreCardsForExport(run);
+}
+
 bool ReportCustViewer::handOver(bool forEditor) {
+  if (isScoreCardReport(core_->fields().reportTitle) && !rebuildScoreCards()) return false;
   if (!reportOnScreen(core_->fields())) {
     platform::showMessage(kViewBeforeSending, "Notice", platform::MessageButtons::Ok,
                           platform::MessageIcon::Information);

@@ -79,6 +79,8 @@ class ReportCustViewer : public QMainWindow {
   std::string runFinder();
   // The website and editor hand-overs' common part; false when nothing is to be started.
   bool handOver(bool forEditor);
+  // Score cards go out with text marks: asks, and rebuilds them; false when not rebuilt.
+  bool rebuildScoreCards();
 
   model::DataContext& context_;
   model::GridSort& sorter_;

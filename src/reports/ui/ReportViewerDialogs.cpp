@@ -1,5 +1,6 @@
 #include "reports/ui/ReportViewerDialogs.h"
 
+#include <QComboBox>
 #include <array>
 
 #include "model/DataContext.h"
@@ -65,6 +66,15 @@ ReportPlayerFilter& ReportViewerDialogs::playerFilter() {
 }
 
 void ReportViewerDialogs::SetReportTabtoUse(int panel) { parameters().SetReportTabtoUse(panel); }
+
+void ReportViewerDialogs::SetListEntries(std::string_view list, const std::vector<std::string>& entries) {
+  auto* box = parameters().controls().get<QComboBox>(list);
+  if (box == nullptr) return;
+  const int chosen = box->currentIndex();
+  box->clear();
+  for (const std::string& entry : entries) box->addItem(QString::fromStdString(entry));
+  box->setCurrentIndex(chosen >= 0 && chosen < box->count() ? chosen : 0);
+}
 
 std::string ReportViewerDialogs::showReportOptions(const ReportOptionsRequest& request) {
   ReportParameters& window = parameters();

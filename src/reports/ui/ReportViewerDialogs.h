@@ -36,6 +36,7 @@ class ReportViewerDialogs : public ReportDialogs {
   void setSortGrid(platform::GridModel& grid) { sortGrid_ = &grid; }
 
   void SetReportTabtoUse(int panel) override;
+  void SetListEntries(std::string_view list, const std::vector<std::string>& entries) override;
   std::string showReportOptions(const ReportOptionsRequest& request) override;
   const OptionValues& reportOptionValues() override;
   void showCustomOptions(CustomOptionsRequest& request) override;

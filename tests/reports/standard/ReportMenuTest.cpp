@@ -44,7 +44,7 @@ TEST_F(ReportMenu, FinderAnswersWithAnActiveTournament) {
       {"MyLayout.RT1", ReportMenuOutcome::Ran, "Custom Report - MyLayout", "MyLayout", ".rt"},
       {"Roster.rm1", ReportMenuOutcome::Ran, "Custom Report - Roster", "Roster", ".rm"},
       {"Teams.rr1", ReportMenuOutcome::Ran, "-", "", ""},  // its options dialog gave no options
-      {"S6", ReportMenuOutcome::NotBuiltYet, "-", "", ""},
+      {"S6", ReportMenuOutcome::Ran, "Score Cards 18-hole", ")ScoreCards", ".rt"},
       {"S43", ReportMenuOutcome::Nothing, "-", "", ""},
   };
   setActive(true);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -29,6 +30,9 @@ class ScriptedDialogs : public ReportDialogs {
   explicit ScriptedDialogs(model::DataContext& context) : filter(context) {}
 
   void SetReportTabtoUse(int p) override { panel = p; }
+  void SetListEntries(std::string_view list, const std::vector<std::string>& entries) override {
+    listEntries[std::string(list)] = entries;
+  }
   std::string showReportOptions(const ReportOptionsRequest& request) override {
     optionRequests.push_back(request);
     return action;
@@ -51,6 +55,7 @@ class ScriptedDialogs : public ReportDialogs {
   ReportPlayerFilter* replacement = nullptr;  // a filter of the test's own instead
   std::string action = "OK";
   int panel = -1;
+  std::map<std::string, std::vector<std::string>> listEntries;
   OptionValues options = newReportParameterValues();
   std::optional<bool> printPars, printHoleHandicaps;
   std::vector<ReportOptionsRequest> optionRequests;

@@ -4,8 +4,6 @@
 
 #include <cmath>
 #include <map>
-#include <regex>
-#include <sstream>
 
 #include "model/ProgramClass.h"
 #include "platform/runtime/Format.h"
@@ -15,7 +13,7 @@
 #include "reports/standard/ViewerFixture.h"
 #include "reports/ui/GridPrintReport.h"
 #include "reports/ui/PrintPages.h"
-#include "support/PdfText.h"
+#include "support/PdfWords.h"
 
 namespace kr::reports::testing {
 namespace {
@@ -25,17 +23,11 @@ struct WordBox {
   double x = 0, y = 0;  // points from the page's top left
 };
 
-// Where each word first stands, by its text, from "pdftotext -bbox".
+// Where each word first stands, by its text.
 std::map<std::string, WordBox> wordBoxes(const std::filesystem::path& pdf) {
   std::map<std::string, WordBox> words;
-  std::istringstream html(kr::testing::commandOutput("pdftotext -bbox '" + pdf.string() + "' -"));
-  const std::regex word(R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)"[^>]*>([^<]*)</word>)re");
-  int page = 0;
-  for (std::string line; std::getline(html, line);) {
-    if (line.find("<page") != std::string::npos) ++page;
-    std::smatch m;
-    if (std::regex_search(line, m, word)) words.emplace(m[3], WordBox{page, std::stod(m[1]), std::stod(m[2])});
-  }
+  for (const kr::testing::PdfWord& word : kr::testing::pdfWords(pdf))
+    words.emplace(word.text, WordBox{word.page, word.xMin, word.yMin});
   return words;
 }
 

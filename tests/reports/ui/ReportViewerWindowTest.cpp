@@ -8,9 +8,11 @@
 #include <fstream>
 
 #include "model/ProgramClass.h"
+#include "model/TeamClass.h"
 #include "model/TournamentClass.h"
 #include "reports/savedreports/OpenSaveWebReports.h"
 #include "reports/standard/ReportHandOver.h"
+#include "reports/standard/ShippedLayouts.h"
 #include "reports/standard/ViewerFixture.h"
 #include "reports/options/XReportParameterValues.h"
 #include "reports/ui/ReportCustViewer.h"
@@ -178,6 +180,67 @@ TEST_F(ReportViewerWindow, TeamResultsOptionsComeBackAfterOKAndKeepTheReportsWid
     options.OKButton_Click();
   });
   EXPECT_EQ(real.showTeamResultsOptions("Teams"), "OK");
+}
+
+
+// Score cards go out with text marks: export and the hand-over ask to rebuild them first.
+class ScoreCardsViewer : public ReportViewerWindow {
+ protected:
+  ScoreCardsViewer() {
+    installShippedLayouts(data.context.dataFolder());
+    model::TeamClass& team = data.context.team();
+    team.BlankTeamRecord();
+    team.SetTeamName("Aces");
+    team.SetCourseNumberPlayed(1, 1);
+    team.SaveRecord(1);
+    data.tournament().SetNumTeams(1);
+    data.tournament().SetActiveRound(1);
+    data.tournament().SaveRecord();
+    for (long record : {1L, 2L}) {
+      model::PlayerClass& p = data.read(record);
+      p.SetTourTeamOn(1, 1);
+      p.SetTourTeamPositionIn(static_cast<int>(record), 1);
+      p.SetTourGrossHandicap(20, 1);  // two strokes on holes 1 and 2
+      p.SaveRecord(record, true);
+    }
+    dialogs.options.setNumber("T0Check(1)", 1);
+    answers.push_back("S6");
+    window->ReportsMenu_Click();
+  }
+  std::string exported() {
+    std::ifstream in(exportFile);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+  }
+  std::filesystem::path exportFile = programFolder.path() / "cards.txt";
+};
+
+TEST_F(ScoreCardsViewer, ExportAsksToRebuildAndNoExportsNothing) {
+  ASSERT_EQ(window->core().fields().reportTitle, "Score Cards 18-hole");
+  ASSERT_EQ(window->core().BodyGrid().cellType(4, 14), platform::CellType::Picture);
+  prompter.messageAnswers.push_back(platform::MessageResult::No);
+  action("ExportMenu")->trigger();
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_EQ(prompter.messages[0].text, "Score Cards must be rebuilt before they can be exported.  Rebuild cards?");
+  EXPECT_EQ(prompter.messages[0].title, "Rebuild Cards");
+  EXPECT_TRUE(prompter.files.empty());
+  EXPECT_EQ(window->core().BodyGrid().cellType(4, 14), platform::CellType::Picture);
+
+  prompter.messageAnswers.push_back(platform::MessageResult::Yes);
+  prompter.fileAnswers.push_back(exportFile.string());
+  action("ExportMenu")->trigger();
+  EXPECT_EQ(dialogs.optionRequests.size(), 2u) << "the rebuild shows the options again";
+  EXPECT_NE(exported().find(" oo "), std::string::npos) << exported();
+  EXPECT_EQ(window->core().BodyGrid().cellType(4, 14), platform::CellType::Edit);
+}
+
+TEST_F(ScoreCardsViewer, HandOverRebuildsOrEndsOnNo) {
+  prompter.messageAnswers.push_back(platform::MessageResult::No);
+  action("SaveForWebsite")->trigger();
+  EXPECT_TRUE(uploads.empty());
+  prompter.messageAnswers.push_back(platform::MessageResult::Yes);
+  action("SaveForWebsite")->trigger();
+  EXPECT_EQ(uploads, std::vector<std::string>{"Score Cards 18-hole"});
+  EXPECT_EQ(prompter.messages.size(), 2u);
 }
 
 }  // namespace
