@@ -702,6 +702,21 @@ TEST_F(FirstTournamentTest, AClubRunsItsFirstTournamentThroughTheWindows) {
     EXPECT_EQ(out + " " + in + " " + total, line) << teams;
     from = at + 1;
   }
+  // The score cards: one card a team, its players in the team's order with their handicaps.
+  const std::string cards = printReport("Tournament Reports", "Score Cards", "cards.pdf");
+  EXPECT_NE(cards.find("Course: Meadow Links"), std::string::npos) << cards;
+  std::size_t previous = 0;
+  for (const Result& r : kResults) {
+    const std::string name(r.name);
+    const std::string last = name.substr(0, name.find(',')), first = name.substr(name.find(", ") + 2);
+    const std::size_t at = cards.find("\n" + first + "\n" + last + " ");
+    ASSERT_NE(at, std::string::npos) << name << "\n" << cards;
+    EXPECT_GT(at, previous) << name;
+    previous = at;
+    const std::vector<std::string> words = numbersAfter(cards.substr(at), last);
+    ASSERT_FALSE(words.empty()) << name;
+    EXPECT_EQ(words[0], r.handicap) << name;
+  }
   if (reports::ui::ReportCustViewer* viewer = window().reportViewer()) viewer->close();
 
   // The same folder after a restart: roster, tournament, scores and view as they were.
