@@ -200,6 +200,12 @@ void TournamentSheet::WriteTeamRow(long row, int team) {
   }
 }
 
+void TournamentSheet::writeTeamRows(std::initializer_list<int> teams) {
+  for (long row = 1; row <= rows_.rows(); ++row)
+    for (int team : teams)
+      if (team > 0 && rows_.code(row) == teamHeaderCode(team)) writeRow(row);
+}
+
 void TournamentSheet::writeNotOnAnyTeamRow(long row) {
   grid_.ClearRange(GridRange::rows(row, row), false);
   styleHeaderRow(grid_, row, kNotOnAnyTeamColour, platform::kGridWhite);

@@ -5,6 +5,7 @@
 // follow SheetRows; the grid mirrors them.
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,8 @@ class TournamentSheet {
   void writeRow(long row);
   void WritePlayerRow(long row, long record);  // the tournament player in memory
   void WriteTeamRow(long row, int team);       // the team in memory
+  // Rewrites the header rows of these teams (their sums follow their players).
+  void writeTeamRows(std::initializer_list<int> teams);
   // Brings the grid in line with the rows after a rule changed them.
   void syncGrid();
   void sortByStoredKeys();

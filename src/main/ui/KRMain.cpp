@@ -16,6 +16,7 @@
 #include <QTabBar>
 #include <functional>
 
+#include "main/BlindDraws.h"
 #include "main/StatusLevelText.h"
 #include "main/TournamentList.h"
 #include "main/ui/Kestrun.h"
@@ -297,6 +298,7 @@ bool KRMain::OpenDataFiles(bool generalFilesOpen) {
     data.player().OpenRosterFile();
     data.course().OpenCourseFile();
   }
+  addMissingBlindDraws(data.player());
   const long tournament = data.program().ActiveTournament();
   if (tournament > 0) {
     data.tournament().OpenTournamentControlFile(tournament);

@@ -324,6 +324,7 @@ void SheetPane::ScoreCardButton_Click() {
   if (row < 1 || record <= 0) return;
   ui::openScoreCard(*program_.data, record, &frame_);
   sheet_.WritePlayerRow(row, record);
+  sheet_.writeTeamRows({program_.data->player().TourTeamOn()});
   MoveToNextPlayerRow();
 }
 
@@ -593,14 +594,17 @@ void SheetPane::dropOnSheet(long row, DragOrigin origin) {
   tGrid_.SetReDraw(false);
   const Moved moved = dragOnSheet(rows(), source, row, [this](long r) { return sheet_.playerTeam(r); },
                                   program_.data->tournament().NumPlayersPerTeam());
+  int oldTeam = 0;
   if (moved.changedTeam) {
     model::PlayerClass& player = program_.data->player();
     player.GetRecord(record, true);
+    oldTeam = player.TourTeamOn();
     player.SetTourTeamOn(moved.newTeam);
     player.SetTourTeamPositionIn(1);
     player.SaveRecord(record, true);
   }
   sheet_.syncGrid();
+  if (moved.changedTeam) sheet_.writeTeamRows({oldTeam, moved.newTeam});
   selectRow(moved.row);
   tGrid_.SetReDraw(true);
 }

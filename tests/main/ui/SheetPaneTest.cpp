@@ -103,6 +103,22 @@ class SheetPaneTest : public ::testing::Test {
     return false;
   }
   void dropFrom(long row) { sheet().setDragSourceRow(row); }
+  // Gross handicaps of tournament players 1, 2, ..., played in full.
+  void giveHandicaps(std::initializer_list<double> handicaps) {
+    model::TournamentClass& tournament = program_.data->tournament();
+    for (int sex = 0; sex <= 1; ++sex) {
+      tournament.SetHandicapMax(sex, 99);
+      tournament.SetTeeHandicapPercent(sex, 1, 1, 100);
+    }
+    tournament.SaveRecord();
+    model::PlayerClass& player = program_.data->player();
+    long record = 0;
+    for (double handicap : handicaps) {
+      player.GetRecord(++record, true);
+      player.SetTourGrossHandicap(handicap);
+      player.SaveRecord(record, true);
+    }
+  }
   void click(const char* button) { window_->findChild<QPushButton*>(button)->click(); }
   void toSignUpTab() {
     prompter_.messageAnswers.push_back(platform::MessageResult::Ok);
@@ -256,25 +272,37 @@ TEST_F(SheetPaneTest, DropsMoveWithinTheSheetAndSignUpFromTheRoster) {
   EXPECT_TRUE(rosterLists(4));
 }
 
+// A team row shows sums of its players (here the team handicap, their average): a player
+// dragged to another team changes both teams' rows at once.
+TEST_F(SheetPaneTest, TeamRowsFollowAPlayerDraggedToAnotherTeam) {
+  toSignUpTab();
+  selectGolfers({4, 5});
+  selectSheetRow(2);
+  click("SignUpButton");
+  ASSERT_EQ(codes(), (std::vector<long>{N, H1, 1, 2, H2, V2, V2}));
+  giveHandicaps({10, 20});
+  sheet().FillTournamentSheet(false);
+  long handicap = 0;
+  for (long col = 1; col <= sheet().grid().MaxCols(); ++col)
+    if (sheet().grid().Text(col, 0) == "Tour Hcp") handicap = col;
+  ASSERT_GT(handicap, 0);
+  EXPECT_EQ(sheet().grid().Text(handicap, 2), "15");
+  dropFrom(4);
+  sheet().dropOnSheet(5, SheetPane::DragOrigin::Sheet);
+  ASSERT_EQ(codes(), (std::vector<long>{N, H1, 1, V1, H2, 2, V2}));
+  EXPECT_EQ(sheet().grid().Text(handicap, 2), "10");
+  EXPECT_EQ(sheet().grid().Text(handicap, 5), "20");
+}
+
 // Four golfers with gross handicaps 18, 4, 25 and 9 on two 2-somes: the two lowest make team 1.
 TEST_F(SheetPaneTest, TeamsBuiltInOrderOfHandicapFillTheTeamsOneAfterTheOther) {
   toSignUpTab();
   selectGolfers({3, 4, 5, 6});
   selectSheetRow(1);
   click("SignUpButton");
+  giveHandicaps({18, 4, 25, 9});
   model::TournamentClass& tournament = program_.data->tournament();
-  for (int sex = 0; sex <= 1; ++sex) {
-    tournament.SetHandicapMax(sex, 99);
-    tournament.SetTeeHandicapPercent(sex, 1, 1, 100);
-  }
-  tournament.SaveRecord();
   model::PlayerClass& player = program_.data->player();
-  const double handicaps[] = {18, 4, 25, 9};
-  for (long r = 1; r <= 4; ++r) {
-    player.GetRecord(r, true);
-    player.SetTourGrossHandicap(handicaps[r - 1]);
-    player.SaveRecord(r, true);
-  }
   const std::vector<long> before = codes();
   prompter_.messages.clear();
   prompter_.messageAnswers = {platform::MessageResult::Ok};
