@@ -4,6 +4,7 @@
 // course library of two courses; tee 2 of course 1 is rated 70.1/121 for men and 73.0/126
 // for women.
 #include <gtest/gtest.h>
+#include <zip.h>
 
 #include <string>
 #include <vector>
@@ -47,6 +48,18 @@ inline RecordBuffer scoreEntry(double played, int adjusted, double stamp = 0) {
   e.setByte(AVScoreEntry::Tee, 1);
   e.setDate(AVScoreEntry::Stamp, stamp);
   return e;
+}
+
+// Writes a zip archive of the named entries.
+inline void writeZip(const std::filesystem::path& file, const std::vector<std::pair<std::string, std::string>>& entries) {
+  int error = 0;
+  zip_t* zip = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+  ASSERT_NE(zip, nullptr);
+  for (const auto& [entry, content] : entries) {
+    zip_source_t* source = zip_source_buffer(zip, content.data(), content.size(), 0);
+    ASSERT_GE(zip_file_add(zip, entry.c_str(), source, ZIP_FL_OVERWRITE), 0);
+  }
+  ASSERT_EQ(zip_close(zip), 0);
 }
 
 class HandicapFixture : public ::testing::Test {
