@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "online/AccountPassword.h"
+#include "online/ui/AVWeb.h"
 #include "online/ui/BackupRestore.h"
 #include "online/ui/PasswordDialog.h"
 #include "online/ui/UpdateWindow.h"
@@ -29,7 +30,6 @@ struct ServiceCaption {
 // The services whose windows this version does not have yet.
 constexpr ServiceCaption kNotYetBuilt[] = {
     {Service::ImportSignups, "The import of online signups"},
-    {Service::AVWeb, "The handicap website synchronisation"},
     {Service::Email, "E-mail to players"},
 };
 
@@ -77,6 +77,10 @@ void VelmoraToWeb::serve(Service service) {
                                      [this] { RestartProduct(""); });
     window->SetAutoBackup(values_.autoBackup);
     openServiceWindow(window);
+    return;
+  }
+  if (service == Service::AVWeb) {
+    openServiceWindow(new AVWeb(values_, [this](bool restart) { restart ? RestartProduct("") : endProgram(); }));
     return;
   }
   if (service == Service::VNtoTZ) {

@@ -80,7 +80,6 @@ class ProgramStartUp : public ::testing::Test {
 TEST_F(ProgramStartUp, UnbuiltServicesGiveANoticeAndEndAsTheyWould) {
   expectEndings({
       {"KR:00123:importsignups", {"The import of online signups is not available in this version."}, {{"KR.EXE", ""}}},
-      {"AV:00123:synch", {"The handicap website synchronisation is not available in this version."}, {{"ARV.EXE", ""}}},
       {"KR:00123:email:selected:key",
        {"E-mail to players is not available in this version."},
        {{"KRtoXML.EXE", "ExportEmail:1"}}},
