@@ -132,6 +132,10 @@ AVWeb::AVWeb(const ProgramValues& values, std::function<void(bool)> close, QWidg
   buttons->addWidget(closeButton_);
   layout->addLayout(buttons);
   shared::ApplyFonts(this);
+  // The default-course lists line their entries up in columns.
+  const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  courseCombo18_->setFont(fixed);
+  courseCombo9_->setFont(fixed);
 }
 
 AVWeb::~AVWeb() = default;
@@ -196,13 +200,11 @@ QWidget* AVWeb::makeRostersTab() {
   courseLayout->addLayout(left);
   auto* right = new QVBoxLayout;
   right->addWidget(new QLabel("When a new score is posted....", courses));
-  const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   for (auto [combo, caption, name] : {std::tuple{&courseCombo18_, "Default 18 hole course selected...", "CourseCombo18"},
                                        std::tuple{&courseCombo9_, "Default 9 hole course selected...", "CourseCombo9"}}) {
     right->addWidget(new QLabel(caption, courses));
     *combo = new QComboBox(courses);
     (*combo)->setObjectName(name);
-    (*combo)->setFont(fixed);
     (*combo)->setMinimumWidth(platform::twipsToPixels(4200));
     (*combo)->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     (*combo)->setMinimumContentsLength(34);

@@ -16,11 +16,6 @@ using Focus = WebOptionsProblem::Focus;
 
 class AVWebRulesTest : public HandicapFixture {
  protected:
-  void writeIndex(const char* name, std::initializer_list<std::int16_t> numbers) {
-    std::string bytes;
-    for (std::int16_t n : numbers) bytes += {static_cast<char>(n & 0xFF), static_cast<char>((n >> 8) & 0xFF)};
-    folder.write(std::string("avdata/") + name, bytes);
-  }
   platform::ScriptedPrompter prompter;
   platform::ScriptedPrompter::Scope scope{prompter};
 };

@@ -131,6 +131,12 @@ class HandicapFixture : public ::testing::Test {
     folder.write("avdata/Club.avs", s);
     folder.write("avdata/AVCRS.DAT", c);
   }
+  // A course-list index of the library ("18CRSAV.INX"): the count, then the record numbers.
+  void writeIndex(const char* name, std::initializer_list<std::int16_t> numbers) {
+    std::string bytes;
+    for (std::int16_t n : numbers) bytes += {static_cast<char>(n & 0xFF), static_cast<char>((n >> 8) & 0xFF)};
+    folder.write(std::string("avdata/") + name, bytes);
+  }
   std::string golferFile() const { return kr::testing::TempFolder::read(avdata() / "Club.avg"); }
   std::string scoreFile() const { return kr::testing::TempFolder::read(avdata() / "Club.avs"); }
   std::string headerFile() const { return kr::testing::TempFolder::read(avdata() / "CLUB.AV5"); }

@@ -13,7 +13,7 @@
 #include "online/OnlineSettings.h"
 #include "online/handicap/HandicapFixture.h"
 #include "online/handicap/SynchronizationRules.h"
-#include "online/standin/OnlineServices.h"
+#include "online/standin/OnlineFixture.h"
 #include "platform/prompt/ScriptedPrompter.h"
 #include "platform/runtime/ProgramFolder.h"
 #include "shared/GlobalXMLFileRoutines.h"
@@ -47,11 +47,7 @@ class WebSynchronizationTest : public HandicapFixture {
     writeFiles();
     shared::CreateEmptyConfigFiles("AV", avdata());
     shared::OpenConfigFiles("AV", avdata());
-    shared::writeSetting(shared::settings::internetconnection, 1);
-    shared::writeSetting(shared::settings::httpport, server.port());
-    shared::writeSetting(shared::settings::internettimeout, 10);
-    shared::writeSetting(settings::accountserver, "127.0.0.1");
-    shared::writeSetting(settings::informationsite, "127.0.0.1");
+    standin::connectSettingsTo(server);
     setPasswordAsker([](const std::string&) { return std::string("club%20pass"); });
     for (const char* name : {"KRR.imp", "working.webs"}) folder.write(std::string("XML/") + name, "kept");
   }

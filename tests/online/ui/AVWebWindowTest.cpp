@@ -21,7 +21,7 @@
 #include "online/AccountPassword.h"
 #include "online/OnlineSettings.h"
 #include "online/handicap/HandicapFixture.h"
-#include "online/standin/OnlineServices.h"
+#include "online/standin/OnlineFixture.h"
 #include "online/ui/RosterOption.h"
 #include "online/ui/VelmoraToWeb.h"
 #include "platform/prompt/ScriptedPrompter.h"
@@ -58,11 +58,7 @@ class AVWebWindowTest : public HandicapFixture {
     writeIndex("18CRSAV.INX", {2, 1, 2});
     shared::CreateEmptyConfigFiles("AV", avdata());
     shared::OpenConfigFiles("AV", avdata());
-    shared::writeSetting(shared::settings::internetconnection, 1);
-    shared::writeSetting(shared::settings::httpport, server.port());
-    shared::writeSetting(shared::settings::internettimeout, 10);
-    shared::writeSetting(settings::accountserver, "127.0.0.1");
-    shared::writeSetting(settings::informationsite, "127.0.0.1");
+    standin::connectSettingsTo(server);
     shared::CloseConfigFiles();
     platform::setProgramLauncher([this](const ProgramStart& start) {
       started.push_back(start);
@@ -82,11 +78,6 @@ class AVWebWindowTest : public HandicapFixture {
     setPasswordAsker({});
     shared::CloseConfigFiles();
     platform::setProgramFolder({});
-  }
-  void writeIndex(const char* name, std::initializer_list<std::int16_t> numbers) {
-    std::string bytes;
-    for (std::int16_t n : numbers) bytes += {static_cast<char>(n & 0xFF), static_cast<char>((n >> 8) & 0xFF)};
-    folder.write(std::string("avdata/") + name, bytes);
   }
   AVWeb* open() {
     EXPECT_TRUE(program.Main("AV:00123:synch"));
