@@ -45,4 +45,15 @@ inline constexpr shared::TextSetting krrestoredate{shared::SettingsDocument::Glo
 inline constexpr shared::TextSetting vnrestoredate{shared::SettingsDocument::GlobalMachine, "*/backup", "vnrestoredate",
                                                    ""};
 
+// The handicap website synchronisation. In the handicap product's data settings: the website's
+// host as the last login gave it, the recalculation option and the time of the last complete
+// run ("mm/dd/yyyy hh:mm am/pm"). In its machine settings: the next step of the run (1 to 8)
+// and this computer's copies of the site password and site key (never shown or logged).
+inline constexpr shared::TextSetting website{shared::SettingsDocument::Data, "*", "website", ""};
+inline constexpr shared::TextSetting calculatehandicaps{shared::SettingsDocument::Data, "*", "calculatehandicaps", ""};
+inline constexpr shared::TextSetting lastsynch{shared::SettingsDocument::Data, "*", "lastsynch", ""};
+inline constexpr shared::NumberSetting processnumber{shared::SettingsDocument::Machine, "*", "processnumber", 1};
+inline constexpr shared::TextSetting avpassword{shared::SettingsDocument::Machine, "*", "avpassword", ""};
+inline constexpr shared::TextSetting avkey{shared::SettingsDocument::Machine, "*", "avkey", ""};
+
 }  // namespace kr::online::settings

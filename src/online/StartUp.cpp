@@ -91,16 +91,6 @@ std::optional<platform::ProgramStart> restartProgramFor(std::string_view cat, co
   return std::nullopt;
 }
 
-bool restartsCallerOnClose(Service service, const ProgramValues& values) {
-  switch (service) {
-    case Service::ImportSignups:
-    case Service::AVWeb:
-    case Service::Update: return true;
-    case Service::BackupRestore: return !values.autoBackup;
-    default: return false;
-  }
-}
-
 std::optional<platform::ProgramStart> emailExporterFor(const ProgramValues& values) {
   if (same(values.cat, "PN")) return platform::ProgramStart{"PNtoXML.EXE", "E:1"};
   if (same(values.cat, "AV")) return platform::ProgramStart{"AVtoXML.EXE", "ExportEmail:" + values.field(5)};

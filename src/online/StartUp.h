@@ -61,11 +61,6 @@ StartUp readCommandLine(std::string_view commandLine, const std::filesystem::pat
 // any other code.
 std::optional<platform::ProgramStart> restartProgramFor(std::string_view cat, const std::string& argument);
 
-// True when the service's window, closed before it has done its work, restarts the calling
-// product with an empty argument: the signup import (Cancel), the backup window unless it
-// was opened by "autobackup", the handicap synchronisation and a failed update.
-bool restartsCallerOnClose(Service service, const ProgramValues& values);
-
 // The exporter the e-mail service starts before its window opens; none for a product code
 // without one. A start that fails ends the program with kTransferMissing.
 std::optional<platform::ProgramStart> emailExporterFor(const ProgramValues& values);

@@ -16,27 +16,26 @@ struct DispatchCase {
   const char* customerNumber;
   const char* action;
   Service service;
-  bool restartsOnClose;
 };
 
 TEST(StartUp, CommandLinesLeadToTheirServices) {
   const DispatchCase cases[] = {
-      {"", "", "", "backup", Service::BackupRestore, true},
-      {"KR:A12:backup", "KR", "00012", "backup", Service::BackupRestore, true},
-      {"KR:123456:backup", "KR", "23456", "backup", Service::BackupRestore, true},
-      {"KR::backup", "KR", "00000", "backup", Service::BackupRestore, true},
-      {"KR:00123:autobackup", "KR", "00123", "autobackup", Service::BackupRestore, false},
-      {"KR:00123:EMAIL:selected:rosterxx", "KR", "00123", "EMAIL", Service::Email, false},
-      {"KR:00123:synch", "KR", "00123", "synch", Service::None, false},
-      {"AV:00123:synch", "AV", "00123", "synch", Service::AVWeb, true},
-      {"av:00123:Synch", "av", "00123", "Synch", Service::AVWeb, true},
-      {"KR:00123:whatever", "KR", "00123", "whatever", Service::None, false},
-      {"VN:aa7:vntotz", "VN", "00007", "vntotz", Service::VNtoTZ, false},
-      {"KR:00123:importsignups", "KR", "00123", "importsignups", Service::ImportSignups, true},
-      {"KR:00123:tarvishupload:View:Roster list", "KR", "00123", "tarvishupload", Service::UploadToTarvish, false},
-      {"KR:00123:update:12", "KR", "00123", "update", Service::Update, true},
-      {"KR:00123:silentupdate:12", "KR", "00123", "silentupdate", Service::SilentUpdate, false},
-      {"KR:00123:copyupdate", "KR", "00123", "copyupdate", Service::CopyUpdate, false},
+      {"", "", "", "backup", Service::BackupRestore},
+      {"KR:A12:backup", "KR", "00012", "backup", Service::BackupRestore},
+      {"KR:123456:backup", "KR", "23456", "backup", Service::BackupRestore},
+      {"KR::backup", "KR", "00000", "backup", Service::BackupRestore},
+      {"KR:00123:autobackup", "KR", "00123", "autobackup", Service::BackupRestore},
+      {"KR:00123:EMAIL:selected:rosterxx", "KR", "00123", "EMAIL", Service::Email},
+      {"KR:00123:synch", "KR", "00123", "synch", Service::None},
+      {"AV:00123:synch", "AV", "00123", "synch", Service::AVWeb},
+      {"av:00123:Synch", "av", "00123", "Synch", Service::AVWeb},
+      {"KR:00123:whatever", "KR", "00123", "whatever", Service::None},
+      {"VN:aa7:vntotz", "VN", "00007", "vntotz", Service::VNtoTZ},
+      {"KR:00123:importsignups", "KR", "00123", "importsignups", Service::ImportSignups},
+      {"KR:00123:tarvishupload:View:Roster list", "KR", "00123", "tarvishupload", Service::UploadToTarvish},
+      {"KR:00123:update:12", "KR", "00123", "update", Service::Update},
+      {"KR:00123:silentupdate:12", "KR", "00123", "silentupdate", Service::SilentUpdate},
+      {"KR:00123:copyupdate", "KR", "00123", "copyupdate", Service::CopyUpdate},
   };
   TempFolder folder;
   for (const DispatchCase& c : cases) {
@@ -47,7 +46,6 @@ TEST(StartUp, CommandLinesLeadToTheirServices) {
     EXPECT_EQ(start.values.customerNumber, c.customerNumber);
     EXPECT_EQ(start.values.action, c.action);
     EXPECT_EQ(start.service, c.service);
-    EXPECT_EQ(restartsCallerOnClose(start.service, start.values), c.restartsOnClose);
   }
 }
 

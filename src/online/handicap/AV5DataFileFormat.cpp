@@ -58,7 +58,7 @@ void AV5DataFileFormat::CloseRosterFiles() {
   scoreFile_.close();
 }
 
-void AV5DataFileFormat::UpgradeRosterFiles() {
+void AV5DataFileFormat::UpgradeRosterFiles(int version) {
   for (long n = 1; n <= GolferFileLength(); ++n) {
     GetGolfer(n);
     golfer_.setInteger(AVGolferRecord::OnInternet, 1);
@@ -68,7 +68,7 @@ void AV5DataFileFormat::UpgradeRosterFiles() {
     golfer_.setText(AVGolferRecord::GolferGUID, shared::NewGuidHex());
     SaveGolfer(n);
   }
-  header_.setInteger(AVRosterHeaderRecord::Version, AVRosterHeaderRecord::kUpgradedVersion);
+  header_.setInteger(AVRosterHeaderRecord::Version, static_cast<std::int16_t>(version));
   header_.setText(AVRosterHeaderRecord::RosterGUID, shared::NewGuidHex());
   SaveHeader();
 }

@@ -34,10 +34,10 @@ class AV5DataFileFormat {
   bool OpenRosterFiles(std::string_view rosterName);
   void CloseRosterFiles();
 
-  // Header version 20070 and a new roster GUID; every golfer record gets on internet 1, the
-  // first 12 characters of its last-name field as web password and a new golfer GUID, and is
-  // written back; then the header is written.
-  void UpgradeRosterFiles();
+  // Header version `version` (20070 unless told) and a new roster GUID; every golfer record gets
+  // on internet 1, the first 12 characters of its last-name field as web password and a new
+  // golfer GUID, and is written back; then the header is written.
+  void UpgradeRosterFiles(int version = AVRosterHeaderRecord::kUpgradedVersion);
 
   platform::RecordBuffer& header() { return header_; }
   void GetHeader();

@@ -56,6 +56,14 @@ ExporterWatch::State ExporterWatch::next(const Read& read) {
   return State::Waiting;
 }
 
+bool isSynchronizationFile(std::string_view name) {
+  const std::string lower = platform::LCase(name);
+  for (const std::string_view extension : {".ply", ".rst", ".crs"})
+    if (lower.size() > extension.size() && lower.ends_with(extension)) return true;
+  if (lower == "courseindex.xml" || lower == "avdata.zip") return true;
+  return lower.find("avtransactions.") != std::string::npos;
+}
+
 std::string firstLockedFile(const std::filesystem::path& dataFolder, const std::vector<std::string>& rosters,
                             const std::function<bool(const std::filesystem::path&)>& isLocked) {
   const std::filesystem::path library = platform::resolveInFolder(dataFolder, "AVCRS.DAT");

@@ -44,6 +44,11 @@ class ExporterWatch {
   std::string alive_;
 };
 
+// The synchronisation's own files in "XML\" (names compared without regard to case): "*.ply",
+// "*.rst", "*.crs", "courseindex.xml", "AVDATA.ZIP" and "*AVTransactions.*". The other
+// programs' files there (import layouts, hand-over items, signup files) are not.
+bool isSynchronizationFile(std::string_view name);
+
 // The first file another program holds of the course library "AVCRS.DAT" and then each
 // roster's ".av5", ".avg" and ".avs", as the notice names it (a roster file by the data folder
 // and the roster's name in capitals, without extension); empty when none is held.

@@ -5,6 +5,7 @@
 
 #include "online/AccountPassword.h"
 #include "online/email/EmailBuild.h"
+#include "online/ui/AVWeb.h"
 #include "online/ui/BackupRestore.h"
 #include "online/ui/Email.h"
 #include "online/ui/ImportSignups.h"
@@ -23,16 +24,6 @@
 namespace kr::online {
 
 namespace {
-
-struct ServiceCaption {
-  Service service;
-  const char* caption;
-};
-
-// The services whose windows this version does not have yet.
-constexpr ServiceCaption kNotYetBuilt[] = {
-    {Service::AVWeb, "The handicap website synchronisation"},
-};
 
 void notice(const std::string& text, platform::MessageIcon icon) {
   platform::showMessage(text, kProgramTitle, platform::MessageButtons::Ok, icon);
@@ -80,6 +71,10 @@ void VelmoraToWeb::serve(Service service) {
     openServiceWindow(window);
     return;
   }
+  if (service == Service::AVWeb) {
+    openServiceWindow(new AVWeb(values_, [this](bool restart) { restart ? RestartProduct("") : endProgram(); }));
+    return;
+  }
   if (service == Service::VNtoTZ) {
     openServiceWindow(new VNtoTZ(values_, [this] { endProgram(); }));
     return;
@@ -112,14 +107,6 @@ void VelmoraToWeb::serve(Service service) {
     }
     openEmail();
     return;
-  }
-  for (const ServiceCaption& entry : kNotYetBuilt) {
-    if (entry.service != service) continue;
-    notice(std::string(entry.caption) + " is not available in this version.", platform::MessageIcon::Information);
-    if (restartsCallerOnClose(service, values_)) {
-      RestartProduct("");
-      return;
-    }
   }
   endProgram();
 }

@@ -46,6 +46,7 @@ struct InputRequest {
   std::string prompt;
   std::string title;
   std::string defaultText;
+  bool masked = false;  // the typed text is shown as dots (passwords)
 };
 
 struct FileDialogRequest {

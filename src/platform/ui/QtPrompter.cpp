@@ -122,7 +122,8 @@ TipWindow& QtPrompter::modelessTipWindow() {
 std::optional<std::string> QtPrompter::input(const InputRequest& request) {
   bool ok = false;
   const QString text = QInputDialog::getText(QApplication::activeWindow(), qs(request.title), qs(request.prompt),
-                                             QLineEdit::Normal, qs(request.defaultText), &ok);
+                                             request.masked ? QLineEdit::Password : QLineEdit::Normal,
+                                             qs(request.defaultText), &ok);
   if (!ok) return std::nullopt;
   return text.toStdString();
 }

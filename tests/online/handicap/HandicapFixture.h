@@ -4,6 +4,7 @@
 // course library of two courses; tee 2 of course 1 is rated 70.1/121 for men and 73.0/126
 // for women.
 #include <gtest/gtest.h>
+#include <zip.h>
 
 #include <string>
 #include <vector>
@@ -47,6 +48,18 @@ inline RecordBuffer scoreEntry(double played, int adjusted, double stamp = 0) {
   e.setByte(AVScoreEntry::Tee, 1);
   e.setDate(AVScoreEntry::Stamp, stamp);
   return e;
+}
+
+// Writes a zip archive of the named entries.
+inline void writeZip(const std::filesystem::path& file, const std::vector<std::pair<std::string, std::string>>& entries) {
+  int error = 0;
+  zip_t* zip = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+  ASSERT_NE(zip, nullptr);
+  for (const auto& [entry, content] : entries) {
+    zip_source_t* source = zip_source_buffer(zip, content.data(), content.size(), 0);
+    ASSERT_GE(zip_file_add(zip, entry.c_str(), source, ZIP_FL_OVERWRITE), 0);
+  }
+  ASSERT_EQ(zip_close(zip), 0);
 }
 
 class HandicapFixture : public ::testing::Test {
@@ -117,6 +130,12 @@ class HandicapFixture : public ::testing::Test {
     folder.write("avdata/Club.avg", g);
     folder.write("avdata/Club.avs", s);
     folder.write("avdata/AVCRS.DAT", c);
+  }
+  // A course-list index of the library ("18CRSAV.INX"): the count, then the record numbers.
+  void writeIndex(const char* name, std::initializer_list<std::int16_t> numbers) {
+    std::string bytes;
+    for (std::int16_t n : numbers) bytes += {static_cast<char>(n & 0xFF), static_cast<char>((n >> 8) & 0xFF)};
+    folder.write(std::string("avdata/") + name, bytes);
   }
   std::string golferFile() const { return kr::testing::TempFolder::read(avdata() / "Club.avg"); }
   std::string scoreFile() const { return kr::testing::TempFolder::read(avdata() / "Club.avs"); }

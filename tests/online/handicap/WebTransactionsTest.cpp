@@ -2,8 +2,6 @@
 // and joined, contact changes, values that do not fit, and the archives they come in.
 #include "online/handicap/WebTransactions.h"
 
-#include <zip.h>
-
 #include "online/handicap/HandicapFixture.h"
 #include "platform/prompt/ScriptedPrompter.h"
 #include "shared/DateStamps.h"
@@ -33,14 +31,7 @@ std::string awayScore(const std::string& date, int adjusted, const std::string& 
 class WebTransactionsTest : public HandicapFixture {
  protected:
   void archive(const std::string& name, const std::vector<std::pair<std::string, std::string>>& entries) {
-    int error = 0;
-    zip_t* zip = zip_open((xml() / name).c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    ASSERT_NE(zip, nullptr);
-    for (const auto& [entry, content] : entries) {
-      zip_source_t* source = zip_source_buffer(zip, content.data(), content.size(), 0);
-      ASSERT_GE(zip_file_add(zip, entry.c_str(), source, ZIP_FL_OVERWRITE), 0);
-    }
-    ASSERT_EQ(zip_close(zip), 0);
+    writeZip(xml() / name, entries);
   }
   // Applies the lines as one archive; gives the number of transactions applied.
   long apply(const std::vector<std::string>& lines, const std::string& archiveName = "00123AVTransactions.ZIP") {

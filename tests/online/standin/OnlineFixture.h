@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "online/HTTPServices.h"
+#include "online/OnlineSettings.h"
 #include "online/standin/OnlineServices.h"
 #include "platform/prompt/ScriptedPrompter.h"
 #include "platform/runtime/ProgramFolder.h"
@@ -13,6 +14,16 @@
 #include "support/TempFolder.h"
 
 namespace kr::standin {
+
+// Points the open settings at the stand-in: a direct connection to its port, the account
+// server and the information site on loopback.
+inline void connectSettingsTo(const StandInServer& server) {
+  shared::writeSetting(shared::settings::internetconnection, 1);
+  shared::writeSetting(shared::settings::httpport, server.port());
+  shared::writeSetting(shared::settings::internettimeout, 10);
+  shared::writeSetting(online::settings::accountserver, "127.0.0.1");
+  shared::writeSetting(online::settings::informationsite, "127.0.0.1");
+}
 
 class OnlineFixture : public ::testing::Test {
  protected:

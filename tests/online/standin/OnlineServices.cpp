@@ -199,6 +199,7 @@ Reply OnlineServices::joinPieces(const Request& request) const {
 
 Reply OnlineServices::avWebService(const Request& request) {
   const std::string action = lower(request.field("action"));
+  if (handicapServiceDown) return service("Error");
   if (action == "archivetransactionfile") {
     if (transactionFiles.empty()) return service("Nothing");
     std::string list;
@@ -234,6 +235,16 @@ Reply OnlineServices::writeToCustomerFile(const Request& request) {
   pugi::xml_document document;
   if (!document.load_string(customerFile.c_str())) return service("NO");
   pugi::xml_node parent = document.document_element();
+  // "*/av": the section under the root.
+  std::string path = write.substr(0, first);
+  if (!path.starts_with('*')) return service("NO");
+  path.erase(0, 1);
+  while (path.starts_with('/')) {
+    const std::size_t end = path.find('/', 1);
+    const std::string section = path.substr(1, end == std::string::npos ? std::string::npos : end - 1);
+    parent = parent.child(section.c_str()) ? parent.child(section.c_str()) : parent.append_child(section.c_str());
+    path = end == std::string::npos ? "" : path.substr(end);
+  }
   const std::string node = write.substr(first + 1, second - first - 1);
   pugi::xml_node element = parent.child(node.c_str());
   if (!element) element = parent.append_child(node.c_str());

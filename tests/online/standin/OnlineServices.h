@@ -36,6 +36,8 @@ class OnlineServices {
   std::string emailsSent = "0";
   // Transaction files waiting under webdata/<customer>; ArchiveTransactionFile lists them.
   std::vector<std::string> transactionFiles;
+  // The handicap website service answers "Error" to every action.
+  bool handicapServiceDown = false;
   // The login handshake answers with a wrong pw.
   bool wrongLoginPassword = false;
   // IsWebSiteUp answers with a wrong pw too (the program is cut off).

@@ -77,9 +77,8 @@ class ProgramStartUp : public ::testing::Test {
   }
 };
 
-TEST_F(ProgramStartUp, UnbuiltServicesGiveANoticeAndEndAsTheyWould) {
+TEST_F(ProgramStartUp, ServicesAProductDoesNotHaveEndWithoutANotice) {
   expectEndings({
-      {"AV:00123:synch", {"The handicap website synchronisation is not available in this version."}, {{"ARV.EXE", ""}}},
       {"KR:00123:synch", {}, {}},
       {"KR:00123:nothing", {}, {}},
   });
