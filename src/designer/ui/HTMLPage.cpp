@@ -38,7 +38,11 @@ QToolButton* browserButton(QWidget* parent, QStyle::StandardPixmap icon, const Q
   return button;
 }
 
-QString pathKey(const fs::path& path) { return QString::fromStdString(path.lexically_normal().string()).toLower(); }
+QString pathKey(const fs::path& path) {
+  std::error_code error;
+  const fs::path canonical = fs::weakly_canonical(path, error);
+  return QString::fromStdString((error ? path : canonical).lexically_normal().string()).toLower();
+}
 
 }  // namespace
 
@@ -74,7 +78,7 @@ HTMLPage::HTMLPage(QWidget* parent) : QWidget(parent) {
   connect(printButton, &QToolButton::clicked, this, &HTMLPage::print);
   connect(browser_, &platform::WebBrowser::BeforeNavigate, this, &HTMLPage::beforeNavigate);
   connect(browser_, &QTextBrowser::sourceChanged, this, [this](const QUrl& address) {
-    setButtonRow(address.isLocalFile() && pathKey(address.toLocalFile().toStdString()) != pathKey(pageAddress_));
+    if (address.isLocalFile()) setButtonRow(pathKey(address.toLocalFile().toStdString()) != pathKey(pageAddress_));
   });
   connect(browser_, &platform::WebBrowser::ProgressChange, this, [this](int progress, int maximum) {
     working_->setRange(0, maximum);

@@ -47,7 +47,7 @@ TEST_F(HTMLPageTest, TheButtonRowShowsOnlyAwayFromThePageAndHashAddressesGoNowhe
   data.write("other.html", "<p>other</p>");
   control.LoadHTMLPage(data.path(), kPage, true);
   EXPECT_FALSE(control.buttonRowShown());
-  EXPECT_FALSE(control.browser()->Navigate(local("other.html#part")));
+  EXPECT_FALSE(control.browser()->Navigate(QUrl(local("other.html").toString() + "#part")));
   EXPECT_FALSE(control.buttonRowShown());
   EXPECT_TRUE(control.browser()->Navigate(local("other.html")));
   EXPECT_TRUE(control.buttonRowShown());

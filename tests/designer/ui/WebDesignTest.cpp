@@ -44,6 +44,8 @@ class WebDesignTest : public ::testing::Test {
   WebDesignTest() {
     platform::setProgramFolder(home.path());
     writeSettings("<globalmachineconfig/>");
+    fs::create_directories(data());
+    shared::CreateEmptyConfigFiles("vn", data());
     platform::setProgramLauncher([this](const platform::ProgramStart& start) {
       starts.push_back(start);
       return true;
@@ -313,12 +315,11 @@ TEST_F(WebDesignTest, AnUnreadablePageRecordIsNamedOncePerRun) {
 }
 
 TEST_F(WebDesignTest, TheLogoStaysWhenOnlyTheWebsiteFolderIsMissing) {
-  fs::create_directories(data());
-  std::ofstream(data() / "websitestucture.xml")
-      << "<?xml version=\"1.0\"?><website><version>2.00</version><name>Club</name><menu/><logo>logo.png</logo></website>";
-  QImage(8, 8, QImage::Format_RGB32).save(QString::fromStdString((data() / "logo.png").string()));
-  fs::remove_all(website());
   WebDesign& designer = open();
+  QImage(8, 8, QImage::Format_RGB32).save(QString::fromStdString((data() / "logo.png").string()));
+  designer.site().SetWebsiteLogo("logo.png");
+  fs::remove_all(website());
+  EXPECT_TRUE(designer.ShowWebsiteLogo(true));
   EXPECT_EQ(designer.site().WebsiteLogo(), "logo.png");
   EXPECT_TRUE(fs::exists(website() / "logo.png"));
 
