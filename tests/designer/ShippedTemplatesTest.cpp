@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <vector>
+
 #include "designer/build/HtmlText.h"
 #include "designer/build/TemplateMarkers.h"
+#include "designer/store/ShippedSiteFiles.h"
+#include "designer/store/SiteFolders.h"
 #include "support/TempFolder.h"
 
 namespace kr::designer {
@@ -15,6 +20,34 @@ TEST(ShippedTemplates, CarryEveryMarkerTheirBuilderFills) {
     for (std::string_view marker : entry.markers)
       EXPECT_NE(findNoCase(text, marker), std::string::npos) << entry.templateName << " lacks " << marker;
   }
+}
+
+TEST(ShippedTemplates, DefineTheClassesTheirPagesUse) {
+  const std::filesystem::path folder = std::filesystem::path(KR_SOURCE_DIR) / "src/designer/templates";
+  const std::pair<const char*, std::vector<std::string_view>> cases[] = {
+      {"announce.wtp", {".H2LightGreenLongBckgrd", ".GreenPastelBackground"}},
+      {"table.wtp", {".GreenPastelBackground", "td.a", "td.b", "td.c", "td.d"}},
+      {"reportlist.wtp", {".H3GreenLongBckgrd", ".GreenPastelBackground"}},
+  };
+  for (const auto& [name, classes] : cases) {
+    const std::string text = testing::TempFolder::read(folder / name);
+    for (std::string_view rule : classes) EXPECT_NE(text.find(rule), std::string::npos) << name << " lacks " << rule;
+  }
+}
+
+TEST(ShippedSiteFiles, AreLaidIntoTheDataFolderWithoutReplacingOnesThere) {
+  testing::TempFolder program;
+  const SiteFolders folders = siteFolders(program.path());
+  std::filesystem::create_directories(folders.templates);
+  std::ofstream(folders.templates / "MENU.WTP") << "mine";
+  EXPECT_TRUE(installShippedSiteFiles(folders));
+  EXPECT_EQ(testing::TempFolder::read(folders.templates / "MENU.WTP"), "mine");
+  for (const char* name : {"templates/table.wtp", "templates/index.wtp", "css/stylesheet.css",
+                           "images/header-gold-fad.jpg"})
+    EXPECT_TRUE(std::filesystem::is_regular_file(folders.data / name)) << name;
+  EXPECT_FALSE(std::filesystem::exists(folders.templates / "menu.wtp") &&
+               std::filesystem::exists(folders.templates / "MENU.WTP") &&
+               !std::filesystem::equivalent(folders.templates / "menu.wtp", folders.templates / "MENU.WTP"));
 }
 
 }  // namespace kr::designer
