@@ -38,16 +38,12 @@ TEST(ShippedTemplates, DefineTheClassesTheirPagesUse) {
 TEST(ShippedSiteFiles, AreLaidIntoTheDataFolderWithoutReplacingOnesThere) {
   testing::TempFolder program;
   const SiteFolders folders = siteFolders(program.path());
-  std::filesystem::create_directories(folders.templates);
-  std::ofstream(folders.templates / "MENU.WTP") << "mine";
+  std::filesystem::create_directories(folders.data / "CSS");
+  std::ofstream(folders.data / "CSS/StyleSheet.css") << "mine";
   EXPECT_TRUE(installShippedSiteFiles(folders));
-  EXPECT_EQ(testing::TempFolder::read(folders.templates / "MENU.WTP"), "mine");
-  for (const char* name : {"templates/table.wtp", "templates/index.wtp", "css/stylesheet.css",
-                           "images/header-gold-fad.jpg"})
-    EXPECT_TRUE(std::filesystem::is_regular_file(folders.data / name)) << name;
-  EXPECT_FALSE(std::filesystem::exists(folders.templates / "menu.wtp") &&
-               std::filesystem::exists(folders.templates / "MENU.WTP") &&
-               !std::filesystem::equivalent(folders.templates / "menu.wtp", folders.templates / "MENU.WTP"));
+  EXPECT_EQ(testing::TempFolder::read(folders.data / "CSS/StyleSheet.css"), "mine");
+  EXPECT_FALSE(std::filesystem::exists(folders.data / "css"));
+  EXPECT_EQ(testing::TempFolder::read(folders.data / "images/header-gold-fad.jpg").substr(0, 3), "\xFF\xD8\xFF");
 }
 
 }  // namespace kr::designer

@@ -72,8 +72,8 @@ bool applyListRenames(const GridModel& grid, SiteMenu& menu, long listItem, std:
 
 bool checkRoomForListLink(const GridModel& grid) {
   if (grid.RowHidden(grid.MaxRows() - 1)) return true;
-  platform::prompter().message({"Maximum number of report links allowed is 100.", "Cannot add new link.",
-                                platform::MessageButtons::Ok, platform::MessageIcon::Information});
+  platform::showMessage("Maximum number of report links allowed is 100.", "Cannot add new link.",
+                        platform::MessageButtons::Ok, platform::MessageIcon::Information);
   return false;
 }
 

@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 namespace {
 
 void notice(const std::string& text, const std::string& title) {
-  platform::prompter().message({text, title, platform::MessageButtons::Ok, platform::MessageIcon::Critical});
+  platform::showMessage(text, title, platform::MessageButtons::Ok, platform::MessageIcon::Critical);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ bool headingStartsWith(const GridModel& grid, long row, std::string_view start) 
 bool isItemRow(const GridModel& grid, long row) { return headingStartsWith(grid, row, "TABLE"); }
 
 void notice(const std::string& text) {
-  platform::prompter().message({text, "Notice", MessageButtons::Ok, MessageIcon::Information});
+  platform::showMessage(text, "Notice", MessageButtons::Ok, MessageIcon::Information);
 }
 
 bool confirmed(const std::string& text, const std::string& title) {

@@ -176,7 +176,7 @@ bool publishSite(SiteBuilder& builder, std::string_view activeProgram, std::stri
                  const ProgramLaunch& start, const std::string& programTitle) {
   if (!builder.BuildSite(BuildMode::Publish, false)) return false;
   if (start(publishCommand(activeProgram, customerNumber))) return true;
-  platform::prompter().message({std::string(kPublishMissing), programTitle});
+  platform::showMessage(std::string(kPublishMissing), programTitle);
   return false;
 }
 

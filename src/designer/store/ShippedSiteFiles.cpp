@@ -27,10 +27,9 @@ bool install(std::span<const reports::ShippedFile> files, const fs::path& folder
 }  // namespace
 
 bool installShippedSiteFiles(const SiteFolders& folders) {
-  const bool templates = install(reports::shippedSiteTemplates(), folders.templates);
   const bool css = install(reports::shippedSiteStyleSheets(), platform::resolveInFolder(folders.data, "css"));
   const bool images = install(reports::shippedSiteImages(), platform::resolveInFolder(folders.data, "images"));
-  return templates && css && images;
+  return css && images;
 }
 
 }  // namespace kr::designer

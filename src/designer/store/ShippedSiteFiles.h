@@ -1,13 +1,12 @@
 #pragma once
-// The files the designer comes with, compiled in: the page templates (templates/), the
-// site's style sheet (css/stylesheet.css) and its pictures (images/), which the built pages
-// in website/ refer to as ../css/ and ../images/.
+// The files of the site that the built pages in website/ refer to outside it, compiled in:
+// the style sheet css/stylesheet.css and the pictures in images/ (../css/ and ../images/ as
+// the pages name them).
 #include <span>
 
 #include "reports/standard/ShippedLayouts.h"
 
 namespace kr::reports {
-std::span<const ShippedFile> shippedSiteTemplates();
 std::span<const ShippedFile> shippedSiteStyleSheets();
 std::span<const ShippedFile> shippedSiteImages();
 }  // namespace kr::reports
