@@ -87,13 +87,15 @@ void start(GridModel& grid, long cols, long rows) {
     s.font.name = "Arial";
     s.font.size = 8;
   });
+  // A blank heading keeps the row's number from showing in its place.
   for (long row = 0; row <= rows; ++row) {
     grid.SetRowHidden(row, false);
-    grid.SetText(0, row, "");
+    grid.SetText(0, row, " ");
   }
+  for (long col = 1; col <= cols; ++col) grid.SetText(col, 0, " ");
   grid.SetProtect(true);
   grid.SetDisplayRowHeaders(true);
-  grid.SetDisplayColHeaders(true);
+  grid.SetDisplayColHeaders(false);
   grid.SetRowsFrozen(0);
   grid.SetColsFrozen(0);
 }
@@ -205,9 +207,8 @@ void layoutTableGrid(GridModel& grid) {
   grid.SetColWidth(0, 1200);
   grid.SetColWidth(1, 225);
   grid.SetColWidth(2, 225);
+  grid.SetDisplayColHeaders(true);
   grid.SetRowHeight(0, 250);
-  grid.SetText(1, 0, "");
-  grid.SetText(2, 0, "");
   for (long col = kTableFirstDataCol; col <= cols; ++col) grid.SetText(col, 0, std::to_string(col - 2));
 
   titleRow(grid, 1, kTableFirstDataCol, cols);
