@@ -41,6 +41,7 @@ class Host : public SiteBuildHost {
   }
   void processEvents() override {}
   std::optional<LogoSize> pictureSize(const fs::path&) override { return std::nullopt; }
+  bool copyWebsiteLogo() override { return false; }
   void hideTipBox() override {}
   void openInBrowser(const fs::path&) override {}
 

@@ -199,6 +199,7 @@ class TestHost : public SiteBuildHost {
   std::string onShow;
   bool enabled = true;
   bool disabledDuringLoop = true;
+  bool hasLogo = false;
   std::vector<std::string> built;
   std::vector<std::string> statuses;
   std::optional<fs::path> opened;
@@ -219,6 +220,7 @@ class TestHost : public SiteBuildHost {
   }
   void processEvents() override { disabledDuringLoop = disabledDuringLoop && !enabled; }
   std::optional<LogoSize> pictureSize(const fs::path&) override { return LogoSize{100, 500}; }
+  bool copyWebsiteLogo() override { return hasLogo; }
   void hideTipBox() override {}
   void openInBrowser(const fs::path& file) override { opened = file; }
 
@@ -337,22 +339,13 @@ TEST_F(SiteBuildTest, AHiddenFirstItemIsTheHomePageWithoutAMenuLine) {
   EXPECT_NE(website("index.html").find("src=\"" + home + ".htm\""), std::string::npos);
 }
 
-TEST_F(SiteBuildTest, PublishHandsTheSiteOverOrSaysTheModuleIsMissing) {
+TEST_F(SiteBuildTest, ATallLogoIsShown250High) {
   addPage("News", "ANNOUNCEMENT");
+  site.SetWebsiteLogo("logo.png");
   site.SaveWebSiteFile();
-  std::vector<platform::ProgramStart> starts;
-  EXPECT_TRUE(publishSite(builder, "KR", "00123", [&](const platform::ProgramStart& s) {
-    starts.push_back(s);
-    return true;
-  }, "Site designer"));
-  ASSERT_EQ(starts.size(), 1u);
-  EXPECT_EQ(starts[0], (platform::ProgramStart{"VELMORATOWEB.EXE", "KR:00123:vntotz"}));
-  EXPECT_TRUE(prompter.messages.empty());
-
-  EXPECT_FALSE(publishSite(builder, "KR", "00123", [](const platform::ProgramStart&) { return false; }, "Site designer"));
-  ASSERT_EQ(prompter.messages.size(), 1u);
-  EXPECT_EQ(prompter.messages[0].text, "VelmoraToWeb module is missing, reinstall software.");
-  EXPECT_EQ(prompter.messages[0].title, "Site designer");
+  host.hasLogo = true;
+  builder.BuildSite(BuildMode::Publish, false);
+  EXPECT_NE(website("menu.htm").find("src=\"logo.png\" width=\"50\" height=\"250\""), std::string::npos);
 }
 
 }  // namespace kr::designer

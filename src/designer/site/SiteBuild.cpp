@@ -9,7 +9,6 @@
 #include "designer/store/ShippedSiteFiles.h"
 #include "designer/store/SiteFolders.h"
 #include "designer/store/WebSiteXML.h"
-#include "platform/prompt/Prompter.h"
 #include "platform/runtime/AtomicFile.h"
 #include "platform/runtime/BasicText.h"
 #include "platform/runtime/ProgramFolder.h"
@@ -109,18 +108,10 @@ void SiteBuilder::buildPages(bool allPages) {
 }
 
 std::string SiteBuilder::logoCellText() {
-  const SiteFolders folders = siteFoldersOfDataFolder(site_.DataPath());
-  const std::string logo = site_.WebsiteLogo();
-  if (!logo.empty()) {
-    const fs::path source = platform::resolveInFolder(folders.data, logo);
-    const fs::path copy = folders.website / fs::path(logo).filename();
-    std::error_code error;
-    const bool safeName = fs::path(logo).filename() == fs::path(logo) && logo != "." && logo != "..";
-    if (safeName && fs::is_regular_file(source, error) && shared::CopyFileBinary(source, copy)) {
-      const LogoSize size = host_.pictureSize(copy).value_or(LogoSize{});
-      return logoCell(logo, fittedLogoSize(size));
-    }
-    site_.SetWebsiteLogo("");
+  if (host_.copyWebsiteLogo()) {
+    const std::string logo = site_.WebsiteLogo();
+    const fs::path copy = platform::resolveInFolder(site_.websiteFolder(), logo);
+    return logoCell(logo, fittedLogoSize(host_.pictureSize(copy).value_or(LogoSize{})));
   }
   return siteNameCell(site_.WebsiteName());
 }
@@ -166,18 +157,6 @@ void SiteBuilder::menuItemLine(long number, int level, std::string& menuText) {
     }
   }
   if (!site_.menu().subItems(number).empty()) walkLevel(number, 2, menuText);
-}
-
-platform::ProgramStart publishCommand(std::string_view activeProgram, std::string_view customerNumber) {
-  return {"VELMORATOWEB.EXE", std::string(activeProgram) + ":" + std::string(customerNumber) + ":vntotz"};
-}
-
-bool publishSite(SiteBuilder& builder, std::string_view activeProgram, std::string_view customerNumber,
-                 const ProgramLaunch& start, const std::string& programTitle) {
-  if (!builder.BuildSite(BuildMode::Publish, false)) return false;
-  if (start(publishCommand(activeProgram, customerNumber))) return true;
-  platform::showMessage(std::string(kPublishMissing), programTitle);
-  return false;
 }
 
 }  // namespace kr::designer

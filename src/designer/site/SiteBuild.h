@@ -4,14 +4,12 @@
 // tree (rebuilding the LIST pages on the way) and the frame page "index.html". Preview opens
 // the frame page on the page on show, publish on the home page (the first top-level item).
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "designer/build/LinkPage.h"
 #include "designer/build/MenuFrame.h"
-#include "platform/process/ProgramNames.h"
 
 namespace kr::designer {
 
@@ -34,6 +32,9 @@ class SiteBuildHost {
   virtual PageLink buildShownPage(std::string_view type, std::string_view pageId, long menuItem) = 0;
   // Lets the window repaint; no command can start while it is disabled.
   virtual void processEvents() = 0;
+  // Copies the site's logo into website/ (a logo that cannot be copied clears the logo
+  // setting); true when there is a logo.
+  virtual bool copyWebsiteLogo() = 0;
   // A picture's size in pixels; none when it does not read.
   virtual std::optional<LogoSize> pictureSize(const std::filesystem::path& picture) = 0;
   virtual void hideTipBox() = 0;
@@ -66,15 +67,5 @@ class SiteBuilder {
   bool busy_ = false;
   std::string homePage_;
 };
-
-// The hand-over of the built site to the online services program.
-platform::ProgramStart publishCommand(std::string_view activeProgram, std::string_view customerNumber);
-inline constexpr std::string_view kPublishMissing = "VelmoraToWeb module is missing, reinstall software.";
-// Publishing: the site built (changed pages only), then the hand-over started through
-// `start`; when it does not start, the user is told under the program's title. False when
-// the build was refused (another one running) or the start failed.
-using ProgramLaunch = std::function<bool(const platform::ProgramStart&)>;
-bool publishSite(SiteBuilder& builder, std::string_view activeProgram, std::string_view customerNumber,
-                 const ProgramLaunch& start, const std::string& programTitle);
 
 }  // namespace kr::designer
