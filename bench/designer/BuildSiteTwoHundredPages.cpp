@@ -72,6 +72,9 @@ void BM_BuildSiteTwoHundredPages(benchmark::State& state) {
   const fs::path program = fs::temp_directory_path() / "kr-bench-buildsite";
   fs::remove_all(program);
   const SiteFolders folders = siteFolders(program);
+  fs::create_directories(folders.templates);
+  for (const auto& entry : fs::directory_iterator(fs::path(__FILE__).parent_path() / "../../src/designer/templates"))
+    fs::copy_file(entry.path(), folders.templates / entry.path().filename());
   WebSiteXML site;
   site.SetDataPath(folders.data);
   site.BlankWebSite("");
