@@ -13,7 +13,7 @@ PageLink readPageLink(const platform::GridModel& grid, const std::filesystem::pa
   const std::string& held = grid.note(1, 2).tag;
   if (isSitePageLink(dataFolder, held)) {
     link.address = held.substr(0, kPageIdLength) + ".htm";
-  } else {
+  } else if (!held.empty()) {
     link.address = grid.Text(1, 2);
   }
   return link;

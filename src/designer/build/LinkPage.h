@@ -19,7 +19,7 @@ struct PageLink {
 // Reads the link of the page grid: the target is the last six characters of row 6, column 2,
 // trimmed ("main" when empty); a link held by row 2, column 1 whose first 38 characters name a
 // page of the site (a page id with a file of that name in the data folder) gives that page's
-// "<id>.htm", any other the text of row 2, column 1.
+// "<id>.htm", any other the text of row 2, column 1; without a link the address is empty.
 PageLink readPageLink(const platform::GridModel& grid, const std::filesystem::path& dataFolder);
 // The forwarding page, exactly.
 std::string linkPageText(const PageLink& link);

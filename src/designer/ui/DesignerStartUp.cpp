@@ -1,5 +1,7 @@
 #include "designer/ui/DesignerStartUp.h"
 
+#include "designer/ui/SitePages.h"
+
 #include "designer/store/SiteFolders.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/runtime/ProgramFolder.h"
@@ -36,6 +38,7 @@ std::optional<DesignerProgram> startDesigner(const std::filesystem::path& progra
   program.window->setCommandLine(*command);
   program.window->SetDataPath(programFolder);
   program.window->setHandicapProductInstalled(handicapInstalled);
+  plugSitePages(*program.window);
   program.instance->listen(program.window.get());
   program.window->loadWindow();
   program.window->showMaximized();

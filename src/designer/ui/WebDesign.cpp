@@ -183,7 +183,8 @@ void WebDesign::layoutControls() {
 }
 
 void WebDesign::setPageTypeEditor(const std::string& pageType, std::unique_ptr<PageTypeEditor> editor) {
-  editorSlot_->addWidget(editor->editorWidget());
+  // One editor serves several page types; it goes into the slot once.
+  if (editorSlot_->indexOf(editor->editorWidget()) < 0) editorSlot_->addWidget(editor->editorWidget());
   editors_[platform::UCase(pageType)] = std::move(editor);
 }
 
