@@ -1,5 +1,5 @@
-// The main window's commands: the menu tree declared as data, the marking of the commands
-// not built yet, the tool bar's buttons and the handlers of the menu commands.
+// The main window's commands: the menu tree declared as data, the tool bar's buttons and the
+// handlers of the menu commands.
 #include "main/ui/KRMain.h"
 
 #include <QAction>

@@ -13,11 +13,6 @@ namespace kr::reports {
 
 namespace {
 
-ReportMenuOutcome notBuiltYet() {
-  platform::showMessage(kReportNotBuiltYet, "Notice", platform::MessageButtons::Ok, platform::MessageIcon::Information);
-  return ReportMenuOutcome::NotBuiltYet;
-}
-
 void runCustomLayout(ReportRun& run, const FinderChoice& choice) {
   ReportViewerCore& viewer = run.viewer;
   viewer.fields().reportTitle = kCustomReportTitle + choice.layout;
@@ -49,7 +44,7 @@ ReportMenuOutcome runReportChoice(ReportRun& run, std::string_view finderResult)
       return ReportMenuOutcome::Refused;
     case FinderChoiceKind::StandardReport: {
       const StandardReport* report = standardReport(choice.code);
-      if (report == nullptr || report->routine == nullptr) return notBuiltYet();
+      if (report == nullptr) return ReportMenuOutcome::Nothing;
       report->routine(run);
       return ReportMenuOutcome::Ran;
     }

@@ -11,14 +11,11 @@ namespace kr::reports {
 inline constexpr const char* kNoActiveTournament = "You must have an 'active' tournament to access this report";
 inline constexpr const char* kNoHoleByHoleScores =
     "You must enter scores hole-by-hole for these reports to work correctly.";
-inline constexpr const char* kReportNotBuiltYet =
-    "This report is not part of this version of Kestrun yet. The report on screen stays as it is.";
 inline constexpr const char* kCustomReportTitle = "Custom Report - ";
 
 enum class ReportMenuOutcome {
   Nothing,     // nothing chosen
   Refused,     // a notice said why the choice cannot run; the report on screen stays
-  NotBuiltYet, // a notice said so; the report on screen stays
   Ran,         // the report's routine ran (it may still have been cancelled)
 };
 

@@ -22,7 +22,6 @@ constexpr const char* kRt = ".rt";
 constexpr const char* kRm = ".rm";
 constexpr int kCustom = kCustomDialogPanel;
 
-// A routine is wired by putting it in place of its nullptr.
 constexpr std::array<StandardReport, 42> kReports{{
     {"S1", "Sign Up Sheet", [](ReportRun& r) { BuildSignUpSheet(r, 1); }, 8, ")SignUpSheet1Player", kRm},
     {"S2", "Sign Up Sheet", [](ReportRun& r) { BuildSignUpSheet(r, 2); }, 8, ")SignUpSheet2Player", kRm},

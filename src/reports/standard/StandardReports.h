@@ -1,7 +1,7 @@
 #pragma once
 // The standard reports of the viewer by code ("S1" .. "S42"): the report, the routine that
 // builds it, the options panel it shows (-1: the custom-report dialog) and the built-in
-// layout it stands on. A report whose routine is not built yet has none.
+// layout it stands on.
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,7 +15,7 @@ using ReportRoutine = void (*)(ReportRun&);
 struct StandardReport {
   std::string_view code;
   std::string_view title;
-  ReportRoutine routine;  // null: not built yet
+  ReportRoutine routine;
   int panel;
   std::string_view layout;
   std::string_view extension;

@@ -289,7 +289,7 @@ void ReportCustViewer::ReportsMenu_Click() {
   core_->SaveReportState(true);
   ReportRun run{*core_, context_};
   const ReportMenuOutcome outcome = runReportChoice(run, runFinder());
-  if (outcome == ReportMenuOutcome::Refused || outcome == ReportMenuOutcome::NotBuiltYet) reopenReportsMenu();
+  if (outcome == ReportMenuOutcome::Refused) reopenReportsMenu();
 }
 
 void ReportCustViewer::PrintReport(int index) {

@@ -61,7 +61,7 @@ TEST_F(ReportMenu, FinderAnswersWithAnActiveTournament) {
       EXPECT_EQ(viewer.fields().layoutExtension, c.extension);
       EXPECT_TRUE(viewer.controls().commandsEnabled);
     }
-    EXPECT_EQ(prompter.messages.size(), c.outcome == ReportMenuOutcome::NotBuiltYet ? 1u : 0u);
+    EXPECT_TRUE(prompter.messages.empty());
   }
 }
 
