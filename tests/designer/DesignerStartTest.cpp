@@ -60,7 +60,7 @@ class ProgramPagesTest : public ::testing::Test {
  protected:
   ProgramPagesTest() : folders(siteFolders(program.path())) {
     fs::create_directories(folders.templates);
-    for (const std::string id : {std::string(kForumPageId), std::string(kHandicapLoginPageId)}) {
+    for (const std::string& id : {std::string(kForumPageId), std::string(kHandicapLoginPageId)}) {
       write(folders.templates / (id + ".webs"), "<webpage><file>" + id + "</file></webpage>");
       write(folders.templates / (id + ".htm"), "<a href=\"x?id=#####&y\">");
       write(folders.templates / (id + ".html"), "<a href=\"x?ID=#####\">");

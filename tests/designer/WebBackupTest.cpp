@@ -43,7 +43,9 @@ TEST(WebBackup, ZipResultsGiveTheirNotices) {
   for (const auto& c : cases) {
     const BackupNotice notice = backupNoticeFor(c.code, "adding");
     EXPECT_EQ(notice.text, c.text) << c.code;
-    if (!c.text.empty()) EXPECT_EQ(notice.warning, c.warning) << c.code;
+    if (!c.text.empty()) {
+      EXPECT_EQ(notice.warning, c.warning) << c.code;
+    }
   }
 }
 

@@ -111,7 +111,7 @@ TEST(DesignerMenus, MenuMenuFollowsTheSelectedItem) {
     EXPECT_EQ(state.rename.enabled, c.renameEnabled) << c.context.itemText;
     EXPECT_EQ(state.deleteLogo.enabled, c.deleteLogoEnabled) << c.context.itemText;
   }
-  EXPECT_EQ(menuMenuState({"Announcements Page"}).remove.caption, "&Remove menu item (Delete) - Announcement...");
+  EXPECT_EQ(menuMenuState({"Announcements Page", ""}).remove.caption, "&Remove menu item (Delete) - Announcement...");
 }
 
 TEST(DesignerMenus, QuestionsNameTheItem) {

@@ -6,8 +6,7 @@
 #include "platform/ui/GridPrinter.h"
 #include "reports/standard/ScoreCards.h"
 #include "reports/standard/TeamReportFixture.h"
-#include "reports/ui/GridPrintReport.h"
-#include "reports/ui/PrintPages.h"
+#include "reports/ui/PrintLayoutToPdf.h"
 #include "support/PdfWords.h"
 
 namespace kr::reports::testing {
@@ -47,20 +46,10 @@ class CardsPrint : public TeamReportFixture {
     option("YScroll(0)", alignTop);
     EXPECT_TRUE(BuildScoreCards18Hole(run, false));
     const std::filesystem::path pdf = data.context.dataFolder() / "cards.pdf";
-    QPrinter& printer = platform::sharedPrinter();
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(pdf.string()));
-    printer.setPageSize(QPageSize(QPageSize::Letter));
     platform::GridModel& body = viewer.BodyGrid();
     body.SetMaxRows(body.dataRowCount());
-    ui::GridPrintReport dialog(data.context.dataFolder());
-    dialog.SetFileExtension(".rt");
-    dialog.SetGridName(")ScoreCards");
-    dialog.SetworkingGrid(&body);
-    dialog.LoadReportSetup();
-    dialog.ApplyPrintSetupToGrid(true);
-    EXPECT_TRUE(ui::printPagesOrSayWhy(body, 1, ui::printedPageCount(body), 1));
-    edge_ = platform::paperFor(printer, body.printSettings()).minimumMargin / 20.0;
+    printLayoutToLetterPdf(body, data.context.dataFolder(), ")ScoreCards", pdf);
+    edge_ = platform::paperFor(platform::sharedPrinter(), body.printSettings()).minimumMargin / 20.0;
     return pdf;
   }
 

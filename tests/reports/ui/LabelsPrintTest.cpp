@@ -11,8 +11,7 @@
 #include "reports/standard/DirectoryAndLabelsReport.h"
 #include "reports/standard/ShippedLayouts.h"
 #include "reports/standard/ViewerFixture.h"
-#include "reports/ui/GridPrintReport.h"
-#include "reports/ui/PrintPages.h"
+#include "reports/ui/PrintLayoutToPdf.h"
 #include "support/PdfWords.h"
 
 namespace kr::reports::testing {
@@ -40,17 +39,7 @@ TEST_F(LabelsPrint, ThirtyOneLabelsLineUpWithTheSheetOnTwoPages) {
   DirectoryAndLabelsReport(run, kMailingLabels, true);
 
   const std::filesystem::path pdf = data.context.dataFolder() / "labels.pdf";
-  QPrinter& printer = platform::sharedPrinter();
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(QString::fromStdString(pdf.string()));
-  printer.setPageSize(QPageSize(QPageSize::Letter));
-  ui::GridPrintReport dialog(data.context.dataFolder());
-  dialog.SetFileExtension(".rt");
-  dialog.SetGridName(")MailingLabels");
-  dialog.SetworkingGrid(&viewer.BodyGrid());
-  dialog.LoadReportSetup();
-  dialog.ApplyPrintSetupToGrid(true);
-  ASSERT_TRUE(ui::printPagesOrSayWhy(viewer.BodyGrid(), 1, ui::printedPageCount(viewer.BodyGrid()), 1));
+  printLayoutToLetterPdf(viewer.BodyGrid(), data.context.dataFolder(), ")MailingLabels", pdf);
 
   const auto words = wordBoxes(pdf);
   const auto at = [&](int label) { return words.at("L" + platform::Format(label, "0000")); };

@@ -13,8 +13,7 @@
 #include "reports/standard/PairingBlocks.h"
 #include "reports/standard/StockFixture.h"
 #include "reports/standard/TeamPairingReports.h"
-#include "reports/ui/GridPrintReport.h"
-#include "reports/ui/PrintPages.h"
+#include "reports/ui/PrintLayoutToPdf.h"
 #include "support/PdfWords.h"
 
 namespace kr::reports::testing {
@@ -31,17 +30,7 @@ class StockPrint : public StockFixture {
   // Prints the report on screen with its layout's print setup to a Letter PDF.
   std::filesystem::path print(const std::string& layout, const std::string& name) {
     const std::filesystem::path pdf = data.context.dataFolder() / (name + ".pdf");
-    QPrinter& printer = platform::sharedPrinter();
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(pdf.string()));
-    printer.setPageSize(QPageSize(QPageSize::Letter));
-    ui::GridPrintReport dialog(data.context.dataFolder());
-    dialog.SetFileExtension(".rt");
-    dialog.SetGridName(layout);
-    dialog.SetworkingGrid(&body());
-    dialog.LoadReportSetup();
-    dialog.ApplyPrintSetupToGrid(true);
-    EXPECT_TRUE(ui::printPagesOrSayWhy(body(), 1, ui::printedPageCount(body()), 1));
+    printLayoutToLetterPdf(body(), data.context.dataFolder(), layout, pdf);
     return pdf;
   }
   platform::GridPageLayout pageLayout() {
