@@ -210,7 +210,9 @@ TEST(KRtoAVTransferTest, TotalScoresAreCompleteAbove20AndNeverWithPoints) {
     const ScoreTransferOutcome outcome = f.run(choices);
     EXPECT_EQ(outcome.transferred, c.transferred) << c.adjusted;
     EXPECT_EQ(f.scoreCount(1), c.transferred);
-    if (c.transferred) EXPECT_EQ(f.entry(1, 1)[EntryAt::adjusted], c.adjusted);
+    if (c.transferred) {
+      EXPECT_EQ(f.entry(1, 1)[EntryAt::adjusted], c.adjusted);
+    }
   }
 }
 
