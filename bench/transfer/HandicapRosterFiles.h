@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <string>
 
 #include "online/HandicapRecords.h"
@@ -53,5 +54,31 @@ inline void writeHandicapClub(const std::filesystem::path& avdata) {
     }
   });
 }
+
+// A scratch program folder with the three products' data folders and the handicap club in
+// avdata/, removed afterwards; keep and restore put a file back between runs.
+class ClubFolder {
+ public:
+  ClubFolder() : folder_(std::filesystem::temp_directory_path() / ("kr-bench-" + std::to_string(std::random_device{}()))) {
+    for (const char* f : {"krdata", "avdata", "pndata"}) std::filesystem::create_directories(folder_ / f);
+    writeHandicapClub(folder_ / "avdata");
+  }
+  ~ClubFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(folder_, ec);
+  }
+  ClubFolder(const ClubFolder&) = delete;
+  ClubFolder& operator=(const ClubFolder&) = delete;
+  const std::filesystem::path& folder() const { return folder_; }
+  void keep(const std::filesystem::path& file) {
+    std::filesystem::copy_file(file, file.string() + ".kept", std::filesystem::copy_options::overwrite_existing);
+  }
+  void restore(const std::filesystem::path& file) {
+    std::filesystem::copy_file(file.string() + ".kept", file, std::filesystem::copy_options::overwrite_existing);
+  }
+
+ private:
+  std::filesystem::path folder_;
+};
 
 }  // namespace transfer_bench

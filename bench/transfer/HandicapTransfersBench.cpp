@@ -31,12 +31,10 @@ constexpr long kMainGolfers = 5000;
 
 // A program folder with a handicap roster "CLUB" of 2,000 golfers (IDs 1 to 2,000, each with
 // 300 scores) and the main program's course library of one course.
-class Club {
+class Club : public transfer_bench::ClubFolder {
  public:
-  Club() : folder_(fs::temp_directory_path() / ("kr-bench-" + std::to_string(std::random_device{}()))) {
-    for (const char* f : {"krdata", "avdata", "pndata"}) fs::create_directories(folder_ / f);
-    transfer_bench::writeHandicapClub(folder_ / "avdata");
-    kr::model::DataContext data(folder_ / "krdata");
+  Club() {
+    kr::model::DataContext data(krdata());
     kr::model::CourseClass& course = data.course();
     course.OpenCourseFile();
     course.BuildBlankRecord();
@@ -51,18 +49,8 @@ class Club {
     for (int h = 1; h <= 18; ++h) course.SetHolePar(1, h, 4);
     course.SaveRecord(1);
   }
-  ~Club() {
-    std::error_code ec;
-    fs::remove_all(folder_, ec);
-  }
-  const fs::path& folder() const { return folder_; }
-  fs::path krdata() const { return folder_ / "krdata"; }
-  fs::path avdata() const { return folder_ / "avdata"; }
-  void keep(const fs::path& file) { fs::copy_file(file, file.string() + ".kept", fs::copy_options::overwrite_existing); }
-  void restore(const fs::path& file) { fs::copy_file(file.string() + ".kept", file, fs::copy_options::overwrite_existing); }
-
- private:
-  fs::path folder_;
+  fs::path krdata() const { return folder() / "krdata"; }
+  fs::path avdata() const { return folder() / "avdata"; }
 };
 
 std::unique_ptr<TransferProgram> programIn(const fs::path& folder) {

@@ -38,12 +38,10 @@ constexpr long kMainGolfers = 5000;
 
 // A program folder with a handicap roster "CLUB" of 2,000 golfers (IDs 1 to 2,000, each with
 // 300 scores) and league division 00121 whose `players` records carry every fifth ID.
-class Club {
+class Club : public transfer_bench::ClubFolder {
  public:
-  explicit Club(long players, std::int16_t teams = 1) : folder_(fs::temp_directory_path() / ("kr-bench-" + std::to_string(std::random_device{}()))) {
-    for (const char* f : {"krdata", "avdata", "pndata"}) fs::create_directories(folder_ / f);
-    transfer_bench::writeHandicapClub(folder_ / "avdata");
-    const fs::path pndata = folder_ / "pndata";
+  explicit Club(long players, std::int16_t teams = 1) {
+    const fs::path pndata = folder() / "pndata";
     writeRecords(pndata / "00121.PL8", LeagueHeaderRecord::layout(), 1, [&](RecordBuffer& h, long) {
       h.setText(LeagueHeaderRecord::LeagueName, "Bench League");
       h.setInteger(LeagueHeaderRecord::TeamCount, teams);
@@ -65,17 +63,6 @@ class Club {
       e.setSingle(LeagueEventRecord::EventDate, static_cast<float>(kFirstDay + 7 * n));
     });
   }
-  ~Club() {
-    std::error_code ec;
-    fs::remove_all(folder_, ec);
-  }
-  const fs::path& folder() const { return folder_; }
-  // Keeps a copy of a file and puts it back.
-  void keep(const fs::path& file) { fs::copy_file(file, file.string() + ".kept", fs::copy_options::overwrite_existing); }
-  void restore(const fs::path& file) { fs::copy_file(file.string() + ".kept", file, fs::copy_options::overwrite_existing); }
-
- private:
-  fs::path folder_;
 };
 
 std::unique_ptr<TransferProgram> programIn(const fs::path& folder) {
