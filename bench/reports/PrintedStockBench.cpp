@@ -3,25 +3,15 @@
 // run from the options' OK to FinishReportView: 200 teams make 800 labels and 800 signs.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 
-#include "model/GridSort.h"
-#include "model/ScoringBenchTournament.h"
-#include "reports/NoReportDialogs.h"
+#include "reports/ReportViewerBench.h"
 #include "reports/standard/CartSigns.h"
-#include "reports/standard/ReportRun.h"
-#include "reports/standard/ReportViewerCore.h"
 #include "reports/standard/TeamPairingReports.h"
 
 namespace {
 
-struct Bench {
-  explicit Bench(int players) : tournament(players), dialogs(*tournament.context) {
-    const std::filesystem::path folder = tournament.context->dataFolder();
-    for (const auto& entry : std::filesystem::directory_iterator(KR_BUILT_IN_LAYOUTS)) {
-      std::filesystem::copy_file(entry.path(), folder / entry.path().filename(),
-                                 std::filesystem::copy_options::overwrite_existing);
-    }
+struct Bench : kr::bench::ReportViewerBench {
+  explicit Bench(int players) : ReportViewerBench(players) {
     kr::reports::OptionValues& o = dialogs.options;
     o.setNumber("T3List", 0);        // one player a label
     o.setNumber("T1List", 0);        // one player a sign
@@ -31,12 +21,6 @@ struct Bench {
                             "T1Check(2)", "T1Check(4)", "T1Check(17)", "T1Check(3)", "T1Check(15)"})
       o.setNumber(box, 1);
   }
-  kr::bench::ScoringBenchTournament tournament;
-  kr::bench::NoReportDialogs dialogs;
-  kr::reports::SilentReportProgress progress;
-  kr::model::GridSort sorter;
-  kr::reports::ReportViewerCore viewer{*tournament.context, sorter, dialogs, progress};
-  kr::reports::ReportRun run{viewer, *tournament.context};
 };
 
 void run(benchmark::State& state, void (*build)(kr::reports::ReportRun&)) {

@@ -4,20 +4,15 @@
 // start hole, carts, men's and ladies' tees, extra line and card text).
 #include <string>
 
-#include "model/GridSort.h"
+#include "reports/ReportViewerBench.h"
 #include "model/ProgramClass.h"
-#include "model/ScoringBenchTournament.h"
 #include "model/TeamClass.h"
 #include "model/TournamentClass.h"
-#include "reports/NoReportDialogs.h"
-#include "reports/standard/ReportRun.h"
-#include "reports/standard/ReportViewerCore.h"
-#include "reports/standard/ShippedLayouts.h"
 
 namespace kr::bench {
 
-struct ScoreCardsBench {
-  explicit ScoreCardsBench(int teams) : tournament(teams * 4), dialogs(*tournament.context) {
+struct ScoreCardsBench : ReportViewerBench {
+  explicit ScoreCardsBench(int teams) : ReportViewerBench(teams * 4) {
     model::DataContext& context = *tournament.context;
     context.program().SetActiveTournament(1);
     model::TournamentClass& t = context.tournament();
@@ -38,7 +33,6 @@ struct ScoreCardsBench {
       }
       team.SaveRecord(n);
     }
-    reports::installShippedLayouts(context.dataFolder());
     reports::OptionValues& o = dialogs.options;
     for (int check = 1; check <= 15; ++check)
       if (check != 4) o.setNumber("T0Check(" + std::to_string(check) + ")", 1);
@@ -46,12 +40,6 @@ struct ScoreCardsBench {
     o.setText("T0Text(0)", "Attest:");
     for (int line = 1; line <= 3; ++line) o.setGridLine("SCTextGrid", line, "Card text line " + std::to_string(line));
   }
-  ScoringBenchTournament tournament;
-  NoReportDialogs dialogs;
-  reports::SilentReportProgress progress;
-  model::GridSort sorter;
-  reports::ReportViewerCore viewer{*tournament.context, sorter, dialogs, progress};
-  reports::ReportRun run{viewer, *tournament.context};
 };
 
 }  // namespace kr::bench

@@ -9,27 +9,22 @@
 #include <string>
 #include <vector>
 
-#include "model/GridSort.h"
+#include "reports/ReportViewerBench.h"
 #include "model/MatchFiles.h"
 #include "model/PlayerClass.h"
 #include "model/ProgramClass.h"
-#include "model/ScoringBenchTournament.h"
 #include "model/TournamentClass.h"
-#include "reports/NoReportDialogs.h"
 #include "reports/standard/DirectoryAndLabelsReport.h"
 #include "reports/standard/MatchPlayReport.h"
 #include "reports/standard/ReportMenu.h"
-#include "reports/standard/ReportRun.h"
-#include "reports/standard/ReportViewerCore.h"
-#include "reports/standard/ShippedLayouts.h"
 #include "reports/standard/SkinsReports.h"
 
 namespace {
 
 constexpr int kFlights = 8;
 
-struct Bench {
-  explicit Bench(int players) : tournament(players), dialogs(*tournament.context) {
+struct Bench : kr::bench::ReportViewerBench {
+  explicit Bench(int players) : ReportViewerBench(players) {
     kr::model::DataContext& context = *tournament.context;
     context.program().SetActiveTournament(1);
     context.tournament().SetNumFlights(kFlights);
@@ -40,14 +35,7 @@ struct Bench {
       for (int r = 1; r <= 5; ++r) p.SetTourFlight(std::string(1, static_cast<char>('A' + j % kFlights)), r);
       p.SaveRecord(j, true);
     }
-    kr::reports::installShippedLayouts(context.dataFolder());
   }
-  kr::bench::ScoringBenchTournament tournament;
-  kr::bench::NoReportDialogs dialogs;
-  kr::reports::SilentReportProgress progress;
-  kr::model::GridSort sorter;
-  kr::reports::ReportViewerCore viewer{*tournament.context, sorter, dialogs, progress};
-  kr::reports::ReportRun run{viewer, *tournament.context};
 };
 
 void BM_NetSkinsReport(benchmark::State& state) {

@@ -4,36 +4,20 @@
 // highlighting (the X-ball engine's run included), and the gross course summary.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 
-#include "model/GridSort.h"
-#include "model/ScoringBenchTournament.h"
+#include "reports/ReportViewerBench.h"
 #include "model/teamresults/TeamResultsLayout.h"
 #include "model/teamresults/TeamResultsLayoutFile.h"
 #include "model/teamresults/XBallEngine.h"
-#include "reports/NoReportDialogs.h"
 #include "reports/standard/CourseSummaryReport.h"
 #include "reports/standard/CustomTeamResults.h"
-#include "reports/standard/ReportViewerCore.h"
 #include "reports/standard/TeamResultsReports.h"
 
 namespace {
 
-struct Bench {
-  explicit Bench(int players) : tournament(players), dialogs(*tournament.context) {
-    const std::filesystem::path folder = tournament.context->dataFolder();
-    for (const auto& entry : std::filesystem::directory_iterator(KR_BUILT_IN_LAYOUTS)) {
-      std::filesystem::copy_file(entry.path(), folder / entry.path().filename(),
-                                 std::filesystem::copy_options::overwrite_existing);
-    }
-  }
-  kr::bench::ScoringBenchTournament tournament;
-  kr::bench::NoReportDialogs dialogs;
-  kr::reports::SilentReportProgress progress;
-  kr::model::GridSort sorter;
-  kr::reports::ReportViewerCore viewer{*tournament.context, sorter, dialogs, progress};
-  kr::reports::ReportRun run{viewer, *tournament.context};
+struct Bench : kr::bench::ReportViewerBench {
+  using ReportViewerBench::ReportViewerBench;
 };
 
 void BM_NetBestBallLongFormHoleByHole(benchmark::State& state) {
