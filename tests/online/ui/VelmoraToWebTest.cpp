@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -117,11 +118,19 @@ TEST_F(ProgramStartUp, ABadCustomerNumberEndsBeforeAnythingOpens) {
   EXPECT_FALSE(std::filesystem::exists(folder / "GlobalMachineConfig.xml"));
 }
 
+// Closes the backup windows a start left open; they call back into the program that opened
+// them. Deleting a window deletes its own top-level children too, so each is checked first.
+void closeBackupWindows() {
+  QList<QPointer<QWidget>> windows;
+  for (QWidget* window : QApplication::topLevelWidgets()) windows.append(window);
+  for (const QPointer<QWidget>& window : windows) {
+    if (window && window->objectName() == "BackupRestore") delete window.data();
+  }
+}
+
 TEST_F(ProgramStartUp, TheProductCodeDecidesWhichSettingsDocumentsOpen) {
   EXPECT_TRUE(program.Main(""));  // the backup window, for disk only
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (window->objectName() == "BackupRestore") delete window;
-  }
+  closeBackupWindows();
   EXPECT_EQ(program.values().cat, "");
   EXPECT_EQ(program.values().customerNumber, "");
   EXPECT_EQ(started, (std::vector<ProgramStart>{}));
@@ -134,6 +143,7 @@ TEST_F(ProgramStartUp, TheProductCodeDecidesWhichSettingsDocumentsOpen) {
 
   VelmoraToWeb run;
   run.Main("KR:00123:autobackup");
+  closeBackupWindows();
   shared::SaveConfigFiles();
   EXPECT_TRUE(std::filesystem::exists(folder / "KRMachineConfig.xml"));
   EXPECT_TRUE(std::filesystem::exists(run.values().dataFolder / "KRDataConfig.xml"));
