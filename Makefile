@@ -7,7 +7,11 @@
 #   installs its updates ($KESTRUN_HOME, else ~/.local/share/kestrun).
 BUILD ?= build
 JOBS ?= $(shell nproc)
+# Most tests wait on timers, child programs and local servers rather than compute, so more
+# of them run at once than there are cores.
+TEST_JOBS ?= $(shell echo $$(( $$(nproc) * 4 )))
 FUZZ_SECONDS ?= 60
+STARTED := $(shell date +%s)
 PROGRAM_FOLDER ?= $(or $(KESTRUN_HOME),$(HOME)/.local/share/kestrun)
 
 .PHONY: all deps configure build run test bench asan fuzz install-user clean
@@ -27,7 +31,7 @@ run: build
 	$(BUILD)/bin/kr
 
 test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	@scripts/run-tests $(BUILD) $(TEST_JOBS) $(STARTED)
 
 bench: deps
 	@cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKR_BUILD_BENCH=ON >/dev/null

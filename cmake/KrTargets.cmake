@@ -3,6 +3,38 @@
 
 set(KR_QT_LIBS Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport Qt6::Network)
 
+# Precompiled headers. Parsing the standard, Qt and GoogleTest headers is most of a cold
+# build, so each kind of target (libraries with and without Qt, test programs with and
+# without Qt) reuses one precompiled header made once by a donor target of the same flags.
+set(KR_PCH_STANDARD <algorithm> <array> <chrono> <cmath> <cstdint> <filesystem> <fstream>
+  <functional> <map> <memory> <optional> <span> <string> <string_view> <system_error>
+  <vector>)
+set(KR_PCH_QT <QtWidgets/QtWidgets>)
+set(KR_PCH_GTEST <gtest/gtest.h> <gmock/gmock.h>)
+
+# kr_pch_donor(<name> LIBS <targets>... HEADERS <headers>...)
+function(kr_pch_donor name)
+  cmake_parse_arguments(ARG "" "" "LIBS;HEADERS" ${ARGN})
+  set(source ${CMAKE_BINARY_DIR}/pch/${name}.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "// Only the precompiled header of ${name}.\n")
+  add_library(${name} STATIC EXCLUDE_FROM_ALL ${source})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  target_precompile_headers(${name} PRIVATE ${ARG_HEADERS})
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF)
+endfunction()
+kr_pch_donor(kr_pch_library HEADERS ${KR_PCH_STANDARD})
+kr_pch_donor(kr_pch_library_qt LIBS ${KR_QT_LIBS} HEADERS ${KR_PCH_STANDARD} ${KR_PCH_QT})
+kr_pch_donor(kr_pch_test LIBS GTest::gmock HEADERS ${KR_PCH_STANDARD} ${KR_PCH_GTEST})
+kr_pch_donor(kr_pch_test_qt LIBS ${KR_QT_LIBS} GTest::gmock
+  HEADERS ${KR_PCH_STANDARD} ${KR_PCH_QT} ${KR_PCH_GTEST})
+
+# kr_compile_alone(<file>...): files under the calling folder whose file-local helpers or
+# constants share a name with those of a file beside them stay out of the unity batches.
+function(kr_compile_alone)
+  list(TRANSFORM ARGN PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+  set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
+
 # kr_library(<name> DIR <folder> [QT] [EXCLUDE <subfolder>...] [DEPS <targets>...])
 function(kr_library name)
   cmake_parse_arguments(ARG "QT" "DIR" "EXCLUDE;DEPS" ${ARGN})
@@ -27,9 +59,12 @@ function(kr_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
   if(ARG_QT)
     target_link_libraries(${name} PUBLIC ${KR_QT_LIBS})
-    target_precompile_headers(${name} PRIVATE <QtWidgets/QtWidgets>)
+    target_precompile_headers(${name} REUSE_FROM kr_pch_library_qt)
+    # The windows' files each define their own small text helpers under one name.
+    set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
   else()
     set_target_properties(${name} PROPERTIES AUTOMOC OFF)
+    target_precompile_headers(${name} REUSE_FROM kr_pch_library)
   endif()
 endfunction()
 
@@ -50,10 +85,12 @@ function(kr_test_dir dir)
   if(ARG_QT)
     target_sources(${exe} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/QtTestMain.cpp)
     target_link_libraries(${exe} PRIVATE ${KR_QT_LIBS} GTest::gtest)
-    target_precompile_headers(${exe} PRIVATE <QtWidgets/QtWidgets>)
+    target_precompile_headers(${exe} REUSE_FROM kr_pch_test_qt)
+    set_target_properties(${exe} PROPERTIES UNITY_BUILD OFF)
   else()
     set_target_properties(${exe} PROPERTIES AUTOMOC OFF)
     target_link_libraries(${exe} PRIVATE GTest::gtest_main)
+    target_precompile_headers(${exe} REUSE_FROM kr_pch_test)
   endif()
   gtest_discover_tests(${exe}
     DISCOVERY_MODE PRE_TEST

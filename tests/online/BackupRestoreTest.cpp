@@ -22,7 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using standin::OnlineFixture;
-using testing::TempFolder;
+using kr::testing::TempFolder;
 
 using Outcome = BackupAndRestore::Outcome;
 

@@ -11,7 +11,7 @@ namespace kr::online {
 namespace {
 
 using standin::OnlineFixture;
-using testing::TempFolder;
+using kr::testing::TempFolder;
 
 struct LoginResult {
   bool ok = false;

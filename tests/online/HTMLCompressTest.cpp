@@ -14,7 +14,7 @@ namespace {
 using platform::CellStyle;
 using platform::GridModel;
 using platform::GridRange;
-using testing::TempFolder;
+using kr::testing::TempFolder;
 
 std::size_t count(const std::string& text, const std::string& token) {
   std::size_t n = 0;

@@ -12,7 +12,7 @@ namespace {
 using standin::OnlineFixture;
 using standin::Reply;
 using standin::Request;
-using testing::TempFolder;
+using kr::testing::TempFolder;
 
 using Clock = std::chrono::steady_clock;
 

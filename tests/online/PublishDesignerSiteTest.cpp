@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using platform::MessageResult;
-using testing::TempFolder;
+using kr::testing::TempFolder;
 
 std::vector<std::string> attributeNames(const pugi::xml_node& node) {
   std::vector<std::string> names;

@@ -8,7 +8,7 @@
 namespace kr::online {
 namespace {
 
-using testing::TempFolder;
+using kr::testing::TempFolder;
 
 struct DispatchCase {
   const char* commandLine;

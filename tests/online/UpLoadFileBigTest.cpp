@@ -7,7 +7,7 @@ namespace {
 
 using standin::Reply;
 using standin::Request;
-using testing::TempFolder;
+using kr::testing::TempFolder;
 
 constexpr std::size_t kPiece = 200000;  // an "uploadchunk" of 200
 const std::string kUploadPath = "/WebServices/UploadZippedFile.aspx";

@@ -13,7 +13,7 @@ namespace kr::online {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::TempFolder;
+using kr::testing::TempFolder;
 
 class UpdateFromWebTest : public standin::OnlineFixture {
  protected:

@@ -17,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 using platform::MessageResult;
 using standin::OnlineFixture;
-using testing::TempFolder;
+using kr::testing::TempFolder;
 
 std::vector<std::string> zipEntries(const fs::path& archive) {
   std::vector<std::string> names;

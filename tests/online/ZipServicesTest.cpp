@@ -14,7 +14,7 @@ namespace kr::online {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::TempFolder;
+using kr::testing::TempFolder;
 
 class ZipServicesTest : public ::testing::Test {
  protected:
