@@ -210,7 +210,7 @@ TEST_P(StrayBytes, AreSetAsideAndAddNoRecord) {
   const std::string& notice = prompts.messages[0].text;
   EXPECT_NE(notice.find(path.string() + " ends in " + std::to_string(stray.size()) + " stray bytes"), std::string::npos)
       << notice;
-  EXPECT_EQ(notice.find("cut off."), std::string::npos) << notice;
+  EXPECT_EQ(notice.find("cut off"), std::string::npos) << notice;
   const std::string kept = notice.substr(notice.find("kept as ") + 8, notice.size() - notice.find("kept as ") - 9);
   EXPECT_EQ(TempFolder::read(kept), whole + stray);
   EXPECT_EQ(TempFolder::read(path), whole);

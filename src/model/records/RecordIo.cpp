@@ -31,7 +31,7 @@ void setStrayBytesAside(platform::RecordFile& file, const std::filesystem::path&
   const std::filesystem::path kept = shared::keepDamagedCopy(path);
   const bool removed = file.truncate(file.recordCount());
   std::string notice = "The data file " + path.string() + " ends in " + std::to_string(stray) +
-                       " stray bytes after its last whole record, all blanks or zeros: no record was cut off.  ";
+                       " stray bytes after its last whole record, all blanks or zeros: they are no part of a record.  ";
   notice += removed ? "They were set aside; the file's records are as they were."
                     : "They could not be removed from the file; they are not read as a record.";
   notice += keptCopyNotice(kept);
