@@ -11,6 +11,7 @@
 #include "platform/prompt/Prompter.h"
 #include "platform/runtime/AtomicFile.h"
 #include "platform/runtime/Basic.h"
+#include "platform/runtime/AsciiFind.h"
 #include "platform/runtime/BasicText.h"
 #include "platform/runtime/Format.h"
 #include "shared/Settings.h"
@@ -99,7 +100,7 @@ std::string webServicePassword() { return shared::readSetting(settings::webservi
 std::string maskPasswords(std::string text) {
   for (const std::string key : {"PW=", "PASSWORD="}) {
     std::size_t at = 0;
-    while ((at = platform::UCase(text).find(key, at)) != std::string::npos) {
+    while ((at = platform::findAsciiNoCase(text, key, at)) != std::string::npos) {
       const bool startsField = at == 0 || std::string_view("?& ").find(text[at - 1]) != std::string_view::npos;
       at += key.size();
       if (!startsField) continue;
@@ -267,7 +268,7 @@ std::string HTTPServices::UpLoadFileBig(const std::string& domain, const std::st
 }
 
 std::string HTTPServices::RequestQueryString(const std::string& keyName, const std::string& response) {
-  const std::size_t at = platform::UCase(response).find(platform::UCase(keyName) + "=");
+  const std::size_t at = platform::findAsciiNoCase(response, keyName + "=");
   if (at == std::string::npos) {
     return response.find_first_of("&=") != std::string::npos ? std::string() : response;
   }

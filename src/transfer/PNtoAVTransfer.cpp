@@ -1,5 +1,6 @@
 #include "transfer/PNtoAVTransfer.h"
 
+#include <algorithm>
 #include <memory>
 #include <unordered_map>
 
@@ -42,6 +43,11 @@ constexpr std::string_view kCrLf = "\r\n";
 std::string threeDigits(int code) { return platform::Format(code, "000"); }
 
 std::string dateText(double date) { return platform::FormatDate(date, "mm/dd/yy"); }
+
+// The events of the division: its header's count, of which a league keeps no more than 50.
+int eventCountOf(const LeagueFiles& league) {
+  return std::clamp<int>(league.header().integer(H::EventCount), 0, kLeagueEvents);
+}
 
 // The day number of an event record.
 double eventDate(const LeagueFiles& league, int event) {
@@ -94,7 +100,7 @@ RecordBuffer historyEntry(const RecordBuffer& history, int k) {
 
 std::vector<std::string> eventListEntries(const LeagueFiles& league) {
   std::vector<std::string> entries{"Practice Scores" + Space(90) + threeDigits(kPractice)};
-  const int events = league.header().integer(H::EventCount);
+  const int events = eventCountOf(league);
   for (int k = 1; k <= events; ++k) {
     if (k >= 2) {
       entries.push_back("Non-Event scores after event #" + std::to_string(k - 1) + " but before #" + std::to_string(k) +
@@ -349,7 +355,7 @@ PNtoAVOutcome PNtoAVTransfer::run(const PNtoAVChoices& choices) {
     return outcome;
   }
   run.code = eventCode(choices.eventEntry);
-  if (const std::string notice = codeRefusal(run.code, league_.header().integer(H::EventCount)); !notice.empty()) {
+  if (const std::string notice = codeRefusal(run.code, eventCountOf(league_)); !notice.empty()) {
     showMessage(notice, "Notice", MessageButtons::Ok, MessageIcon::Information);
     return outcome;
   }

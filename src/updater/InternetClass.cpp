@@ -2,6 +2,7 @@
 
 #include "online/HTTPServices.h"
 #include "platform/net/HttpGet.h"
+#include "platform/runtime/AsciiFind.h"
 #include "platform/runtime/BasicText.h"
 
 namespace kr::updater {
@@ -30,7 +31,7 @@ std::string initError(const std::string& description) {
 
 std::string httpProxyOf(const std::string& proxyText) {
   if (proxyText.find('=') == std::string::npos) return platform::Trim(proxyText);
-  const std::size_t at = platform::UCase(proxyText).find("HTTP=");
+  const std::size_t at = platform::findAsciiNoCase(proxyText, "HTTP=");
   if (at == std::string::npos) return {};
   const std::size_t start = at + 5;
   return proxyText.substr(start, proxyText.find(' ', start) - start);

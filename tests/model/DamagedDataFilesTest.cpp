@@ -178,6 +178,65 @@ INSTANTIATE_TEST_SUITE_P(EveryFile, ShortDataFile, ::testing::ValuesIn(allCuts()
   return name + (info.param.bytes == 0 ? "_byHalfARecord" : "_by" + std::to_string(info.param.bytes));
 });
 
+// A few blanks or zeros after the last whole record: set aside with the copy, no record added.
+struct Stray {
+  const DataFile* file;
+  std::string bytes;
+};
+
+class StrayBytes : public ::testing::TestWithParam<Stray> {
+ protected:
+  ScoringFixture club;
+  platform::ScriptedPrompter prompts;
+  platform::ScriptedPrompter::Scope scope{prompts};
+};
+
+TEST_P(StrayBytes, AreSetAsideAndAddNoRecord) {
+  const DataFile& file = *GetParam().file;
+  const std::string& stray = GetParam().bytes;
+  buildClub(club);
+  const fs::path path = club.folder / file.name;
+  const std::string whole = TempFolder::read(path);
+  std::string expected;
+  {
+    DataContext intact(club.folder.path());
+    expected = file.read(intact);
+  }
+  club.folder.write(file.name, whole + stray);
+
+  DataContext context(club.folder.path());
+  EXPECT_EQ(file.read(context), expected);
+  ASSERT_EQ(prompts.messages.size(), 1u);
+  const std::string& notice = prompts.messages[0].text;
+  EXPECT_NE(notice.find(path.string() + " ends in " + std::to_string(stray.size()) + " stray bytes"), std::string::npos)
+      << notice;
+  EXPECT_EQ(notice.find("cut off"), std::string::npos) << notice;
+  const std::string kept = notice.substr(notice.find("kept as ") + 8, notice.size() - notice.find("kept as ") - 9);
+  EXPECT_EQ(TempFolder::read(kept), whole + stray);
+  EXPECT_EQ(TempFolder::read(path), whole);
+
+  file.save(context);
+  EXPECT_EQ(TempFolder::read(path), whole);
+  DataContext again(club.folder.path());
+  EXPECT_EQ(file.read(again), expected);
+  EXPECT_EQ(prompts.messages.size(), 1u);
+}
+
+std::vector<Stray> allStrays() {
+  std::vector<Stray> strays;
+  for (const DataFile& file : kDataFiles) {
+    for (const std::string& bytes : {std::string(7, ' '), std::string(1, '\0'), std::string("  \0\0 \0 ", 7)})
+      strays.push_back({&file, bytes});
+  }
+  return strays;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFile, StrayBytes, ::testing::ValuesIn(allStrays()), [](const auto& info) {
+  std::string name = info.param.file->name;
+  std::replace(name.begin(), name.end(), '.', '_');
+  return name + "_" + std::to_string(info.index);
+});
+
 TEST(DamagedDataFiles, RandomBytesInEveryFileReadWithoutHarm) {
   std::mt19937 random(13);
   for (const DataFile& file : kDataFiles) {

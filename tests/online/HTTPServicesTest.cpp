@@ -202,6 +202,9 @@ TEST(RequestQueryString, FindsAKeysValueOrTakesABareReply) {
       {"idclub", "pw=abc&idclub=00123", "00123"}, {"pw", "Nothing", "Nothing"},
       {"key", "Nothing", "Nothing"},         {"pw", "idclub=00123", ""},
       {"pw", "a&b", ""},                     {"pw", "pw=", ""},
+      // Characters whose upper case is longer or shorter come before the key.
+      {"pw", "name=Stra\xc3\x9f" "e\xd2\xd2&pw=abc", "abc"},
+      {"ReturnValue", "VQResponse:2vqr\xd2\xd2\xd2\xd2\xd2\xd2" "esponse_ntRETURNVALUE=-Length: 0", "-Length: 0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.key) + " in " + c.response);
@@ -219,6 +222,7 @@ TEST(ErrorReport, ListsWhatIsKnownOfTheFailure) {
             "Error Msg: Error with host/CustomerAccountGetFile.ashx?vqid=00123&pw=****\r\n"
             "Procedure: Get\r\nError Source: Internet Class");
   EXPECT_EQ(maskPasswords("?Password=secret&newpw=x PW=y"), "?Password=****&newpw=x PW=****");
+  EXPECT_EQ(maskPasswords("?name=Stra\xc3\x9f" "e\xd2&pw=secret"), "?name=Stra\xc3\x9f" "e\xd2&pw=****");
 }
 
 }  // namespace

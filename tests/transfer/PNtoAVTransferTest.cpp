@@ -120,6 +120,14 @@ TEST(PNtoAVTransferTest, TheEventListPutsEachPeriodBetweenItsEvents) {
   for (std::size_t i = 0; i < entries.size(); ++i) EXPECT_EQ(eventCode(entries[i]), codes[i]);
   EXPECT_TRUE(transfer.OpenLeagueFiles("DIV1 x 00125").empty());
   EXPECT_TRUE(transfer.OpenLeagueFiles("").empty());
+  // A damaged header's count lists no more than the 50 events a league keeps.
+  for (const std::int16_t count : {std::int16_t{12850}, std::int16_t{-3}}) {
+    f.header.events = count;
+    writeFile(f.pndata() / "00121.PL8", leagueHeader(f.header).bytes);
+    EXPECT_EQ(transfer.OpenLeagueFiles(f.choices(3).leagueRoster).size(), count > 0 ? 100u : 1u) << count;
+  }
+  f.header.events = 5;
+  writeFile(f.pndata() / "00121.PL8", leagueHeader(f.header).bytes);
 
   const std::tuple<int, int, int> chosen[] = {{10, 3, 5}, {10, 6, 0}, {10, 5, 9}, {10, 0, 0}, {10, -2, 0}, {0, 3, -1}};
   for (const auto& [entriesCount, current, index] : chosen)

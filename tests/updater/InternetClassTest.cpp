@@ -175,6 +175,7 @@ TEST(HttpProxyOf, TakesTheHttpEntryOfTheProxyText) {
       {"http=h:3128 ftp=f:21", "h:3128"},
       {"ftp=f:21", ""},
       {" proxy.local:8080 ", "proxy.local:8080"},
+      {"ftp=\xc3\x9f\xd2 Http=h:3128", "h:3128"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

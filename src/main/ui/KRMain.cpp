@@ -118,8 +118,12 @@ KRMain::KRMain(ProgramValues& program, QWidget* parent)
   Form_Load();
 }
 
-// The grid views go before the grid models they show, which are members of this window and its panes.
-KRMain::~KRMain() { delete takeCentralWidget(); }
+// The grid views go before the grid models they show, which are members of this window and its
+// panes; the sheet pane's event filters go before the views.
+KRMain::~KRMain() {
+  sheetPane_->stopWatchingViews();
+  delete takeCentralWidget();
+}
 
 void KRMain::createControls() {
   auto* central = new QWidget(this);

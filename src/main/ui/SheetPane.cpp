@@ -135,10 +135,10 @@ SheetPane::SheetPane(KRMain& frame, QWidget* client, ProgramValues& program, rep
     if (col == 1 && row >= 1 && frame_.currentTab() == KRMain::kSignUpTab)
       startDrag(frame_.rosterGridView(), row, DragOrigin::Roster);
   });
-  for (QWidget* target : {static_cast<QWidget*>(tgrid), static_cast<QWidget*>(&frame_.rosterGridView())}) {
+  for (platform::GridView* target : {tgrid, &frame_.rosterGridView()}) {
     target->setAcceptDrops(true);
-    static_cast<QAbstractScrollArea*>(target)->viewport()->setAcceptDrops(true);
-    static_cast<QAbstractScrollArea*>(target)->viewport()->installEventFilter(this);
+    target->viewport()->setAcceptDrops(true);
+    target->viewport()->installEventFilter(this);
   }
 
   tgrid->hide();
@@ -147,6 +147,12 @@ SheetPane::SheetPane(KRMain& frame, QWidget* client, ProgramValues& program, rep
 }
 
 SheetPane::~SheetPane() = default;
+
+void SheetPane::stopWatchingViews() {
+  for (QObject* watched : {static_cast<QObject*>(TSearchText), static_cast<QObject*>(tgrid->viewport()),
+                           static_cast<QObject*>(frame_.rosterGridView().viewport())})
+    watched->removeEventFilter(this);
+}
 
 void SheetPane::resetView() { sheetView_ = std::make_unique<reports::GridClass>(program_.dataFolder, &values_); }
 

@@ -39,6 +39,9 @@ class SheetPane : public QObject {
  public:
   SheetPane(KRMain& frame, QWidget* client, ProgramValues& program, reports::DataColumnValues& values);
   ~SheetPane() override;
+  // Removes the pane's event filters from the grids and the search box; called before the
+  // window deletes them, as a half-deleted widget must not reach the filter.
+  void stopWatchingViews();
 
   platform::GridModel& grid() { return tGrid_; }
   platform::GridView& view() { return *tgrid; }

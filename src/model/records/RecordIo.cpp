@@ -1,6 +1,7 @@
 #include "model/records/RecordIo.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <system_error>
 #include <vector>
 
@@ -11,6 +12,32 @@ namespace kr::model::records {
 
 namespace {
 
+std::string keptCopyNotice(const std::filesystem::path& kept) {
+  return kept.empty() ? "  No copy of the file as it was could be kept."
+                      : "  The file as it was is kept as " + kept.string() + ".";
+}
+
+// Bytes after the last whole record that are all blanks or zeros were added to the file (a copy
+// that padded it, say), not left of a record that was cut off.
+bool endsInStrayBlanks(const platform::RecordFile& file) {
+  std::vector<std::uint8_t> tail(file.recordLength());
+  const std::size_t held = file.read(file.recordCount() + 1, tail);
+  return std::all_of(tail.begin(), tail.begin() + static_cast<std::ptrdiff_t>(held),
+                     [](std::uint8_t byte) { return byte == ' ' || byte == 0; });
+}
+
+void setStrayBytesAside(platform::RecordFile& file, const std::filesystem::path& path) {
+  const std::size_t stray = file.partialRecordBytes();
+  const std::filesystem::path kept = shared::keepDamagedCopy(path);
+  const bool removed = file.truncate(file.recordCount());
+  std::string notice = "The data file " + path.string() + " ends in " + std::to_string(stray) +
+                       " stray bytes after its last whole record, all blanks or zeros: they are no part of a record.  ";
+  notice += removed ? "They were set aside; the file's records are as they were."
+                    : "They could not be removed from the file; they are not read as a record.";
+  notice += keptCopyNotice(kept);
+  platform::showMessage(notice, "Notice", platform::MessageButtons::Ok, platform::MessageIcon::Warning);
+}
+
 void completeShortFile(platform::RecordFile& file, const std::filesystem::path& path,
                        const platform::RecordLayout& layout) {
   const std::size_t held = file.partialRecordBytes();
@@ -20,8 +47,7 @@ void completeShortFile(platform::RecordFile& file, const std::filesystem::path& 
                        " bytes short of a whole number of records: its last record was cut off.  ";
   notice += completed ? "The part that is there was kept and the rest of that record left blank."
                       : "The part that is there is read; the rest of that record reads blank.";
-  notice += kept.empty() ? "  No copy of the file as it was could be kept."
-                         : "  The file as it was is kept as " + kept.string() + ".";
+  notice += keptCopyNotice(kept);
   platform::showMessage(notice, "Notice", platform::MessageButtons::Ok, platform::MessageIcon::Warning);
 }
 
@@ -30,7 +56,11 @@ void completeShortFile(platform::RecordFile& file, const std::filesystem::path& 
 std::string openRecordFile(platform::RecordFile& file, const std::filesystem::path& path,
                            const platform::RecordLayout& layout) {
   if (!file.open(path, static_cast<std::size_t>(layout.recordSize()))) return file.openError().message();
-  if (file.partialRecordBytes() > 0) completeShortFile(file, path, layout);
+  if (file.partialRecordBytes() == 0) return {};
+  if (endsInStrayBlanks(file))
+    setStrayBytesAside(file, path);
+  else
+    completeShortFile(file, path, layout);
   return {};
 }
 

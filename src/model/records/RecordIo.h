@@ -14,6 +14,8 @@ namespace kr::model::records {
 // its last record (a copy or a write that stopped) is first copied aside as a damaged file;
 // its last record is then completed with the blank bytes of the layout, so the bytes it
 // holds are read and saved again, never overwritten by blanks, and the user is told once.
+// Bytes after the last whole record that are all blanks or zeros are stray, not a record: the
+// file is copied aside the same way and cut back to its whole records.
 // Empty when the file is open; otherwise why it cannot be opened for writing.
 std::string openRecordFile(platform::RecordFile& file, const std::filesystem::path& path,
                            const platform::RecordLayout& layout);

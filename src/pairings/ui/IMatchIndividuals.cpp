@@ -19,10 +19,10 @@ IMatchIndividuals::IMatchIndividuals(model::DataContext& data, long tournamentNu
 
 IMatchIndividuals::IMatchIndividuals(std::unique_ptr<IndividualMatchGrid> grid, std::filesystem::path file,
                                      QWidget* parent)
-    : MatchDialog(*grid, file, "Individual Matches", "IMatchIndividuals", "Individual Matches", parent),
-      grid_(std::move(grid)) {
-  changeMatches([this, &file] { grid_->load(model::readIndividualMatches(file)); });
-  auto* buildAll = dialogButton(this, "BuildAllMatches", QString::fromStdString(grid_->buildAllCaption()));
+    : MatchDialog(std::move(grid), file, "Individual Matches", "IMatchIndividuals", "Individual Matches", parent),
+      grid_(static_cast<IndividualMatchGrid&>(matchGrid())) {
+  changeMatches([this, &file] { grid_.load(model::readIndividualMatches(file)); });
+  auto* buildAll = dialogButton(this, "BuildAllMatches", QString::fromStdString(grid_.buildAllCaption()));
   connect(buildAll, &QPushButton::clicked, this, &IMatchIndividuals::BuildAllMatches_Click);
   bottomRow().insertWidget(0, buildAll);
   shared::ApplyFonts(this);
@@ -31,13 +31,13 @@ IMatchIndividuals::IMatchIndividuals(std::unique_ptr<IndividualMatchGrid> grid, 
 IMatchIndividuals::~IMatchIndividuals() = default;
 
 void IMatchIndividuals::BuildAllMatches_Click() {
-  const std::string answer = platform::inputBox(grid_->buildAllPrompt(), "Build all matches?", "NO");
+  const std::string answer = platform::inputBox(grid_.buildAllPrompt(), "Build all matches?", "NO");
   if (!IndividualMatchGrid::buildAllConfirmed(answer)) return;
-  changeMatches([this] { grid_->buildAll(); });
+  changeMatches([this] { grid_.buildAll(); });
 }
 
 bool IMatchIndividuals::writeMatches(const std::filesystem::path& file) {
-  return model::writeIndividualMatches(file, grid_->completeMatches());
+  return model::writeIndividualMatches(file, grid_.completeMatches());
 }
 
 }  // namespace kr::pairings::ui

@@ -22,7 +22,7 @@ class IMatchIndividuals : public MatchDialog {
   IMatchIndividuals(model::DataContext& data, long tournamentNumber, QWidget* parent = nullptr);
   ~IMatchIndividuals() override;
 
-  IndividualMatchGrid& grid() { return *grid_; }
+  IndividualMatchGrid& grid() { return grid_; }
   void BuildAllMatches_Click();
 
  protected:
@@ -32,7 +32,7 @@ class IMatchIndividuals : public MatchDialog {
   // Built before the window's grids, which show it.
   IMatchIndividuals(std::unique_ptr<IndividualMatchGrid> grid, std::filesystem::path file, QWidget* parent);
 
-  std::unique_ptr<IndividualMatchGrid> grid_;
+  IndividualMatchGrid& grid_;  // the dialog's own grid
 };
 
 }  // namespace kr::pairings::ui

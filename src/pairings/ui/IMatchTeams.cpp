@@ -19,8 +19,9 @@ IMatchTeams::IMatchTeams(model::DataContext& data, long tournamentNumber, QWidge
                   parent) {}
 
 IMatchTeams::IMatchTeams(std::unique_ptr<TeamMatchGrid> grid, std::filesystem::path file, QWidget* parent)
-    : MatchDialog(*grid, file, "Team Matches", "IMatchTeams", "Team Matches", parent), grid_(std::move(grid)) {
-  changeMatches([this, &file] { grid_->load(model::readTeamMatches(file)); });
+    : MatchDialog(std::move(grid), file, "Team Matches", "IMatchTeams", "Team Matches", parent),
+      grid_(static_cast<TeamMatchGrid&>(matchGrid())) {
+  changeMatches([this, &file] { grid_.load(model::readTeamMatches(file)); });
 
   const int signUp = buttonColumn().indexOf(findChild<QWidget*>("SignUpButton"));
   buttonColumn().insertWidget(signUp + 1, new QLabel("Spacebar", this), 0, Qt::AlignHCenter);
@@ -44,7 +45,7 @@ IMatchTeams::IMatchTeams(std::unique_ptr<TeamMatchGrid> grid, std::filesystem::p
   }
   HandicapStyleOption[0]->setChecked(true);
   connect(HandicapStyleOption[0], &QRadioButton::toggled, this,
-          [this](bool on) { grid_->setLowPlaysFromScratch(on); });
+          [this](bool on) { grid_.setLowPlaysFromScratch(on); });
   bottomRow().insertWidget(0, options);
   shared::ApplyFonts(this);
   for (QWidget* w : options->findChildren<QWidget*>()) w->setFont(bold);
@@ -53,7 +54,7 @@ IMatchTeams::IMatchTeams(std::unique_ptr<TeamMatchGrid> grid, std::filesystem::p
 IMatchTeams::~IMatchTeams() = default;
 
 bool IMatchTeams::writeMatches(const std::filesystem::path& file) {
-  return model::writeTeamMatches(file, grid_->completeMatches());
+  return model::writeTeamMatches(file, grid_.completeMatches());
 }
 
 }  // namespace kr::pairings::ui

@@ -24,7 +24,7 @@ class IMatchTeams : public MatchDialog {
   IMatchTeams(model::DataContext& data, long tournamentNumber, QWidget* parent = nullptr);
   ~IMatchTeams() override;
 
-  TeamMatchGrid& grid() { return *grid_; }
+  TeamMatchGrid& grid() { return grid_; }
 
  protected:
   bool writeMatches(const std::filesystem::path& file) override;
@@ -32,7 +32,7 @@ class IMatchTeams : public MatchDialog {
  private:
   IMatchTeams(std::unique_ptr<TeamMatchGrid> grid, std::filesystem::path file, QWidget* parent);
 
-  std::unique_ptr<TeamMatchGrid> grid_;
+  TeamMatchGrid& grid_;  // the dialog's own grid
   QRadioButton* HandicapStyleOption[2] = {};
 };
 

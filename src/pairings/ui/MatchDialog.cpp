@@ -48,16 +48,16 @@ platform::GridView* makeGrid(platform::GridModel& grid, const char* name, QWidge
 
 }  // namespace
 
-MatchDialog::MatchDialog(MatchGrid& grid, std::filesystem::path file, const char* caption, const char* objectName,
+MatchDialog::MatchDialog(std::unique_ptr<MatchGrid> grid, std::filesystem::path file, const char* caption, const char* objectName,
                          const char* matchesLabel, QWidget* parent)
-    : QDialog(parent), grid_(grid), file_(std::move(file)) {
+    : QDialog(parent), grid_(std::move(grid)), file_(std::move(file)) {
   setObjectName(objectName);
   setWindowTitle(caption);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
-  PGrid = makeGrid(grid_.players(), "PGrid", this);
+  PGrid = makeGrid(grid_->players(), "PGrid", this);
   PGrid->setSelectionMode(QAbstractItemView::SingleSelection);
-  MGrid = makeGrid(grid_.matches(), "MGrid", this);
+  MGrid = makeGrid(grid_->matches(), "MGrid", this);
   MGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
   sizeGrid(*PGrid);
   sizeGrid(*MGrid);
@@ -85,14 +85,14 @@ MatchDialog::MatchDialog(MatchGrid& grid, std::filesystem::path file, const char
   });
   connect(MGrid, &platform::GridView::Click, this, &MatchDialog::matchesClicked);
   connect(MGrid, &platform::GridView::EditChange, this, [this](long col, long row) {
-    if (col == kMatchHandicapColumn) grid_.matchHandicapEdited(row);
+    if (col == kMatchHandicapColumn) grid_->matchHandicapEdited(row);
   });
   for (platform::GridView* view : {PGrid, MGrid}) {
     const DragSource source = view == PGrid ? DragSource::Players : DragSource::Matches;
     connect(view, &platform::GridView::MouseMove, this, [this, view, source](int buttons, int shift, long col, long row) {
       if (buttons == 0 && (shift & platform::GridView::kShift) == 0) return;
       if (col != kMatchHandleColumn || row < 1) return;
-      if (source == DragSource::Matches && !grid_.isFilledSlot(row)) return;
+      if (source == DragSource::Matches && !grid_->isFilledSlot(row)) return;
       startDrag(*view, row, source);
     });
     view->viewport()->installEventFilter(this);
@@ -127,7 +127,7 @@ MatchDialog::MatchDialog(MatchGrid& grid, std::filesystem::path file, const char
 }
 
 void MatchDialog::changeMatches(const std::function<void()>& change) {
-  platform::GridModel& matches = grid_.matches();
+  platform::GridModel& matches = grid_->matches();
   matches.SetReDraw(false);
   change();
   matches.SetReDraw(true);
@@ -138,11 +138,11 @@ void MatchDialog::changeMatches(const std::function<void()>& change) {
 }
 
 void MatchDialog::SignUpButton_Click() {
-  changeMatches([this] { grid_.signUp(); });
+  changeMatches([this] { grid_->signUp(); });
 }
 
 void MatchDialog::UNSignUpButton_Click() {
-  changeMatches([this] { grid_.remove(); });
+  changeMatches([this] { grid_->remove(); });
   MGrid->setFocus();
 }
 
@@ -158,13 +158,13 @@ void MatchDialog::CloseButton_Click() {
 }
 
 void MatchDialog::matchesClicked(long col, long row) {
-  if (col != kMatchHandicapColumn || !grid_.isFilledSlot(row)) return;
+  if (col != kMatchHandicapColumn || !grid_->isFilledSlot(row)) return;
   MGrid->edit(MGrid->model()->index(static_cast<int>(row - 1), static_cast<int>(col - 1)));
 }
 
 void MatchDialog::dropOnMatches(long row, DragSource source) {
   if (source != DragSource::Players) return;
-  if (row >= 1 && row <= grid_.matches().MaxRows()) grid_.matches().SetActiveCell(kMatchNameColumn, row);
+  if (row >= 1 && row <= grid_->matches().MaxRows()) grid_->matches().SetActiveCell(kMatchNameColumn, row);
   SignUpButton_Click();
 }
 
@@ -208,6 +208,14 @@ bool MatchDialog::dragEvent(QWidget* target, QEvent* event) {
       return true;
     }
     default: return false;
+  }
+}
+
+// The views go before the grid they show, and their drag filters before them.
+MatchDialog::~MatchDialog() {
+  for (platform::GridView* view : {PGrid, MGrid}) {
+    view->viewport()->removeEventFilter(this);
+    delete view;
   }
 }
 

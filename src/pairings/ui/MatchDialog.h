@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 class QEvent;
 class QHBoxLayout;
@@ -30,6 +31,8 @@ class MatchDialog : public QDialog {
  public:
   enum class DragSource { Players, Matches };
 
+  ~MatchDialog() override;
+
   platform::GridView& playersView() { return *PGrid; }
   platform::GridView& matchesView() { return *MGrid; }
 
@@ -45,7 +48,7 @@ class MatchDialog : public QDialog {
   void dropOnPlayers(DragSource source);
 
  protected:
-  MatchDialog(MatchGrid& grid, std::filesystem::path file, const char* caption, const char* objectName,
+  MatchDialog(std::unique_ptr<MatchGrid> grid, std::filesystem::path file, const char* caption, const char* objectName,
               const char* matchesLabel, QWidget* parent);
   // Writes the file; false when it could not be written.
   virtual bool writeMatches(const std::filesystem::path& file) = 0;
@@ -53,6 +56,7 @@ class MatchDialog : public QDialog {
   // active row, selected.
   void changeMatches(const std::function<void()>& change);
   // The column of the buttons between the grids, and the row under the grids, for the window's own controls.
+  MatchGrid& matchGrid() { return *grid_; }
   QVBoxLayout& buttonColumn() { return *buttons_; }
   QHBoxLayout& bottomRow() { return *bottom_; }
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -62,7 +66,8 @@ class MatchDialog : public QDialog {
   bool dragEvent(QWidget* target, QEvent* event);
   void matchesClicked(long col, long row);
 
-  MatchGrid& grid_;
+  // Owned here, so that it outlives the views that show it.
+  std::unique_ptr<MatchGrid> grid_;
   std::filesystem::path file_;
   platform::GridView* PGrid = nullptr;
   platform::GridView* MGrid = nullptr;

@@ -23,11 +23,12 @@
 //   select  <col1> <row1> <col2> <row2>
 //   end                                        last line; a file without it is incomplete
 //
-// The sheet line comes before col, row, cell, span and select lines; style lines before
-// the lines that use them.
+// The sheet line comes once, before col, row, cell, span and select lines; a column has one col
+// line; style lines come before the lines that use them.
 #include <charconv>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <unordered_map>
 #include <vector>
@@ -41,6 +42,9 @@ constexpr int kVersion = 1;
 // The most a grid file may ask for: far beyond any report (40,000 lines of 100 columns).
 constexpr long kMaxCols = 4'000;
 constexpr long kMaxCells = 4'000'000;
+// Each joined cell is checked against all the others, each selection read with every row.
+constexpr std::size_t kMaxSpans = 20'000;
+constexpr std::size_t kMaxSelections = 20'000;
 constexpr const char* kMagic = "KRGRID";
 
 std::string escape(std::string_view text) {
@@ -294,7 +298,9 @@ class GridReader {
     } else if (line.name == "print") {
       readPrint(r);
     } else if (line.name == "col") {
+      // A column's look is laid on all its cells, so each column is read once.
       const long col = checkedCol(r.value(0));
+      if (!colsRead_.insert(col).second) throw Damaged{};
       grid_.SetColWidth(col, r.get("width", grid_.ColWidth(col)));
       grid_.SetColItemData(col, r.get("itemdata", 0L));
       grid_.SetColHidden(col, r.get("hidden", false));
@@ -322,14 +328,19 @@ class GridReader {
       r.read("formula", note.formula);
       grid_.setNote(col, row, std::move(note));
     } else if (line.name == "span") {
-      if (!grid_.addSpan({r.value(0), r.value(1), r.value(2), r.value(3)})) throw Damaged{};
+      if (grid_.spans().size() == kMaxSpans || !grid_.addSpan({r.value(0), r.value(1), r.value(2), r.value(3)}))
+        throw Damaged{};
     } else if (line.name == "select") {
+      if (grid_.selections().size() == kMaxSelections) throw Damaged{};
       grid_.addSelection(GridRange::block(r.value(0), r.value(1), r.value(2), r.value(3)));
     }
   }
 
  private:
   void readSheet(const Line& line, const LineReader& r) {
+    // Each sheet line would build its cells anew.
+    if (sheetRead_) throw Damaged{};
+    sheetRead_ = true;
     if (auto id = line.get("style")) grid_.setSheetStylePtr(style(*id));
     const long cols = r.get("cols", 0L);
     const long rows = r.get("rows", 0L);
@@ -398,6 +409,8 @@ class GridReader {
 
   GridModel& grid_;
   std::map<long, CellStylePtr> styles_;
+  bool sheetRead_ = false;
+  std::set<long> colsRead_;
 };
 }  // namespace
 

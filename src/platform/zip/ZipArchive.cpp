@@ -76,8 +76,9 @@ bool staysInside(const fs::path& folder, const fs::path& path) {
   return mismatch.first == base.end();
 }
 
-// Writes the entry into a temporary file beside the target and renames it over the target.
-ZipCode extractEntry(zip_file_t* entry, const fs::path& target) {
+// Writes the entry into a temporary file beside the target and renames it over the target;
+// `allowance` is what the extraction may still write.
+ZipCode extractEntry(zip_file_t* entry, const fs::path& target, std::uintmax_t& allowance) {
   const fs::path draft = target.parent_path() / ("." + target.filename().string() + ".unzip-" + std::to_string(::getpid()));
   const int fd = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
   if (fd < 0) return errno == ENOSPC ? ZipCode::DiskFull : ZipCode::CannotAccess;
@@ -85,6 +86,11 @@ ZipCode extractEntry(zip_file_t* entry, const fs::path& target) {
   char buffer[1 << 16];
   zip_int64_t got = 0;
   while (code == ZipCode::Ok && (got = zip_fread(entry, buffer, sizeof buffer)) > 0) {
+    if (static_cast<std::uintmax_t>(got) > allowance) {
+      code = ZipCode::Corrupted;
+      break;
+    }
+    allowance -= static_cast<std::uintmax_t>(got);
     for (zip_int64_t done = 0; done < got;) {
       const ssize_t written = ::write(fd, buffer + done, static_cast<std::size_t>(got - done));
       if (written < 0) {
@@ -133,9 +139,14 @@ ZipCode zipFiles(const std::vector<fs::path>& files, const fs::path& archivePath
   return ZipCode::Ok;
 }
 
-ZipCode unzipAll(const fs::path& archivePath, const fs::path& folder) {
+ZipCode unzipAll(const fs::path& archivePath, const fs::path& folder, const ZipExtractLimits& limits) {
   std::error_code error;
   if (!fs::exists(archivePath, error)) return ZipCode::ArchiveMissing;
+  const std::uintmax_t archiveSize = fs::file_size(archivePath, error);
+  if (error) return ZipCode::CannotAccess;
+  std::uintmax_t allowance = limits.total;
+  if (archiveSize < limits.total / std::max<std::uintmax_t>(limits.ratio, 1))
+    allowance = archiveSize * limits.ratio;
   int openError = 0;
   Archive archive(zip_open(archivePath.c_str(), ZIP_RDONLY, &openError));
   if (!archive) return codeForNumber(openError);
@@ -158,7 +169,7 @@ ZipCode unzipAll(const fs::path& archivePath, const fs::path& folder) {
     if (isFolderEntry(name) || target == folder) continue;
     Entry entry(zip_fopen_index(archive.get(), index, 0));
     if (!entry) return codeFor(zip_get_error(archive.get()));
-    if (const ZipCode code = extractEntry(entry.get(), target); code != ZipCode::Ok) return code;
+    if (const ZipCode code = extractEntry(entry.get(), target, allowance); code != ZipCode::Ok) return code;
   }
   return skipped ? ZipCode::Skipped : ZipCode::Ok;
 }

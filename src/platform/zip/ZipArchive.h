@@ -12,6 +12,7 @@
 // not UTF-8 are read as code page 437, as older zip programs wrote them. Files are extracted
 // through a temporary file renamed into place, so an existing file is replaced whole or not
 // at all; memory use does not grow with the size of the files.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -36,10 +37,19 @@ enum class ZipCode : int {
 // Adds the files to the archive, creating it when it does not exist.
 ZipCode zipFiles(const std::vector<std::filesystem::path>& files, const std::filesystem::path& archive);
 
+// What one extraction may write: all entries together at most `total` bytes and at most `ratio`
+// times the archive's own size. Deflate packs no tighter than about 1032 to 1, so more than
+// that comes of entries that share their data (a zip bomb), not of files that were zipped.
+struct ZipExtractLimits {
+  std::uintmax_t total = std::uintmax_t{16} << 30;
+  std::uintmax_t ratio = 1100;
+};
 // Extracts every entry into the folder (created when missing), keeping the entries' folders.
 // Names are matched without case against what the folder holds, so an entry replaces the
-// file of the same name in another case.
-ZipCode unzipAll(const std::filesystem::path& archive, const std::filesystem::path& folder);
+// file of the same name in another case. An archive that inflates past the limits is
+// Corrupted; the entry that passed them is not written.
+ZipCode unzipAll(const std::filesystem::path& archive, const std::filesystem::path& folder,
+                 const ZipExtractLimits& limits = {});
 
 // The entry names of an archive as read for extraction; empty when it cannot be opened.
 std::vector<std::string> zipEntryNames(const std::filesystem::path& archive);

@@ -118,7 +118,8 @@ TEST_F(DocumentEditorTest, HyperlinksAreHighlightedAndKeepTheirIdentity) {
   document.blocks.emplace_back(paragraph);
   editor_.setDocument(document);
   editor_.HighlightHyperlinks();
-  const auto& runs = std::get<Paragraph>(editor_.document().blocks.at(0)).runs;
+  const RichDocument highlighted = editor_.document();
+  const auto& runs = std::get<Paragraph>(highlighted.blocks.at(0)).runs;
   ASSERT_EQ(runs.size(), 3u);
   EXPECT_NE(runs[0].field, runs[1].field);
   for (int i = 0; i < 2; ++i) {

@@ -122,6 +122,15 @@ TEST(GridFile, RefusesDamagedFilesAndKeepsTheGrid) {
   badStyle.insert(badStyle.rfind("end"), "cell\t1\t1\tstyle=77\n");
   std::string badNumber = good;
   badNumber.insert(badNumber.rfind("end"), "row\t1\theight=abc\n");
+  // Counts that would make a small file take minutes: each line of them is refused.
+  std::string manySpans = "KRGRID\t1\nsheet\tcols=1\trows=20001\n";
+  std::string manySelections = "KRGRID\t1\nsheet\tcols=1\trows=1\n";
+  for (int row = 1; row <= 20'001; ++row) {
+    manySpans += "span\t1\t" + std::to_string(row) + "\t1\t1\n";
+    manySelections += "select\t1\t1\t1\t1\n";
+  }
+  manySpans += "end\n";
+  manySelections += "end\n";
   const Case cases[] = {
       {"empty", "", "not a grid file"},
       {"other", "Name\tScore\r\nSmith\t72\r\n", "not a grid file"},
@@ -134,6 +143,11 @@ TEST(GridFile, RefusesDamagedFilesAndKeepsTheGrid) {
       {"too many cells", "KRGRID\t1\nsheet\tcols=2000\trows=2000\nend\n", "damaged at line 2"},
       {"too many columns", "KRGRID\t1\nsheet\tcols=3777215\trows=0\nend\n", "damaged at line 2"},
       {"negative rows", "KRGRID\t1\nsheet\tcols=2\trows=-5\nend\n", "damaged at line 2"},
+      {"second sheet", "KRGRID\t1\nsheet\tcols=1\trows=999999\nsheet\tcols=1\trows=1\nend\n", "damaged at line 3"},
+      {"column read twice", "KRGRID\t1\nstyle\t0\nsheet\tcols=1\trows=999999\ncol\t1\tstyle=0\ncol\t1\tstyle=0\nend\n",
+       "damaged at line 5"},
+      {"too many joined cells", manySpans, "damaged at line 20003"},
+      {"too many selections", manySelections, "damaged at line 20003"},
   };
   for (const Case& c : cases) {
     GridModel grid(2, 2);

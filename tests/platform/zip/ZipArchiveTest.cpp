@@ -163,5 +163,29 @@ TEST_F(ZipArchiveTest, FailuresGiveTheirCodes) {
   EXPECT_FALSE(fs::exists(folder / "damaged" / "big.dat"));
 }
 
+TEST_F(ZipArchiveTest, AnArchiveThatInflatesPastItsLimitsIsRefusedWithoutItsLastFile) {
+  const auto archive = folder / "zeros.zip";
+  ASSERT_EQ(zipFiles({dataFile("small.dat", "kept"), dataFile("zeros.dat", std::string(4 << 20, '\0'))}, archive),
+            ZipCode::Ok);
+  const std::uintmax_t archiveSize = fs::file_size(archive);
+  struct Case {
+    const char* name;
+    ZipExtractLimits limits;
+    ZipCode code;
+  };
+  const Case cases[] = {
+      {"within both", {}, ZipCode::Ok},
+      {"past the ratio", {.ratio = (4u << 20) / archiveSize / 2}, ZipCode::Corrupted},
+      {"past the total", {.total = 1u << 20}, ZipCode::Corrupted},
+  };
+  for (const Case& c : cases) {
+    const fs::path out = folder / "out" / c.name;
+    EXPECT_EQ(unzipAll(archive, out, c.limits), c.code) << c.name;
+    EXPECT_EQ(TempFolder::read(out / "small.dat"), "kept") << c.name;
+    EXPECT_EQ(fs::exists(out / "zeros.dat"), c.code == ZipCode::Ok) << c.name;
+    EXPECT_EQ(filesUnder(out).size(), c.code == ZipCode::Ok ? 2u : 1u) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace kr::platform
