@@ -43,6 +43,11 @@ IdCheck checkIdNumber(std::string_view idText, long oldId, bool editing) {
   return {true, std::string(idText)};
 }
 
+void noteIdNumbersOnFile(const model::PlayerClass& player) {
+  for (const std::int32_t id : player.IDNumbersOnFile())
+    if (id > 0) IDNumbersInUse(2, id);
+}
+
 std::string emailToSave(std::string_view typed) {
   std::string email = platform::Trim(typed);
   if (email.empty() || shared::EmailAddressValid(email)) return email;

@@ -44,6 +44,10 @@ struct IdCheck {
   std::string idText;  // what the ID box shows afterwards
 };
 IdCheck checkIdNumber(std::string_view idText, long oldId, bool editing);
+// The numbers on the golfer file as it is now join the numbers in use: another running copy
+// may have saved members since this one built its list. Called before a number is proposed or
+// checked; the player's record buffer stays as it is.
+void noteIdNumbersOnFile(const model::PlayerClass& player);
 
 // The e-mail address saved for the typed text: empty, the text, or, for a text that is no
 // address, empty after a notice that it is removed.

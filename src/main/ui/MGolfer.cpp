@@ -284,6 +284,7 @@ bool MGolfer::Form_Activate() {
     player.BlankPlayerRecord();
     fillForm();
     oldId_ = kNewMemberOldId;
+    noteIdNumbersOnFile(player);
     IDNum->setText(QString::number(IDNumbersInUse(11, 99999)));
     model::ProgramClass& program = data_.program();
     if (program.ActiveRoster() > 0) {
@@ -447,6 +448,7 @@ void MGolfer::OKButton_Click() {
     FirstName->setFocus();
     return;
   }
+  noteIdNumbersOnFile(data_.player());
   const IdCheck check = checkIdNumber(text(IDNum), oldId_, isAction("Edit"));
   IDNum->setText(qs(check.idText));
   if (!check.passed) {

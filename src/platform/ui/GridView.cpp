@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -14,6 +15,7 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QToolTip>
+#include <memory>
 
 #include "platform/grid/GridColumnLetters.h"
 #include "platform/ui/GridLook.h"
@@ -270,6 +272,7 @@ QTableView* GridView::makeFrozenPane(const char* name) {
   pane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   pane->setMouseTracking(true);
   pane->viewport()->installEventFilter(this);
+  pane->viewport()->setAcceptDrops(true);
   connect(pane, &QTableView::pressed, this, [this] { setFocus(); });
   wireTable(pane);
   pane->hide();
@@ -422,8 +425,11 @@ void GridView::scrollTo(const QModelIndex& index, ScrollHint hint) {
       verticalScrollBar()->setValue(verticalScrollBar()->value() - 1);
 }
 
-// The wheel over a frozen pane scrolls the table; its context menu is the grid's.
+// The wheel over a frozen pane scrolls the table; its context menu, mouse moves (which start
+// drags) and drops are the grid's.
 bool GridView::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove || event->type() == QEvent::Drop)
+    return forwardDropToTable(*static_cast<QWidget*>(watched), *static_cast<QDropEvent*>(event));
   if (event->type() == QEvent::Wheel) {
     // A wheel the table does not take (at the end of its range) travels back up through the
     // pane; it is not forwarded a second time.
@@ -433,15 +439,43 @@ bool GridView::eventFilter(QObject* watched, QEvent* event) {
     forwardingWheel_ = false;
     return true;
   }
-  if (event->type() == QEvent::ContextMenu) {
+  if (event->type() == QEvent::ContextMenu || event->type() == QEvent::MouseMove) {
     for (QTableView* pane : {frozenCols_, frozenRows_, frozenCorner_}) {
       if (watched != pane->viewport()) continue;
+      if (event->type() == QEvent::MouseMove) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        reportMouseMove(*mouse, pane->indexAt(mouse->position().toPoint()));
+        return false;
+      }
       const QModelIndex index = pane->indexAt(static_cast<QContextMenuEvent*>(event)->pos());
       emit RightClick(index.isValid() ? index.column() + 1 : -1, index.isValid() ? index.row() + 1 : -1);
       return true;
     }
   }
   return QTableView::eventFilter(watched, event);
+}
+
+// A drag over a frozen pane reaches the table's cells underneath, where the grid's users
+// watch for drops.
+bool GridView::forwardDropToTable(QWidget& pane, QDropEvent& event) {
+  const QPointF at = viewport()->mapFromGlobal(pane.mapToGlobal(event.position()));
+  if (event.type() == QEvent::Drop) {
+    QDropEvent drop(at, event.possibleActions(), event.mimeData(), event.buttons(), event.modifiers());
+    QApplication::sendEvent(viewport(), &drop);
+    event.setDropAction(drop.dropAction());
+    event.setAccepted(drop.isAccepted());
+    return true;
+  }
+  const QPoint point = at.toPoint();
+  std::unique_ptr<QDragMoveEvent> move;
+  if (event.type() == QEvent::DragEnter)
+    move = std::make_unique<QDragEnterEvent>(point, event.possibleActions(), event.mimeData(), event.buttons(), event.modifiers());
+  else
+    move = std::make_unique<QDragMoveEvent>(point, event.possibleActions(), event.mimeData(), event.buttons(), event.modifiers());
+  QApplication::sendEvent(viewport(), move.get());
+  event.setDropAction(move->dropAction());
+  event.setAccepted(move->isAccepted());
+  return true;
 }
 
 void GridView::applySelection() {
@@ -529,11 +563,15 @@ void GridView::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void GridView::mouseMoveEvent(QMouseEvent* event) {
-  const auto [col, row] = cellAt(event->position().toPoint());
-  const Qt::MouseButtons b = event->buttons();
-  const int buttons = (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
-  emit MouseMove(buttons, shiftOf(event->modifiers()), col, row);
+  reportMouseMove(*event, indexAt(event->position().toPoint()));
   QTableView::mouseMoveEvent(event);
+}
+
+void GridView::reportMouseMove(const QMouseEvent& event, const QModelIndex& cell) {
+  const Qt::MouseButtons b = event.buttons();
+  const int buttons = (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
+  const long col = cell.isValid() ? cell.column() + 1 : -1, row = cell.isValid() ? cell.row() + 1 : -1;
+  emit MouseMove(buttons, shiftOf(event.modifiers()), col, row);
 }
 
 void GridView::scrollContentsBy(int dx, int dy) {

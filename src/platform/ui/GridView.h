@@ -82,6 +82,8 @@ class GridView : public QTableView {
   void applyLayout();
   void applySelection();
   void reportTopLeft();
+  void reportMouseMove(const QMouseEvent& event, const QModelIndex& cell);
+  bool forwardDropToTable(QWidget& pane, QDropEvent& event);
 
   GridModel& grid_;
   QStyle* cellStyle_ = nullptr;

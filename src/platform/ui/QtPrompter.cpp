@@ -213,8 +213,14 @@ std::optional<std::uint32_t> QtPrompter::chooseColor(std::uint32_t start) {
 }
 
 bool QtPrompter::choosePrinter() {
-  QPrintDialog dialog(&sharedPrinter(), QApplication::activeWindow());
-  return dialog.exec() == QDialog::Accepted;
+  QPrinter& printer = sharedPrinter();
+  // Without printers the dialog offers only a PDF file; it proposes one in the home folder.
+  const bool proposeFile = noPrinterChosen(printer) && !printersInstalled();
+  if (proposeFile) printer.setOutputFileName(QDir::home().filePath("Kestrun.pdf"));
+  QPrintDialog dialog(&printer, QApplication::activeWindow());
+  const bool chosen = dialog.exec() == QDialog::Accepted;
+  if (!chosen && proposeFile) printer.setOutputFileName({});
+  return chosen;
 }
 
 }  // namespace kr::platform

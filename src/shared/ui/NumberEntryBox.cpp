@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -15,6 +16,7 @@ namespace kr::shared {
 
 namespace {
 constexpr double kTextBoxMarginTwips = 50;
+constexpr double kDefaultWidthTwips = 1200;
 
 bool systemDecimalIsComma() { return platform::Format(0, "0.0").find(',') != std::string::npos; }
 
@@ -34,7 +36,14 @@ NumberEntryBox::NumberEntryBox(int maxLength, int selectOnFocus, QWidget* parent
   text1_->installEventFilter(this);
   setFocusProxy(text1_);
   connect(text1_, &QLineEdit::textEdited, this, [this] { afterChange(); });
-  resize(platform::twipsToPixels(1200), text1_->sizeHint().height());
+  resize(sizeHint());
+}
+
+// The box's own width: in a layout it takes this width rather than none.
+QSize NumberEntryBox::sizeHint() const { return {platform::twipsToPixels(kDefaultWidthTwips), text1_->sizeHint().height()}; }
+QSize NumberEntryBox::minimumSizeHint() const {
+  const int margins = 2 * QFontMetrics(text1_->font()).averageCharWidth() + platform::twipsToPixels(kTextBoxMarginTwips);
+  return {text1_->fontMetrics().horizontalAdvance("-00.00") + margins, text1_->sizeHint().height()};
 }
 
 void NumberEntryBox::SetEnabled(bool enabled) { text1_->setEnabled(enabled); }

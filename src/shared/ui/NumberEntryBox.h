@@ -19,6 +19,8 @@ class NumberEntryBox : public QWidget {
   void SetBackColor(std::uint32_t oleColor);
 
   QLineEdit* textBox() const { return text1_; }
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
 
  protected:
   NumberEntryBox(int maxLength, int selectOnFocus, QWidget* parent);

@@ -269,6 +269,44 @@ TEST_F(PlayerEditorsTest, TournamentInfoShowsTheBoxesTheTournamentsOptionsCallFo
   }
 }
 
+// Every entry box the editors show is wide enough to read what is typed into it ("Gross
+// Handicap" once sat in a row with a stretch and had no width at all).
+TEST_F(PlayerEditorsTest, EveryShownEntryBoxOfTheEditorsHasAUsableWidth) {
+  const auto checkBoxes = [](QDialog& editor) {
+    for (QLineEdit* box : editor.findChildren<QLineEdit*>()) {
+      if (!box->isVisibleTo(&editor) || qobject_cast<QComboBox*>(box->parentWidget())) continue;
+      EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance("00.00"))
+          << editor.objectName().toStdString() << " " << box->objectName().toStdString() << " in "
+          << box->parentWidget()->objectName().toStdString();
+    }
+  };
+  toTab(KRMain::kMembershipTab);
+  whenShown<ui::MGolfer>([&](ui::MGolfer& editor) {
+    checkBoxes(editor);
+    editor.reject();
+  });
+  click("AddPlayer");
+  toTab(KRMain::kSheetTab);
+  for (int indexToHandicap : {0, 1}) {
+    program_.data->tournament().SetIndextoHandicap(indexToHandicap);
+    selectSheetRow(3);
+    bool checked = false;
+    whenShown<ui::TGolfer>([&](ui::TGolfer& editor) {
+      checkBoxes(editor);
+      checked = true;
+      editor.reject();
+    });
+    click("EditTPlayer");
+    EXPECT_TRUE(checked);
+  }
+  selectSheetRow(2);
+  whenShown<ui::TTeam>([&](ui::TTeam& editor) {
+    checkBoxes(editor);
+    editor.reject();
+  });
+  click("EditTeamButton");
+}
+
 TEST_F(PlayerEditorsTest, TheRosterInfoTabSavesAndOpensTheMembersRosterInfo) {
   toTab(KRMain::kSheetTab);
   selectSheetRow(4);

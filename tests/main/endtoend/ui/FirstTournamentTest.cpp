@@ -487,26 +487,36 @@ void FirstTournamentTest::setTeeTimes() {
   window().menuItem("MSetTeetimesHoleCourse")->trigger();
 }
 
-// The drag icon of a player row pulled onto another row of the sheet.
+// The drag icon of a player row pulled onto another row of the sheet. Each event goes to the
+// widget under the pointer, as the user's mouse does: the frozen columns lie over the table.
 void FirstTournamentTest::dragPlayerOntoRow(long from, long to) {
   platform::GridView& view = sheet().view();
+  const auto send = [&view](const QPoint& inViewport, auto makeEvent) {
+    QWidget* under = view.childAt(view.viewport()->mapTo(&view, inViewport));
+    ASSERT_NE(under, nullptr);
+    const QPoint local = under->mapFromGlobal(view.viewport()->mapToGlobal(inViewport));
+    auto event = makeEvent(local, under->mapToGlobal(local));
+    QApplication::sendEvent(under, &event);
+  };
   const QPoint grab = cellCentre(view, 1, from);
-  QMouseEvent press(QEvent::MouseButtonPress, grab, view.viewport()->mapToGlobal(grab), Qt::LeftButton,
-                    Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(view.viewport(), &press);
-  QMouseEvent move(QEvent::MouseMove, grab + QPoint(0, 3), view.viewport()->mapToGlobal(grab + QPoint(0, 3)),
-                   Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(view.viewport(), &move);
+  send(grab, [](QPoint at, QPoint global) {
+    return QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  });
+  send(grab + QPoint(0, 3), [](QPoint at, QPoint global) {
+    return QMouseEvent(QEvent::MouseMove, at, global, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  });
   QMimeData data;
   data.setData(SheetPane::kDragFormat, "sheet");
   const QPoint target = cellCentre(view, 3, to);
-  QDragEnterEvent enter(target, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(view.viewport(), &enter);
-  QDropEvent drop(QPointF(target), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(view.viewport(), &drop);
-  QMouseEvent release(QEvent::MouseButtonRelease, target, view.viewport()->mapToGlobal(target), Qt::LeftButton,
-                      Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(view.viewport(), &release);
+  send(target, [&data](QPoint at, QPoint) {
+    return QDragEnterEvent(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+  });
+  send(target, [&data](QPoint at, QPoint) {
+    return QDropEvent(QPointF(at), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+  });
+  send(target, [](QPoint at, QPoint global) {
+    return QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  });
 }
 
 // One player of each team moves onto the other team's header row.
@@ -552,13 +562,28 @@ void FirstTournamentTest::enterCards() {
   }
 }
 
-// The sheet printed to PDF and exported as a workbook from "Print or Export View...".
+// The sheet printed and exported as a workbook from "Print or Export View...", as a user
+// without a printer goes: "Print" fails, "Change printer..." chooses a PDF file, "Print".
 void FirstTournamentTest::printAndExportSheet() {
   QPrinter& printer = platform::sharedPrinter();
   printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(QString::fromStdString((folder_ / "sheet.pdf").string()));
-  whenShown<reports::ui::GridPrintList>([](reports::ui::GridPrintList& dialog) { dialog.printButton()->click(); });
+  printer.setOutputFileName({});
+  const std::size_t messagesBefore = prompter_.messages.size();
+  bool printed = false;
+  whenShown<reports::ui::GridPrintList>([this, &printed](reports::ui::GridPrintList& dialog) {
+    dialog.printButton()->click();
+    ASSERT_EQ(prompter_.messages.size(), messagesBefore + 1);
+    EXPECT_EQ(prompter_.messages.back().title, "Error 482");
+    prompter_.printerAnswers.push_back(true);
+    dialog.printerButton()->click();
+    // What the print dialog leaves behind with "Print to File (PDF)" and a file name.
+    platform::sharedPrinter().setOutputFileName(QString::fromStdString((folder_ / "sheet.pdf").string()));
+    dialog.printButton()->click();
+    printed = !dialog.isVisible();
+  });
   window().menuItem("MPrintorExportView")->trigger();
+  EXPECT_TRUE(printed);
+  EXPECT_EQ(prompter_.messages.size(), messagesBefore + 1);
   prompter_.fileAnswers.push_back((folder_ / "sheet.xlsx").string());
   whenShown<reports::ui::GridPrintList>([](reports::ui::GridPrintList& dialog) { dialog.exportButton()->click(); });
   window().menuItem("MPrintorExportView")->trigger();
