@@ -133,7 +133,7 @@ void LoadTournament::showListButtons(bool shown) {
   cancel_->setVisible(shown && cancelShown_);
 }
 
-void LoadTournament::buildList() {
+void LoadTournament::buildList(long selectedNumber) {
   rows_ = tournamentListRows(context_);
   grid_->setRowCount(0);
   grid_->setRowCount(static_cast<int>(rows_.size()));
@@ -147,7 +147,10 @@ void LoadTournament::buildList() {
   showListButtons(true);
   ok2_->setDefault(false);
   load_->setDefault(true);
-  if (grid_->rowCount() > 0) grid_->setCurrentCell(0, 0);
+  int selected = 0;
+  for (int r = 0; r < grid_->rowCount(); ++r)
+    if (rows_[static_cast<std::size_t>(r)].number == selectedNumber) selected = r;
+  if (grid_->rowCount() > 0) grid_->setCurrentCell(selected, 0);
   grid_->setFocus();
 }
 
@@ -192,11 +195,13 @@ void LoadTournament::OK2Button_Click() {
     tell("No tournament name", "ERROR");
     return;
   }
-  if (!createTournament(context_, rows_, tourName_->text().toStdString(), tourDate_->DateValue())) {
+  const std::optional<long> number = createTournament(context_, rows_, tourName_->text().toStdString(), tourDate_->DateValue());
+  if (!number) {
     tell(kNoNumberLeft, "New Tournament", platform::MessageIcon::Information);
     return;
   }
-  Cancel2Button_Click();
+  cancelShown_ = false;
+  buildList(*number);
 }
 
 void LoadTournament::Cancel2Button_Click() {

@@ -49,6 +49,9 @@ RosterPane::RosterPane(KRMain& frame, QWidget* client, ProgramValues& program, r
     if (frame_.currentTab() == KRMain::kMembershipTab && columns_.print > 0 && col == columns_.print && row >= 1)
       togglePrintMark(row);
   });
+  connect(MGrid, &platform::GridView::DblClick, this, [this](long, long row) {
+    if (row >= 1) emit editPlayerPressed();
+  });
   connect(MGrid, &platform::GridView::TopLeftChange, this, [this](long, long, long, long) { placeSearchBox(); });
   connect(MGrid, &platform::GridView::LayoutChange, this, &RosterPane::placeSearchBox);
   connect(MGrid, &platform::GridView::ColWidthChange, this, [this](long col) {

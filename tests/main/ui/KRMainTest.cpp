@@ -43,6 +43,7 @@
 #include "model/ui/GridSortWindow.h"
 #include "support/WaitFor.h"
 #include "support/WhenShown.h"
+#include "pairings/ui/Calxsome.h"
 #include "reports/ui/GridPrintList.h"
 #include "shared/ui/Fonts.h"
 #include "model/PlayerClass.h"
@@ -883,6 +884,20 @@ TEST_F(KRMainRosterTest, SelectTrialPutsThePlayersOnTheTeamsOfTheTrialTyped) {
   model::PlayerClass& player = program_.data->player();
   player.GetRecord(1, true);
   EXPECT_EQ(player.TourTeamOn(), 3);
+}
+
+// "Balanced..." that leaves the tournament with three trials shows "&Select Trial" at once.
+TEST_F(KRMainRosterTest, SelectTrialShowsAsSoonAsATeamToolMakesTrials) {
+  activateTournament3("Trials");
+  KRMain& window = open();
+  auto* button = control<QPushButton>("SelectTrialButton");
+  EXPECT_FALSE(button->isVisibleTo(&window));
+  kr::testing::whenShown<pairings::ui::Calxsome>([this](pairings::ui::Calxsome& dialog) {
+    program_.data->tournament().SetNumTrials(3);  // as a run with three trials leaves it
+    dialog.reject();
+  });
+  window.menuItem("MBalancedXsomes")->trigger();
+  EXPECT_TRUE(button->isVisibleTo(&window));
 }
 
 TEST_F(KRMainRosterTest, ReopeningWithoutAnActiveTournamentHidesItsTabsAndShowsTheRoster) {

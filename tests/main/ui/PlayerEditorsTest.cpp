@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -164,6 +165,36 @@ TEST_F(PlayerEditorsTest, AddingAMemberProposesTheFirstFreeIdAndTheActiveRoster)
   EXPECT_EQ(added.NameLF(), "Evans, Eve");
   EXPECT_EQ(added.IDNum(), "3");
   EXPECT_EQ(added.Rosters(1), 1);
+}
+
+// A double click on a roster row, with real mouse events through whatever lies under the
+// pointer (the frozen column or the table), opens "Roster Info" for that member.
+TEST_F(PlayerEditorsTest, ADoubleClickOnARosterRowOpensItsRosterInfo) {
+  window_->show();
+  toTab(KRMain::kMembershipTab);
+  QApplication::processEvents();
+  platform::GridView& view = window_->rosterGridView();
+  const long row = rosterRow(4);
+  ASSERT_GT(row, 0);
+  for (int col : {0, 2}) {
+    std::string opened;
+    whenShown<ui::MGolfer>([&](ui::MGolfer& editor) {
+      opened = control<QLineEdit>(editor, "LastName")->text().toStdString();
+      editor.reject();
+    });
+    const QPoint at = view.visualRect(view.model()->index(static_cast<int>(row - 1), col)).center();
+    QWidget* under = view.childAt(view.viewport()->mapTo(&view, at));
+    ASSERT_NE(under, nullptr);
+    const QPoint local = under->mapFromGlobal(view.viewport()->mapToGlobal(at));
+    for (const auto& [type, buttons] : {std::pair{QEvent::MouseButtonPress, Qt::MouseButtons(Qt::LeftButton)},
+                                        std::pair{QEvent::MouseButtonRelease, Qt::MouseButtons(Qt::NoButton)},
+                                        std::pair{QEvent::MouseButtonDblClick, Qt::MouseButtons(Qt::LeftButton)},
+                                        std::pair{QEvent::MouseButtonRelease, Qt::MouseButtons(Qt::NoButton)}}) {
+      QMouseEvent event(type, local, under->mapToGlobal(local), Qt::LeftButton, buttons, Qt::NoModifier);
+      QApplication::sendEvent(under, &event);
+    }
+    EXPECT_EQ(opened, "Baker") << "column " << col + 1;
+  }
 }
 
 TEST_F(PlayerEditorsTest, EditingSeveralMembersGraysWhatDiffersAndSavesOnlyWhatIsSet) {
