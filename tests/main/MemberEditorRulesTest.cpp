@@ -26,6 +26,8 @@ TEST(MemberEditorRules, RosterItemsGiveTheirSlotNumbers) {
   EXPECT_EQ(rosterSlotNumber(rosterItem("Men's Club", 7)), 7);
   EXPECT_EQ(rosterSlotNumber(rosterItem("Club 123", 45)), 45);  // only the last three characters count
   EXPECT_EQ(rosterSlotNumber(kNoOtherRosterItem), 0);
+  EXPECT_EQ(rosterItemName(rosterItem("Men's Club", 7)), "Men's Club");  // the number is not shown
+  EXPECT_EQ(rosterItemName(kNoOtherRosterItem), "(Not in another roster)");
   EXPECT_TRUE(isRosterChoice(kNoOtherRosterItem));
   EXPECT_FALSE(isRosterChoice(" "));
   EXPECT_FALSE(isRosterChoice(""));

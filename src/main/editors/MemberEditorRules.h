@@ -32,6 +32,8 @@ std::string rosterItem(std::string_view clubName, int rosterNumber);
 extern const std::string kNoOtherRosterItem;
 // A roster item or the empty item is a choice; nothing and the one-blank item " " are not.
 bool isRosterChoice(std::string_view item);
+// The name an item shows: the item without its roster number and the blanks before it.
+std::string rosterItemName(const std::string& item);
 // The roster number in the item's last three characters (0 for the empty item).
 int rosterSlotNumber(std::string_view item);
 

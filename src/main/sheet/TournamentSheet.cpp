@@ -169,6 +169,12 @@ void TournamentSheet::writeRow(long row) {
     case SheetRowKind::Empty:
       grid_.ClearRange(GridRange::rows(row, row), false);
       grid_.SetText(0, row, codeText(code));
+      // An empty place has nobody to lock: no check box.
+      if (columns_.lock >= kFirstViewColumn)
+        grid_.applyStyle(GridRange::cell(columns_.lock, row), [](platform::CellStyle& s) {
+          s.type = platform::CellType::Edit;
+          s.locked = true;
+        });
       break;
   }
 }

@@ -332,7 +332,7 @@ void MGolfer::fillRosterLists() {
     if (i > 0) list.push_back(kNoOtherRosterItem);
     std::stable_sort(list.begin(), list.end(),
                      [](const std::string& a, const std::string& b) { return platform::StrCompText(a, b) < 0; });
-    setComboItems(RosterCombo[static_cast<std::size_t>(i)], list);
+    setComboItems(RosterCombo[static_cast<std::size_t>(i)], list, rosterItemName);
   }
 }
 

@@ -158,7 +158,7 @@ TEST_F(PlayerEditorsTest, AddingAMemberProposesTheFirstFreeIdAndTheActiveRoster)
   });
   click("AddPlayer");
   EXPECT_EQ(proposedId, "3");  // 1 and 2 are the blind draws' numbers
-  EXPECT_EQ(roster.substr(0, 4), "Club");
+  EXPECT_EQ(roster, "Club");
   ASSERT_GT(rosterRow(10), 0);  // records 1 to 9 are never handed out
   EXPECT_EQ(window_->rosterGrid().ActiveRow(), rosterRow(10));
   model::PlayerClass& added = golfer(10);
