@@ -108,6 +108,7 @@ void TournamentSheet::fill(bool sort, std::vector<std::uint8_t>& signUpMarks, co
     grid_.SetColHidden(col, isLaterRoundColumn(view_->ColumnOrder(col), round));
   view_->EndListBuild(grid_);
   grid_.SetColWidth(1, teams ? kIconColumnWidth : 0);
+  grid_.SetText(1, 0, " ");  // the drag column has no header (not its letter)
   report(0, 0, "", 0);
 }
 

@@ -167,6 +167,7 @@ void RosterPane::FillMembershipGrid() {
     s.type = platform::CellType::Button;
     s.buttonText = "::";
   });
+  mGrid_.SetText(1, 0, " ");  // the drag column has no header (not its letter)
 
   // Without usable stored keys the user is asked for them once this fill and the window's
   // status line and tip are done, so that what shows behind the question is complete.
