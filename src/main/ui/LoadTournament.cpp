@@ -17,6 +17,7 @@
 #include "model/DataContext.h"
 #include "model/PlayerClass.h"
 #include "model/ProgramClass.h"
+#include "model/records/TournamentRecord.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/runtime/BasicDate.h"
 #include "platform/runtime/Format.h"
@@ -74,6 +75,7 @@ LoadTournament::LoadTournament(model::DataContext& context, QWidget* parent) : Q
   tourDate_->setMinimumWidth(140);
   tourName_ = new QLineEdit(newTourFrame_);
   tourName_->setObjectName("KRSTourName");
+  tourName_->setMaxLength(model::records::TournamentRecord::Name.width);
   tourDate_->setMinimumHeight(tourName_->sizeHint().height());
   form->addWidget(new QLabel("Date", newTourFrame_), 0, 0);
   form->addWidget(tourDate_, 0, 1, Qt::AlignLeft);

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -314,6 +315,19 @@ TEST_F(PlayerEditorsTest, EveryShownEntryBoxOfTheEditorsHasAUsableWidth) {
   toTab(KRMain::kMembershipTab);
   whenShown<ui::MGolfer>([&](ui::MGolfer& editor) {
     checkBoxes(editor);
+    // A box takes no more than its field holds, so nothing typed is cut off unseen.
+    for (const auto& [name, width] : {std::pair{"FirstName", 11}, {"LastName", 16}, {"HAddress(1)", 30},
+                                      {"HomePhone", 20}, {"Email", 60}, {"GroupText", 20}, {"Misc(1)", 30}}) {
+      QLineEdit* box = control<QLineEdit>(editor, name);
+      box->setFocus();
+      box->clear();
+      for (int i = 0; i < width + 5; ++i) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_W, Qt::NoModifier, "w");
+        QApplication::sendEvent(box, &key);
+      }
+      EXPECT_EQ(box->text().size(), width) << name;
+      box->clear();
+    }
     editor.reject();
   });
   click("AddPlayer");
