@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "platform/grid/GridModel.h"
+#include "support/PdfText.h"
 #include "support/TempFolder.h"
 
 namespace kr::platform {
@@ -50,6 +51,42 @@ TEST(SharedPrinterTest, PrintingWithoutAPrinterOrFileSaysHowToChooseOne) {
   EXPECT_FALSE(printGridPages(grid, printer, 1, 1, 1, error));
   EXPECT_NE(error.find("\"Change printer...\""), std::string::npos) << error;
   EXPECT_EQ(sharedPrinter().printerState(), QPrinter::Idle);
+}
+
+// A column of no width (a report's hidden helper column) prints nothing: neither its text
+// nor its check box.
+TEST(GridPrinterTest, AColumnOfNoWidthPrintsNothing) {
+  kr::testing::TempFolder folder;
+  GridModel grid(3, 2);
+  grid.SetDisplayColHeaders(false);
+  grid.SetDisplayRowHeaders(false);
+  for (long r = 1; r <= 2; ++r) {
+    grid.SetText(1, r, "Shown" + std::to_string(r));
+    grid.SetText(2, r, "Unseen" + std::to_string(r));
+    grid.SetText(3, r, "1");
+  }
+  grid.applyStyle(GridRange::cols(3, 3), [](CellStyle& s) { s.type = CellType::CheckBox; });
+  for (long c = 1; c <= 3; ++c) grid.SetColWidth(c, 1500);
+  QPrinter& printer = sharedPrinter();
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  const auto print = [&](const char* name) {
+    const std::filesystem::path pdf = folder.path() / name;
+    printer.setOutputFileName(QString::fromStdString(pdf.string()));
+    std::string error;
+    EXPECT_TRUE(printGridPages(grid, printer, 1, 1, 1, error)) << error;
+    printer.setOutputFileName({});
+    return pdf;
+  };
+  const std::filesystem::path shown = print("shown.pdf");
+  EXPECT_NE(kr::testing::pdfPageText(shown, 1).find("Unseen1"), std::string::npos);
+  grid.SetColWidth(2, 0);
+  grid.SetColWidth(3, 0);
+  const std::filesystem::path narrow = print("narrow.pdf");
+  const std::string text = kr::testing::pdfPageText(narrow, 1);
+  EXPECT_NE(text.find("Shown2"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Unseen"), std::string::npos) << text;
+  // No check box either: the page holds less drawing than with the boxes.
+  EXPECT_LT(std::filesystem::file_size(narrow), std::filesystem::file_size(shown));
 }
 
 }  // namespace
