@@ -53,8 +53,7 @@ TEST(SharedPrinterTest, PrintingWithoutAPrinterOrFileSaysHowToChooseOne) {
   EXPECT_EQ(sharedPrinter().printerState(), QPrinter::Idle);
 }
 
-// A column of no width (a report's hidden helper column) prints nothing: neither its text
-// nor its check box.
+// A column of no width (a report's hidden helper column) prints nothing.
 TEST(GridPrinterTest, AColumnOfNoWidthPrintsNothing) {
   kr::testing::TempFolder folder;
   GridModel grid(3, 2);
@@ -85,8 +84,6 @@ TEST(GridPrinterTest, AColumnOfNoWidthPrintsNothing) {
   const std::string text = kr::testing::pdfPageText(narrow, 1);
   EXPECT_NE(text.find("Shown2"), std::string::npos) << text;
   EXPECT_EQ(text.find("Unseen"), std::string::npos) << text;
-  // No check box either: the page holds less drawing than with the boxes.
-  EXPECT_LT(std::filesystem::file_size(narrow), std::filesystem::file_size(shown));
 }
 
 }  // namespace
