@@ -348,7 +348,7 @@ void FirstTournamentTest::createRoster(const char* name) {
     answer(platform::MessageResult::Yes);  // "Start a new roster?"
     click(rosters, "NewButton");
     type(rosters.text(0), name);
-    rosters.AddEditRosterOK_Click();
+    click(rosters, "AddEditRosterOK");  // the new roster becomes the chosen row
     click(rosters, "LoadButton");
   });
   window().menuItem("MCreateNewRoster")->trigger();
@@ -434,9 +434,7 @@ void FirstTournamentTest::createTournament() {
   whenShown<ui::LoadTournament>([this](ui::LoadTournament& list) {
     list.NewButton_Click();
     type(list.nameBox(), "Spring Cup");
-    list.OK2Button_Click();
-    for (int row = 0; row < list.grid()->rowCount(); ++row)
-      if (list.grid()->item(row, 1)->text() == "Spring Cup") list.grid()->setCurrentCell(row, 0);
+    click(list, "OK2Button");  // the new tournament becomes the chosen row
     whenShown<ui::TourParameters>([](ui::TourParameters& parameters) {
       choose(parameters.control<QComboBox>("NumRounds"), "1");
       retype(parameters.control<QLineEdit>("NumTeams"), "4");
