@@ -428,8 +428,11 @@ void GridView::scrollTo(const QModelIndex& index, ScrollHint hint) {
 // The wheel over a frozen pane scrolls the table; its context menu, mouse moves (which start
 // drags) and drops are the grid's.
 bool GridView::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove || event->type() == QEvent::Drop)
-    return forwardDropToTable(*static_cast<QWidget*>(watched), *static_cast<QDropEvent*>(event));
+  QTableView* pane = nullptr;  // the frozen pane whose viewport the event is for (panes are made one by one)
+  for (QTableView* candidate : {frozenCols_, frozenRows_, frozenCorner_})
+    if (candidate && watched == candidate->viewport()) pane = candidate;
+  if (pane && (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove || event->type() == QEvent::Drop))
+    return forwardDropToTable(*pane->viewport(), *static_cast<QDropEvent*>(event));
   if (event->type() == QEvent::Wheel) {
     // A wheel the table does not take (at the end of its range) travels back up through the
     // pane; it is not forwarded a second time.
@@ -439,18 +442,15 @@ bool GridView::eventFilter(QObject* watched, QEvent* event) {
     forwardingWheel_ = false;
     return true;
   }
-  if (event->type() == QEvent::ContextMenu || event->type() == QEvent::MouseMove) {
-    for (QTableView* pane : {frozenCols_, frozenRows_, frozenCorner_}) {
-      if (watched != pane->viewport()) continue;
-      if (event->type() == QEvent::MouseMove) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        reportMouseMove(*mouse, pane->indexAt(mouse->position().toPoint()));
-        return false;
-      }
-      const QModelIndex index = pane->indexAt(static_cast<QContextMenuEvent*>(event)->pos());
-      emit RightClick(index.isValid() ? index.column() + 1 : -1, index.isValid() ? index.row() + 1 : -1);
-      return true;
-    }
+  if (pane && event->type() == QEvent::MouseMove) {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    reportMouseMove(*mouse, pane->indexAt(mouse->position().toPoint()));
+    return false;
+  }
+  if (pane && event->type() == QEvent::ContextMenu) {
+    const QModelIndex index = pane->indexAt(static_cast<QContextMenuEvent*>(event)->pos());
+    emit RightClick(index.isValid() ? index.column() + 1 : -1, index.isValid() ? index.row() + 1 : -1);
+    return true;
   }
   return QTableView::eventFilter(watched, event);
 }
