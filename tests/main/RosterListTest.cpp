@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/DataContext.h"
+#include "model/PlayerClass.h"
 #include "model/ProgramClass.h"
 #include "support/TempFolder.h"
 

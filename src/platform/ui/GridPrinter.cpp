@@ -21,7 +21,6 @@ QPageLayout::Orientation orientationFor(const QPrinter& printer, const GridPrint
   return printer.pageLayout().orientation();
 }
 
-
 // Qt leaves a printer active after a failed start of a job and then refuses every change of
 // its settings, so one failure would spoil every later print. The printer is built anew in
 // the same place (references to it stay good) with the settings the user chose.
@@ -87,7 +86,7 @@ bool printGridPages(const GridModel& grid, QPrinter& printer, long first, long l
   last = std::clamp(last, first, layout.PageCount());
 
   if (noPrinterChosen(printer)) {
-    error = "No printer is installed. Choose \"Print to File (PDF)\" with \"Change printer...\".";
+    error = "No printer and no PDF file are chosen. Choose one with \"Change printer...\".";
     return false;
   }
   QPainter painter;

@@ -177,7 +177,7 @@ TEST_F(PlayerEditorsTest, ADoubleClickOnARosterRowOpensItsRosterInfo) {
   platform::GridView& view = window_->rosterGridView();
   const long row = rosterRow(4);
   ASSERT_GT(row, 0);
-  for (int col : {0, 2}) {
+  for (int col : {1, 3}) {  // the first view column (frozen in the default view) and a later one
     std::string opened;
     whenShown<ui::MGolfer>([&](ui::MGolfer& editor) {
       opened = control<QLineEdit>(editor, "LastName")->text().toStdString();

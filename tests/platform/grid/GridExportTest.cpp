@@ -190,6 +190,7 @@ TEST(GridExport, PlainNumbersAreTheTextsThatStayTheSameAsNumbers) {
 TEST(GridExport, XlsxWritesPlainNumbersOfTextCellsAsNumbers) {
   GridModel grid(6, 1);
   grid.SetDisplayColHeaders(false);
+  grid.SetDisplayRowHeaders(false);
   const char* texts[] = {"76", "12.00", "+2.00", "01", " ", "Ann"};
   for (long c = 1; c <= 6; ++c) grid.SetText(c, 1, texts[c - 1]);
   const auto file = tempFile("numbers.xlsx");

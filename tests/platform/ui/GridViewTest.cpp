@@ -349,6 +349,7 @@ TEST(GridViewFrozen, APressAndMoveInAFrozenPaneReportTheMoveLikeTheTable) {
       return true;
     }
   } watch;
+  view.viewport()->setAcceptDrops(true);  // as the sheet and the roster do
   view.viewport()->installEventFilter(&watch);
   QMimeData data;
   data.setText("row");

@@ -234,6 +234,7 @@ TEST(NumberBoxes, AClickSelectsTheTextAndCtrlASelectsAll) {
   Host<SlopeBox> host;
   host.box->SetSlopeValue(125);
   QLineEdit* text = host.box->textBox();
+  host.leave();  // the focus is elsewhere when the user clicks into the box
   const QPoint at(text->width() / 2, text->height() / 2);
   QMouseEvent press(QEvent::MouseButtonPress, at, text->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
   QMouseEvent release(QEvent::MouseButtonRelease, at, text->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
