@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QToolTip>
@@ -458,6 +459,9 @@ bool GridView::eventFilter(QObject* watched, QEvent* event) {
 // A drag over a frozen pane reaches the table's cells underneath, where the grid's users
 // watch for drops.
 bool GridView::forwardDropToTable(QWidget& pane, QDropEvent& event) {
+  // A drop the table does not take comes back up through the pane; it is not sent again.
+  if (forwardingDrop_) return false;
+  const QScopedValueRollback<bool> forwarding(forwardingDrop_, true);
   const QPointF at = viewport()->mapFromGlobal(pane.mapToGlobal(event.position()));
   if (event.type() == QEvent::Drop) {
     QDropEvent drop(at, event.possibleActions(), event.mimeData(), event.buttons(), event.modifiers());

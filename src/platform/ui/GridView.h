@@ -94,6 +94,7 @@ class GridView : public QTableView {
   std::function<std::string(long, long)> tipProvider_;
   bool syncing_ = false;
   bool forwardingWheel_ = false;  // a frozen pane's wheel on its way to the table
+  bool forwardingDrop_ = false;   // a frozen pane's drag or drop on its way to the table
   long shownLeft_ = 1, shownTop_ = 1;
 };
 

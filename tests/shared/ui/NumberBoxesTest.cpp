@@ -238,9 +238,10 @@ TEST(NumberBoxes, AClickSelectsTheTextAndCtrlASelectsAll) {
   const QPoint at(text->width() / 2, text->height() / 2);
   QMouseEvent press(QEvent::MouseButtonPress, at, text->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
   QMouseEvent release(QEvent::MouseButtonRelease, at, text->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(text, &press);  // gives the box the focus, as a real click does
+  text->setFocus(Qt::MouseFocusReason);  // what a real click does before the box sees the press
   QApplication::processEvents();
   ASSERT_TRUE(text->hasFocus());
+  QApplication::sendEvent(text, &press);
   QApplication::sendEvent(text, &release);
   EXPECT_EQ(text->selectedText(), "125");
   text->end(false);

@@ -568,7 +568,7 @@ void FirstTournamentTest::printAndExportSheet() {
   printer.setOutputFileName({});
   const std::size_t messagesBefore = prompter_.messages.size();
   bool printed = false;
-  whenShown<reports::ui::GridPrintList>([this, &printed](reports::ui::GridPrintList& dialog) {
+  whenShown<reports::ui::GridPrintList>([this, &printed, messagesBefore](reports::ui::GridPrintList& dialog) {
     dialog.printButton()->click();
     ASSERT_EQ(prompter_.messages.size(), messagesBefore + 1);
     EXPECT_EQ(prompter_.messages.back().title, "Error 482");
