@@ -3,7 +3,6 @@
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QComboBox>
-#include <QDropEvent>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -12,11 +11,9 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
-#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QToolTip>
-#include <memory>
 
 #include "platform/grid/GridColumnLetters.h"
 #include "platform/ui/GridLook.h"
@@ -273,7 +270,6 @@ QTableView* GridView::makeFrozenPane(const char* name) {
   pane->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   pane->setMouseTracking(true);
   pane->viewport()->installEventFilter(this);
-  pane->viewport()->setAcceptDrops(true);
   connect(pane, &QTableView::pressed, this, [this] { setFocus(); });
   wireTable(pane);
   pane->hide();
@@ -426,14 +422,12 @@ void GridView::scrollTo(const QModelIndex& index, ScrollHint hint) {
       verticalScrollBar()->setValue(verticalScrollBar()->value() - 1);
 }
 
-// The wheel over a frozen pane scrolls the table; its context menu, mouse moves (which start
-// drags) and drops are the grid's.
+// The wheel over a frozen pane scrolls the table; its context menu and mouse moves (which
+// start drags) are the grid's.
 bool GridView::eventFilter(QObject* watched, QEvent* event) {
   QTableView* pane = nullptr;  // the frozen pane whose viewport the event is for (panes are made one by one)
   for (QTableView* candidate : {frozenCols_, frozenRows_, frozenCorner_})
     if (candidate && watched == candidate->viewport()) pane = candidate;
-  if (pane && (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove || event->type() == QEvent::Drop))
-    return forwardDropToTable(*pane->viewport(), *static_cast<QDropEvent*>(event));
   if (event->type() == QEvent::Wheel) {
     // A wheel the table does not take (at the end of its range) travels back up through the
     // pane; it is not forwarded a second time.
@@ -454,32 +448,6 @@ bool GridView::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   return QTableView::eventFilter(watched, event);
-}
-
-// A drag over a frozen pane reaches the table's cells underneath, where the grid's users
-// watch for drops.
-bool GridView::forwardDropToTable(QWidget& pane, QDropEvent& event) {
-  // A drop the table does not take comes back up through the pane; it is not sent again.
-  if (forwardingDrop_) return false;
-  const QScopedValueRollback<bool> forwarding(forwardingDrop_, true);
-  const QPointF at = viewport()->mapFromGlobal(pane.mapToGlobal(event.position()));
-  if (event.type() == QEvent::Drop) {
-    QDropEvent drop(at, event.possibleActions(), event.mimeData(), event.buttons(), event.modifiers());
-    QApplication::sendEvent(viewport(), &drop);
-    event.setDropAction(drop.dropAction());
-    event.setAccepted(drop.isAccepted());
-    return true;
-  }
-  const QPoint point = at.toPoint();
-  std::unique_ptr<QDragMoveEvent> move;
-  if (event.type() == QEvent::DragEnter)
-    move = std::make_unique<QDragEnterEvent>(point, event.possibleActions(), event.mimeData(), event.buttons(), event.modifiers());
-  else
-    move = std::make_unique<QDragMoveEvent>(point, event.possibleActions(), event.mimeData(), event.buttons(), event.modifiers());
-  QApplication::sendEvent(viewport(), move.get());
-  event.setDropAction(move->dropAction());
-  event.setAccepted(move->isAccepted());
-  return true;
 }
 
 void GridView::applySelection() {

@@ -83,7 +83,6 @@ class GridView : public QTableView {
   void applySelection();
   void reportTopLeft();
   void reportMouseMove(const QMouseEvent& event, const QModelIndex& cell);
-  bool forwardDropToTable(QWidget& pane, QDropEvent& event);
 
   GridModel& grid_;
   QStyle* cellStyle_ = nullptr;
@@ -94,7 +93,6 @@ class GridView : public QTableView {
   std::function<std::string(long, long)> tipProvider_;
   bool syncing_ = false;
   bool forwardingWheel_ = false;  // a frozen pane's wheel on its way to the table
-  bool forwardingDrop_ = false;   // a frozen pane's drag or drop on its way to the table
   long shownLeft_ = 1, shownTop_ = 1;
 };
 

@@ -9,7 +9,6 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -337,27 +336,6 @@ TEST(GridViewFrozen, APressAndMoveInAFrozenPaneReportTheMoveLikeTheTable) {
   QMouseEvent release(QEvent::MouseButtonRelease, at, pane->viewport()->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
                       Qt::NoModifier);
   QApplication::sendEvent(pane->viewport(), &release);
-
-  // A drop on the pane reaches the table's cells underneath, where the grid's users watch.
-  struct DropWatch : QObject {
-    QPoint at{-1, -1};
-    bool eventFilter(QObject*, QEvent* event) override {
-      if (event->type() != QEvent::Drop) return false;
-      auto* drop = static_cast<QDropEvent*>(event);
-      at = drop->position().toPoint();
-      drop->acceptProposedAction();
-      return true;
-    }
-  } watch;
-  view.viewport()->setAcceptDrops(true);  // as the sheet and the roster do
-  view.viewport()->installEventFilter(&watch);
-  QMimeData data;
-  data.setText("row");
-  QDropEvent drop(QPointF(at), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(pane->viewport(), &drop);
-  EXPECT_TRUE(drop.isAccepted());
-  EXPECT_EQ(view.rowAt(watch.at.y()), 2);
-  EXPECT_EQ(view.columnAt(watch.at.x()), 0);
 }
 
 namespace {

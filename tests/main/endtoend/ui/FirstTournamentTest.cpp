@@ -503,15 +503,14 @@ void FirstTournamentTest::dragPlayerOntoRow(long from, long to) {
   send(grab + QPoint(0, 3), [](QPoint at, QPoint global) {
     return QMouseEvent(QEvent::MouseMove, at, global, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
   });
+  // The drop goes to the table, where the sheet watches for it.
   QMimeData data;
   data.setData(SheetPane::kDragFormat, "sheet");
   const QPoint target = cellCentre(view, 3, to);
-  send(target, [&data](QPoint at, QPoint) {
-    return QDragEnterEvent(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-  });
-  send(target, [&data](QPoint at, QPoint) {
-    return QDropEvent(QPointF(at), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
-  });
+  QDragEnterEvent enter(target, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(view.viewport(), &enter);
+  QDropEvent drop(QPointF(target), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(view.viewport(), &drop);
   send(target, [](QPoint at, QPoint global) {
     return QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
   });
