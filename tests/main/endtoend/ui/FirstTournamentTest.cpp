@@ -759,8 +759,12 @@ TEST_F(FirstTournamentTest, AClubRunsItsFirstTournamentThroughTheWindows) {
   checkSheet();
   EXPECT_EQ(sortByName_.asked, 1);  // the roster's sort keys were asked for once and kept
 
+  // No other failure than the printing error of the first "Print" without a printer.
   for (const platform::MessageRequest& m : prompter_.messages)
-    if (m.icon == platform::MessageIcon::Critical) ADD_FAILURE() << m.title << ": " << m.text;
+    if (m.icon == platform::MessageIcon::Critical && m.title != "Error 482") ADD_FAILURE() << m.title << ": " << m.text;
+  EXPECT_EQ(std::count_if(prompter_.messages.begin(), prompter_.messages.end(),
+                          [](const platform::MessageRequest& m) { return m.title == "Error 482"; }),
+            1);
 }
 
 }  // namespace
