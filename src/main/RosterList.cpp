@@ -54,6 +54,7 @@ void storeRoster(model::ProgramClass& program, const RosterRow& row) {
 void deleteRoster(model::ProgramClass& program, model::PlayerClass& player, long roster) {
   program.DeleteRosterRecord(roster);
   removeRosterFromGolfers(player, static_cast<int>(roster));
+  if (program.ActiveRoster() == roster) program.SetActiveRoster(static_cast<int>(kAllRostersKey));
 }
 
 }  // namespace kr::main

@@ -32,7 +32,8 @@ std::vector<bool> rostersInUse(model::ProgramClass& program);
 // record, so it carries nothing of the roster read before it.
 void storeRoster(model::ProgramClass& program, const RosterRow& row);
 
-// Marks the roster unused and takes it off its golfers.
+// Marks the roster unused and takes it off its golfers; when it was the active roster, all
+// rosters are shown instead.
 void deleteRoster(model::ProgramClass& program, model::PlayerClass& player, long roster);
 
 }  // namespace kr::main

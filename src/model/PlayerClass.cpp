@@ -187,6 +187,17 @@ long PlayerClass::FindAvailableRecordInRosterFile(long& start) {
   return n;
 }
 
+std::vector<std::int32_t> PlayerClass::IDNumbersOnFile() const {
+  platform::RecordBuffer record(GolferRecord::layout());
+  std::vector<std::int32_t> ids;
+  const long length = rosterFile_.recordCount();
+  for (long n = 1; n <= length; ++n) {
+    if (rosterFile_.read(n, record.bytes()) == 0) break;
+    ids.push_back(record.longValue(GolferRecord::IDNum));
+  }
+  return ids;
+}
+
 // A start below 1 counts from record 1, so the result is always a usable record number.
 long PlayerClass::TourFindAvailableRecordInFile(long start) {
   const long length = TourFileLength();

@@ -45,6 +45,9 @@ class PlayerClass {
   void TourBlankPlayerRecord();
   // A start below 10 is raised to 10, in the caller's variable too.
   long FindAvailableRecordInRosterFile(long& start);
+  // The ID numbers of the golfer records on file as it is now (another running copy may have
+  // saved some since this one read the file); the record buffers stay as they are.
+  std::vector<std::int32_t> IDNumbersOnFile() const;
   long TourFindAvailableRecordInFile(long start);
   long TourNumberofPlayersInTournament();
   std::string RecordNumber() const;

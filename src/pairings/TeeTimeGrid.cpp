@@ -55,6 +55,11 @@ void markReadOnly(CellStyle& s) {
 
 }  // namespace
 
+double teeTimeIncrementShown(double stored) {
+  constexpr double kDefaultIncrement = 8.0 / (24 * 60);
+  return stored > 0 ? stored : kDefaultIncrement;
+}
+
 int teeTimeResultsRound(int activeRound) { return activeRound > 1 ? activeRound - 1 : 1; }
 
 void loadTeeTimeTeams(model::DataContext& data, platform::GridModel& shown) {

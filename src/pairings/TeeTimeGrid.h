@@ -33,6 +33,10 @@ int teeTimeResultsRound(int activeRound);
 // Fills the grid from the team records; the active cell ends on row 1, column 2.
 void loadTeeTimeTeams(model::DataContext& data, platform::GridModel& grid);
 
+// The increment the dialog starts with, a fraction of a day: the stored one, or 8 minutes when
+// none is stored (an increment of 0 gives every team the same time).
+double teeTimeIncrementShown(double stored);
+
 // What the dialog's boxes hold when OK is pressed.
 struct TeeTimeSettings {
   bool shotgun = false;

@@ -46,7 +46,11 @@ using model::TeamClass;
 void addPlayerFields(Table& t) {
   t["PRINTFLAG"] = player([](PlayerClass& p, const Lookup&) { return p.PrintPlayer(); });
   t["INROSTERS"] = player([](PlayerClass& p, const Lookup&) { return p.RosterNames(0); });
-  t["IDNUM"] = player([](PlayerClass& p, const Lookup&) { return p.IDNum(); });
+  // A golfer taken off the roster while still in a tournament keeps the ID -1: none shows.
+  t["IDNUM"] = player([](PlayerClass& p, const Lookup&) {
+    std::string id = p.IDNum();
+    return platform::Val(id) < 0 ? std::string() : id;
+  });
   t["LFNAME"] = player([](PlayerClass& p, const Lookup&) { return p.NameLF(); });
   t["FIRSTNAME"] = player([](PlayerClass& p, const Lookup&) { return p.NameFirst(); });
   t["LASTNAME"] = player([](PlayerClass& p, const Lookup&) { return p.NameLast(); });

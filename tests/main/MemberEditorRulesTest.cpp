@@ -26,6 +26,8 @@ TEST(MemberEditorRules, RosterItemsGiveTheirSlotNumbers) {
   EXPECT_EQ(rosterSlotNumber(rosterItem("Men's Club", 7)), 7);
   EXPECT_EQ(rosterSlotNumber(rosterItem("Club 123", 45)), 45);  // only the last three characters count
   EXPECT_EQ(rosterSlotNumber(kNoOtherRosterItem), 0);
+  EXPECT_EQ(rosterItemName(rosterItem("Men's Club", 7)), "Men's Club");  // the number is not shown
+  EXPECT_EQ(rosterItemName(kNoOtherRosterItem), "(Not in another roster)");
   EXPECT_TRUE(isRosterChoice(kNoOtherRosterItem));
   EXPECT_FALSE(isRosterChoice(" "));
   EXPECT_FALSE(isRosterChoice(""));
@@ -69,6 +71,38 @@ TEST(MemberEditorRules, IdCheckPassesTheSameOrAFreeNumberAndProposesOneForATaken
                 std::string::npos);
     }
   }
+}
+
+// A second running copy saved a member with ID 6 after this copy built its list: 6 is no
+// longer offered, and typing it is refused with the next free number.
+TEST(MemberEditorRules, NumbersAnotherCopySavedCountAsInUse) {
+  kr::testing::TempFolder folder;
+  model::DataContext mine{folder.path()}, other{folder.path()};
+  model::PlayerClass& player = mine.player();
+  player.OpenRosterFile();
+  useIds({5});
+  other.player().OpenRosterFile();
+  for (const auto& [record, id] : {std::pair{10L, 6L}, std::pair{11L, 7L}}) {
+    other.player().BlankPlayerRecord();
+    other.player().SetIDNum(id);
+    other.player().SetNameLast("Other");
+    other.player().SaveRecord(record, false);
+  }
+  other.player().CloseRosterFile();
+  player.BlankPlayerRecord();
+  player.SetNameLast("Mine");
+
+  noteIdNumbersOnFile(player);
+  EXPECT_EQ(player.NameLast(), "Mine");  // the record being edited is untouched
+  EXPECT_EQ(IDNumbersInUse(11, 99999), 8);
+  platform::ScriptedPrompter prompter;
+  platform::ScriptedPrompter::Scope scope(prompter);
+  const IdCheck check = checkIdNumber("6", kNewMemberOldId, false);
+  EXPECT_FALSE(check.passed);
+  EXPECT_EQ(check.idText, "8");
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_NE(prompter.messages[0].text.find("already exist."), std::string::npos);
+  player.CloseRosterFile();
 }
 
 TEST(MemberEditorRules, AnInvalidEmailIsRemovedWithANotice) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/DataContext.h"
+#include "model/PlayerClass.h"
 #include "model/ProgramClass.h"
 #include "support/TempFolder.h"
 
@@ -49,6 +50,23 @@ TEST_F(RosterListTest, ANewRosterInAFreedSlotCarriesNothingOfTheOldOne) {
   EXPECT_EQ(program.ClubName(), "New Club");
   EXPECT_FALSE(program.GUIDAssigned());
   EXPECT_EQ(program.GUID().find("ABC"), std::string::npos);
+}
+
+TEST_F(RosterListTest, DeletingTheActiveRosterShowsAllRosters) {
+  store(1, "Men's Club");
+  store(2, "Ladies");
+  context.player().OpenRosterFile();
+  struct Case {
+    int active;
+    long deleted;
+    int activeAfter;
+  };
+  for (const Case& c : {Case{2, 1, 2}, Case{2, 2, static_cast<int>(kAllRostersKey)}}) {
+    program.SetActiveRoster(c.active);
+    deleteRoster(program, context.player(), c.deleted);
+    EXPECT_EQ(program.ActiveRoster(), c.activeAfter) << c.deleted;
+  }
+  context.player().CloseRosterFile();
 }
 
 }  // namespace

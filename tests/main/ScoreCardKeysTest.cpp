@@ -66,8 +66,10 @@ TEST(ScoreCardKeys, ScoreBoxesTakeScoresKeyByKey) {
       {"11", "11,,,", {Box::Score, 1}, false},
       {"1\t", "1,,,", {Box::Score, 1}, false},
       {"1\t3", "1,3,,", {Box::Score, 2}, false},
-      {"f", "F,,,", {Box::Score, 1}, false},
-      {"1F", "F,,,", {Box::Score, 1}, false},
+      {"f", "F,,,", {Box::Score, 0}, false},
+      {"1F", "F,,,", {Box::Score, 0}, false},
+      {"f\t4", "F,4,,", {Box::Score, 2}, false},  // "F" then Tab fills the next hole, not the one after
+      {"4F\r5", "4,F,5,", {Box::Score, 3}, false},
       {"1\b", ",,,", {Box::Score, 0}, false},
       {"1\b5", "5,,,", {Box::Score, 1}, false},
       {"x", ",,,", {Box::Score, 0}, false},

@@ -93,6 +93,15 @@ TEST_F(DataColumnValuesTest, GolferFields) {
   EXPECT_EQ(value("TMiscT2X"), "Blue");
 }
 
+// A golfer taken off the roster but still on the sheet holds the ID -1; the column is blank.
+TEST_F(DataColumnValuesTest, AGolferOffTheRosterShowsNoId) {
+  PlayerClass& p = f.player();
+  p.SetIDNum(-1);
+  EXPECT_EQ(value("IDNum"), "");
+  p.SetIDNum(42);
+  EXPECT_EQ(value("IDNum"), "42");
+}
+
 // Every field gets a value of its own, so a key wired to a neighbouring property shows.
 TEST_F(DataColumnValuesTest, EachFieldKeyReadsItsOwnProperty) {
   PlayerClass& p = f.player();

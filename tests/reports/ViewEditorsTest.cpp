@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "reports/GridClass.h"
+#include "reports/CustomFieldCaptions.h"
 #include "reports/editors/ColumnChooser.h"
 #include "reports/editors/LayoutBuilderModel.h"
 #include "reports/editors/LayoutNames.h"
@@ -194,6 +195,22 @@ TEST(ColumnChooser, MovesColumnsBetweenTheLists) {
   EXPECT_EQ(chooser.available()[0].key, first);
   EXPECT_FALSE(chooser.remove(0, 0));
   EXPECT_FALSE(chooser.add(999, 0));
+}
+
+// The chooser shows a custom field's name where its header holds the field's tag.
+TEST(ColumnChooser, ShowsCustomFieldNamesInPlaceOfTheirTags) {
+  GridColumnClass catalogue;
+  CustomFieldCaptions captions;
+  captions.text[1] = "Locker";
+  catalogue.SetCaptions(captions);
+  catalogue.AssignColumnProperties("Player", false);
+  ColumnChooser chooser(catalogue);
+  const std::pair<const char*, const char*> headers[] = {
+      {"<MISCFIELDNAME7>", "Locker"}, {"Gross<L>Hcp", "Gross<L>Hcp"}, {"Score", "Score"}};
+  for (const auto& [header, shown] : headers) {
+    const ChooserRow row{"MiscT2X", "", header, 3, 0};
+    EXPECT_EQ(chooser.shownHeader(row), shown) << header;
+  }
 }
 
 class LayoutBuilder : public ::testing::Test {

@@ -34,6 +34,7 @@ std::string commandLineOf(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  QApplication::setApplicationName("Kestrun");  // the title of windows without one of their own
   kr::platform::QtPrompter prompter;
   kr::platform::setPrompter(&prompter);
 

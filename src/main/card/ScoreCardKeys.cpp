@@ -88,7 +88,8 @@ ScoreCardKeys::Outcome ScoreCardKeys::scoreBoxKey(char c) {
   }
   if (c == 'F') {
     text = "F";
-    return step(1);
+    holdingOne_ = false;
+    return {};
   }
   if (holdingOne_) {
     text = std::string("1") + c;

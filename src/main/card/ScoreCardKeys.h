@@ -5,8 +5,7 @@
 //
 // In a score box a digit 2..9, or 0, is the whole score and moves on to the next hole; "1" is
 // held, and the next digit makes the second digit of a score 10..19. "F" (or "f") stands for
-// a forfeited hole: it is always a score of its own, so it replaces the box (a held "1" too)
-// and moves on like a digit.
+// a forfeited hole: it replaces the box (a held "1" too) and stays there; the user moves on.
 #include <array>
 #include <string>
 #include <vector>

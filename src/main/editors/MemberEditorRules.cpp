@@ -24,6 +24,11 @@ std::string rosterItem(std::string_view clubName, int rosterNumber) {
 
 bool isRosterChoice(std::string_view item) { return !item.empty() && item != " "; }
 
+std::string rosterItemName(const std::string& item) {
+  if (item.size() < 3) return item;
+  return platform::RTrim(item.substr(0, item.size() - 3));
+}
+
 int rosterSlotNumber(std::string_view item) { return static_cast<int>(Val(platform::Right(item, 3))); }
 
 IdCheck checkIdNumber(std::string_view idText, long oldId, bool editing) {
@@ -41,6 +46,11 @@ IdCheck checkIdNumber(std::string_view idText, long oldId, bool editing) {
   }
   if (editing) IDNumbersInUse(3, static_cast<std::int32_t>(oldId));
   return {true, std::string(idText)};
+}
+
+void noteIdNumbersOnFile(const model::PlayerClass& player) {
+  for (const std::int32_t id : player.IDNumbersOnFile())
+    if (id > 0) IDNumbersInUse(2, id);
 }
 
 std::string emailToSave(std::string_view typed) {

@@ -32,6 +32,8 @@ std::string rosterItem(std::string_view clubName, int rosterNumber);
 extern const std::string kNoOtherRosterItem;
 // A roster item or the empty item is a choice; nothing and the one-blank item " " are not.
 bool isRosterChoice(std::string_view item);
+// The name an item shows: the item without its roster number and the blanks before it.
+std::string rosterItemName(const std::string& item);
 // The roster number in the item's last three characters (0 for the empty item).
 int rosterSlotNumber(std::string_view item);
 
@@ -44,6 +46,10 @@ struct IdCheck {
   std::string idText;  // what the ID box shows afterwards
 };
 IdCheck checkIdNumber(std::string_view idText, long oldId, bool editing);
+// The numbers on the golfer file as it is now join the numbers in use: another running copy
+// may have saved members since this one built its list. Called before a number is proposed or
+// checked; the player's record buffer stays as it is.
+void noteIdNumbersOnFile(const model::PlayerClass& player);
 
 // The e-mail address saved for the typed text: empty, the text, or, for a text that is no
 // address, empty after a notice that it is removed.

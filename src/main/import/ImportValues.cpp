@@ -8,10 +8,21 @@
 
 namespace kr::main::import {
 
+namespace {
+// The number the cell starts with, when it fits a Single.
 std::optional<double> singleValue(std::string_view cell) {
   const double value = platform::Val(cell);
   if (!std::isfinite(value) || std::fabs(value) > FLT_MAX) return std::nullopt;
   return value;
+}
+}  // namespace
+
+std::optional<double> handicapValue(std::string_view cell) {
+  const std::size_t start = cell.find_first_not_of(" \t");
+  if (start == std::string_view::npos || cell[start] != '+') return singleValue(cell);
+  const std::optional<double> value = singleValue(cell.substr(start + 1));
+  if (!value) return value;
+  return -*value;
 }
 
 std::optional<double> currencyValue(std::string_view cell) {

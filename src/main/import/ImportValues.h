@@ -7,8 +7,9 @@
 
 namespace kr::main::import {
 
-// The number the cell starts with, when it fits a Single.
-std::optional<double> singleValue(std::string_view cell);
+// An index or handicap as files write it: a leading "+" marks a plus handicap, held as a
+// negative number as the handicap box holds it ("+3" is -3; "-3" stays -3).
+std::optional<double> handicapValue(std::string_view cell);
 // The number the cell starts with, when it fits a Currency.
 std::optional<double> currencyValue(std::string_view cell);
 // The number the cell starts with, when it fits an Integer (rounded as stored).

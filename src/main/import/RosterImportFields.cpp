@@ -58,8 +58,8 @@ bool applyMoney(std::string_view cell, const auto& store) {
   return value.has_value();
 }
 
-bool applySingle(std::string_view cell, const auto& store) {
-  const std::optional<double> value = singleValue(cell);
+bool applyHandicap(std::string_view cell, const auto& store) {
+  const std::optional<double> value = handicapValue(cell);
   if (value) store(*value);
   return value.has_value();
 }
@@ -127,9 +127,9 @@ bool applyRosterCell(model::PlayerClass& player, const RosterFieldItem& item, st
       return true;
     }
     case RosterField::Index:
-      return applySingle(cell, [&player](double v) { player.SetIndex(v); });
+      return applyHandicap(cell, [&player](double v) { player.SetIndex(v); });
     case RosterField::Handicap:
-      return applySingle(cell, [&player](double v) { player.SetHandicap(v); });
+      return applyHandicap(cell, [&player](double v) { player.SetHandicap(v); });
     case RosterField::HomeLine:
       player.SetAddressHomeLine(item.number, cell);
       return true;

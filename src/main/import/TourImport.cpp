@@ -66,9 +66,9 @@ bool applyTourCell(model::PlayerClass& player, const TourFieldItem& item, std::s
     case TourField::Team:
       return applyIfValue(integerValue(cell), [&player](int v) { player.SetTourTeamOn(v); });
     case TourField::Index:
-      return applyIfValue(singleValue(cell), [&player](double v) { player.SetTourIndex(v); });
+      return applyIfValue(handicapValue(cell), [&player](double v) { player.SetTourIndex(v); });
     case TourField::GrossHandicap:
-      return applyIfValue(singleValue(cell), [&player](double v) { player.SetTourGrossHandicap(v); });
+      return applyIfValue(handicapValue(cell), [&player](double v) { player.SetTourGrossHandicap(v); });
     case TourField::Flight:
       player.SetTourFlight(cell);
       return true;

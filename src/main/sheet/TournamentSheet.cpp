@@ -108,6 +108,7 @@ void TournamentSheet::fill(bool sort, std::vector<std::uint8_t>& signUpMarks, co
     grid_.SetColHidden(col, isLaterRoundColumn(view_->ColumnOrder(col), round));
   view_->EndListBuild(grid_);
   grid_.SetColWidth(1, teams ? kIconColumnWidth : 0);
+  grid_.SetText(1, 0, " ");  // the drag column has no header (not its letter)
   report(0, 0, "", 0);
 }
 
@@ -169,6 +170,12 @@ void TournamentSheet::writeRow(long row) {
     case SheetRowKind::Empty:
       grid_.ClearRange(GridRange::rows(row, row), false);
       grid_.SetText(0, row, codeText(code));
+      // An empty place has nobody to lock: no check box.
+      if (columns_.lock >= kFirstViewColumn)
+        grid_.applyStyle(GridRange::cell(columns_.lock, row), [](platform::CellStyle& s) {
+          s.type = platform::CellType::Edit;
+          s.locked = true;
+        });
       break;
   }
 }

@@ -32,15 +32,18 @@ QString qs(const std::string& text) { return QString::fromStdString(text); }
 std::string text(const QLineEdit* box) { return box->text().toStdString(); }
 
 void selectComboText(QComboBox* list, const std::string& text) {
-  list->setCurrentIndex(list->findText(qs(text), Qt::MatchFixedString | Qt::MatchCaseSensitive));
-  if (list->currentIndex() < 0) list->setCurrentIndex(list->findText(qs(text), Qt::MatchFixedString));
+  list->setCurrentIndex(list->findData(qs(text), Qt::UserRole, Qt::MatchFixedString | Qt::MatchCaseSensitive));
+  if (list->currentIndex() < 0) list->setCurrentIndex(list->findData(qs(text), Qt::UserRole, Qt::MatchFixedString));
 }
 
-std::string comboText(const QComboBox* list) { return list->currentIndex() < 0 ? std::string() : list->currentText().toStdString(); }
+std::string comboText(const QComboBox* list) {
+  return list->currentIndex() < 0 ? std::string() : list->currentData().toString().toStdString();
+}
 
-void setComboItems(QComboBox* list, const std::vector<std::string>& items) {
+void setComboItems(QComboBox* list, const std::vector<std::string>& items,
+                   const std::function<std::string(const std::string&)>& shown) {
   list->clear();
-  for (const std::string& item : items) list->addItem(qs(item));
+  for (const std::string& item : items) list->addItem(qs(shown ? shown(item) : item), qs(item));
   list->setCurrentIndex(-1);
 }
 

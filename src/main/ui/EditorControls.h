@@ -3,6 +3,7 @@
 // grayed where several records differ, text boxes that select their text on entry, and the
 // report-flags and digits-only key rules.
 #include <QString>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,7 +18,10 @@ namespace kr::main::ui {
 // Selects the item of that text (any case); no item of that text leaves no selection.
 void selectComboText(QComboBox* list, const std::string& text);
 std::string comboText(const QComboBox* list);
-void setComboItems(QComboBox* list, const std::vector<std::string>& items);
+// The list's items; `shown`, when given, makes the text the user sees of each (the item's
+// own text still selects it and is what comboText gives).
+void setComboItems(QComboBox* list, const std::vector<std::string>& items,
+                   const std::function<std::string(const std::string&)>& shown = {});
 
 // A check box shows a value, or is grayed without one; a click on a grayed box makes it a
 // plain two-state box again.

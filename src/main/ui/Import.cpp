@@ -28,7 +28,7 @@ namespace {
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 constexpr int kFittedRows = 2000;  // rows measured when columns are sized to their text
-constexpr int kWidestChoice = 500;  // pixels: a column widens to show its chosen field up to this
+constexpr int kWidestChoice = 500;  // pixels: a column widens to show the field names up to this
 constexpr int kWidestColumn = 4500;  // twips: wider texts are cut and shown whole in their tip
 
 QPushButton* addButton(QWidget* owner, QBoxLayout* row, const char* name, const char* caption) {
@@ -287,29 +287,32 @@ void Import::buildFieldChoices() {
     choice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     choice->setMinimumContentsLength(4);
     choice->view()->setMinimumWidth(choice->view()->sizeHintForColumn(0) + 24);
-    connect(choice, &QComboBox::currentIndexChanged, this, [this, c](int field) {
-      wizard_.setColumnField(c, field);
-      widenForChoice(c);
-    });
+    connect(choice, &QComboBox::currentIndexChanged, this, [this, c](int field) { wizard_.setColumnField(c, field); });
     grid2_->setIndexWidget(grid2Model_->index(0, c), choice);
     fieldChoices_.push_back(choice);
   }
   for (int c = 0; c < static_cast<int>(fieldChoices_.size()); ++c) {
     const QSignalBlocker quiet(fieldChoices_[static_cast<std::size_t>(c)]);
     fieldChoices_[static_cast<std::size_t>(c)]->setCurrentIndex(wizard_.columnField(c));
-    widenForChoice(c);
   }
+  widenForChoices();
   grid2_->setRowHeight(0, fieldChoices_.empty() ? grid2_->verticalHeader()->defaultSectionSize()
                                                 : fieldChoices_.front()->sizeHint().height());
 }
 
-// A column of the mapping is wide enough to show the field chosen for it.
-void Import::widenForChoice(int column) {
-  QComboBox* choice = fieldChoices_[static_cast<std::size_t>(column)];
+// Every column of the mapping is wide enough for the longest field name: a chosen field shows
+// whole, and no column changes its width while fields are chosen.
+void Import::widenForChoices() {
+  if (fieldChoices_.empty()) return;
+  const QComboBox& choice = *fieldChoices_.front();
+  int widest = 0;
+  for (int i = 0; i < choice.count(); ++i) widest = std::max(widest, choice.fontMetrics().horizontalAdvance(choice.itemText(i)));
   constexpr int kButtonAndMargins = 36;
-  const int wanted = std::min(choice->fontMetrics().horizontalAdvance(choice->currentText()) + kButtonAndMargins, kWidestChoice);
-  const int fitted = column < static_cast<int>(fittedWidths_.size()) ? fittedWidths_[static_cast<std::size_t>(column)] : 0;
-  grid2_->setColumnWidth(column, std::max(fitted, wanted));
+  const int wanted = std::min(widest + kButtonAndMargins, kWidestChoice);
+  for (std::size_t c = 0; c < fieldChoices_.size(); ++c) {
+    const int fitted = c < fittedWidths_.size() ? fittedWidths_[c] : 0;
+    grid2_->setColumnWidth(static_cast<int>(c), std::max(fitted, wanted));
+  }
 }
 
 // Each column as wide as its longest text among the first rows, kept within low..high twips;

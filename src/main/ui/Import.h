@@ -54,7 +54,7 @@ class Import : public QDialog {
   void refresh();
   void refreshTables();
   void buildFieldChoices();
-  void widenForChoice(int column);
+  void widenForChoices();
   void fitColumns(QTableView* grid, int lowTwips, int highTwips, int belowLowTwips);
   void showWorking(const std::string& text);
 

@@ -371,6 +371,10 @@ void KRMain::selectTab(int tab) {
   if (tab != currentTab_) TabforActiveSheet_Click(currentTab_);
 }
 
+void KRMain::showSelectTrial() {
+  SelectTrialButton->setVisible(currentTab_ == kSheetTab && program_.data->tournament().NumTrials() > 1);
+}
+
 void KRMain::TabforActiveSheet_Click(int previousTab) {
   const int tab = TabforActiveSheet->currentIndex();
   if (tab == previousTab) return;
@@ -409,7 +413,7 @@ void KRMain::TabforActiveSheet_Click(int previousTab) {
   } else {
     setShown({tgrid, RoundTab, ScoreCardButton, EditTPlayer, EditTeamButton, AllTrialsButton, ComboViews, ShowTeams},
              true);
-    SelectTrialButton->setVisible(data.tournament().NumTrials() > 1);
+    showSelectTrial();
     sheetPane_->showRowButtons();
     viewItem(data.program().LastTournamentViewLoaded());
     layOut();

@@ -121,6 +121,8 @@ class KRMain : public QMainWindow {
   SheetPane& sheetPane() { return *sheetPane_; }
   // Places the controls for the window's size and the shown tab.
   void layOut();
+  // "&Select Trial" shows on the sheet while the tournament has more than one trial.
+  void showSelectTrial();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -4,12 +4,10 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabBar>
-#include <QUrl>
 #include <functional>
 
 #include "main/CommandName.h"
@@ -29,6 +27,7 @@
 #include "platform/runtime/Basic.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/HelpTopic.h"
+#include "platform/ui/WebPageOpener.h"
 #include "reports/ui/ReportCustViewer.h"
 #include "reports/ui/GridLoadList.h"
 #include "reports/ui/GridPrintList.h"
@@ -513,7 +512,7 @@ void KRMain::openWebPage(const std::string& path) {
                           "Notice", platform::MessageButtons::Ok, platform::MessageIcon::Warning);
     return;
   }
-  QDesktopServices::openUrl(QUrl(qs(*address)));
+  platform::openWebPage(*address);
 }
 
 }  // namespace kr::main

@@ -108,7 +108,7 @@ LoadRosters::LoadRosters(model::DataContext& context, QWidget* parent) : QDialog
 
 QPushButton* LoadRosters::button(const char* name) const { return findChild<QPushButton*>(name); }
 
-void LoadRosters::buildList() {
+void LoadRosters::buildList(long selectedKey) {
   const std::vector<RosterRow> rows = rosterListRows(context_.program());
   grid_->setRowCount(0);
   grid_->setRowCount(static_cast<int>(rows.size()));
@@ -121,7 +121,10 @@ void LoadRosters::buildList() {
   addEditFrame_->hide();
   buttonPanel_->show();
   grid_->setEnabled(true);
-  grid_->setCurrentCell(0, 0);
+  int selected = 0;
+  for (int r = 0; r < grid_->rowCount(); ++r)
+    if (rows[static_cast<std::size_t>(r)].key == selectedKey) selected = r;
+  grid_->setCurrentCell(selected, 0);
   followActiveRow();
   grid_->setFocus();
 }
@@ -200,7 +203,7 @@ void LoadRosters::AddEditRosterOK_Click() {
   storeRoster(context_.program(), row);
   ok_->setDefault(false);
   load_->setDefault(true);
-  buildList();
+  buildList(row.key);
 }
 
 void LoadRosters::cancelPanel() {

@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <array>
 
+#include "main/RosterList.h"
+
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -42,7 +44,8 @@ class LoadRosters : public QDialog {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void buildList();
+  // The list anew, the row of the roster numbered selectedKey current (the first row when none).
+  void buildList(long selectedKey = kAllRostersKey);
   void showPanel(bool addingNew);
   void followActiveRow();
   long activeKey() const;

@@ -17,6 +17,7 @@
 #include "model/DataContext.h"
 #include "model/PlayerClass.h"
 #include "model/ProgramClass.h"
+#include "model/records/TournamentRecord.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/runtime/BasicDate.h"
 #include "platform/runtime/Format.h"
@@ -74,6 +75,7 @@ LoadTournament::LoadTournament(model::DataContext& context, QWidget* parent) : Q
   tourDate_->setMinimumWidth(140);
   tourName_ = new QLineEdit(newTourFrame_);
   tourName_->setObjectName("KRSTourName");
+  tourName_->setMaxLength(model::records::TournamentRecord::Name.width);
   tourDate_->setMinimumHeight(tourName_->sizeHint().height());
   form->addWidget(new QLabel("Date", newTourFrame_), 0, 0);
   form->addWidget(tourDate_, 0, 1, Qt::AlignLeft);
@@ -133,7 +135,7 @@ void LoadTournament::showListButtons(bool shown) {
   cancel_->setVisible(shown && cancelShown_);
 }
 
-void LoadTournament::buildList() {
+void LoadTournament::buildList(long selectedNumber) {
   rows_ = tournamentListRows(context_);
   grid_->setRowCount(0);
   grid_->setRowCount(static_cast<int>(rows_.size()));
@@ -147,7 +149,10 @@ void LoadTournament::buildList() {
   showListButtons(true);
   ok2_->setDefault(false);
   load_->setDefault(true);
-  if (grid_->rowCount() > 0) grid_->setCurrentCell(0, 0);
+  int selected = 0;
+  for (int r = 0; r < grid_->rowCount(); ++r)
+    if (rows_[static_cast<std::size_t>(r)].number == selectedNumber) selected = r;
+  if (grid_->rowCount() > 0) grid_->setCurrentCell(selected, 0);
   grid_->setFocus();
 }
 
@@ -192,11 +197,13 @@ void LoadTournament::OK2Button_Click() {
     tell("No tournament name", "ERROR");
     return;
   }
-  if (!createTournament(context_, rows_, tourName_->text().toStdString(), tourDate_->DateValue())) {
+  const std::optional<long> number = createTournament(context_, rows_, tourName_->text().toStdString(), tourDate_->DateValue());
+  if (!number) {
     tell(kNoNumberLeft, "New Tournament", platform::MessageIcon::Information);
     return;
   }
-  Cancel2Button_Click();
+  cancelShown_ = false;
+  buildList(*number);
 }
 
 void LoadTournament::Cancel2Button_Click() {

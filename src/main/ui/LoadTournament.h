@@ -57,7 +57,8 @@ class LoadTournament : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  void buildList();
+  // The list anew, the row of tournament selectedNumber current (the first row when none).
+  void buildList(long selectedNumber = 0);
   void showListButtons(bool shown);
   void removeDeletedPlayers();
   // The active row's tournament; 0 when none is active.

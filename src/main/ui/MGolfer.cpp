@@ -25,6 +25,7 @@
 #include "model/DataContext.h"
 #include "model/PlayerClass.h"
 #include "model/ProgramClass.h"
+#include "model/records/GolferRecord.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/runtime/Basic.h"
 #include "platform/runtime/BasicText.h"
@@ -40,6 +41,7 @@ namespace kr::main::ui {
 
 namespace {
 
+using model::records::GolferRecord;
 constexpr int kHandicapStyle = 2;  // "#0.00;+0.00"
 constexpr std::array<int, 5> kMiscTextLengths{30, 20, 20, 10, 10};
 constexpr int kCommentsLength = 200;
@@ -69,8 +71,8 @@ MGolfer::MGolfer(model::DataContext& data, EmailPlayers emailPlayers, QWidget* p
   IDNum = lineEdit(generalTab_, "IDNum");
   useDigitKeys(IDNum, 9);
   selectTextOnFocus(IDNum);
-  FirstName = lineEdit(generalTab_, "FirstName");
-  LastName = lineEdit(generalTab_, "LastName");
+  FirstName = lineEdit(generalTab_, "FirstName", GolferRecord::NameFirst.width);
+  LastName = lineEdit(generalTab_, "LastName", GolferRecord::NameLast.width);
   general->addWidget(new QLabel("ID #", generalTab_), 0, 0);
   general->addWidget(IDNum, 0, 1);
   general->addWidget(new QLabel("First Name", generalTab_), 1, 0);
@@ -92,24 +94,24 @@ MGolfer::MGolfer(model::DataContext& data, EmailPlayers emailPlayers, QWidget* p
     auto* frame = new QGroupBox(caption, generalTab_);
     auto* form = new QFormLayout(frame);
     for (int i = 0; i < 3; ++i) {
-      lines[static_cast<std::size_t>(i)] = lineEdit(frame, indexed(name, i + 1));
+      lines[static_cast<std::size_t>(i)] = lineEdit(frame, indexed(name, i + 1), GolferRecord::AddressHomeLine.width);
       form->addRow(QString("Line %1").arg(i + 1), lines[static_cast<std::size_t>(i)]);
     }
     return std::pair{frame, form};
   };
   auto [home, homeForm] = addressFrame("Home Address", HAddress, "HAddress");
-  HomePhone = lineEdit(home, "HomePhone");
+  HomePhone = lineEdit(home, "HomePhone", GolferRecord::PhoneHome.width);
   homeForm->addRow("Home Phone", HomePhone);
   auto [work, workForm] = addressFrame("Work Address", WAddress, "WAddress");
-  WorkPhone = lineEdit(work, "WorkPhone");
-  FaxPhone = lineEdit(work, "FaxPhone");
+  WorkPhone = lineEdit(work, "WorkPhone", GolferRecord::PhoneWork.width);
+  FaxPhone = lineEdit(work, "FaxPhone", GolferRecord::PhoneFax.width);
   workForm->addRow("Work Phone", WorkPhone);
   workForm->addRow("Fax", FaxPhone);
   general->addWidget(home, 3, 0, 1, 2);
   general->addWidget(work, 3, 2);
 
   auto* emailRow = new QHBoxLayout;
-  Email = lineEdit(generalTab_, "Email");
+  Email = lineEdit(generalTab_, "Email", GolferRecord::Email.width);
   emailRow->addWidget(Email, 1);
   const char* emailCaptions[3] = {"E-mail", "E-mail all", "Local e-mail"};
   const char* emailTips[3] = {"Internet email - this player", "Internet email - many players",
@@ -146,8 +148,8 @@ MGolfer::MGolfer(model::DataContext& data, EmailPlayers emailPlayers, QWidget* p
   Handicap->SetHcpStyle(kHandicapStyle);
   Flight = named(new QComboBox(defaultsTab_), "Flight");
   Group = named(new QComboBox(defaultsTab_), "Group");
-  GroupText = lineEdit(defaultsTab_, "GroupText");
-  ReportFlags = lineEdit(defaultsTab_, "ReportFlags");
+  GroupText = lineEdit(defaultsTab_, "GroupText", GolferRecord::GroupText.width);
+  ReportFlags = lineEdit(defaultsTab_, "ReportFlags", GolferRecord::ReportFlags.width);
   useReportFlagsKeys(ReportFlags);
   selectTextOnFocus(ReportFlags);
   Cart = named(new QCheckBox("Reserve cart", defaultsTab_), "Cart");
@@ -165,7 +167,7 @@ MGolfer::MGolfer(model::DataContext& data, EmailPlayers emailPlayers, QWidget* p
   defaults->addWidget(Cart, row, 1);
   for (int i = 0; i < 5; ++i) {
     MiscTourTLabels[static_cast<std::size_t>(i)] = named(new QLabel(defaultsTab_), indexed("MiscTourTLabels", i + 1));
-    Misc[static_cast<std::size_t>(i)] = lineEdit(defaultsTab_, indexed("Misc", i + 1));
+    Misc[static_cast<std::size_t>(i)] = lineEdit(defaultsTab_, indexed("Misc", i + 1), GolferRecord::MiscInTourText.width);
     defaults->addWidget(MiscTourTLabels[static_cast<std::size_t>(i)], i + 1, 2);
     defaults->addWidget(Misc[static_cast<std::size_t>(i)], i + 1, 3);
   }
@@ -180,7 +182,7 @@ MGolfer::MGolfer(model::DataContext& data, EmailPlayers emailPlayers, QWidget* p
   Payment = named(new shared::CurrBox(miscTab_), "Payment");
   DueAmount = named(new shared::CurrBox(miscTab_), "DueAmount");
   DueDate = named(new shared::DateBox(miscTab_), "DueDate");
-  DueComment = lineEdit(miscTab_, "DueComment", 30);
+  DueComment = lineEdit(miscTab_, "DueComment", GolferRecord::DueComment.width);
   Birthday = named(new shared::DateBox4DigitYear(miscTab_), "Birthday");
   Age = named(new QLabel("Age: ", miscTab_), "Age");
   const std::pair<const char*, QWidget*> dues[] = {
@@ -284,6 +286,7 @@ bool MGolfer::Form_Activate() {
     player.BlankPlayerRecord();
     fillForm();
     oldId_ = kNewMemberOldId;
+    noteIdNumbersOnFile(player);
     IDNum->setText(QString::number(IDNumbersInUse(11, 99999)));
     model::ProgramClass& program = data_.program();
     if (program.ActiveRoster() > 0) {
@@ -331,7 +334,7 @@ void MGolfer::fillRosterLists() {
     if (i > 0) list.push_back(kNoOtherRosterItem);
     std::stable_sort(list.begin(), list.end(),
                      [](const std::string& a, const std::string& b) { return platform::StrCompText(a, b) < 0; });
-    setComboItems(RosterCombo[static_cast<std::size_t>(i)], list);
+    setComboItems(RosterCombo[static_cast<std::size_t>(i)], list, rosterItemName);
   }
 }
 
@@ -447,6 +450,7 @@ void MGolfer::OKButton_Click() {
     FirstName->setFocus();
     return;
   }
+  noteIdNumbersOnFile(data_.player());
   const IdCheck check = checkIdNumber(text(IDNum), oldId_, isAction("Edit"));
   IDNum->setText(qs(check.idText));
   if (!check.passed) {

@@ -49,6 +49,9 @@ RosterPane::RosterPane(KRMain& frame, QWidget* client, ProgramValues& program, r
     if (frame_.currentTab() == KRMain::kMembershipTab && columns_.print > 0 && col == columns_.print && row >= 1)
       togglePrintMark(row);
   });
+  connect(MGrid, &platform::GridView::DblClick, this, [this](long, long row) {
+    if (row >= 1) emit editPlayerPressed();
+  });
   connect(MGrid, &platform::GridView::TopLeftChange, this, [this](long, long, long, long) { placeSearchBox(); });
   connect(MGrid, &platform::GridView::LayoutChange, this, &RosterPane::placeSearchBox);
   connect(MGrid, &platform::GridView::ColWidthChange, this, [this](long col) {
@@ -164,6 +167,7 @@ void RosterPane::FillMembershipGrid() {
     s.type = platform::CellType::Button;
     s.buttonText = "::";
   });
+  mGrid_.SetText(1, 0, " ");  // the drag column has no header (not its letter)
 
   // Without usable stored keys the user is asked for them once this fill and the window's
   // status line and tip are done, so that what shows behind the question is complete.

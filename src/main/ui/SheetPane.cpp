@@ -245,6 +245,7 @@ bool SheetPane::saveView() {
 
 void SheetPane::FillTournamentSheet(bool sort) {
   if (!sheetView_) return;
+  frame_.showSelectTrial();
   const long remembered = tGrid_.ActiveRow();
   tGrid_.SetReDraw(false);
   sheet_.setView(sheetView_.get());

@@ -18,6 +18,7 @@
 #include "model/PlayerClass.h"
 #include "model/ProgramClass.h"
 #include "model/TournamentClass.h"
+#include "model/records/TournamentPlayerRecord.h"
 #include "platform/runtime/Basic.h"
 #include "platform/ui/HelpTopic.h"
 #include "shared/TipBox.h"
@@ -28,6 +29,8 @@
 namespace kr::main::ui {
 
 namespace {
+
+using model::records::TournamentPlayerRecord;
 
 constexpr int kHandicapStyle = 2;  // "#0.00;+0.00"
 constexpr int kRosterInfoDelayMs = 500;
@@ -98,7 +101,9 @@ TGolfer::TGolfer(model::DataContext& data, QWidget* parent) : QDialog(parent), d
   Group = named(new QComboBox(page), "Group");
   Group->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   GroupText = named(new QLineEdit(page), "GroupText");
+  GroupText->setMaxLength(TournamentPlayerRecord::GroupText.width);
   ReportFlags = named(new QLineEdit(page), "ReportFlags");
+  ReportFlags->setMaxLength(TournamentPlayerRecord::ReportFlags.width);
   useReportFlagsKeys(ReportFlags);
   Cart = named(new QCheckBox("Reserve cart", page), "Cart");
   makeGrayable(Cart);
@@ -143,6 +148,7 @@ TGolfer::TGolfer(model::DataContext& data, QWidget* parent) : QDialog(parent), d
     const auto k = static_cast<std::size_t>(i);
     MiscTourTLabels[k] = named(new QLabel(page), QString("MiscTourTLabels(%1)").arg(i + 1));
     Misc[k] = named(new QLineEdit(page), QString("Misc(%1)").arg(i + 1));
+    Misc[k]->setMaxLength(TournamentPlayerRecord::MiscInTourText.width);
     grid->addWidget(MiscTourTLabels[k], i + 1, 2);
     grid->addWidget(Misc[k], i + 1, 3);
   }

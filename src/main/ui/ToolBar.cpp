@@ -27,7 +27,7 @@ const ButtonSpec kButtons[] = {
     {6, "Sort", " Sort ", "view-sort-ascending", QStyle::SP_ArrowDown},
     {8, "Courses", " Courses ", "go-next", QStyle::SP_DirIcon},
     {9, "Views", " Views ", "view-list-details", QStyle::SP_FileDialogListView},
-    {10, "Help", " Help ", "help-contents", QStyle::SP_DialogHelpButton},
+    {10, "Help", " Help ", "help-faq", QStyle::SP_MessageBoxQuestion},
 };
 
 // The picture of a button that cannot be pressed: the picture faded to a third. The usual

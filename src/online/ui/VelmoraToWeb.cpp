@@ -54,13 +54,14 @@ bool VelmoraToWeb::Main(const std::string& commandLine) {
 }
 
 template <class Window>
-void VelmoraToWeb::openServiceWindow(Window* window) {
+void VelmoraToWeb::openServiceWindow(Window* window, const std::function<void()>& ifNotLoaded) {
   if (window->Form_Load()) {
     showServiceWindow(window);
     return;
   }
   delete window;
-  endProgram();
+  if (ifNotLoaded) ifNotLoaded();
+  else endProgram();
 }
 
 void VelmoraToWeb::serve(Service service) {
@@ -91,8 +92,10 @@ void VelmoraToWeb::serve(Service service) {
     return;
   }
   if (service == Service::ImportSignups) {
+    // The main program closed to hand over; a login that fails or is cancelled brings it back.
     openServiceWindow(new ImportSignups(
-        values_, [this](const std::string& argument) { RestartProduct(argument); }, [this] { endProgram(); }));
+                          values_, [this](const std::string& argument) { RestartProduct(argument); }, [this] { endProgram(); }),
+                      [this] { RestartProduct(""); });
     return;
   }
   if (service == Service::Email) {

@@ -2,6 +2,7 @@
 // The start of the online services program: reads the command line, opens the settings
 // documents, and shows the service the action names or does its short job and ends. While
 // a service window is open, another start that asks for "VelmoraToWeb" raises it.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -35,9 +36,10 @@ class VelmoraToWeb {
 
  private:
   void serve(Service service);
-  // Loads a service window (Form_Load) and shows it, or ends the program when it is not to open.
+  // Loads a service window (Form_Load) and shows it; when it is not to open, runs ifNotLoaded
+  // (by default the program ends).
   template <class Window>
-  void openServiceWindow(Window* window);
+  void openServiceWindow(Window* window, const std::function<void()>& ifNotLoaded = {});
   // The update actions: check (with the window and a result message, or silently), or only
   // start the installer of an update that waits.
   void runUpdate(Service service);

@@ -125,7 +125,7 @@ void TeeTime::Timer1_Timer() {
   model::TournamentClass& tournament = data_.tournament();
   StartOption[tournament.TeeTimeStartOption() != 0 ? 0 : 1]->setChecked(true);
   StartOption_Click();
-  const platform::Date increment = tournament.TeeTimeInc();
+  const platform::Date increment = teeTimeIncrementShown(tournament.TeeTimeInc());
   TimeIncMinute->setText(QString::fromStdString(platform::Format(platform::Minute(increment), "00")));
   TimeIncSecond->setText(QString::fromStdString(platform::Format(platform::Second(increment), "00")));
   TeamInc->setText(QString::number(tournament.TeeTimeIncEveryXTeams()));

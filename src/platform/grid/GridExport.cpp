@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -288,6 +290,21 @@ GridFileResult exportHtmlCells(const GridModel& grid, const std::filesystem::pat
   return writeFile(file, out);
 }
 
+std::optional<int> plainNumberDecimals(std::string_view text) {
+  if (!text.empty() && text.front() == '-') text.remove_prefix(1);
+  const std::size_t point = text.find('.');
+  const std::string_view whole = text.substr(0, point);
+  const std::string_view fraction = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+  const auto digits = [](std::string_view part) {
+    return std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (whole.empty() || !digits(whole) || !digits(fraction)) return std::nullopt;
+  if (whole.size() > 1 && whole.front() == '0') return std::nullopt;
+  if (point != std::string_view::npos && fraction.empty()) return std::nullopt;
+  if (whole.size() + fraction.size() > 15) return std::nullopt;  // beyond what a number holds exactly
+  return static_cast<int>(fraction.size());
+}
+
 GridFileResult exportXlsx(const GridModel& grid, const std::filesystem::path& file) {
   const std::string name = file.string();
   const DraftFile draft;
@@ -305,6 +322,18 @@ GridFileResult exportXlsx(const GridModel& grid, const std::filesystem::path& fi
     auto found = formats.find(style.get());
     if (found != formats.end()) return found->second;
     return formats[style.get()] = xlsxFormat(book, *style);
+  };
+  // A number shows its decimals as the grid did ("12.00" stays 12.00).
+  std::map<std::pair<const CellStyle*, int>, lxw_format*> numberFormats;
+  auto numberFormat = [&](long c, long r, int decimals) {
+    if (decimals == 0) return format(c, r);
+    const CellStylePtr& style = grid.cellStylePtr(c, r);
+    lxw_format*& made = numberFormats[{style.get(), decimals}];
+    if (!made) {
+      made = xlsxFormat(book, *style);
+      format_set_num_format(made, ("0." + std::string(static_cast<std::size_t>(decimals), '0')).c_str());
+    }
+    return made;
   };
 
   for (std::size_t ci = 0; ci < area.cols.size(); ++ci) {
@@ -333,12 +362,16 @@ GridFileResult exportXlsx(const GridModel& grid, const std::filesystem::path& fi
         }
       }
       // Header cells are always text.
-      const CellType type = r == 0 || c == 0 ? CellType::Edit : grid.cellType(c, r);
+      const bool header = r == 0 || c == 0;
+      const CellType type = header ? CellType::Edit : grid.cellType(c, r);
+      const std::optional<int> decimals = header ? std::nullopt : plainNumberDecimals(text);
       if (type == CellType::CheckBox)
         keep(worksheet_write_boolean(sheet, row, col, Val(text) != 0, f));
+      else if (decimals)
+        keep(worksheet_write_number(sheet, row, col, Val(text), numberFormat(c, r, *decimals)));
       else if ((type == CellType::Float || type == CellType::Integer) && IsNumeric(text))
         keep(worksheet_write_number(sheet, row, col, Val(text), f));
-      else if (!text.empty())
+      else if (text.find_first_not_of(' ') != std::string::npos)
         keep(worksheet_write_string(sheet, row, col, text.c_str(), f));
       else
         keep(worksheet_write_blank(sheet, row, col, f));

@@ -4,6 +4,8 @@
 // column-header row when the grid shows column headers and by the row-header column when
 // it shows row headers; hidden rows and columns are left out.
 #include <filesystem>
+#include <optional>
+#include <string_view>
 
 #include "platform/grid/GridFile.h"
 #include "platform/grid/GridModel.h"
@@ -34,9 +36,15 @@ GridFileResult exportHtml(const GridModel& grid, const std::filesystem::path& fi
 // in pictureFolder.
 GridFileResult exportHtmlCells(const GridModel& grid, const std::filesystem::path& file,
                                const std::filesystem::path& pictureFolder);
-// One worksheet; numbers of float and integer cells as numbers, check boxes as TRUE/FALSE,
+// One worksheet; numbers of float and integer cells and every plain number (below) as numbers
+// with the decimals shown, check boxes as TRUE/FALSE, cells of nothing but blanks empty,
 // everything else as text, with fonts, colours, alignment, borders, sizes and spans. A cell
 // the sheet cannot hold (a text over 32,767 characters) fails the export and leaves no file.
 GridFileResult exportXlsx(const GridModel& grid, const std::filesystem::path& file);
+
+// The decimals of a text that is a plain number ("76", "-3", "12.50"); none for any other
+// text. A "+" (a plus handicap), a leading zero ("01", an ID's "0012"), blanks or separators
+// keep a text text, so that the workbook shows what the grid shows.
+std::optional<int> plainNumberDecimals(std::string_view text);
 
 }  // namespace kr::platform

@@ -42,7 +42,7 @@ std::vector<Line> pageLines(long first, long last, bool withHeader, long headerS
     at = headerSize;
   }
   for (long i = first; i <= last; ++i) {
-    if (hidden(i)) continue;
+    if (hidden(i) || size(i) <= 0) continue;  // a line of no size prints nothing, not even a box
     lines.push_back({i, at, static_cast<double>(size(i))});
     at += size(i);
   }
@@ -141,8 +141,9 @@ class PagePainter {
     double width = cols_[ci].size, height = rows_[ri].size;
     const bool header = row == 0 || col == 0;
     if (const CellSpan* span = header ? nullptr : spanAt(col, row)) {
-      const bool anchorHere = span->col == col || ci == firstDataIndex(cols_);
-      const bool anchorRow = span->row == row || ri == firstDataIndex(rows_);
+      // Drawn from the first of its lines the page shows (its anchor may be off the page or of no size).
+      const bool anchorHere = ci == firstDataIndex(cols_) || cols_[ci - 1].index < span->col;
+      const bool anchorRow = ri == firstDataIndex(rows_) || rows_[ri - 1].index < span->row;
       if (!anchorHere || !anchorRow) return;  // drawn with the span's first cell on the page
       width = spanExtent(cols_, ci, span->col + span->cols - 1);
       height = spanExtent(rows_, ri, span->row + span->rows - 1);

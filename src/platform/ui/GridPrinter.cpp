@@ -3,6 +3,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <algorithm>
 #include <memory>
 
@@ -19,6 +20,34 @@ QPageLayout::Orientation orientationFor(const QPrinter& printer, const GridPrint
   if (print.orientation == 2) return QPageLayout::Landscape;
   return printer.pageLayout().orientation();
 }
+
+// Qt leaves a printer active after a failed start of a job and then refuses every change of
+// its settings, so one failure would spoil every later print. The printer is built anew in
+// the same place (references to it stay good) with the settings the user chose.
+void renewInPlace(QPrinter& printer) {
+  const QString name = printer.printerName();
+  const QPrinter::OutputFormat format = printer.outputFormat();
+  const QString file = printer.outputFileName();
+  const QPageLayout layout = printer.pageLayout();
+  const int copies = printer.copyCount();
+  const bool collate = printer.collateCopies();
+  const QPrinter::ColorMode color = printer.colorMode();
+  const QPrinter::DuplexMode duplex = printer.duplex();
+  std::destroy_at(&printer);
+  std::construct_at(&printer, QPrinter::HighResolution);
+  printer.setOutputFormat(format);
+  if (format == QPrinter::NativeFormat) printer.setPrinterName(name);
+  printer.setOutputFileName(file);
+  printer.setPageLayout(layout);
+  printer.setCopyCount(copies);
+  printer.setCollateCopies(collate);
+  printer.setColorMode(color);
+  printer.setDuplex(duplex);
+}
+
+bool leftActiveByFailure(const QPrinter& printer) {
+  return printer.printerState() == QPrinter::Active && !printer.paintingActive();
+}
 }  // namespace
 
 QPrinter& sharedPrinter() {
@@ -27,8 +56,15 @@ QPrinter& sharedPrinter() {
     QtGridTextMeasure::installForAllGrids();
     return std::make_unique<QPrinter>(QPrinter::HighResolution);
   }();
+  if (leftActiveByFailure(*printer)) renewInPlace(*printer);
   return *printer;
 }
+
+bool noPrinterChosen(const QPrinter& printer) {
+  return printer.outputFormat() == QPrinter::PdfFormat && printer.outputFileName().isEmpty();
+}
+
+bool printersInstalled() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
 
 PaperSize paperFor(const QPrinter& printer, const GridPrintSettings& print) {
   QPageLayout layout = printer.pageLayout();
@@ -49,6 +85,10 @@ bool printGridPages(const GridModel& grid, QPrinter& printer, long first, long l
   first = std::clamp(first, 1L, layout.PageCount());
   last = std::clamp(last, first, layout.PageCount());
 
+  if (noPrinterChosen(printer)) {
+    error = "No printer and no PDF file are chosen. Choose one with \"Change printer...\".";
+    return false;
+  }
   QPainter painter;
   if (!painter.begin(&printer)) {
     error = "The printer could not be opened.";

@@ -10,8 +10,13 @@ class QPrinter;
 namespace kr::platform {
 
 // The printer every printout goes to; "Change printer..." sets it up. Pointing it at a
-// file name makes it write a PDF.
+// file name makes it write a PDF. A print that failed leaves nothing behind: the next use
+// finds the printer ready, with the settings chosen before.
 QPrinter& sharedPrinter();
+
+// True when the printer writes a PDF but no file is named (a machine without printers).
+bool noPrinterChosen(const QPrinter& printer);
+bool printersInstalled();
 
 // The margin used where the printer reports none (a PDF): a quarter inch, which most
 // printers reach.

@@ -422,8 +422,12 @@ void GridView::scrollTo(const QModelIndex& index, ScrollHint hint) {
       verticalScrollBar()->setValue(verticalScrollBar()->value() - 1);
 }
 
-// The wheel over a frozen pane scrolls the table; its context menu is the grid's.
+// The wheel over a frozen pane scrolls the table; its context menu and mouse moves (which
+// start drags) are the grid's.
 bool GridView::eventFilter(QObject* watched, QEvent* event) {
+  QTableView* pane = nullptr;  // the frozen pane whose viewport the event is for (panes are made one by one)
+  for (QTableView* candidate : {frozenCols_, frozenRows_, frozenCorner_})
+    if (candidate && watched == candidate->viewport()) pane = candidate;
   if (event->type() == QEvent::Wheel) {
     // A wheel the table does not take (at the end of its range) travels back up through the
     // pane; it is not forwarded a second time.
@@ -433,13 +437,15 @@ bool GridView::eventFilter(QObject* watched, QEvent* event) {
     forwardingWheel_ = false;
     return true;
   }
-  if (event->type() == QEvent::ContextMenu) {
-    for (QTableView* pane : {frozenCols_, frozenRows_, frozenCorner_}) {
-      if (watched != pane->viewport()) continue;
-      const QModelIndex index = pane->indexAt(static_cast<QContextMenuEvent*>(event)->pos());
-      emit RightClick(index.isValid() ? index.column() + 1 : -1, index.isValid() ? index.row() + 1 : -1);
-      return true;
-    }
+  if (pane && event->type() == QEvent::MouseMove) {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    reportMouseMove(*mouse, pane->indexAt(mouse->position().toPoint()));
+    return false;
+  }
+  if (pane && event->type() == QEvent::ContextMenu) {
+    const QModelIndex index = pane->indexAt(static_cast<QContextMenuEvent*>(event)->pos());
+    emit RightClick(index.isValid() ? index.column() + 1 : -1, index.isValid() ? index.row() + 1 : -1);
+    return true;
   }
   return QTableView::eventFilter(watched, event);
 }
@@ -529,11 +535,15 @@ void GridView::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void GridView::mouseMoveEvent(QMouseEvent* event) {
-  const auto [col, row] = cellAt(event->position().toPoint());
-  const Qt::MouseButtons b = event->buttons();
-  const int buttons = (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
-  emit MouseMove(buttons, shiftOf(event->modifiers()), col, row);
+  reportMouseMove(*event, indexAt(event->position().toPoint()));
   QTableView::mouseMoveEvent(event);
+}
+
+void GridView::reportMouseMove(const QMouseEvent& event, const QModelIndex& cell) {
+  const Qt::MouseButtons b = event.buttons();
+  const int buttons = (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
+  const long col = cell.isValid() ? cell.column() + 1 : -1, row = cell.isValid() ? cell.row() + 1 : -1;
+  emit MouseMove(buttons, shiftOf(event.modifiers()), col, row);
 }
 
 void GridView::scrollContentsBy(int dx, int dy) {

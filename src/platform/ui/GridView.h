@@ -82,6 +82,7 @@ class GridView : public QTableView {
   void applyLayout();
   void applySelection();
   void reportTopLeft();
+  void reportMouseMove(const QMouseEvent& event, const QModelIndex& cell);
 
   GridModel& grid_;
   QStyle* cellStyle_ = nullptr;

@@ -27,6 +27,17 @@ namespace kr::platform {
 namespace {
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
+// A prompt's text with its carriage returns (the Windows line ends many texts carry) as line breaks.
+QString promptText(const std::string& text) {
+  QString shown = qs(text);
+  shown.replace("\r\n", "\n");
+  shown.replace('\r', '\n');
+  return shown;
+}
+
+// A box without a title of its own is titled by the program's name.
+QString boxTitle(const std::string& title) { return title.empty() ? QApplication::applicationName() : qs(title); }
+
 constexpr int kTitleBarButtonsWidth = 120;  // pixels for the title bar's icon and buttons
 
 QMessageBox::StandardButtons standardButtons(MessageButtons buttons) {
@@ -83,7 +94,7 @@ QtPrompter::QtPrompter() = default;
 QtPrompter::~QtPrompter() = default;
 
 MessageResult QtPrompter::message(const MessageRequest& request) {
-  QMessageBox box(standardIcon(request.icon), qs(request.title), qs(request.text),
+  QMessageBox box(standardIcon(request.icon), boxTitle(request.title), promptText(request.text),
                   standardButtons(request.buttons), QApplication::activeWindow());
   if (request.defaultButton) box.setDefaultButton(standardButton(*request.defaultButton));
   // A box sized to a short text ("Kestrun 2012", a version) is narrower than its title bar
@@ -121,7 +132,7 @@ TipWindow& QtPrompter::modelessTipWindow() {
 
 std::optional<std::string> QtPrompter::input(const InputRequest& request) {
   bool ok = false;
-  const QString text = QInputDialog::getText(QApplication::activeWindow(), qs(request.title), qs(request.prompt),
+  const QString text = QInputDialog::getText(QApplication::activeWindow(), boxTitle(request.title), promptText(request.prompt),
                                              request.masked ? QLineEdit::Password : QLineEdit::Normal,
                                              qs(request.defaultText), &ok);
   if (!ok) return std::nullopt;
@@ -213,8 +224,14 @@ std::optional<std::uint32_t> QtPrompter::chooseColor(std::uint32_t start) {
 }
 
 bool QtPrompter::choosePrinter() {
-  QPrintDialog dialog(&sharedPrinter(), QApplication::activeWindow());
-  return dialog.exec() == QDialog::Accepted;
+  QPrinter& printer = sharedPrinter();
+  // Without printers the dialog offers only a PDF file; it proposes one in the home folder.
+  const bool proposeFile = noPrinterChosen(printer) && !printersInstalled();
+  if (proposeFile) printer.setOutputFileName(QDir::home().filePath("Kestrun.pdf"));
+  QPrintDialog dialog(&printer, QApplication::activeWindow());
+  const bool chosen = dialog.exec() == QDialog::Accepted;
+  if (!chosen && proposeFile) printer.setOutputFileName({});
+  return chosen;
 }
 
 }  // namespace kr::platform

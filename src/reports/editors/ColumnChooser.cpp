@@ -9,6 +9,13 @@ namespace kr::reports {
 
 ColumnChooser::ColumnChooser(const GridColumnClass& catalogue) : catalogue_(catalogue) { chooseGroup(1); }
 
+std::string ColumnChooser::shownHeader(const ChooserRow& row) const {
+  const std::string expanded = catalogue_.SetWildCardsForHeader(row.header, row.key);
+  std::string shown;
+  for (const char c : expanded) shown += c == '\r' ? std::string("<L>") : std::string(1, c);
+  return shown;
+}
+
 std::vector<std::string> ColumnChooser::groupNames(std::string_view type, bool reportFlag) const {
   std::vector<std::string> names;
   for (int group = 1; group <= catalogue_.groupnum; ++group) names.push_back(catalogue_.GetGroupNames(group, type, reportFlag));

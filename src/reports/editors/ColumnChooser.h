@@ -26,6 +26,10 @@ class ColumnChooser {
   // catalogue: a catalogue built for the view or layout type; its entries give the rows.
   explicit ColumnChooser(const GridColumnClass& catalogue);
 
+  // The row's header as the user reads it: custom field names in place of their tags (the
+  // header itself keeps the tags, so a view follows a renamed field); line breaks stay "<L>".
+  std::string shownHeader(const ChooserRow& row) const;
+
   // Names of groups 1 to the catalogue's highest group.
   std::vector<std::string> groupNames(std::string_view type, bool reportFlag) const;
   // Shows group (1..) in the available list: its catalogue columns less those chosen.

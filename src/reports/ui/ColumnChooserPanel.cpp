@@ -117,7 +117,7 @@ void ColumnChooserPanel::fill(QTableWidget* grid, bool chosenList) {
   for (int r = 0; r <= count; ++r) {
     const bool filled = r < count;
     auto* item = new QTableWidgetItem(filled ? qs(rows[static_cast<std::size_t>(r)].description) : QString());
-    auto* header = new QTableWidgetItem(filled ? qs(rows[static_cast<std::size_t>(r)].header) : QString());
+    auto* header = new QTableWidgetItem(filled ? qs(chooser_->shownHeader(rows[static_cast<std::size_t>(r)])) : QString());
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     header->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | (chosenList && filled ? Qt::ItemIsEditable : Qt::NoItemFlags));
     if (chosenList) {
@@ -175,7 +175,7 @@ void ColumnChooserPanel::headerEdited(int row, int col) {
   chooser_->setHeader(static_cast<std::size_t>(row), chosen_->item(row, col)->text().toStdString());
   filling_ = true;
   for (int r = 0; r < static_cast<int>(chooser_->chosen().size()); ++r)
-    chosen_->item(r, kHeaderColumn)->setText(qs(chooser_->chosen()[static_cast<std::size_t>(r)].header));
+    chosen_->item(r, kHeaderColumn)->setText(qs(chooser_->shownHeader(chooser_->chosen()[static_cast<std::size_t>(r)])));
   filling_ = false;
 }
 

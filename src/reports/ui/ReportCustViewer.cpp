@@ -332,9 +332,10 @@ void ReportCustViewer::PrintReport(int index) {
     dialog.styleOption(PrintStyle::Smart)->hide();
     dialog.styleOption(PrintStyle::Landscape)->hide();
   }
+  body.SetTag("");
   if (index == 4) dialog.exportButton()->click();
   else dialog.exec();
-  MessageText->setText(kPrintingFinished);
+  if (body.Tag() == "PRINTED" || body.Tag() == "SAVED") MessageText->setText(kPrintingFinished);
   body.SetDisplayColHeaders(true);
   body.SetDisplayRowHeaders(true);
 }

@@ -54,22 +54,20 @@ NumberEntryBox::KeyOutcome HandicapEntryBox::filterKey(QChar key, const QString&
   return drop();
 }
 
-void HandicapEntryBox::afterChange() {
-  const double number = signedNumber(text(), typedNumber(text()));
-  value_ = platform::CSng(number);
-  if (number > 99.999 || number < -9.999) {
-    setText("");
-    value_ = 0;
-  }
-}
+// A number beyond the range stays as typed until the box is left, where it is limited in view
+// of the user (it was once emptied while typing and saved as 0).
+void HandicapEntryBox::afterChange() { value_ = platform::CSng(signedNumber(text(), typedNumber(text()))); }
 
 void HandicapEntryBox::leaveStep() {
   const QString typed = text();
   const std::string suffix = suffixOf(typed);
-  value_ = platform::CSng(signedNumber(typed, typedNumber(typed)));
+  const double number = signedNumber(typed, typedNumber(typed));
+  const bool limited = number > 99.999 || number < -9.999;
+  value_ = std::clamp(platform::CSng(number), kMin, kMax);
   // Empty, or nothing but characters that sort before "*": left as it is.
   if (platform::StrCompBinary(platform::Trim(typed.toStdString()), "*") <= 0) return;
   setText(QString::fromStdString(platform::Format(value_, format_) + suffix));
+  if (limited) tellLimited(typed, text(), "the values +9.99 to 99.99");
 }
 
 }  // namespace kr::shared

@@ -8,13 +8,16 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <utility>
 
 namespace kr::shared {
 
 namespace {
 constexpr double kTextBoxMarginTwips = 50;
+constexpr double kDefaultWidthTwips = 1200;
 
 bool systemDecimalIsComma() { return platform::Format(0, "0.0").find(',') != std::string::npos; }
 
@@ -34,7 +37,14 @@ NumberEntryBox::NumberEntryBox(int maxLength, int selectOnFocus, QWidget* parent
   text1_->installEventFilter(this);
   setFocusProxy(text1_);
   connect(text1_, &QLineEdit::textEdited, this, [this] { afterChange(); });
-  resize(platform::twipsToPixels(1200), text1_->sizeHint().height());
+  resize(sizeHint());
+}
+
+// The box's own width: in a layout it takes this width rather than none.
+QSize NumberEntryBox::sizeHint() const { return {platform::twipsToPixels(kDefaultWidthTwips), text1_->sizeHint().height()}; }
+QSize NumberEntryBox::minimumSizeHint() const {
+  const int margins = 2 * QFontMetrics(text1_->font()).averageCharWidth() + platform::twipsToPixels(kTextBoxMarginTwips);
+  return {text1_->fontMetrics().horizontalAdvance("-00.00") + margins, text1_->sizeHint().height()};
 }
 
 void NumberEntryBox::SetEnabled(bool enabled) { text1_->setEnabled(enabled); }
@@ -72,14 +82,34 @@ bool NumberEntryBox::refuse(const std::string& message, const std::string& title
   return false;
 }
 
+void NumberEntryBox::tellLimited(const QString& typed, const QString& shown, const std::string& range) {
+  if (!isVisible()) return;
+  QApplication::beep();
+  platform::showMessage("\"" + typed.trimmed().toStdString() + "\" is outside " + range + "; the box now holds " +
+                            shown.trimmed().toStdString() + ".",
+                        "Value limited", platform::MessageButtons::Ok, platform::MessageIcon::Information);
+}
+
+void NumberEntryBox::selectLeadingText() { text1_->setSelection(0, selectOnFocus_); }
+
 bool NumberEntryBox::eventFilter(QObject* watched, QEvent* event) {
   if (watched != text1_) return QWidget::eventFilter(watched, event);
   switch (event->type()) {
     case QEvent::KeyPress:
       return handleKey(static_cast<QKeyEvent*>(event));
+    case QEvent::MouseButtonRelease:
+      // The click that gave the focus placed the caret after the text was selected: select it
+      // again, unless the user dragged over a part of it.
+      if (std::exchange(selectOnRelease_, false)) {
+        sendUnfiltered(event);
+        if (!text1_->hasSelectedText()) selectLeadingText();
+        return true;
+      }
+      return false;
     case QEvent::FocusIn:
       sendUnfiltered(event);
-      text1_->setSelection(0, selectOnFocus_);
+      selectLeadingText();
+      selectOnRelease_ = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
       afterChange();
       return true;
     case QEvent::FocusOut:
@@ -92,6 +122,8 @@ bool NumberEntryBox::eventFilter(QObject* watched, QEvent* event) {
 
 bool NumberEntryBox::handleKey(QKeyEvent* event) {
   if (isNavigation(*event)) return false;
+  // Selecting and copying change nothing: the text box takes them as it does.
+  if (event->matches(QKeySequence::SelectAll) || event->matches(QKeySequence::Copy)) return false;
   const QString typed = event->text();
   const bool ctrl = event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
   const KeyOutcome outcome = typed.size() == 1 && !ctrl ? filterKey(typed.front(), text1_->text()) : drop();

@@ -19,6 +19,8 @@ class NumberEntryBox : public QWidget {
   void SetBackColor(std::uint32_t oleColor);
 
   QLineEdit* textBox() const { return text1_; }
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
 
  protected:
   NumberEntryBox(int maxLength, int selectOnFocus, QWidget* parent);
@@ -47,6 +49,9 @@ class NumberEntryBox : public QWidget {
   void setMaxLength(int length);
   // The check failed: beep, say why, and put the user back into the box.
   bool refuse(const std::string& message, const std::string& title);
+  // The leave step brought a typed number into the box's range: the user sees the limit
+  // (`shown`) and is told, unless the box is not on screen.
+  void tellLimited(const QString& typed, const QString& shown, const std::string& range);
 
   bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -54,9 +59,11 @@ class NumberEntryBox : public QWidget {
  private:
   bool handleKey(class QKeyEvent* event);
   void sendUnfiltered(QEvent* event);
+  void selectLeadingText();
 
   QLineEdit* text1_;
   int selectOnFocus_;
+  bool selectOnRelease_ = false;  // a click gave the box the focus: select when it ends
 };
 
 }  // namespace kr::shared

@@ -40,7 +40,12 @@ NumberEntryBox::KeyOutcome RatingBox::filterKey(QChar key, const QString& text) 
   return drop();
 }
 
-void RatingBox::leaveStep() { showValue(std::clamp(platform::CSng(typedNumber(text())), 0.0f, kMaxRating)); }
+void RatingBox::leaveStep() {
+  const QString typedText = text();
+  const platform::Single typed = platform::CSng(typedNumber(typedText));
+  showValue(std::clamp(typed, 0.0f, kMaxRating));
+  if (typed > kMaxRating) tellLimited(typedText, text(), "the ratings 0 to 99.9");
+}
 
 bool RatingBox::RatingValid(int rangetype, int sex) {
   std::string message;

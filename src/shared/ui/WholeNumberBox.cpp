@@ -4,6 +4,7 @@
 #include "shared/ui/KeyRules.h"
 
 #include <algorithm>
+#include <string>
 
 namespace kr::shared {
 
@@ -32,11 +33,14 @@ NumberEntryBox::KeyOutcome WholeNumberBox::filterKey(QChar key, const QString&) 
 }
 
 void WholeNumberBox::leaveStep() {
-  std::int16_t typed = platform::CInt(typedNumber(text()));
+  const QString typedText = text();
+  std::int16_t typed = platform::CInt(typedNumber(typedText));
+  const bool limited = typed < min_ || typed > max_;
   if (typed < min_) typed = min_;
   else if (typed > max_) typed = max_;
   value_ = typed;
   setText(QString::number(value_));
+  if (limited) tellLimited(typedText, text(), "the numbers " + std::to_string(min_) + " to " + std::to_string(max_));
 }
 
 }  // namespace kr::shared

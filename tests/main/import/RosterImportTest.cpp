@@ -143,6 +143,17 @@ TEST_F(RosterImportTest, IndexAndHandicapAreLimited) {
   EXPECT_EQ(golfer(11).HandicapValue(1), "99.00");
 }
 
+// A "+" before a handicap or index is a plus handicap, as the handicap box takes it.
+TEST_F(RosterImportTest, APlusSignMarksAPlusHandicap) {
+  run({kFirst, kLast, kIndex, kHandicap}, {"Ann,Lee,+1.5,+3", "Bob,Kay, +2.4, +0.5", "Cy,Orr,-1.5,-3", "Di,Ash,4.2,12"});
+  // A plus handicap is held as a negative number.
+  const std::pair<const char*, const char*> stored[] = {{"-1.5", "-3.00"}, {"-2.4", "-0.50"}, {"-1.5", "-3.00"}, {"4.2", "12.00"}};
+  for (long i = 0; i < 4; ++i) {
+    EXPECT_EQ(golfer(10 + i).IndexValue(), stored[i].first) << i;
+    EXPECT_EQ(golfer(10 + i).HandicapValue(1), stored[i].second) << i;
+  }
+}
+
 TEST_F(RosterImportTest, TheDestinationTakesThePlaceOfAThirdRoster) {
   addMembers({{10, 5, "Ann", "Lee"}});
   model::PlayerClass& ann = golfer(10);

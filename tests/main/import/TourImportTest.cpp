@@ -101,6 +101,7 @@ std::string preferred(model::DataContext& d) { return d.player().TourPreferredTi
 std::string fairways(model::DataContext& d) { return std::to_string(d.player().TourFairways()); }
 std::string earnings(model::DataContext& d) { return d.player().TourEarnings(); }
 std::string index(model::DataContext& d) { return d.player().TourIndexValue(); }
+std::string handicap(model::DataContext& d) { return d.player().TourGrossHandicap(2); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cells, ClampTest,
@@ -118,7 +119,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ClampCase{"Fairways", "Fairways", "150", fairways, "99"},
                       ClampCase{"Earnings", "Earnings", "1000000000", earnings, "99999999.00"},
                       ClampCase{"IndexAbove99", "Index", "120", index, "99.0"},
-                      ClampCase{"IndexBelowMinus9", "Index", "-10", index, "0.0"}),
+                      ClampCase{"IndexBelowMinus9", "Index", "-10", index, "0.0"},
+                      ClampCase{"PlusIndex", "Index", "+2.5", index, "-2.5"},
+                      ClampCase{"PlusHandicap", "Gross Handicap", "+3", handicap, "+3.00"}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(TourImportTest, UnknownIdsGiveThreeNoticesAndWriteNothing) {

@@ -62,8 +62,17 @@ TEST_F(ImportWindowsTest, TheMappingGridHasADropDownPerColumnThatSetsItsField) {
   ASSERT_NE(window.columnField(1), nullptr);
   EXPECT_EQ(window.columnField(2), nullptr);
   EXPECT_EQ(window.mappingGrid()->model()->rowCount(), 3);  // the choices, then the rows
+  // The columns keep their widths while fields are chosen, and each chosen name fits its box.
+  window.show();
+  QTableView* grid = window.mappingGrid();
+  const int widths[] = {grid->columnWidth(0), grid->columnWidth(1)};
   window.columnField(0)->setCurrentIndex(1);
   window.columnField(1)->setCurrentIndex(2);
+  for (int c = 0; c < 2; ++c) {
+    EXPECT_EQ(grid->columnWidth(c), widths[c]) << c;
+    QComboBox* choice = window.columnField(c);
+    EXPECT_GE(choice->width(), choice->fontMetrics().horizontalAdvance(choice->currentText()) + 20) << c;
+  }
   window.button("FinishButton")->click();
   EXPECT_EQ(fields.chosen, (std::vector<std::string>{"First name", "Last name"}));
   EXPECT_TRUE(window.tabs()->isHidden());

@@ -41,6 +41,7 @@
 #include "main/ui/SheetPane.h"
 #include "main/ui/ToolBar.h"
 #include "model/ui/GridSortWindow.h"
+#include "pairings/ui/Calxsome.h"
 #include "support/WaitFor.h"
 #include "support/WhenShown.h"
 #include "reports/ui/GridPrintList.h"
@@ -55,6 +56,7 @@
 #include "platform/ui/ProgramStarter.h"
 #include "platform/ui/SingleInstance.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WebPageOpener.h"
 #include "reports/GridClass.h"
 #include "reports/finder/ReportCatalogue.h"
 #include "reports/savedreports/OpenSaveWebReports.h"
@@ -397,6 +399,25 @@ TEST_F(KRMainTest, EveryCommandIsLive) {
     ASSERT_TRUE(enabled.has_value()) << command;
     EXPECT_TRUE(*enabled) << command;
   }
+}
+
+// The commands that open a web page say so when no browser can be started.
+TEST_F(KRMainTest, WebPageCommandsSaySoWhenNoBrowserStarts) {
+  KRMain& window = open();
+  std::vector<std::string> asked;
+  platform::setWebPageOpener([&asked](const std::string& address) {
+    asked.push_back(address);
+    return false;
+  });
+  for (const char* command : {"KnowledgeBase", "HelpForum", "MTarvish"}) {
+    prompter_.messages.clear();
+    window.menuItem(command)->trigger();
+    ASSERT_EQ(asked.size(), prompter_.messages.size()) << command;
+    ASSERT_EQ(prompter_.messages.size(), 1u) << command;
+    EXPECT_EQ(prompter_.messages[0].text, "No web browser could be started to show " + asked.back() + ".");
+    asked.clear();
+  }
+  platform::setWebPageOpener({});
 }
 
 // A button that waits for its window shows a faded picture, so it never looks pressable even
@@ -883,6 +904,20 @@ TEST_F(KRMainRosterTest, SelectTrialPutsThePlayersOnTheTeamsOfTheTrialTyped) {
   model::PlayerClass& player = program_.data->player();
   player.GetRecord(1, true);
   EXPECT_EQ(player.TourTeamOn(), 3);
+}
+
+// "Balanced..." that leaves the tournament with three trials shows "&Select Trial" at once.
+TEST_F(KRMainRosterTest, SelectTrialShowsAsSoonAsATeamToolMakesTrials) {
+  activateTournament3("Trials");
+  KRMain& window = open();
+  auto* button = control<QPushButton>("SelectTrialButton");
+  EXPECT_FALSE(button->isVisibleTo(&window));
+  kr::testing::whenShown<pairings::ui::Calxsome>([this](pairings::ui::Calxsome& dialog) {
+    program_.data->tournament().SetNumTrials(3);  // as a run with three trials leaves it
+    dialog.reject();
+  });
+  window.menuItem("MBalancedXsomes")->trigger();
+  EXPECT_TRUE(button->isVisibleTo(&window));
 }
 
 TEST_F(KRMainRosterTest, ReopeningWithoutAnActiveTournamentHidesItsTabsAndShowsTheRoster) {

@@ -68,10 +68,13 @@ TEST_F(LoadRostersTest, NewRosterNeedsANameAndCancelLeavesNothing) {
   prompter.messageAnswers = {platform::MessageResult::Yes};
   dialog().NewButton_Click();
   dialog().text(0)->setText("Beta Club");
-  dialog().AddEditRosterOK_Click();
+  dialog().button("AddEditRosterOK")->click();
   EXPECT_EQ(rowOf("Beta Club"), 2);
+  EXPECT_EQ(dialog().grid()->currentRow(), 2);  // "Load" now loads the new roster
   program.GetRosterRecord(3);
   EXPECT_EQ(program.ClubName(), "Beta Club");
+  dialog().button("LoadButton")->click();
+  EXPECT_EQ(program.ActiveRoster(), 3);
 }
 
 TEST_F(LoadRostersTest, DeleteNeedsATypedYes) {

@@ -129,6 +129,22 @@ TEST_F(LoadTournamentTest, NewTournamentNeedsANameAndThenOnlyLoadLeaves) {
     EXPECT_EQ(context.tournament().record().date(model::records::TournamentRecord::DateofRound, r - 1), spring + r - 1);
 }
 
+// After "New" and "OK" the new tournament is the chosen row, so "Load" loads it.
+TEST_F(LoadTournamentTest, ANewTournamentIsTheRowThatLoadLoads) {
+  addTournament("Summer", spring + 90);
+  addTournament("Spring", spring);
+  LoadTournament& dialog = open();
+  dialog.button("NewButton")->click();
+  dialog.nameBox()->setText("Autumn Cup");
+  dialog.dateBox()->SetDateValue(spring + 30);
+  dialog.button("OK2Button")->click();
+  ASSERT_EQ(dialog.grid()->rowCount(), 3);
+  EXPECT_EQ(dialog.grid()->currentRow(), rowOf("Autumn Cup"));
+  EXPECT_NE(rowOf("Autumn Cup"), 0);  // the list shows the latest first
+  dialog.button("LoadButton")->click();
+  EXPECT_EQ(context.program().ActiveTournament(), 3);
+}
+
 TEST_F(LoadTournamentTest, CloneOffersADatedNameAndTakesTheNextFreeNumber) {
   addTournament("Club Day", spring);
   LoadTournament& dialog = open();

@@ -4,7 +4,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -157,13 +159,43 @@ TEST_F(PlayerEditorsTest, AddingAMemberProposesTheFirstFreeIdAndTheActiveRoster)
   });
   click("AddPlayer");
   EXPECT_EQ(proposedId, "3");  // 1 and 2 are the blind draws' numbers
-  EXPECT_EQ(roster.substr(0, 4), "Club");
+  EXPECT_EQ(roster, "Club");
   ASSERT_GT(rosterRow(10), 0);  // records 1 to 9 are never handed out
   EXPECT_EQ(window_->rosterGrid().ActiveRow(), rosterRow(10));
   model::PlayerClass& added = golfer(10);
   EXPECT_EQ(added.NameLF(), "Evans, Eve");
   EXPECT_EQ(added.IDNum(), "3");
   EXPECT_EQ(added.Rosters(1), 1);
+}
+
+// A double click on a roster row, with real mouse events through whatever lies under the
+// pointer (the frozen column or the table), opens "Roster Info" for that member.
+TEST_F(PlayerEditorsTest, ADoubleClickOnARosterRowOpensItsRosterInfo) {
+  window_->show();
+  toTab(KRMain::kMembershipTab);
+  QApplication::processEvents();
+  platform::GridView& view = window_->rosterGridView();
+  const long row = rosterRow(4);
+  ASSERT_GT(row, 0);
+  for (int col : {1, 3}) {  // the first view column (frozen in the default view) and a later one
+    std::string opened;
+    whenShown<ui::MGolfer>([&](ui::MGolfer& editor) {
+      opened = control<QLineEdit>(editor, "LastName")->text().toStdString();
+      editor.reject();
+    });
+    const QPoint at = view.visualRect(view.model()->index(static_cast<int>(row - 1), col)).center();
+    QWidget* under = view.childAt(view.viewport()->mapTo(&view, at));
+    ASSERT_NE(under, nullptr);
+    const QPoint local = under->mapFromGlobal(view.viewport()->mapToGlobal(at));
+    for (const auto& [type, buttons] : {std::pair{QEvent::MouseButtonPress, Qt::MouseButtons(Qt::LeftButton)},
+                                        std::pair{QEvent::MouseButtonRelease, Qt::MouseButtons(Qt::NoButton)},
+                                        std::pair{QEvent::MouseButtonDblClick, Qt::MouseButtons(Qt::LeftButton)},
+                                        std::pair{QEvent::MouseButtonRelease, Qt::MouseButtons(Qt::NoButton)}}) {
+      QMouseEvent event(type, local, under->mapToGlobal(local), Qt::LeftButton, buttons, Qt::NoModifier);
+      QApplication::sendEvent(under, &event);
+    }
+    EXPECT_EQ(opened, "Baker") << "column " << col + 1;
+  }
 }
 
 TEST_F(PlayerEditorsTest, EditingSeveralMembersGraysWhatDiffersAndSavesOnlyWhatIsSet) {
@@ -267,6 +299,57 @@ TEST_F(PlayerEditorsTest, TournamentInfoShowsTheBoxesTheTournamentsOptionsCallFo
     });
     click("EditTPlayer");
   }
+}
+
+// Every entry box the editors show is wide enough to read what is typed into it ("Gross
+// Handicap" once sat in a row with a stretch and had no width at all).
+TEST_F(PlayerEditorsTest, EveryShownEntryBoxOfTheEditorsHasAUsableWidth) {
+  const auto checkBoxes = [](QDialog& editor) {
+    for (QLineEdit* box : editor.findChildren<QLineEdit*>()) {
+      if (!box->isVisibleTo(&editor) || qobject_cast<QComboBox*>(box->parentWidget())) continue;
+      EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance("00.00"))
+          << editor.objectName().toStdString() << " " << box->objectName().toStdString() << " in "
+          << box->parentWidget()->objectName().toStdString();
+    }
+  };
+  toTab(KRMain::kMembershipTab);
+  whenShown<ui::MGolfer>([&](ui::MGolfer& editor) {
+    checkBoxes(editor);
+    // A box takes no more than its field holds, so nothing typed is cut off unseen.
+    for (const auto& [name, width] : {std::pair{"FirstName", 11}, {"LastName", 16}, {"HAddress(1)", 30},
+                                      {"HomePhone", 20}, {"Email", 60}, {"GroupText", 20}, {"Misc(1)", 30}}) {
+      QLineEdit* box = control<QLineEdit>(editor, name);
+      box->setFocus();
+      box->clear();
+      for (int i = 0; i < width + 5; ++i) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_W, Qt::NoModifier, "w");
+        QApplication::sendEvent(box, &key);
+      }
+      EXPECT_EQ(box->text().size(), width) << name;
+      box->clear();
+    }
+    editor.reject();
+  });
+  click("AddPlayer");
+  toTab(KRMain::kSheetTab);
+  for (int indexToHandicap : {0, 1}) {
+    program_.data->tournament().SetIndextoHandicap(indexToHandicap);
+    selectSheetRow(3);
+    bool checked = false;
+    whenShown<ui::TGolfer>([&](ui::TGolfer& editor) {
+      checkBoxes(editor);
+      checked = true;
+      editor.reject();
+    });
+    click("EditTPlayer");
+    EXPECT_TRUE(checked);
+  }
+  selectSheetRow(2);
+  whenShown<ui::TTeam>([&](ui::TTeam& editor) {
+    checkBoxes(editor);
+    editor.reject();
+  });
+  click("EditTeamButton");
 }
 
 TEST_F(PlayerEditorsTest, TheRosterInfoTabSavesAndOpensTheMembersRosterInfo) {

@@ -68,7 +68,7 @@ TEST_F(ScoreCardTest, TypedScoresAreColouredAndSavedWhenPlusCloses) {
   const long j = f.addPlayer("Archer", [](model::PlayerClass& p) { p.SetTourGrossHandicap(12, 1); });
   withCard(j, [&](ScoreCard& card) {
     EXPECT_EQ(card.windowTitle(), "Score Card for Archer, Pat");
-    type(card, "4410f");
+    type(card, "4410f\t");
     EXPECT_EQ(card.scoreBox(0)->palette().color(QPalette::Text), QColor(Qt::blue));  // 4 on par 4
     EXPECT_EQ(card.scoreBox(1)->palette().color(QPalette::Text), QColor(Qt::red));   // 4 on par 5
     EXPECT_EQ(card.scoreBox(2)->text(), "10");

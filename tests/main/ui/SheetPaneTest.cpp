@@ -138,6 +138,19 @@ TEST_F(SheetPaneTest, TeamModeShowsEveryTeamWithItsVacantPlaces) {
   EXPECT_EQ(sheet().grid().Text(sheet().columns().name, 1), "Not on any team");
 }
 
+// Only a player's row offers the lock check box; an empty place has nobody to lock.
+TEST_F(SheetPaneTest, OnlyPlayerRowsOfferTheLockBox) {
+  toSignUpTab();
+  selectGolfers({4});
+  selectSheetRow(2);
+  click("SignUpButton");
+  const long lock = sheet().columns().lock;
+  ASSERT_GT(lock, 0);
+  EXPECT_EQ(codes(), (std::vector<long>{N, H1, 1, V1, H2, V2, V2}));
+  EXPECT_EQ(sheet().grid().cellType(lock, 3), platform::CellType::CheckBox);
+  for (long vacant : {4L, 6L, 7L}) EXPECT_NE(sheet().grid().cellType(lock, vacant), platform::CellType::CheckBox) << vacant;
+}
+
 TEST_F(SheetPaneTest, SignUpOntoAHeaderFillsTheTeamAndRemovalBringsTheGolferBack) {
   toSignUpTab();
   selectGolfers({3, 4, 5});

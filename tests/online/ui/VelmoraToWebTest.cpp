@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 #include "online/OnlineSettings.h"
+#include "online/ui/PasswordDialog.h"
 #include "platform/prompt/ScriptedPrompter.h"
 #include "platform/runtime/ProgramFolder.h"
 #include "platform/ui/ProgramStarter.h"
@@ -83,6 +85,17 @@ TEST_F(ProgramStartUp, ServicesAProductDoesNotHaveEndWithoutANotice) {
       {"KR:00123:synch", {}, {}},
       {"KR:00123:nothing", {}, {}},
   });
+}
+
+// The main program closed to hand over to "Import Signups"; a login that is cancelled (or
+// fails) starts it again rather than leaving the user with no window.
+TEST_F(ProgramStartUp, ImportSignupsWithoutALoginStartsTheMainProgramAgain) {
+  QTimer cancelPassword;
+  QObject::connect(&cancelPassword, &QTimer::timeout, [] {
+    if (auto* dialog = qobject_cast<PasswordDialog*>(QApplication::activeModalWidget())) dialog->reject();
+  });
+  cancelPassword.start(10);
+  expectEndings({{"KR:00123:importsignups", {"Cannot login to 00123"}, {{"KR.EXE", ""}}}});
 }
 
 TEST_F(ProgramStartUp, UpdateActionsReportAndEndAsTheyShould) {

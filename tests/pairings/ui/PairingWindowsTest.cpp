@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -132,6 +133,27 @@ TEST(TeeTime, AutoFillsFromTheHighlightedTeamAndCancelAsksFirst) {
   dialog.reject();
   EXPECT_EQ(prompter.messages.back().text, "Cancel changes?");
   EXPECT_NE(dialog.result(), QDialog::Accepted);
+}
+
+// A tournament without a stored increment starts the window at 8 minutes, not at 00:00 that
+// gives every team one time; a stored increment is shown as it is.
+TEST(TeeTime, TheIncrementStartsAtEightMinutesWhenNoneIsStored) {
+  for (const auto& [stored, minutes] : {std::pair{0.0, "08"}, std::pair{10.0 / (24 * 60), "10"}}) {
+    ScoringFixture f;
+    f.tournament().SetNumTeams(3);
+    f.tournament().SetTeeTimeInc(stored);
+    model::GridSort sort;
+    platform::ScriptedPrompter prompter;
+    platform::ScriptedPrompter::Scope scope(prompter);
+    TeeTime dialog(f.context, sort);
+    EXPECT_EQ(dialog.findChild<QLineEdit*>("TimeIncMinute")->text(), minutes);
+    EXPECT_EQ(dialog.findChild<QLineEdit*>("TimeIncSecond")->text(), "00");
+    platform::GridModel& grid = dialog.teamGrid();
+    grid.SetText(kTeeTimeColumn, 1, "8:00 am");
+    grid.SetActiveCell(kTeeTimeColumn, 1);
+    dialog.AutoAssign_Click();
+    EXPECT_EQ(grid.Text(kTeeTimeColumn, 2), std::string("08:") + minutes + " am");
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <map>
+#include <optional>
 #include <regex>
 #include <sstream>
 
@@ -171,6 +172,42 @@ TEST(GridExport, XlsxSheetHoldsTextsNumbersAndCheckBoxes) {
   EXPECT_EQ(cells.at("A4").value, "Line one\nLine two");  // a cell line break in the sheet's form
   EXPECT_TRUE(cells.at("B4").value.empty());
   EXPECT_FALSE(exportXlsx(sampleGrid(), tempFile("no/such/folder/x.xlsx")).ok);
+}
+
+TEST(GridExport, PlainNumbersAreTheTextsThatStayTheSameAsNumbers) {
+  const std::pair<const char*, std::optional<int>> cases[] = {
+      {"76", 0},           {"-3", 0},          {"12.00", 2},       {"0", 0},           {"0.5", 1},
+      {"+2.00", {}},       {"01", {}},         {"0012", {}},       {"", {}},           {" ", {}},
+      {"12.", {}},         {".5", {}},         {"1,200", {}},      {"08:00 am", {}},   {"7 ", {}},
+      {"1234567890123456", {}},
+  };
+  for (const auto& [text, decimals] : cases) EXPECT_EQ(plainNumberDecimals(text), decimals) << '"' << text << '"';
+}
+
+// The sheet's cells are text cells; the workbook still holds its scores and handicaps as
+// numbers (with the decimals shown), a plus handicap and a two-digit hole as they read, and
+// cells of blanks empty.
+TEST(GridExport, XlsxWritesPlainNumbersOfTextCellsAsNumbers) {
+  GridModel grid(6, 1);
+  grid.SetDisplayColHeaders(false);
+  grid.SetDisplayRowHeaders(false);
+  const char* texts[] = {"76", "12.00", "+2.00", "01", " ", "Ann"};
+  for (long c = 1; c <= 6; ++c) grid.SetText(c, 1, texts[c - 1]);
+  const auto file = tempFile("numbers.xlsx");
+  ASSERT_TRUE(exportXlsx(grid, file).ok);
+  const auto cells = readXlsxCells(file);
+  EXPECT_EQ(cells.at("A1").type, "n");
+  EXPECT_EQ(cells.at("A1").value, "76");
+  EXPECT_EQ(cells.at("B1").type, "n");
+  EXPECT_EQ(cells.at("B1").value, "12");
+  EXPECT_NE(zipEntry(file, "xl/styles.xml").find("formatCode=\"0.00\""), std::string::npos);
+  EXPECT_EQ(cells.at("C1").value, "+2.00");
+  EXPECT_EQ(cells.at("C1").type, "s");
+  EXPECT_EQ(cells.at("D1").value, "01");
+  ASSERT_EQ(cells.count("E1"), 1u);
+  EXPECT_EQ(cells.at("E1").type, "n");  // written blank: no value at all
+  EXPECT_EQ(cells.at("E1").value, "");
+  EXPECT_EQ(cells.at("F1").type, "s");
 }
 
 TEST(GridExport, XlsxRefusesATextTheSheetCannotHold) {

@@ -310,6 +310,34 @@ TEST(GridViewFrozen, FrozenColumnsAndRowsStayInPlaceWhileTheRestScrolls) {
   EXPECT_EQ(cellShownAt(origin + QPoint(5, 5)), std::make_pair(-1L, -1L));
 }
 
+// A press and a move with the button held on a frozen column report the move as the table does
+// (the sheet and the roster start their drags from it).
+TEST(GridViewFrozen, APressAndMoveInAFrozenPaneReportTheMoveLikeTheTable) {
+  GridModel grid{6, 40};
+  grid.SetColsFrozen(1);
+  GridView view(grid);
+  view.resize(400, 200);
+  view.show();
+  QApplication::processEvents();
+  std::vector<std::tuple<int, long, long>> moves;
+  QObject::connect(&view, &GridView::MouseMove, [&](int b, int, long c, long r) { moves.emplace_back(b, c, r); });
+  auto* pane = view.findChild<QTableView*>("frozenCols");
+  ASSERT_TRUE(pane && pane->isVisible());
+  const QPoint at = pane->visualRect(pane->model()->index(2, 0)).center();
+  // The point lies on the pane: the user's mouse reaches the pane, not the table.
+  ASSERT_EQ(view.childAt(pane->mapTo(&view, at + pane->viewport()->pos())), pane->viewport());
+  QMouseEvent press(QEvent::MouseButtonPress, at, pane->viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent move(QEvent::MouseMove, at + QPoint(0, 4), pane->viewport()->mapToGlobal(at + QPoint(0, 4)), Qt::NoButton,
+                   Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(pane->viewport(), &press);
+  QApplication::sendEvent(pane->viewport(), &move);
+  ASSERT_FALSE(moves.empty());
+  EXPECT_EQ(moves.back(), std::make_tuple(1, 1L, 3L));
+  QMouseEvent release(QEvent::MouseButtonRelease, at, pane->viewport()->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+  QApplication::sendEvent(pane->viewport(), &release);
+}
+
 namespace {
 // The box of the cell's pixels that hold ink of the text.
 QRect inkOf(GridView& view, long col, long row) {

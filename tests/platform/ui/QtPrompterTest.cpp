@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontMetrics>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -69,6 +70,31 @@ TEST(QtPrompterTest, MessageBoxIsWideEnoughForItsTitle) {
                                   MessageIcon::None, std::nullopt});
   const QFontMetrics titleMetrics(QApplication::font("QMdiSubWindowTitleBar"));
   EXPECT_GE(width, titleMetrics.horizontalAdvance("About Kestrun") + 100);
+}
+
+// Texts written with Windows line ends break their lines there; a box without a title takes
+// the program's name.
+TEST(QtPrompterTest, CarriageReturnsBreakLinesAndAnUntitledBoxTakesTheProgramsName) {
+  const QString program = QApplication::applicationName();
+  QApplication::setApplicationName("Kestrun");
+  QString text, title, prompt;
+  whenShown<QMessageBox>([&](QMessageBox& box) {
+    text = box.text();
+    title = box.windowTitle();
+    box.accept();
+  });
+  QtPrompter prompter;
+  prompter.message(MessageRequest{"Delete?\r\rAll players go.\r\nSure?", "", MessageButtons::Ok, MessageIcon::None,
+                                  std::nullopt});
+  EXPECT_EQ(text, "Delete?\n\nAll players go.\nSure?");
+  EXPECT_EQ(title, "Kestrun");
+  whenShown<QInputDialog>([&](QInputDialog& box) {
+    prompt = box.labelText();
+    box.reject();
+  });
+  prompter.input(InputRequest{.prompt = "Type 'YES'.\r\rAll go.", .title = "DELETE Roster?", .defaultText = "NO"});
+  EXPECT_EQ(prompt, "Type 'YES'.\n\nAll go.");
+  QApplication::setApplicationName(program);
 }
 
 }  // namespace

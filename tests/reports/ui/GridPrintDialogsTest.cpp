@@ -173,7 +173,7 @@ TEST_F(PrintDialogsTest, ExportWritesTheChosenFormatAndReportsAFailure) {
     EXPECT_EQ(asked.title, "Print report to file");
     EXPECT_EQ(asked.filter, kExportFilter);
     EXPECT_EQ(dialog.isVisible(), !c.closes);
-    EXPECT_EQ(grid.Tag(), c.closes ? "SAVED" : "");
+    EXPECT_EQ(grid.Tag(), c.closes && !c.message ? "SAVED" : "");  // a failed export is not marked saved
     ASSERT_EQ(prompter_.messages.size(), c.message ? 1u : 0u);
     if (c.message) {
       EXPECT_EQ(prompter_.messages[0].text, c.message);

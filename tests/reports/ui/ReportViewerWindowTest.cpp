@@ -1,6 +1,8 @@
 // The report viewer's window off-screen: the finder it opens by itself, the notices without a
 // report, the hand-overs and the state saved on closing. The dialogs are answered by script.
 #include <QAction>
+#include <QLabel>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QMenu>
@@ -12,6 +14,7 @@
 #include "model/ProgramClass.h"
 #include "model/TeamClass.h"
 #include "model/TournamentClass.h"
+#include "platform/ui/GridPrinter.h"
 #include "reports/savedreports/OpenSaveWebReports.h"
 #include "reports/standard/ReportHandOver.h"
 #include "reports/standard/ShippedLayouts.h"
@@ -252,6 +255,31 @@ TEST_F(ScoreCardsViewer, PrintingOffersPortraitOnlyAndKeepsTheLandscapeCard) {
   action("PrintMenu")->trigger();
   EXPECT_TRUE(shown);
   EXPECT_TRUE(prompter.messages.empty()) << "printing asks nothing";
+}
+
+// A print that failed leaves the status line alone; one that printed says so.
+TEST_F(ScoreCardsViewer, OnlyAPrintThatWentOutIsReportedFinished) {
+  QPrinter& printer = platform::sharedPrinter();
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName({});
+  auto* status = window->findChild<QLabel*>("MessageText");
+  ASSERT_NE(status, nullptr);
+  status->clear();
+  const auto printThenClose = [](GridPrintReport& dialog) {
+    dialog.printButton()->click();
+    if (dialog.isVisible()) dialog.closeButton()->click();
+  };
+  kr::testing::whenShown<GridPrintReport>(printThenClose);
+  action("PrintMenu")->trigger();
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_EQ(prompter.messages[0].title, "Error 482");
+  EXPECT_EQ(status->text(), "");
+
+  printer.setOutputFileName(QString::fromStdString((programFolder.path() / "cards.pdf").string()));
+  kr::testing::whenShown<GridPrintReport>(printThenClose);
+  action("PrintMenu")->trigger();
+  EXPECT_EQ(status->text().toStdString(), kPrintingFinished);
+  printer.setOutputFileName({});
 }
 
 TEST_F(ScoreCardsViewer, HandOverRebuildsOrEndsOnNo) {

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QKeyEvent>
+#include <QMouseEvent>
+
 namespace {
 
 using kr::platform::Currency;
@@ -184,8 +187,8 @@ TEST(HcpBox, TypedHandicaps) {
   const Row rows[] = {
       {"+3", 0, "+3"},   {"-3", 0, "+3"},     {"3+", 0, "0"},  // "+" replaces the text
       {"12nl", 0, "12NL"}, {"12ln", 0, "12L"}, {"12n", 0, "12N"},  {"12L", 0, "12L"},
-      {"12j", 0, "12"},  {"n5", 0, "5"},       {"123", 0, ""},   // cleared at the third digit
-      {"1234", 0, "4"}, {"12nL3", 0, "12NL"}, {"12j", 0, "12"}, {"12nj", 0, "12N"},
+      {"12j", 0, "12"},  {"n5", 0, "5"},       {"123", 0, "100"},  // limited to 99.99 when left
+      {"+12", 2, "+9.99"}, {"12nL3", 0, "12NL"}, {"12j", 0, "12"}, {"12nj", 0, "12N"},
       {"5.5", 2, "5.50"}, {"5.55", 1, "5.6"},  {"4.4", 0, "4"},   {"+1.5.", 2, "+1.50"},
       {"", 0, ""},       {"  ", 0, "  "},
   };
@@ -193,6 +196,58 @@ TEST(HcpBox, TypedHandicaps) {
     EXPECT_EQ(typedAndLeft<HcpBox>(row.keys, [&](HcpBox& b) { b.SetHcpStyle(row.style); }), row.shown)
         << row.keys << " style " << row.style;
   }
+}
+
+// A typed number the box cannot hold is limited where the user sees it, and the user is told:
+// "+12" once vanished from the handicap box and was saved as 0.00, "1131" became a slope of 199
+// without a word.
+TEST(NumberBoxes, ALimitedValueIsShownAndExplained) {
+  struct Row {
+    std::string (*run)(const QString&);
+    const char* keys;
+    const char* shown;
+  };
+  const Row rows[] = {
+      {[](const QString& k) { return typedAndLeft<HcpBox>(k, [](HcpBox& b) { b.SetHcpStyle(2); }); }, "+12", "+9.99"},
+      {[](const QString& k) { return typedAndLeft<SlopeBox>(k); }, "1131", "199"},
+      {[](const QString& k) { return typedAndLeft<RatingBox>(k); }, "123.4", "99.9"},
+      {[](const QString& k) { return typedAndLeft<IndexBox>(k); }, "+15", "+10.0"},
+  };
+  for (const Row& row : rows) {
+    ScriptedPrompter prompter;
+    ScriptedPrompter::Scope scope(prompter);
+    EXPECT_EQ(row.run(row.keys), row.shown) << row.keys;
+    ASSERT_EQ(prompter.messages.size(), 1u) << row.keys;
+    EXPECT_EQ(prompter.messages[0].title, "Value limited");
+    EXPECT_EQ(prompter.messages[0].text.rfind("\"" + std::string(row.keys) + "\" is outside ", 0), 0u)
+        << prompter.messages[0].text;
+  }
+  ScriptedPrompter quiet;
+  ScriptedPrompter::Scope scope(quiet);
+  EXPECT_EQ(typedAndLeft<SlopeBox>("113"), "113");
+  EXPECT_TRUE(quiet.messages.empty());
+}
+
+// A click into a box selects its text, as the focus from the keyboard does; Ctrl+A selects it
+// again after the caret moved.
+TEST(NumberBoxes, AClickSelectsTheTextAndCtrlASelectsAll) {
+  Host<SlopeBox> host;
+  host.box->SetSlopeValue(125);
+  QLineEdit* text = host.box->textBox();
+  host.leave();  // the focus is elsewhere when the user clicks into the box
+  const QPoint at(text->width() / 2, text->height() / 2);
+  QMouseEvent press(QEvent::MouseButtonPress, at, text->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, text->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  text->setFocus(Qt::MouseFocusReason);  // what a real click does before the box sees the press
+  QApplication::processEvents();
+  ASSERT_TRUE(text->hasFocus());
+  QApplication::sendEvent(text, &press);
+  QApplication::sendEvent(text, &release);
+  EXPECT_EQ(text->selectedText(), "125");
+  text->end(false);
+  QKeyEvent selectAll(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QString(QChar(1)));
+  QApplication::sendEvent(text, &selectAll);
+  EXPECT_EQ(text->selectedText(), "125");
 }
 
 TEST(HcpBox, ValuesAndStyles) {

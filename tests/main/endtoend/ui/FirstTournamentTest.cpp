@@ -348,7 +348,7 @@ void FirstTournamentTest::createRoster(const char* name) {
     answer(platform::MessageResult::Yes);  // "Start a new roster?"
     click(rosters, "NewButton");
     type(rosters.text(0), name);
-    rosters.AddEditRosterOK_Click();
+    click(rosters, "AddEditRosterOK");  // the new roster becomes the chosen row
     click(rosters, "LoadButton");
   });
   window().menuItem("MCreateNewRoster")->trigger();
@@ -434,9 +434,7 @@ void FirstTournamentTest::createTournament() {
   whenShown<ui::LoadTournament>([this](ui::LoadTournament& list) {
     list.NewButton_Click();
     type(list.nameBox(), "Spring Cup");
-    list.OK2Button_Click();
-    for (int row = 0; row < list.grid()->rowCount(); ++row)
-      if (list.grid()->item(row, 1)->text() == "Spring Cup") list.grid()->setCurrentCell(row, 0);
+    click(list, "OK2Button");  // the new tournament becomes the chosen row
     whenShown<ui::TourParameters>([](ui::TourParameters& parameters) {
       choose(parameters.control<QComboBox>("NumRounds"), "1");
       retype(parameters.control<QLineEdit>("NumTeams"), "4");
@@ -487,16 +485,25 @@ void FirstTournamentTest::setTeeTimes() {
   window().menuItem("MSetTeetimesHoleCourse")->trigger();
 }
 
-// The drag icon of a player row pulled onto another row of the sheet.
+// The drag icon of a player row pulled onto another row of the sheet. Each event goes to the
+// widget under the pointer, as the user's mouse does: the frozen columns lie over the table.
 void FirstTournamentTest::dragPlayerOntoRow(long from, long to) {
   platform::GridView& view = sheet().view();
+  const auto send = [&view](const QPoint& inViewport, auto makeEvent) {
+    QWidget* under = view.childAt(view.viewport()->mapTo(&view, inViewport));
+    ASSERT_NE(under, nullptr);
+    const QPoint local = under->mapFromGlobal(view.viewport()->mapToGlobal(inViewport));
+    auto event = makeEvent(local, under->mapToGlobal(local));
+    QApplication::sendEvent(under, &event);
+  };
   const QPoint grab = cellCentre(view, 1, from);
-  QMouseEvent press(QEvent::MouseButtonPress, grab, view.viewport()->mapToGlobal(grab), Qt::LeftButton,
-                    Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(view.viewport(), &press);
-  QMouseEvent move(QEvent::MouseMove, grab + QPoint(0, 3), view.viewport()->mapToGlobal(grab + QPoint(0, 3)),
-                   Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(view.viewport(), &move);
+  send(grab, [](QPoint at, QPoint global) {
+    return QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  });
+  send(grab + QPoint(0, 3), [](QPoint at, QPoint global) {
+    return QMouseEvent(QEvent::MouseMove, at, global, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  });
+  // The drop goes to the table, where the sheet watches for it.
   QMimeData data;
   data.setData(SheetPane::kDragFormat, "sheet");
   const QPoint target = cellCentre(view, 3, to);
@@ -504,9 +511,9 @@ void FirstTournamentTest::dragPlayerOntoRow(long from, long to) {
   QApplication::sendEvent(view.viewport(), &enter);
   QDropEvent drop(QPointF(target), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(view.viewport(), &drop);
-  QMouseEvent release(QEvent::MouseButtonRelease, target, view.viewport()->mapToGlobal(target), Qt::LeftButton,
-                      Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(view.viewport(), &release);
+  send(target, [](QPoint at, QPoint global) {
+    return QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  });
 }
 
 // One player of each team moves onto the other team's header row.
@@ -552,13 +559,28 @@ void FirstTournamentTest::enterCards() {
   }
 }
 
-// The sheet printed to PDF and exported as a workbook from "Print or Export View...".
+// The sheet printed and exported as a workbook from "Print or Export View...", as a user
+// without a printer goes: "Print" fails, "Change printer..." chooses a PDF file, "Print".
 void FirstTournamentTest::printAndExportSheet() {
   QPrinter& printer = platform::sharedPrinter();
   printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(QString::fromStdString((folder_ / "sheet.pdf").string()));
-  whenShown<reports::ui::GridPrintList>([](reports::ui::GridPrintList& dialog) { dialog.printButton()->click(); });
+  printer.setOutputFileName({});
+  const std::size_t messagesBefore = prompter_.messages.size();
+  bool printed = false;
+  whenShown<reports::ui::GridPrintList>([this, &printed, messagesBefore](reports::ui::GridPrintList& dialog) {
+    dialog.printButton()->click();
+    ASSERT_EQ(prompter_.messages.size(), messagesBefore + 1);
+    EXPECT_EQ(prompter_.messages.back().title, "Error 482");
+    prompter_.printerAnswers.push_back(true);
+    dialog.printerButton()->click();
+    // What the print dialog leaves behind with "Print to File (PDF)" and a file name.
+    platform::sharedPrinter().setOutputFileName(QString::fromStdString((folder_ / "sheet.pdf").string()));
+    dialog.printButton()->click();
+    printed = !dialog.isVisible();
+  });
   window().menuItem("MPrintorExportView")->trigger();
+  EXPECT_TRUE(printed);
+  EXPECT_EQ(prompter_.messages.size(), messagesBefore + 1);
   prompter_.fileAnswers.push_back((folder_ / "sheet.xlsx").string());
   whenShown<reports::ui::GridPrintList>([](reports::ui::GridPrintList& dialog) { dialog.exportButton()->click(); });
   window().menuItem("MPrintorExportView")->trigger();
@@ -737,8 +759,12 @@ TEST_F(FirstTournamentTest, AClubRunsItsFirstTournamentThroughTheWindows) {
   checkSheet();
   EXPECT_EQ(sortByName_.asked, 1);  // the roster's sort keys were asked for once and kept
 
+  // No other failure than the printing error of the first "Print" without a printer.
   for (const platform::MessageRequest& m : prompter_.messages)
-    if (m.icon == platform::MessageIcon::Critical) ADD_FAILURE() << m.title << ": " << m.text;
+    if (m.icon == platform::MessageIcon::Critical && m.title != "Error 482") ADD_FAILURE() << m.title << ": " << m.text;
+  EXPECT_EQ(std::count_if(prompter_.messages.begin(), prompter_.messages.end(),
+                          [](const platform::MessageRequest& m) { return m.title == "Error 482"; }),
+            1);
 }
 
 }  // namespace
