@@ -86,8 +86,9 @@ class Reader {
         continue;
       }
       if (c == '}') {
+        // The closing brace of the document ends it; what follows is not read.
+        if (stack_.size() <= 1) break;
         closeGroup();
-        if (stack_.empty()) break;
         continue;
       }
       if (c == '\\') {
@@ -108,10 +109,6 @@ class Reader {
   State& state() { return stack_.back(); }
 
   void closeGroup() {
-    if (stack_.size() <= 1) {
-      stack_.clear();
-      return;
-    }
     State closed = std::move(stack_.back());
     stack_.pop_back();
     State& parent = stack_.back();
@@ -582,7 +579,12 @@ class Reader {
     paragraph_.format = currentParagraphFormat();
     cell_.paragraphs.push_back(std::move(paragraph_));
     paragraph_ = Paragraph{};
-    row_.push_back(std::move(cell_));
+    // Cells past the widest row a table may have join the row's last cell, so a row of
+    // thousands of cells cannot make every row as wide.
+    if (row_.size() < static_cast<std::size_t>(kRtfMaxTableColumns))
+      row_.push_back(std::move(cell_));
+    else
+      for (Paragraph& paragraph : cell_.paragraphs) row_.back().paragraphs.push_back(std::move(paragraph));
     cell_ = TableCell{};
   }
 

@@ -6,7 +6,8 @@
 // its fallback characters is read as Unicode.
 //
 // Bounded: a file larger than kRtfMaxBytes, or groups nested deeper than kRtfMaxDepth,
-// is refused rather than read in part.
+// is refused rather than read in part; a table row keeps at most kRtfMaxTableColumns cells
+// (the text of further cells goes into its last one).
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -18,6 +19,7 @@ namespace kr::designer {
 
 inline constexpr std::size_t kRtfMaxBytes = 64u << 20;
 inline constexpr int kRtfMaxDepth = 200;
+inline constexpr int kRtfMaxTableColumns = 63;
 
 struct RtfRead {
   std::optional<RichDocument> document;
