@@ -97,12 +97,13 @@ void applyLook(platform::GridModel& grid, const XlsCell& cell, const XlsCellLook
 
 }  // namespace
 
-bool importSpreadsheet(SheetDocument& document, const fs::path& programFolder, const fs::path& readerFolder) {
+bool importSpreadsheet(SheetDocument& document, const fs::path& programFolder, const fs::path& readerFolder,
+                       const std::function<void()>& whileWaiting) {
   document.SaveSheet(false);
   const std::optional<fs::path> file = chooseImport(document, "Import Spreadsheet File", "*.xls");
   if (!file) return false;
   const fs::path helperFolder = readerFolder.empty() ? platform::runningExecutableFolder() : readerFolder;
-  const XlsImport workbook = readXlsWorkbook(*file, helperFolder);
+  const XlsImport workbook = readXlsWorkbook(*file, helperFolder, {}, whileWaiting);
   if (!workbook.sheet) {
     tellFailure(document, workbook.failure, helperFolder);
     return false;

@@ -57,7 +57,8 @@ std::optional<std::string> readBounded(const fs::path& file, std::size_t limit) 
 
 }  // namespace
 
-XlsImport readXlsWorkbook(const fs::path& file, const fs::path& readerFolder, const XlsReaderLimits& limits) {
+XlsImport readXlsWorkbook(const fs::path& file, const fs::path& readerFolder, const XlsReaderLimits& limits,
+                          const std::function<void()>& whileWaiting) {
   XlsImport result;
   std::error_code error;
   const fs::path reader = readerFolder / kXlsReaderProgram;
@@ -76,7 +77,7 @@ XlsImport readXlsWorkbook(const fs::path& file, const fs::path& readerFolder, co
   }
   const platform::ProgramRun run =
       platform::runProgram(reader, {fs::absolute(file, error).string()}, fs::temp_directory_path(), output.path(),
-                           {limits.timeout, limits.memoryBytes, limits.cpuSeconds});
+                           {limits.timeout, limits.memoryBytes, limits.cpuSeconds}, whileWaiting);
   if (run.result == platform::ProgramResult::NotFound) {
     result.failure = XlsFailure::ReaderMissing;
     return result;

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "sheeteditor/XlsSheet.h"
@@ -28,7 +29,8 @@ struct XlsImport {
   XlsFailure failure = XlsFailure::None;
 };
 
+// `whileWaiting` is called often while the helper runs (see platform::runProgram).
 XlsImport readXlsWorkbook(const std::filesystem::path& file, const std::filesystem::path& readerFolder,
-                          const XlsReaderLimits& limits = {});
+                          const XlsReaderLimits& limits = {}, const std::function<void()>& whileWaiting = {});
 
 }  // namespace kr::sheeteditor

@@ -31,7 +31,7 @@ constexpr bool kAddressSpaceLimited = true;
 
 // Between fork and exec the child of a program with threads may only make plain system calls.
 [[noreturn]] void becomeProgram(const char* program, char* const* argv, const char* folder, const char* output,
-                                const ProgramLimits& limits) {
+                                const ProgramLimits& limits, const std::function<void()>& whileWaiting) {
   ::setpgid(0, 0);
   const int input = ::open("/dev/null", O_RDONLY);
   const int out = ::open(output, O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -55,7 +55,7 @@ constexpr bool kAddressSpaceLimited = true;
 
 ProgramRun runProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments,
                       const std::filesystem::path& folder, const std::filesystem::path& standardOutput,
-                      const ProgramLimits& limits) {
+                      const ProgramLimits& limits, const std::function<void()>& whileWaiting) {
   ProgramRun run;
   if (program.empty() || ::access(program.c_str(), X_OK) != 0) {
     run.result = ProgramResult::NotFound;
@@ -88,6 +88,7 @@ ProgramRun runProgram(const std::filesystem::path& program, const std::vector<st
       run.result = ProgramResult::TimedOut;
       return run;
     }
+    if (whileWaiting) whileWaiting();
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

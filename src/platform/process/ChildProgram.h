@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,9 +26,11 @@ struct ProgramLimits {
   unsigned cpuSeconds = 0;                   // processor time; 0: no limit
 };
 
+// `whileWaiting`, when given, is called every few milliseconds until the child ends (a
+// window repaints there).
 ProgramRun runProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments,
                       const std::filesystem::path& folder, const std::filesystem::path& standardOutput,
-                      const ProgramLimits& limits);
+                      const ProgramLimits& limits, const std::function<void()>& whileWaiting = {});
 
 // The folder of the running executable, where the suite's programs and helpers are installed.
 std::filesystem::path runningExecutableFolder();

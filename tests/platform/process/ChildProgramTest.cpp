@@ -51,6 +51,10 @@ TEST(ChildProgramTest, HowAChildEnds) {
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5)) << c.script;
   }
   EXPECT_EQ(runProgram(folder / "missing", {}, folder.path(), {}, {}).result, ProgramResult::NotFound);
+
+  int waits = 0;
+  runProgram("/bin/sh", {"-c", "sleep 0.2"}, folder.path(), {}, {}, [&waits] { ++waits; });
+  EXPECT_GT(waits, 5);
 }
 
 }  // namespace
