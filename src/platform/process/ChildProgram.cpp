@@ -31,7 +31,7 @@ constexpr bool kAddressSpaceLimited = true;
 
 // Between fork and exec the child of a program with threads may only make plain system calls.
 [[noreturn]] void becomeProgram(const char* program, char* const* argv, const char* folder, const char* output,
-                                const ProgramLimits& limits, const std::function<void()>& whileWaiting) {
+                                const ProgramLimits& limits) {
   ::setpgid(0, 0);
   const int input = ::open("/dev/null", O_RDONLY);
   const int out = ::open(output, O_WRONLY | O_CREAT | O_TRUNC, 0600);

@@ -67,15 +67,6 @@ std::optional<std::string> fileBytes(const std::filesystem::path& file) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// The records' sheet, when the workbook is of the format whose records are read here.
-std::optional<BiffSheet> recordsOf(const std::filesystem::path& file, const std::string& sheetName) {
-  const std::optional<std::string> bytes = fileBytes(file);
-  if (!bytes) return std::nullopt;
-  std::optional<std::string> stream = compoundStream(*bytes, "Workbook");
-  if (!stream) return std::nullopt;
-  return readBiffSheet(*stream, sheetName);
-}
-
 XlsCellLook lookOf(const BiffStyle& style) {
   return XlsCellLook{style.bold, style.italic, style.underline, style.strikeout, style.align, style.colour, style.background};
 }
@@ -83,7 +74,9 @@ XlsCellLook lookOf(const BiffStyle& style) {
 // The sheet's looks: the plain one first, then each one the cells use, once.
 class Looks {
  public:
-  explicit Looks(XlsSheet& sheet) : sheet_(sheet) { sheet_.looks = {XlsCellLook{}}; }
+  explicit Looks(XlsSheet& sheet) : sheet_(sheet) {
+    if (sheet_.looks.empty()) sheet_.looks = {XlsCellLook{}};
+  }
   std::size_t of(const XlsCellLook& look) {
     for (std::size_t i = 0; i < sheet_.looks.size(); ++i)
       if (sheet_.looks[i] == look) return i;
@@ -97,7 +90,7 @@ class Looks {
 
 }  // namespace
 
-XlsFileRead readXlsFile(const std::filesystem::path& file) {
+XlsFileRead readWithLibrary(const std::filesystem::path& file) {
   XlsFileRead read;
   const FreeXl library(file);
   if (!library.handle()) {
@@ -111,6 +104,7 @@ XlsFileRead readXlsFile(const std::filesystem::path& file) {
   }
   XlsSheet& sheet = read.sheet;
   sheet.sheetNames = std::move(*names);
+  sheet.looks = {XlsCellLook{}};
   unsigned int rows = 0;
   unsigned short cols = 0;
   if (freexl_select_active_worksheet(library.handle(), 0) != FREEXL_OK ||
@@ -121,8 +115,6 @@ XlsFileRead readXlsFile(const std::filesystem::path& file) {
   }
   sheet.rows = static_cast<long>(rows);
   sheet.cols = cols;
-  const std::optional<BiffSheet> records = recordsOf(file, sheet.sheetNames.front());
-  Looks looks(sheet);
   for (unsigned int row = 0; row < rows; ++row)
     for (unsigned short col = 0; col < cols; ++col) {
       FreeXL_CellValue value;
@@ -131,20 +123,41 @@ XlsFileRead readXlsFile(const std::filesystem::path& file) {
         return read;
       }
       std::string text = libraryText(value);
-      std::size_t look = 0;
-      if (records) {
-        if (const auto found = records->cells.find({row, col}); found != records->cells.end()) {
-          const BiffCell& cell = found->second;
-          const BiffStyle& style = records->styles[cell.style];
-          if (cell.number) text = formatCellNumber(*cell.number, style.numberFormat, records->date1904);
-          else if (cell.text) text = *cell.text;
-          look = looks.of(lookOf(style));
-        }
-      }
-      if (!text.empty() || look != 0)
-        sheet.cells.push_back(XlsCell{static_cast<long>(row) + 1, static_cast<long>(col) + 1, look, std::move(text)});
+      if (!text.empty()) sheet.cells.push_back(XlsCell{static_cast<long>(row) + 1, col + 1L, 0, std::move(text)});
     }
   read.exit = kXlsRead;
+  return read;
+}
+
+void applyRecords(XlsSheet& sheet, std::string_view file) {
+  if (sheet.sheetNames.empty()) return;
+  const std::optional<std::string> stream = compoundStream(file, "Workbook");
+  const std::optional<BiffSheet> records = stream ? readBiffSheet(*stream, sheet.sheetNames.front()) : std::nullopt;
+  if (!records) return;
+  std::map<std::pair<long, long>, XlsCell> cells;
+  for (XlsCell& cell : sheet.cells) cells[{cell.row, cell.col}] = std::move(cell);
+  Looks looks(sheet);
+  for (const auto& [position, record] : records->cells) {
+    const long row = static_cast<long>(position.first) + 1;
+    const long col = static_cast<long>(position.second) + 1;
+    if (row > sheet.rows || col > sheet.cols) continue;
+    const BiffStyle& style = records->styles[record.style];
+    XlsCell& cell = cells[{row, col}];
+    cell.row = row;
+    cell.col = col;
+    if (record.number) cell.text = formatCellNumber(*record.number, style.numberFormat, records->date1904);
+    else if (record.text) cell.text = *record.text;
+    cell.look = looks.of(lookOf(style));
+  }
+  sheet.cells.clear();
+  for (auto& [position, cell] : cells)
+    if (!cell.text.empty() || cell.look != 0) sheet.cells.push_back(std::move(cell));
+}
+
+XlsFileRead readXlsFile(const std::filesystem::path& file) {
+  XlsFileRead read = readWithLibrary(file);
+  if (read.exit != kXlsRead) return read;
+  if (const std::optional<std::string> bytes = fileBytes(file)) applyRecords(read.sheet, *bytes);
   return read;
 }
 
