@@ -4,6 +4,7 @@
 // counts as a file that cannot be read; it is contained, not mended. The rest (the hand-over
 // both ways and the workbook's records) runs here, where the fuzzer sees it.
 #include <fcntl.h>
+#include <sanitizer/common_interface_defs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,6 +32,7 @@ std::string readInChild(const std::filesystem::path& file) {
     ::close(pipeEnds[0]);
     const int quiet = ::open("/dev/null", O_WRONLY);
     ::dup2(quiet, 2);  // the library's crash reports are expected here
+    __sanitizer_set_death_callback(nullptr);  // and are no finding of the fuzzer's
     ::alarm(5);
     const kr::sheeteditor::XlsFileRead read = kr::sheeteditor::readWithLibrary(file);
     const std::string text = read.exit == kr::sheeteditor::kXlsRead ? writeXlsSheet(read.sheet) : "";
