@@ -5,11 +5,12 @@
 #include <system_error>
 
 #include "platform/grid/GridModel.h"
+#include "platform/process/ChildProgram.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/runtime/AtomicFile.h"
 #include "shared/FileRoutines.h"
 #include "sheeteditor/SheetDocument.h"
-#include "sheeteditor/XlsWorkbook.h"
+#include "sheeteditor/XlsImport.h"
 
 namespace kr::sheeteditor {
 
@@ -53,41 +54,75 @@ void fitToData(platform::GridModel& grid) {
   grid.SetDisplayRowHeaders(true);
 }
 
+void tellFailure(SheetDocument& document, XlsFailure failure, const fs::path& readerFolder) {
+  switch (failure) {
+    case XlsFailure::NotAWorkbook:
+      return tell(document, "File is not a spreadsheet file (.xls) or is locked and cannot be imported.",
+                  "Invalid File Type or Locked", MessageIcon::Information);
+    case XlsFailure::NoSheetNames:
+      return tell(document, "Cannot return information for spreadsheet file (.xls).", "Result", MessageIcon::None);
+    case XlsFailure::SheetUnreadable:
+      return tell(document, "Import did not succeed.  Reason unknown.", "Result", MessageIcon::None);
+    case XlsFailure::ReaderMissing:
+      return tell(document,
+                  std::string("Spreadsheet files (.xls) are read by the program ") + kXlsReaderProgram +
+                      ", which is not installed in " + readerFolder.string() + ".",
+                  "Notice", MessageIcon::Warning);
+    case XlsFailure::Stopped:
+    case XlsFailure::None:
+      return tell(document,
+                  "The spreadsheet file (.xls) cannot be read: it is damaged, or reading it took too long or too "
+                  "much memory. The sheet is unchanged.",
+                  "Result", MessageIcon::Warning);
+  }
+}
+
+// Grid colours hold red in the low byte.
+platform::GridColour gridColour(std::uint32_t rgb) {
+  return (rgb & 0xFF) << 16 | (rgb & 0xFF00) | (rgb >> 16 & 0xFF);
+}
+
+void applyLook(platform::GridModel& grid, const XlsCell& cell, const XlsCellLook& look) {
+  grid.applyStyle(platform::GridRange::cell(cell.col, cell.row), [&look](platform::CellStyle& style) {
+    style.font.bold = look.bold;
+    style.font.italic = look.italic;
+    style.font.underline = look.underline;
+    style.font.strikeout = look.strikeout;
+    if (look.colour) style.foreColour = gridColour(*look.colour);
+    if (look.background) style.backColour = gridColour(*look.background);
+    if (look.align) style.hAlign = look.align == 'C' ? platform::HAlign::Centre
+                                 : look.align == 'R' ? platform::HAlign::Right : platform::HAlign::Left;
+  });
+}
+
 }  // namespace
 
-bool importSpreadsheet(SheetDocument& document, const fs::path& programFolder) {
+bool importSpreadsheet(SheetDocument& document, const fs::path& programFolder, const fs::path& readerFolder,
+                       const std::function<void()>& whileWaiting) {
   document.SaveSheet(false);
   const std::optional<fs::path> file = chooseImport(document, "Import Spreadsheet File", "*.xls");
   if (!file) return false;
-  XlsWorkbook workbook(*file);
-  if (!workbook.ok()) {
-    tell(document, "File is not a spreadsheet file (.xls) or is locked and cannot be imported.",
-         "Invalid File Type or Locked", MessageIcon::Information);
+  const fs::path helperFolder = readerFolder.empty() ? platform::runningExecutableFolder() : readerFolder;
+  const XlsImport workbook = readXlsWorkbook(*file, helperFolder, {}, whileWaiting);
+  if (!workbook.sheet) {
+    tellFailure(document, workbook.failure, helperFolder);
     return false;
   }
-  const std::optional<std::vector<std::string>> names = workbook.sheetNames();
-  if (!names || names->empty()) {
-    tell(document, "Cannot return information for spreadsheet file (.xls).", "Result", MessageIcon::None);
-    return false;
-  }
-  writeSheetLog(programFolder / "ILOGFILE.TXT", *names);
+  const XlsSheet& sheet = *workbook.sheet;
+  writeSheetLog(programFolder / "ILOGFILE.TXT", sheet.sheetNames);
 
   if (document.hosted())
     document.UndoStep(SheetUndo::kRecord, "Import");
   else
     document.LoadSpreadSheet(document.dataFolder(), "");
-  platform::GridModel imported;
-  if (!workbook.readSheet(0, imported)) {
-    tell(document, "Import did not succeed.  Reason unknown.", "Result", MessageIcon::None);
-    return false;
-  }
   platform::GridModel& body = document.grid(kBody);
   body.ClearRange(platform::GridRange::all(), false);
-  body.SetMaxRows(imported.MaxRows());
-  body.SetMaxCols(imported.MaxCols());
-  for (long row = 1; row <= imported.MaxRows(); ++row)
-    for (long col = 1; col <= imported.MaxCols(); ++col)
-      if (!imported.Text(col, row).empty()) body.SetText(col, row, imported.Text(col, row));
+  body.SetMaxRows(std::max(1L, sheet.rows));
+  body.SetMaxCols(std::max(1L, sheet.cols));
+  for (const XlsCell& cell : sheet.cells) {
+    if (!cell.text.empty()) body.SetText(cell.col, cell.row, cell.text);
+    if (cell.look != 0) applyLook(body, cell, sheet.looks[cell.look]);
+  }
   fitToData(body);
   document.SetChanged(true);
   document.SetFileTypeIsWhat(0);

@@ -1,6 +1,7 @@
 #pragma once
 // A document that uses every kind of content the editor keeps: a named style, a frame, a
-// table, a list, two adjacent links to one page and two pictures.
+// table, a list, two adjacent links to one page, struck-out, raised and lowered text, line
+// spacing, tab stops, a page break and two pictures.
 #include <string>
 
 #include "designer/document/ParagraphFrames.h"
@@ -55,6 +56,24 @@ inline designer::RichDocument sampleDocument() {
   links.runs.push_back(linkRun("Again", linkFormat, 2, page));
   links.runs.push_back(textRun(" after ü"));
   document.blocks.emplace_back(links);
+
+  Paragraph marks;
+  marks.format.lineSpacing = 360;
+  marks.format.lineMultiple = true;
+  marks.format.tabStops = {720, 2880};
+  marks.format.pageBreakBefore = true;
+  CharFormat struck;
+  struck.strikeout = true;
+  CharFormat raised;
+  raised.baseline = Baseline::Superscript;
+  CharFormat lowered;
+  lowered.baseline = Baseline::Subscript;
+  marks.runs = {textRun("H"), textRun("2", lowered), textRun("O\tx"), textRun("2", raised), textRun(" old", struck)};
+  document.blocks.emplace_back(marks);
+  Paragraph exactLines;
+  exactLines.format.lineSpacing = -300;
+  exactLines.runs.push_back(textRun("exact lines"));
+  document.blocks.emplace_back(exactLines);
 
   Table table;
   table.border = 1;

@@ -116,6 +116,81 @@ TEST(RtfTest, RefusedInput) {
   EXPECT_EQ(plainText(*readRtf(shallow).document), "deep\n");
 }
 
+TEST(RtfTest, StrikeoutRaisedTextLineSpacingTabStopsAndPageBreaksAreKept) {
+  const RtfRead read = readRtf(
+      R"({\rtf1 \pard\sl360\slmult1\tx2880\tx720 {\strike old}{\super 2}{\sub 3}{\strike0 x}\par)"
+      R"(\page\pard\sl-300\slmult0 next\par\pard\pagebb own\par})");
+  ASSERT_TRUE(read.document) << read.error;
+  const Paragraph& first = paragraphAt(*read.document, 0);
+  EXPECT_EQ(first.format.lineSpacing, 360);
+  EXPECT_TRUE(first.format.lineMultiple);
+  EXPECT_EQ(first.format.tabStops, (std::vector<long>{720, 2880}));
+  EXPECT_FALSE(first.format.pageBreakBefore);
+  ASSERT_EQ(first.runs.size(), 4u);
+  EXPECT_TRUE(first.runs[0].format.strikeout);
+  EXPECT_EQ(first.runs[1].format.baseline, Baseline::Superscript);
+  EXPECT_EQ(first.runs[2].format.baseline, Baseline::Subscript);
+  EXPECT_FALSE(first.runs[3].format.strikeout);
+  const Paragraph& second = paragraphAt(*read.document, 1);
+  EXPECT_EQ(plainText(*read.document), "old23x\nnext\nown\n");
+  EXPECT_TRUE(second.format.pageBreakBefore);
+  EXPECT_EQ(second.format.lineSpacing, -300);
+  EXPECT_FALSE(second.format.lineMultiple);
+  EXPECT_TRUE(paragraphAt(*read.document, 2).format.pageBreakBefore);
+  EXPECT_TRUE(read.leftOut.empty());
+}
+
+TEST(RtfTest, WhatTheDocumentCannotKeepIsNamed) {
+  const RtfRead read = readRtf(
+      R"({\rtf1 {\header Club news}{\footerr page}text{\footnote a note}{\pict\wmetafile8 0102}\par})");
+  ASSERT_TRUE(read.document) << read.error;
+  EXPECT_EQ(plainText(*read.document), "text\n");
+  EXPECT_EQ(read.leftOut,
+            (std::vector<std::string>{"footnotes", "headers and footers", "pictures other than PNG and JPEG"}));
+  EXPECT_EQ(leftOutNotice(read.leftOut),
+            "Left out of the document, as the editor does not keep them: footnotes, headers and footers, pictures "
+            "other than PNG and JPEG.");
+  EXPECT_EQ(leftOutNotice({}), "");
+}
+
+// Inputs the fuzzer found: each is read without a sanitizer report, to a document or a refusal.
+TEST(RtfTest, FoundInputsEndInADocumentOrARefusal) {
+  struct Case {
+    std::string rtf;
+    const char* text;  // the document's text; nullptr: refused
+  };
+  const Case cases[] = {
+      {R"({\rtf1 no paragraph end})", "no paragraph end\n"},
+      {R"({\rtf1 {\b bold}})", "bold\n"},
+      {R"({\rtf1 a}}}} after)", "a\n"},
+      {R"({\rtf1 \intbl cell})", "cell\n"},
+      {R"({\rtf1 \trowd\intbl a\cell b)", "a\tb\n"},
+  };
+  for (const Case& c : cases) {
+    const RtfRead read = readRtf(c.rtf);
+    if (!c.text) {
+      EXPECT_FALSE(read.document) << c.rtf;
+      EXPECT_FALSE(read.error.empty()) << c.rtf;
+      continue;
+    }
+    ASSERT_TRUE(read.document) << c.rtf;
+    EXPECT_EQ(plainText(*read.document), c.text) << c.rtf;
+  }
+}
+
+TEST(RtfTest, ARowOfThousandsOfCellsIsCutToTheWidestTableRow) {
+  std::string rtf = "{\\rtf1 \\trowd\\intbl a\\cell\\row\\trowd\\intbl ";
+  for (int i = 0; i < 5000; ++i) rtf += "x\\cell ";
+  rtf += "\\row}";
+  const RtfRead read = readRtf(rtf);
+  ASSERT_TRUE(read.document);
+  const Table& table = std::get<Table>(read.document->blocks.at(0));
+  ASSERT_EQ(table.rows.size(), 2u);
+  EXPECT_EQ(table.rows[0].size(), static_cast<std::size_t>(kRtfMaxTableColumns));
+  EXPECT_EQ(table.rows[1].size(), static_cast<std::size_t>(kRtfMaxTableColumns));
+  EXPECT_EQ(table.rows[1].back().paragraphs.size(), 5000u - kRtfMaxTableColumns + 1);
+}
+
 TEST(RtfTest, PageSizeAndMarginsAreWritten) {
   RichDocument document;
   document.page = {11906, 16837, 720, 1080, 1440, 1800};

@@ -47,6 +47,9 @@ void writeCharFormat(pugi::xml_node node, const CharFormat& format) {
   if (format.bold) node.append_attribute("b") = 1;
   if (format.italic) node.append_attribute("i") = 1;
   if (format.underline) node.append_attribute("u") = 1;
+  if (format.strikeout) node.append_attribute("s") = 1;
+  if (format.baseline != Baseline::Normal)
+    node.append_attribute("baseline") = format.baseline == Baseline::Superscript ? "super" : "sub";
   if (format.colour) node.append_attribute("color") = colourText(*format.colour).c_str();
   if (format.background) node.append_attribute("bg") = colourText(*format.background).c_str();
 }
@@ -58,6 +61,9 @@ CharFormat readCharFormat(const pugi::xml_node& node) {
   format.bold = node.attribute("b").as_bool();
   format.italic = node.attribute("i").as_bool();
   format.underline = node.attribute("u").as_bool();
+  format.strikeout = node.attribute("s").as_bool();
+  const std::string baseline = node.attribute("baseline").value();
+  format.baseline = baseline == "super" ? Baseline::Superscript : baseline == "sub" ? Baseline::Subscript : Baseline::Normal;
   format.colour = colourOf(node.attribute("color"));
   format.background = colourOf(node.attribute("bg"));
   return format;
@@ -80,6 +86,14 @@ void writeParagraphFormat(pugi::xml_node node, const ParagraphFormat& format) {
   setLong(node, "frame", format.frame.style);
   setLong(node, "framewidth", format.frame.lineWidth);
   setLong(node, "framedistance", format.frame.distance);
+  setLong(node, "line", format.lineSpacing);
+  if (format.lineMultiple) node.append_attribute("linemultiple") = 1;
+  if (!format.tabStops.empty()) {
+    std::string stops;
+    for (const long stop : format.tabStops) stops += (stops.empty() ? "" : " ") + std::to_string(stop);
+    node.append_attribute("tabs") = stops.c_str();
+  }
+  if (format.pageBreakBefore) node.append_attribute("pagebreak") = 1;
 }
 
 template <typename T, std::size_t N>
@@ -106,6 +120,13 @@ ParagraphFormat readParagraphFormat(const pugi::xml_node& node) {
   format.frame.style = node.attribute("frame").as_int() & 0xffff;
   format.frame.lineWidth = node.attribute("framewidth").as_int();
   format.frame.distance = node.attribute("framedistance").as_int();
+  format.lineSpacing = std::clamp<long>(node.attribute("line").as_int(), -kMaxTwips, kMaxTwips);
+  format.lineMultiple = node.attribute("linemultiple").as_bool();
+  std::istringstream stops(node.attribute("tabs").value());
+  for (long stop = 0; format.tabStops.size() < kMaxTabStops && stops >> stop;)
+    if (stop >= 0 && stop <= kMaxTwips && (format.tabStops.empty() || stop > format.tabStops.back()))
+      format.tabStops.push_back(stop);
+  format.pageBreakBefore = node.attribute("pagebreak").as_bool();
   return format;
 }
 

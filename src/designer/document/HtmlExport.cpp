@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 
 #include "designer/document/ParagraphFrames.h"
 #include "platform/runtime/AtomicFile.h"
@@ -60,7 +61,12 @@ std::string characterCss(const CharFormat& format) {
   }
   if (format.bold) css += "font-weight:bold;";
   if (format.italic) css += "font-style:italic;";
-  if (format.underline) css += "text-decoration:underline;";
+  if (format.underline || format.strikeout)
+    css += std::string("text-decoration:") + (format.underline ? "underline" : "") +
+           (format.underline && format.strikeout ? " " : "") + (format.strikeout ? "line-through" : "") + ";";
+  if (format.baseline != Baseline::Normal)
+    css += format.baseline == Baseline::Superscript ? "vertical-align:super;font-size:smaller;"
+                                                    : "vertical-align:sub;font-size:smaller;";
   if (format.colour) css += "color:" + colourCss(*format.colour) + ";";
   if (format.background) css += "background-color:" + colourCss(*format.background) + ";";
   return css;
@@ -83,6 +89,14 @@ std::string paragraphCss(const ParagraphFormat& format) {
       if (chosen) css += std::string("border-") + side + ":" + line + ";";
     if (format.frame.distance) css += "padding:" + points(format.frame.distance) + ";";
   }
+  if (format.lineSpacing && format.lineMultiple) {
+    char height[32];
+    std::snprintf(height, sizeof height, "line-height:%g;", std::abs(format.lineSpacing) / 240.0);
+    css += height;
+  } else if (format.lineSpacing) {
+    css += "line-height:" + points(std::abs(format.lineSpacing)) + ";";
+  }
+  if (format.pageBreakBefore) css += "page-break-before:always;";
   return css;
 }
 

@@ -21,12 +21,16 @@ struct PageSetup {
   bool operator==(const PageSetup&) const = default;
 };
 
+enum class Baseline { Normal, Superscript, Subscript };
+
 struct CharFormat {
   std::string font;       // empty: the document's font
   double pointSize = 0;   // 0: the document's size
   bool bold = false;
   bool italic = false;
   bool underline = false;
+  bool strikeout = false;
+  Baseline baseline = Baseline::Normal;
   std::optional<std::uint32_t> colour;
   std::optional<std::uint32_t> background;
   bool operator==(const CharFormat&) const = default;
@@ -44,6 +48,10 @@ struct ParagraphFrame {
   bool operator==(const ParagraphFrame&) const = default;
 };
 
+// Bounds of what a paragraph format takes from a file: lengths up to 22 inches, tab stops.
+inline constexpr long kMaxTwips = 31680;
+inline constexpr std::size_t kMaxTabStops = 64;
+
 struct ParagraphFormat {
   Alignment alignment = Alignment::Left;
   long leftIndent = 0;
@@ -56,6 +64,12 @@ struct ParagraphFormat {
   int listLevel = 1;
   std::string style;  // a named style of the document, or empty
   ParagraphFrame frame;
+  // Space between lines: 0 single; in twips at least (> 0) or exactly (< 0); with
+  // `lineMultiple` in 240ths of a line (360: one and a half lines).
+  long lineSpacing = 0;
+  bool lineMultiple = false;
+  std::vector<long> tabStops;  // twips from the left margin, ascending
+  bool pageBreakBefore = false;
   bool operator==(const ParagraphFormat&) const = default;
 };
 

@@ -58,6 +58,16 @@ const std::set<std::string, std::less<>>& skippedDestinations() {
   return names;
 }
 
+// Destinations whose text the document model has no place for; the import names them.
+const std::map<std::string, std::string, std::less<>>& leftOutDestinations() {
+  static const std::map<std::string, std::string, std::less<>> names{
+      {"header", "headers and footers"},  {"headerl", "headers and footers"}, {"headerr", "headers and footers"},
+      {"headerf", "headers and footers"}, {"footer", "headers and footers"},  {"footerl", "headers and footers"},
+      {"footerr", "headers and footers"}, {"footerf", "headers and footers"}, {"footnote", "footnotes"},
+      {"annotation", "comments"},         {"object", "embedded objects"}};
+  return names;
+}
+
 class Reader {
  public:
   explicit Reader(std::string_view rtf) : in_(rtf) {}
@@ -86,8 +96,9 @@ class Reader {
         continue;
       }
       if (c == '}') {
+        // The closing brace of the document ends it; what follows is not read.
+        if (stack_.size() <= 1) break;
         closeGroup();
-        if (stack_.empty()) break;
         continue;
       }
       if (c == '\\') {
@@ -100,6 +111,7 @@ class Reader {
     endParagraph(false);
     flushTable();
     result.hasPage = hasPage_;
+    result.leftOut.assign(leftOut_.begin(), leftOut_.end());
     result.document = std::move(document_);
     return result;
   }
@@ -108,10 +120,6 @@ class Reader {
   State& state() { return stack_.back(); }
 
   void closeGroup() {
-    if (stack_.size() <= 1) {
-      stack_.clear();
-      return;
-    }
     State closed = std::move(stack_.back());
     stack_.pop_back();
     State& parent = stack_.back();
@@ -256,7 +264,11 @@ class Reader {
       return setDestination(Destination::ListText);
     }
     if (word == "shppict") return;
-    if (skippedDestinations().count(word)) return setDestination(Destination::Skip);
+    if (skippedDestinations().count(word)) {
+      if (const auto found = leftOutDestinations().find(word); found != leftOutDestinations().end())
+        leftOut_.insert(found->second);
+      return setDestination(Destination::Skip);
+    }
     if (s.destination == Destination::ListDefinition) {
       listWord(word);
       return;
@@ -315,6 +327,10 @@ class Reader {
       c.underline = false;
     } else if (word.substr(0, 2) == "ul" && word != "ulc") {
       c.underline = on;
+    } else if (word == "strike" || word == "striked") {
+      c.strikeout = on;
+    } else if (word == "super" || word == "sub" || word == "nosupersub") {
+      c.baseline = word == "super" ? Baseline::Superscript : word == "sub" ? Baseline::Subscript : Baseline::Normal;
     } else if (word == "f") {
       const auto found = fonts_.find(static_cast<int>(parameter));
       c.font = parameter == defaultFont_ || found == fonts_.end() ? "" : found->second;
@@ -342,6 +358,17 @@ class Reader {
       p.spaceBefore = parameter;
     } else if (word == "sa") {
       p.spaceAfter = parameter;
+    } else if (word == "sl") {
+      p.lineSpacing = std::clamp(parameter, -kMaxTwips, kMaxTwips);
+    } else if (word == "slmult") {
+      p.lineMultiple = parameter == 1;
+    } else if (word == "tx") {
+      if (p.tabStops.size() < kMaxTabStops) {
+        const long stop = std::clamp(parameter, 0L, kMaxTwips);
+        p.tabStops.insert(std::upper_bound(p.tabStops.begin(), p.tabStops.end(), stop), stop);
+      }
+    } else if (word == "pagebb") {
+      p.pageBreakBefore = on;
     } else if (word == "s") {
       const auto found = styleNames_.find(static_cast<int>(parameter));
       p.style = found == styleNames_.end() ? "" : found->second;
@@ -387,8 +414,12 @@ class Reader {
     } else if (word == "u") {
       unicode(static_cast<char32_t>(parameter < 0 ? parameter + 65536 : parameter));
       pendingSkip_ = s.ucSkip;
-    } else if (word == "par" || word == "sect" || word == "page") {
+    } else if (word == "par" || word == "sect") {
       endParagraph(true);
+    } else if (word == "page") {
+      // The break comes before the next paragraph; a page break ends a paragraph with text.
+      endParagraph(false);
+      pageBreakPending_ = true;
     } else if (word == "trowd") {
       rowBorder_ = 0;
       s.borderSide = 0;
@@ -433,7 +464,10 @@ class Reader {
   }
 
   void addPicture(const State& closed) {
-    if (picture_.type.empty() || pictureTypeOf(picture_.bytes) != picture_.type) return;
+    if (picture_.type.empty() || pictureTypeOf(picture_.bytes) != picture_.type) {
+      leftOut_.insert("pictures other than PNG and JPEG");
+      return;
+    }
     Picture picture;
     picture.type = picture_.type;
     picture.bytes = std::move(picture_.bytes);
@@ -569,6 +603,10 @@ class Reader {
   void endParagraph(bool explicitEnd) {
     if (!explicitEnd && paragraph_.runs.empty()) return;
     paragraph_.format = currentParagraphFormat();
+    if (pageBreakPending_ && !state().inTable) {
+      paragraph_.format.pageBreakBefore = true;
+      pageBreakPending_ = false;
+    }
     if (state().inTable) {
       cell_.paragraphs.push_back(std::move(paragraph_));
     } else {
@@ -582,7 +620,16 @@ class Reader {
     paragraph_.format = currentParagraphFormat();
     cell_.paragraphs.push_back(std::move(paragraph_));
     paragraph_ = Paragraph{};
-    row_.push_back(std::move(cell_));
+    addCell();
+  }
+
+  // Cells past the widest row a table may have join the row's last cell, so a row of
+  // thousands of cells cannot make every row as wide.
+  void addCell() {
+    if (row_.size() < static_cast<std::size_t>(kRtfMaxTableColumns))
+      row_.push_back(std::move(cell_));
+    else
+      for (Paragraph& paragraph : cell_.paragraphs) row_.back().paragraphs.push_back(std::move(paragraph));
     cell_ = TableCell{};
   }
 
@@ -593,6 +640,7 @@ class Reader {
   }
 
   void flushTable() {
+    if (!cell_.paragraphs.empty()) addCell();  // a cell the file did not end
     if (!row_.empty()) endRow();
     if (table_.rows.empty()) return;
     std::size_t columns = 0;
@@ -626,10 +674,19 @@ class Reader {
   int rowBorder_ = 0;
   int listCount_ = 0;
   PictureData picture_;
+  bool pageBreakPending_ = false;
+  std::set<std::string> leftOut_;
 };
 
 }  // namespace
 
 RtfRead readRtf(std::string_view rtf) { return Reader(rtf).run(); }
+
+std::string leftOutNotice(const std::vector<std::string>& leftOut) {
+  if (leftOut.empty()) return {};
+  std::string names;
+  for (const std::string& name : leftOut) names += (names.empty() ? "" : ", ") + name;
+  return "Left out of the document, as the editor does not keep them: " + names + ".";
+}
 
 }  // namespace kr::designer

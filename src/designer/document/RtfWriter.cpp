@@ -114,6 +114,8 @@ class Writer {
     if (format.bold) words += "\\b";
     if (format.italic) words += "\\i";
     if (format.underline) words += "\\ul";
+    if (format.strikeout) words += "\\strike";
+    if (format.baseline != Baseline::Normal) words += format.baseline == Baseline::Superscript ? "\\super" : "\\sub";
     if (format.colour) words += "\\cf" + std::to_string(colours_.at(*format.colour));
     if (format.background) words += "\\highlight" + std::to_string(colours_.at(*format.background));
     return words;
@@ -141,6 +143,10 @@ class Writer {
                                                     {format.spaceAfter, "\\sa"}};
     for (const auto& [value, word] : lengths)
       if (value) words += word + std::to_string(value);
+    if (format.lineSpacing)
+      words += "\\sl" + std::to_string(format.lineSpacing) + "\\slmult" + (format.lineMultiple ? "1" : "0");
+    for (const long stop : format.tabStops) words += "\\tx" + std::to_string(stop);
+    if (format.pageBreakBefore) words += "\\pagebb";
     return words + frameWords(format.frame);
   }
 

@@ -1,23 +1,19 @@
 #include "designer/document/WordConverters.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
+#include "platform/process/ChildProgram.h"
 #include "platform/runtime/AtomicFile.h"
-
-extern char** environ;
 
 namespace kr::designer {
 
 namespace fs = std::filesystem;
+using platform::ProgramResult;
+using platform::ProgramRun;
 
 namespace {
 
@@ -75,57 +71,6 @@ fs::path findProgram(const std::string& program) {
   return {};
 }
 
-ProgramRun runProgram(const fs::path& program, const std::vector<std::string>& arguments, const fs::path& folder,
-                      const fs::path& standardOutput, std::chrono::milliseconds timeout) {
-  ProgramRun run;
-  if (program.empty()) {
-    run.result = ProgramResult::NotFound;
-    return run;
-  }
-  std::vector<std::string> words{program.string()};
-  words.insert(words.end(), arguments.begin(), arguments.end());
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, standardOutput.empty() ? "/dev/null" : standardOutput.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
-  posix_spawnattr_setpgroup(&attributes, 0);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  posix_spawnattr_destroy(&attributes);
-  if (spawned != 0) {
-    run.result = spawned == ENOENT ? ProgramResult::NotFound : ProgramResult::Failed;
-    return run;
-  }
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
-  int status = 0;
-  for (;;) {
-    const pid_t done = ::waitpid(pid, &status, WNOHANG);
-    if (done == pid) break;
-    if (done < 0 && errno != EINTR) return run;
-    if (std::chrono::steady_clock::now() >= deadline) {
-      ::kill(-pid, SIGKILL);
-      ::waitpid(pid, &status, 0);
-      run.result = ProgramResult::TimedOut;
-      return run;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  run.result = run.exitCode == 0 ? ProgramResult::Ran : ProgramResult::Failed;
-  return run;
-}
-
 WordImport wordToRtf(const fs::path& document, const WordConverters& converters) {
   WordImport result;
   const fs::path program = findProgram(converters.importProgram);
@@ -140,7 +85,7 @@ WordImport wordToRtf(const fs::path& document, const WordConverters& converters)
     return result;
   }
   const fs::path output = work.path() / "document.rtf";
-  const ProgramRun run = runProgram(program, {"document.doc"}, work.path(), output, converters.timeout);
+  const ProgramRun run = platform::runProgram(program, {"document.doc"}, work.path(), output, {converters.timeout});
   if (run.result == ProgramResult::NotFound) {
     result.error = kImportMissing;
     return result;
@@ -165,8 +110,8 @@ bool rtfToWord(const std::string& rtf, const fs::path& target, const WordConvert
     return false;
   }
   const std::string profile = "-env:UserInstallation=file://" + (work.path() / "profile").string();
-  const ProgramRun run = runProgram(program, {profile, "--headless", "--convert-to", "doc", "--outdir", "out", "document.rtf"},
-                                    work.path(), {}, converters.timeout);
+  const ProgramRun run = platform::runProgram(program, {profile, "--headless", "--convert-to", "doc", "--outdir", "out", "document.rtf"},
+                                    work.path(), {}, {converters.timeout});
   if (run.result == ProgramResult::NotFound) {
     error = kExportMissing;
     return false;

@@ -19,19 +19,8 @@ struct WordConverters {
   std::chrono::milliseconds timeout{60000};
 };
 
-enum class ProgramResult { Ran, NotFound, TimedOut, Failed };
-struct ProgramRun {
-  ProgramResult result = ProgramResult::Failed;
-  int exitCode = -1;
-};
-
 // The program as found on PATH (or the path itself when it names a file); empty when missing.
 std::filesystem::path findProgram(const std::string& program);
-// Runs the program with the arguments in the folder; standard output goes to the file
-// when one is named, standard input and error to /dev/null.
-ProgramRun runProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments,
-                      const std::filesystem::path& folder, const std::filesystem::path& standardOutput,
-                      std::chrono::milliseconds timeout);
 
 struct WordImport {
   std::optional<std::string> rtf;

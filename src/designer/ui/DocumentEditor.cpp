@@ -676,6 +676,7 @@ bool DocumentEditor::importFile(const fs::path& file) {
   }
   RichDocument loaded;
   bool takePage = false;
+  std::string notice;
   switch (documentFormatOf(file.string())) {
     case DocumentFormat::Own: {
       const DcwRead read = readDcw(file);
@@ -705,6 +706,7 @@ bool DocumentEditor::importFile(const fs::path& file) {
       }
       loaded = *read.document;
       takePage = read.hasPage;
+      notice = leftOutNotice(read.leftOut);
       break;
     }
     case DocumentFormat::Html: {
@@ -730,6 +732,7 @@ bool DocumentEditor::importFile(const fs::path& file) {
                  positive(loaded.page.left, kept.left),     positive(loaded.page.top, kept.top),
                  positive(loaded.page.right, kept.right),   positive(loaded.page.bottom, kept.bottom)};
   setDocument(loaded);
+  if (!notice.empty()) showError(notice);
   return true;
 }
 
@@ -846,6 +849,7 @@ void DocumentEditor::insertTextFile() {
     const RtfRead read = readRtf(*bytes);
     if (!read.document) return showError(read.error);
     insertDocumentAtCursor(*read.document);
+    if (!read.leftOut.empty()) showError(leftOutNotice(read.leftOut));
     return;
   }
   edit(kInsertText, [&] { TXTextControl1->textCursor().insertText(qs(textOfFile(*bytes))); });

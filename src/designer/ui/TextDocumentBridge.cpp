@@ -10,6 +10,7 @@
 #include <QTextTable>
 #include <QUrl>
 
+#include <cstdlib>
 #include <map>
 
 namespace kr::designer::ui {
@@ -32,6 +33,10 @@ QTextCharFormat textCharFormat(const CharFormat& format) {
   if (format.bold) result.setFontWeight(QFont::Bold);
   if (format.italic) result.setFontItalic(true);
   if (format.underline) result.setFontUnderline(true);
+  if (format.strikeout) result.setFontStrikeOut(true);
+  if (format.baseline != Baseline::Normal)
+    result.setVerticalAlignment(format.baseline == Baseline::Superscript ? QTextCharFormat::AlignSuperScript
+                                                                         : QTextCharFormat::AlignSubScript);
   if (format.colour) result.setForeground(colourOf(*format.colour));
   if (format.background) result.setBackground(colourOf(*format.background));
   return result;
@@ -47,6 +52,10 @@ CharFormat charFormatOf(const QTextCharFormat& format) {
   result.bold = format.fontWeight() >= QFont::Bold;
   result.italic = format.fontItalic();
   result.underline = format.fontUnderline();
+  result.strikeout = format.fontStrikeOut();
+  result.baseline = format.verticalAlignment() == QTextCharFormat::AlignSuperScript ? Baseline::Superscript
+                  : format.verticalAlignment() == QTextCharFormat::AlignSubScript   ? Baseline::Subscript
+                                                                                    : Baseline::Normal;
   if (format.hasProperty(QTextFormat::ForegroundBrush) && format.foreground().style() != Qt::NoBrush)
     result.colour = rgbOf(format.foreground().color());
   if (format.hasProperty(QTextFormat::BackgroundBrush) && format.background().style() != Qt::NoBrush)
@@ -69,6 +78,17 @@ QTextBlockFormat textBlockFormat(const ParagraphFormat& format) {
     result.setProperty(kFrameWidthProperty, static_cast<int>(format.frame.lineWidth));
     result.setProperty(kFrameDistanceProperty, static_cast<int>(format.frame.distance));
   }
+  if (format.lineSpacing && format.lineMultiple)
+    result.setLineHeight(std::abs(format.lineSpacing) * 100.0 / 240, QTextBlockFormat::ProportionalHeight);
+  else if (format.lineSpacing)
+    result.setLineHeight(pixels(std::abs(format.lineSpacing)),
+                         format.lineSpacing < 0 ? QTextBlockFormat::FixedHeight : QTextBlockFormat::MinimumHeight);
+  if (!format.tabStops.empty()) {
+    QList<QTextOption::Tab> tabs;
+    for (const long stop : format.tabStops) tabs.append(QTextOption::Tab(pixels(stop), QTextOption::LeftTab));
+    result.setTabPositions(tabs);
+  }
+  if (format.pageBreakBefore) result.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
   return result;
 }
 
@@ -87,6 +107,18 @@ ParagraphFormat paragraphFormatOf(const QTextBlockFormat& format) {
   result.style = format.stringProperty(kStyleProperty).toStdString();
   result.frame = {format.intProperty(kFrameStyleProperty), format.intProperty(kFrameWidthProperty),
                   format.intProperty(kFrameDistanceProperty)};
+  switch (format.lineHeightType()) {
+    case QTextBlockFormat::ProportionalHeight:
+      result.lineSpacing = std::lround(format.lineHeight() * 240 / 100);
+      result.lineMultiple = result.lineSpacing != 240;
+      if (!result.lineMultiple) result.lineSpacing = 0;
+      break;
+    case QTextBlockFormat::FixedHeight: result.lineSpacing = -twips(format.lineHeight()); break;
+    case QTextBlockFormat::MinimumHeight: result.lineSpacing = twips(format.lineHeight()); break;
+    default: break;
+  }
+  for (const QTextOption::Tab& tab : format.tabPositions()) result.tabStops.push_back(twips(tab.position));
+  result.pageBreakBefore = format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
   return result;
 }
 

@@ -743,9 +743,11 @@ void SpreadSheetEditor::handOver() {
 
 void SpreadSheetEditor::importFile(bool spreadsheet) {
   syncTextBody();
-  if (spreadsheet)
-    importSpreadsheet(document_, platform::programFolder());
-  else
+  if (spreadsheet) {
+    // The workbook is read by a helper program; the window repaints while it works.
+    importSpreadsheet(document_, platform::programFolder(), {},
+                      [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+  } else
     importTextFile(document_);
   showLoaded();
   if (views_[kBody]->isVisible())

@@ -205,6 +205,24 @@ TEST_F(DocumentEditorTest, AWordDocumentIsImportedThroughItsConverter) {
   EXPECT_EQ(editor_.pageSetup().height, 15840);
 }
 
+TEST_F(DocumentEditorTest, AnRtfImportKeepsItsMarksAndNamesWhatItLeftOut) {
+  ASSERT_TRUE(editor_.importFile(folder_.write(
+      "news.rtf", R"({\rtf1 {\header Club news}\pard\sl360\slmult1\tx720 H{\sub 2}O {\strike old}\par)"
+                  R"(\page\pard next{\footnote a note}\par})")));
+  const RichDocument document = editor_.document();
+  EXPECT_EQ(plainText(document), "H2O old\nnext\n");
+  const Paragraph& first = std::get<Paragraph>(document.blocks.at(0));
+  EXPECT_EQ(first.format.lineSpacing, 360);
+  EXPECT_TRUE(first.format.lineMultiple);
+  EXPECT_EQ(first.format.tabStops, std::vector<long>{720});
+  EXPECT_EQ(first.runs.at(1).format.baseline, Baseline::Subscript);
+  EXPECT_TRUE(first.runs.at(3).format.strikeout);
+  EXPECT_TRUE(std::get<Paragraph>(document.blocks.at(1)).format.pageBreakBefore);
+  ASSERT_EQ(prompter_.messages.size(), 1u);
+  EXPECT_EQ(prompter_.messages[0].text,
+            "Left out of the document, as the editor does not keep them: footnotes, headers and footers.");
+}
+
 TEST(PictureEncodingTest, PhotosGoOutAsJpegAndFlatDrawingsAsPng) {
   const auto encode = [](const QImage& image) {
     QByteArray png;
