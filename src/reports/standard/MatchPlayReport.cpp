@@ -134,7 +134,8 @@ class MatchPlayBuilder {
   void marksRow(const MatchHoleMarks& marks, const std::array<int, kMatchHoles>* strokes) {
     std::array<std::string, kMatchHoles> texts = marks.marks;
     if (strokes != nullptr)
-      for (std::size_t h = 0; h < kMatchHoles; ++h) texts[h] += strokeMarks((*strokes)[h]);
+      for (std::size_t h = 0; h < kMatchHoles; ++h)
+        if (marks.scored[h]) texts[h] += strokeMarks((*strokes)[h]);  // an unplayed hole has no strokes
     holeRow(texts, kMatchValue, {matchCount(marks.front), matchCount(marks.back), matchCount(marks.total())},
             kMatchTotal);
   }

@@ -117,14 +117,21 @@ TEST_F(MatchPlayReportTest, CountsPerNineAndTheirSum) {
   EXPECT_EQ(holes(gross)[5], "+");
 }
 
-TEST_F(MatchPlayReportTest, AnUnplayedHoleIsNotScored) {
-  const long me = player("Ames", 4, 10, {{3, 0}});
-  const long other = player("Baker", 5, 10);
-  individual({{me, 10, other, 10}});
+TEST_F(MatchPlayReportTest, AnUnplayedHoleIsNotScoredAndShowsNoStrokes) {
+  struct Case {
+    std::string player;
+    std::string hole4;  // a hole both played
+  };
+  // Ames and Cole leave hole 3 unplayed; Baker plays even, Dunn receives a stroke on every hole.
+  individual({{player("Ames", 4, 10, {{3, 0}}), 10, player("Baker", 5, 10), 10},
+              {player("Cole", 4, 10, {{3, 0}}), 10, player("Dunn", 6, 28), 28}});
   MatchPlayReport(run);
-  const long net = netRow(pageOf("Pat Ames"));
-  EXPECT_EQ(holes(net)[2], "");
-  EXPECT_EQ(counts(net), (std::vector<std::string>{"+8", "+9", "+17"}));
+  for (const Case& c : {Case{"Pat Ames", "+"}, Case{"Pat Cole", "+" + kStroke}}) {
+    const long net = netRow(pageOf(c.player));
+    EXPECT_EQ(holes(net)[2], "") << c.player;
+    EXPECT_EQ(holes(net)[3], c.hole4) << c.player;
+    EXPECT_EQ(counts(net), (std::vector<std::string>{"+8", "+9", "+17"})) << c.player;
+  }
 }
 
 TEST_F(MatchPlayReportTest, ThePageOfEachPlayerStartsAfterARowPageBreak) {
