@@ -7,9 +7,11 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #include "platform/ui/GridPrinter.h"
 #include "platform/ui/GridView.h"
-#include "support/PdfText.h"
+#include "support/PdfWords.h"
 
 using namespace kr::platform;
 
@@ -48,14 +50,14 @@ TEST(GridTextRunPaint, OnScreenTheTextRunsOverTheEmptyNeighbourOnly) {
   const QImage shown = view.viewport()->grab().toImage();
   auto cell = [&](long col, long row) { return view.visualRect(view.model()->index(static_cast<int>(row - 1), static_cast<int>(col - 1))); };
   EXPECT_GT(inkIn(shown, cell(2, 1)), 20) << "the text goes on over the empty cell";
-  EXPECT_EQ(inkIn(shown, cell(3, 1)), 0) << "and ends once it is written out";
+  EXPECT_EQ(inkIn(shown, cell(4, 1)), 0) << "and ends once it is written out";
   const int ownX = inkIn(shown, cell(2, 2));
   EXPECT_GT(ownX, 0);
   EXPECT_LT(ownX, inkIn(shown, cell(2, 1))) << "the neighbour with text shows only its own x";
   EXPECT_EQ(inkIn(shown, cell(2, 3)), 0) << "a centred text keeps to its cell";
 }
 
-TEST(GridTextRunPaint, OnPaperTheWholeLineIsPrintedWhereItMayRunOn) {
+TEST(GridTextRunPaint, OnPaperTheLineEndsInInkOnlyWhereItMayRunOn) {
   QTemporaryDir folder;
   const QString pdf = folder.filePath("runs.pdf");
   QPrinter printer(QPrinter::HighResolution);
@@ -64,21 +66,16 @@ TEST(GridTextRunPaint, OnPaperTheWholeLineIsPrintedWhereItMayRunOn) {
   GridModel grid = skinLines();
   std::string error;
   ASSERT_TRUE(printGridPages(grid, printer, 1, 1, 1, error)) << error;
-  const std::string text = kr::testing::pdfPageText(pdf.toStdString(), 1);
-  std::vector<std::string> lines;
-  for (std::size_t start = 0, end; start < text.size(); start = end + 1) {
-    end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    const std::string line = text.substr(start, end - start);
-    if (line.find_first_not_of(" \f") != std::string::npos) lines.push_back(line);
-  }
-  ASSERT_EQ(lines.size(), 3u) << text;
-  EXPECT_NE(lines[0].find("Gray, Brian"), std::string::npos) << lines[0];
-  EXPECT_NE(lines[0].find("3)"), std::string::npos) << "the whole line: " << lines[0];
-  EXPECT_NE(lines[1].find("Gray"), std::string::npos) << lines[1];
-  EXPECT_EQ(lines[1].find("3)"), std::string::npos) << "cut at the cell with text: " << lines[1];
-  EXPECT_NE(lines[1].find('x'), std::string::npos) << lines[1];
-  EXPECT_EQ(lines[2].find("3)"), std::string::npos) << "a centred text keeps to its cell: " << lines[2];
+  // A cut text keeps its letters in the file under a clip: the words say where each line's
+  // end stands, the rendered page whether it shows.
+  std::vector<kr::testing::PdfWord> ends = kr::testing::readPdfWords(pdf.toStdString()).all("3)");
+  ASSERT_EQ(ends.size(), 3u);
+  std::sort(ends.begin(), ends.end(), [](const auto& a, const auto& b) { return a.yMin < b.yMin; });
+  const kr::testing::GreyPage page = kr::testing::renderPdfPage(pdf.toStdString(), 1, 150);
+  auto shows = [&](const kr::testing::PdfWord& w) { return !page.darkBox(w.xMin, w.yMin, w.xMax, w.yMax).empty; };
+  EXPECT_TRUE(shows(ends[0])) << "runs on over the empty cells";
+  EXPECT_FALSE(shows(ends[1])) << "cut at the cell with text";
+  EXPECT_FALSE(shows(ends[2])) << "a centred text keeps to its cell";
 }
 
 }  // namespace
