@@ -171,6 +171,13 @@ TEST_F(TeamReportVariants, QuotaResultsRankTheHighestFirst) {
   EXPECT_EQ(viewer.BodyGrid().RowItemData(up + 2), -1);
 }
 
+TEST_F(TeamReportVariants, QuotaTiesGoToTheBetterFrontResults) {
+  addTeam("Late", "A", {{"Ames", 4, 3, {{1, 5}, {10, 3}}}});
+  addTeam("Early", "A", {{"Baker", 4, 3, {{1, 3}, {10, 5}}}});
+  TeamPointsLessQuotaReport(run);
+  EXPECT_LT(rowOfTrimmed("Early"), rowOfTrimmed("Late"));
+}
+
 TEST_F(TeamReportVariants, QuotaNineHolesKeepTheResultsAndQuotasShowTheHandicapDecimals) {
   addTeam("Eagles", "A", {{"Ames", 4, 10}});
   data.tournament().SetRoundType(9);
