@@ -278,7 +278,9 @@ class MatchPlayBuilder {
     holeRow(playerHoles(true), kMatchValue, playerTotals(true), kMatchTotal);
 
     nextRow();
-    put(2, handicapDifferenceLabel(a, b), kMatchValue);
+    // The label is wider than its column: it takes the empty name column beside it too.
+    body_.addSpan(platform::CellSpan{1, row_, 2, 1});
+    put(1, handicapDifferenceLabel(a, b), kMatchValue);
     const double d = a - b;
     if (d < 0) {
       const MatchCard receiver = withMatchHandicap(opponent, -d);
