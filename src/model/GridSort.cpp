@@ -200,7 +200,8 @@ std::string GridSort::HowSortedDescription() const {
 void GridSort::HowPlayersAreSorted(GridModel& grid) const {
   grid.SetMaxRows(0);
   grid.SetMaxRows(3);
-  grid.SetColWidth(1, grid.Width());
+  // The control's width; a grid that was never given one keeps its column's.
+  if (grid.Width() > 0) grid.SetColWidth(1, grid.Width());
   grid.SetText(1, 0, "How to Sort...");
   grid.applyStyle(GridRange::cell(1, 0), [](platform::CellStyle& s) { s.locked = true; });
   long row = 0;

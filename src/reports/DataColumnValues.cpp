@@ -11,6 +11,7 @@
 #include "model/TournamentClass.h"
 #include "platform/runtime/Basic.h"
 #include "platform/runtime/BasicText.h"
+#include "reports/ScrambleNet.h"
 
 namespace kr::reports {
 namespace {
@@ -243,7 +244,7 @@ void addTeamFields(Table& t) {
     TeamClass& tm = r.context.team();
     const OptionalRound round = roundOf(r.lookup);
     if (r.context.tournament().HandicapDecimalPlaces() == 2) {
-      return ColumnValue(platform::Val(tm.ScrambleGross(21, round)) - platform::Val(tm.Handicap(round)));
+      return ColumnValue(scrambleNetNumber(tm.ScrambleGross(21, round), tm.Handicap(round)));
     }
     return scrambleNet(tm, 21, round);
   };
@@ -315,7 +316,8 @@ CustomFieldCaptions DataColumnValues::Captions() const {
 
 ColumnValue DataColumnValues::position(int rownumber) const {
   if (positions_ == nullptr) return {};
-  return static_cast<short>(positions_->position(rownumber, context_.tournament().PositionOption()));
+  const long shown = positions_->position(rownumber, context_.tournament().PositionOption());
+  return shown > 0 ? ColumnValue(static_cast<short>(shown)) : ColumnValue();  // none for a player without a score
 }
 
 // Works out once per key what it reads: a "T" key's last character is its round digit and

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "model/GridSort.h"
 #include "platform/grid/GridModel.h"
 #include "platform/runtime/BasicText.h"
 #include "reports/GridClass.h"
@@ -74,7 +75,9 @@ void GridClass::formatColumn(GridModel& grid, long col, const GridColumnClass& d
     if (s.type == CellType::Time) s.time24Hour = false;
     s.hAlign = static_cast<platform::HAlign>(definition.Alignment);
   });
-  grid.SetColItemData(col, definition.ColumnFlag);
+  // A time of day sorts as one ("01:06 pm" after "08:00 am"), not as its text.
+  const bool time = definition.DataType == GridColumnClass::kTypeTime;
+  grid.SetColItemData(col, definition.ColumnFlag | (time ? model::GridSort::kTimeOfDayMark : 0));
 }
 
 std::string GridClass::cellText(const GridColumnClass& definition, int rownumber) const {

@@ -198,6 +198,12 @@ TEST(GridSort, DescribesTheChosenKeys) {
   EXPECT_EQ(how.Text(1, 2), "Next sort by Net Score in order Z-A, 9-1");
   EXPECT_EQ(how.Text(1, 3), "");
   EXPECT_EQ(how.ColWidth(1), 5000);
+  // A summary grid never given a width of its own keeps its column's: one line a key.
+  GridModel summary(1, 3);
+  summary.SetColWidth(1, 4200);
+  sort.HowPlayersAreSorted(summary);
+  EXPECT_EQ(summary.ColWidth(1), 4200);
+  for (long row = 1; row <= 2; ++row) EXPECT_LT(summary.RowHeight(row), 400) << row;
   ASSERT_TRUE(sort.GridAutoSort(kSpare, true, kSpare, true, kSpare, true));
   EXPECT_EQ(sort.HowSortedDescription(), "");
 }

@@ -319,7 +319,7 @@ TEST_F(DataColumnValuesTest, PositionFollowsTheTournamentsNumbering) {
   f.tournament().SetPositionOption(2);
   EXPECT_EQ(value("Position", 3), "2");
   EXPECT_EQ(value("Position", 4), "4");
-  EXPECT_EQ(value("position", 5), "0");
+  EXPECT_EQ(value("position", 5), "") << "a row outside the ranked ones has no position";
 }
 
 TEST_F(DataColumnValuesTest, CaptionsComeFromTheMasterRecord) {

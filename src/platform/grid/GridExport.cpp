@@ -32,7 +32,7 @@ ExportArea exportArea(const GridModel& grid) {
     if (!grid.RowHidden(r)) area.rows.push_back(r);
   if (grid.DisplayRowHeaders()) area.cols.push_back(0);
   for (long c = 1; c <= grid.MaxCols(); ++c)
-    if (!grid.ColHidden(c)) area.cols.push_back(c);
+    if (!grid.ColHidden(c) && grid.ColWidth(c) > 0) area.cols.push_back(c);
   return area;
 }
 

@@ -2,7 +2,8 @@
 // Exports of a grid as tab-delimited text, as an HTML table and as an .xlsx workbook.
 // Each export writes the visible columns 1..MaxCols and rows 1..MaxRows, preceded by the
 // column-header row when the grid shows column headers and by the row-header column when
-// it shows row headers; hidden rows and columns are left out.
+// it shows row headers; hidden rows and columns are left out, and so are columns of width 0,
+// as on paper.
 #include <filesystem>
 #include <optional>
 #include <string_view>

@@ -3,15 +3,21 @@
 #include <algorithm>
 
 #include "platform/grid/GridTextMeasure.h"
+#include "platform/grid/GridTextRuns.h"
 
 namespace kr::platform {
 
 namespace {
 long lineHeight(const GridFont& font) { return GridTextMeasure::current().measure("Ag", font, 0).height; }
 
-// The last column whose header or cells hold text.
+// The last column whose header or cells hold text, or that a text runs on over.
 long lastColumnWithText(const GridModel& grid) {
   long last = grid.dataColCount();
+  for (long r = 1; r <= grid.dataRowCount(); ++r) {
+    long c = last;
+    while (c > 1 && grid.Text(c, r).empty()) --c;
+    last = std::max(last, textRunLastCol(grid, c, r));
+  }
   for (long c = grid.MaxCols(); c > last; --c)
     if (!grid.Text(c, 0).empty()) return c;
   return last;

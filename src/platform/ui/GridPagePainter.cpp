@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <functional>
 
+#include "platform/grid/GridTextRuns.h"
 #include "platform/runtime/Basic.h"
 
 #include "platform/ui/GridLook.h"
@@ -93,10 +94,11 @@ class PagePainter {
                       [&](long c) { return grid_.ColHidden(c); }, [&](long c) { return grid_.ColWidth(c); });
     for (const CellSpan& span : grid_.spans())
       if (span.row <= page.lastRow && span.row + span.rows > page.firstRow) pageSpans_.push_back(span);
-    // Borders go over every cell, so that a neighbour's background does not cover them.
-    for (const bool borders : {false, true})
+    // Texts go over every background, so that a text running on over empty neighbours is
+    // not covered by them, and borders over everything.
+    for (const Layer layer : {Layer::Background, Layer::Content, Layer::Borders})
       for (std::size_t ri = 0; ri < rows_.size(); ++ri)
-        for (std::size_t ci = 0; ci < cols_.size(); ++ci) paintCell(ri, ci, borders);
+        for (std::size_t ci = 0; ci < cols_.size(); ++ci) paintCell(ri, ci, layer);
     if (print_.border && !rows_.empty() && !cols_.empty()) {
       p_.setPen(QPen(Qt::black, kBorderLine));
       p_.setBrush(Qt::NoBrush);
@@ -135,8 +137,10 @@ class PagePainter {
     return QFontMetricsF(pageFont(run.font)).horizontalAdvance(runText(run));
   }
 
-  // The cell's background, grid line and content, or (borders) its border lines.
-  void paintCell(std::size_t ri, std::size_t ci, bool borders) {
+  enum class Layer { Background, Content, Borders };
+
+  // One layer of the cell: its background and grid line, its content, or its border lines.
+  void paintCell(std::size_t ri, std::size_t ci, Layer layer) {
     const long row = rows_[ri].index, col = cols_[ci].index;
     double width = cols_[ci].size, height = rows_[ri].size;
     const bool header = row == 0 || col == 0;
@@ -150,12 +154,18 @@ class PagePainter {
     }
     const QRectF cell(cols_[ci].start, rows_[ri].start, width, height);
     const CellStyle& style = grid_.style(col, row);
-    if (borders) {
+    if (layer == Layer::Borders) {
       const bool colour = print_.colour;
       drawBorderSide(p_, style.left, cell.topLeft(), cell.bottomLeft(), colour);
       drawBorderSide(p_, style.right, cell.topRight(), cell.bottomRight(), colour);
       drawBorderSide(p_, style.top, cell.topLeft(), cell.topRight(), colour);
       drawBorderSide(p_, style.bottom, cell.bottomLeft(), cell.bottomRight(), colour);
+      return;
+    }
+    if (layer == Layer::Content) {
+      const long runEnd = header ? col : textRunLastCol(grid_, col, row);
+      const QRectF room = runEnd > col ? QRectF(cell.left(), cell.top(), spanExtent(cols_, ci, runEnd), height) : cell;
+      paintContent(room, style, grid_.Text(col, row), header);
       return;
     }
     const QColor back = header ? (print_.shadows ? kShadow : QColor(Qt::white))
@@ -166,7 +176,6 @@ class PagePainter {
       p_.setBrush(Qt::NoBrush);
       p_.drawRect(cell);
     }
-    paintContent(cell, style, grid_.Text(col, row), header);
   }
 
   // The page's span the cell belongs to; a page holds few of the grid's spans.

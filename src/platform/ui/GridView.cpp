@@ -16,6 +16,7 @@
 #include <QToolTip>
 
 #include "platform/grid/GridColumnLetters.h"
+#include "platform/grid/GridTextRuns.h"
 #include "platform/ui/GridLook.h"
 #include "platform/ui/GridPicture.h"
 #include "platform/ui/OleColor.h"
@@ -30,6 +31,14 @@ QString qs(const std::string& text) { return QString::fromStdString(text); }
 int shiftOf(Qt::KeyboardModifiers modifiers) {
   return (modifiers & Qt::ShiftModifier ? GridView::kShift : 0) | (modifiers & Qt::ControlModifier ? GridView::kCtrl : 0) |
          (modifiers & Qt::AltModifier ? GridView::kAlt : 0);
+}
+
+// Column 0's width, widened to the largest row number the header shows.
+int rowHeaderWidth(const GridModel& grid, const QTableView& table) {
+  const int stored = std::max(1, twipsToPixels(grid.ColWidth(0)));
+  const QFontMetrics metrics(toQFont(grid.style(0, grid.MaxRows()).font));
+  const int margins = 2 * table.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, table.verticalHeader()) + 2;
+  return std::max(stored, metrics.horizontalAdvance(QString::number(grid.MaxRows())) + margins);
 }
 
 bool editableType(CellType type) {
@@ -130,6 +139,8 @@ class GridItemModel : public QAbstractTableModel {
 };
 
 namespace {
+constexpr int kTextMargin = 2;  // pixels between a cell's text and its sides (GridCellStyle)
+
 // Editors by cell type: a combo box with the cell's list, a line of at most the cell's
 // length (multi-line cells keep their line breaks through the model's text).
 class GridCellDelegate : public QStyledItemDelegate {
@@ -146,16 +157,48 @@ class GridCellDelegate : public QStyledItemDelegate {
     }
   }
 
-  // Picture cells show their picture at its size, bottom-centred (GridPicture).
+  // Picture cells show their picture at its size, bottom-centred (GridPicture). A text that
+  // runs on over empty cells (GridTextRuns) is drawn by each cell it covers, in its part.
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const long col = index.column() + 1, row = index.row() + 1;
+    const long source = textRunLastCol(grid_, col, row) > col ? col : textRunSourceCol(grid_, col, row);
+    if (source > 0) {
+      paintTextRun(painter, option, index, source);
+      return;
+    }
     QStyledItemDelegate::paint(painter, option, index);
-    const CellStyle& s = grid_.style(index.column() + 1, index.row() + 1);
+    const CellStyle& s = grid_.style(col, row);
     if (s.type != CellType::Picture || s.picture.empty()) return;
     const QImage& picture = gridPicture(s.picture);
     if (picture.isNull()) return;
     painter->save();
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->drawImage(pictureRect(QRectF(option.rect), picture, s.pictureStretch, kStandardDpi / kTwipsPerInch), picture);
+    painter->restore();
+  }
+
+  // The cell's background without its own text, then its part of the text of column source.
+  void paintTextRun(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index, long source) const {
+    QStyleOptionViewItem plain(option);
+    initStyleOption(&plain, index);
+    plain.text.clear();
+    const QWidget* widget = option.widget;
+    QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &plain, painter, widget);
+    const auto* table = qobject_cast<const QTableView*>(widget);
+    if (table == nullptr) return;
+    const long col = index.column() + 1, row = index.row() + 1;
+    auto shownWidth = [table](long c) { return table->isColumnHidden(static_cast<int>(c - 1)) ? 0 : table->columnWidth(static_cast<int>(c - 1)); };
+    int before = 0, width = 0;
+    for (long c = source; c < col; ++c) before += shownWidth(c);
+    for (long c = source, last = textRunLastCol(grid_, source, row); c <= last; ++c) width += shownWidth(c);
+    const CellStyle& s = grid_.style(source, row);
+    const QRect run(option.rect.left() - before, option.rect.top(), width, option.rect.height());
+    painter->save();
+    painter->setClipRect(option.rect);
+    painter->setFont(toQFont(s.font));
+    painter->setPen(fromOleColor(s.foreColour));
+    painter->drawText(run.adjusted(kTextMargin, 0, -kTextMargin, 0), static_cast<int>(toQtAlignment(s)), qs(grid_.Text(source, row)));
     painter->restore();
   }
 
@@ -333,7 +376,7 @@ void GridView::layoutTable(QTableView& table, long colLimit, long rowLimit) {
   // A hidden column 0 hides the row headers too.
   const bool rowHeaders = grid_.DisplayRowHeaders() && !grid_.ColHidden(0);
   table.verticalHeader()->setVisible(rowHeaders);
-  table.verticalHeader()->setFixedWidth(rowHeaders ? std::max(1, twipsToPixels(grid_.ColWidth(0))) : 0);
+  table.verticalHeader()->setFixedWidth(rowHeaders ? rowHeaderWidth(grid_, table) : 0);
   table.horizontalHeader()->setFixedHeight(grid_.DisplayColHeaders() ? std::max(1, twipsToPixels(grid_.RowHeight(0))) : 0);
   table.setShowGrid(grid_.GridShowHoriz() || grid_.GridShowVert());
   table.setGridStyle(grid_.GridSolid() ? Qt::SolidLine : Qt::DotLine);

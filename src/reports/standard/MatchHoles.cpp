@@ -15,7 +15,9 @@ constexpr int kMostMarks = 4;
 MatchHoleMarks compareHoles(const HoleValues& mine, const HoleValues& theirs) {
   MatchHoleMarks result;
   for (std::size_t h = 0; h < kMatchHoles; ++h) {
-    if (!mine[h] || !theirs[h] || *mine[h] == *theirs[h]) continue;
+    if (!mine[h] || !theirs[h]) continue;
+    result.scored[h] = true;
+    if (*mine[h] == *theirs[h]) continue;
     const bool won = *mine[h] < *theirs[h];
     result.marks[h] = won ? "+" : "--";
     (h < kFrontNine ? result.front : result.back) += won ? 1 : -1;

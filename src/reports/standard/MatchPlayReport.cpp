@@ -134,7 +134,8 @@ class MatchPlayBuilder {
   void marksRow(const MatchHoleMarks& marks, const std::array<int, kMatchHoles>* strokes) {
     std::array<std::string, kMatchHoles> texts = marks.marks;
     if (strokes != nullptr)
-      for (std::size_t h = 0; h < kMatchHoles; ++h) texts[h] += strokeMarks((*strokes)[h]);
+      for (std::size_t h = 0; h < kMatchHoles; ++h)
+        if (marks.scored[h]) texts[h] += strokeMarks((*strokes)[h]);  // an unplayed hole has no strokes
     holeRow(texts, kMatchValue, {matchCount(marks.front), matchCount(marks.back), matchCount(marks.total())},
             kMatchTotal);
   }
@@ -277,7 +278,9 @@ class MatchPlayBuilder {
     holeRow(playerHoles(true), kMatchValue, playerTotals(true), kMatchTotal);
 
     nextRow();
-    put(2, handicapDifferenceLabel(a, b), kMatchValue);
+    // The label is wider than its column: it takes the empty name column beside it too.
+    body_.addSpan(platform::CellSpan{1, row_, 2, 1});
+    put(1, handicapDifferenceLabel(a, b), kMatchValue);
     const double d = a - b;
     if (d < 0) {
       const MatchCard receiver = withMatchHandicap(opponent, -d);

@@ -93,7 +93,7 @@ bool ReportViewerCore::DisplayCustomReport(const std::string& layoutName, const 
     filter.GetFilteredPlayers();
     fillPlayers(reportType == "Players" ? RecordKind::Golfer : RecordKind::TournamentPlayer);
   }
-  sortByLayoutKeys();
+  rankSortGrid();
   BuildReportGrid();
   return true;
 }
@@ -127,7 +127,7 @@ void ReportViewerCore::BuildReportGrid() {
   body_.SetMaxRows(sort_.MaxRows());
   progress_.showWorking("Building...");
   sorter_.SetGridToSort(&sort_);
-  sorter_.CalculatePositions(2, sort_.MaxRows(), positionStyle());
+  sorter_.CalculatePositions(2, std::min(lastRankedRow_, sort_.MaxRows()), positionStyle());
 
   const std::string reportType = layout_->ReportType();
   const RecordKind kind = reportType == "Team"      ? RecordKind::Team

@@ -61,8 +61,7 @@ bool ReportViewerCore::GetReportSetup(const std::string& reportTitle, const std:
     }
     fillPlayers(fields_.layoutExtension == ".rm" ? RecordKind::Golfer : RecordKind::TournamentPlayer);
   }
-  sortByLayoutKeys();
-  sorter_.CalculatePositions(2, sort_.MaxRows(), positionStyle());
+  rankSortGrid();
   body_.SetReDraw(false);
   return true;
 }

@@ -10,6 +10,7 @@
 #include "model/TournamentClass.h"
 #include "platform/runtime/Basic.h"
 #include "reports/standard/LayoutKeys.h"
+#include "reports/standard/RankedScores.h"
 
 namespace kr::reports {
 
@@ -98,6 +99,38 @@ void ReportViewerCore::sortByLayoutKeys() {
     ascending[static_cast<std::size_t>(k - 1)] = layout_->ColumnSortedHow(k) != 0;
   }
   sorter_.GridAutoSort(cols[0], ascending[0], cols[1], ascending[1], cols[2], ascending[2]);
+}
+
+void ReportViewerCore::rankSortGrid() {
+  sortByLayoutKeys();
+  lastRankedRow_ = moveUnscoredPlayersLast();
+  sorter_.CalculatePositions(2, lastRankedRow_, positionStyle());
+}
+
+long ReportViewerCore::moveUnscoredPlayersLast() {
+  const long lastRow = sort_.MaxRows();
+  if (layout_->ReportType() != "Player") return lastRow;
+  const int activeRound = context_.tournament().ActiveRound();
+  std::optional<RankedRounds> ranked;
+  for (int k = 1; k <= 3 && !ranked; ++k) {
+    const long col = layout_->ColumnSorted(k);
+    if (col >= 1) ranked = rankedRoundsOf(layout_->ColumnOrder(static_cast<int>(col)), activeRound);
+  }
+  if (!ranked) return lastRow;
+  model::PlayerClass& player = context_.player();
+  const long markCol = sort_.MaxCols() + 1;
+  sort_.SetMaxCols(markCol);
+  long lastScored = 1;
+  for (long row = 2; row <= lastRow; ++row) {
+    bool scored = false;
+    if (player.GetRecord(static_cast<long>(platform::Val(sort_.Text(0, row))), true))
+      for (int r = ranked->first; r <= ranked->last && !scored; ++r) scored = player.TourScoreGrossValue(kRoundTotal, r) > 0;
+    sort_.SetText(markCol, row, scored ? "0" : "1");
+    if (scored) ++lastScored;
+  }
+  sort_.sortRows(2, lastRow, 0, markCol, {platform::GridSortKey{markCol, platform::SortOrder::Ascending, platform::SortKind::Number}, {}, {}});
+  sort_.SetMaxCols(markCol - 1);
+  return lastScored;
 }
 
 bool ReportViewerCore::sortedByFlight() const {

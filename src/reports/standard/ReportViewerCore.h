@@ -133,6 +133,13 @@ class ReportViewerCore {
   enum class RecordKind { Team, Golfer, TournamentPlayer };
   // Presets the grid sort with the layout's keys on the sort grid and sorts it.
   void sortByLayoutKeys();
+  // The filled sort grid in report order with its positions: sorted by the layout's keys,
+  // tournament players without a score in what the layout ranks after the others, without
+  // a position.
+  void rankSortGrid();
+  // Moves the players without a score in the ranked rounds to the end of the sort grid,
+  // keeping the order within both parts; gives the last row of a player with a score.
+  long moveUnscoredPlayersLast();
   // 11 (positions within each flight) when the first sort key is a flight column, else 1.
   long positionStyle() const;
   void takeFilterSettings(int count);
@@ -163,6 +170,7 @@ class ReportViewerCore {
   platform::GridColour borderColour_ = platform::kGridBlack;
   PaperForGrid paperFor_ = letterPaper;
   std::function<platform::Date()> today_ = platform::Today;
+  long lastRankedRow_ = 0;  // rows 2..lastRankedRow_ of the sort grid have positions
 };
 
 }  // namespace kr::reports

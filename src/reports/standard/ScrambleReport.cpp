@@ -11,7 +11,7 @@
 #include "platform/runtime/BasicText.h"
 #include "platform/runtime/Format.h"
 #include "reports/options/OptionValues.h"
-#include "reports/standard/ScrambleNet.h"
+#include "reports/ScrambleNet.h"
 #include "reports/standard/TeamResultsFrame.h"
 #include "reports/standard/TeamResultsReports.h"
 

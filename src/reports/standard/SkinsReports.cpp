@@ -121,9 +121,12 @@ class SkinsListing {
     viewer_.SetColumnStyle(static_cast<std::int16_t>(colour), kBothEdges, 1, lastRow);
   }
 
-  // The score of each hole as the game counts it, for the player loaded.
+  // The score of each hole as the game counts it, for the player loaded: the stored gross
+  // (a forfeit counts as its 99, not as the "F" it shows) or the net as the game plays it.
   std::optional<int> gameScore(int hole) {
-    if (player_.TourScoreGrossValue(hole) <= 0) return std::nullopt;
+    const int gross = player_.TourScoreGrossValue(hole);
+    if (gross <= 0) return std::nullopt;
+    if (!options_.net) return gross;
     return static_cast<int>(platform::Val(holeText(hole)));
   }
 
@@ -177,7 +180,7 @@ class SkinsListing {
   void writePlayer(long row, long position, int group) {
     growTo(row);
     const long lastCol = body_.MaxCols();
-    body_.SetText(1, row, std::to_string(position));
+    if (position > 0) body_.SetText(1, row, std::to_string(position));
     body_.SetText(2, row, player_.TourFlight());
     body_.SetText(3, row, player_.NameLF());
     for (int hole = 1; hole <= kSkinHoles; ++hole) body_.SetText(holeColumn(hole), row, holeText(hole));

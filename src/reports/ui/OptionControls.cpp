@@ -64,6 +64,7 @@ platform::GridView* OptionControls::buildGrid(std::string_view name, QWidget* pa
   model->SetDisplayColHeaders(false);
   model->SetDisplayRowHeaders(false);
   model->SetColWidth(1, widthTwips);
+  model->SetWidth(widthTwips);
   for (long row = 1; row <= kGridLines; ++row) model->SetRowHeight(row, kGridRowHeight);
   auto* view = new platform::GridView(*model, parent);
   view->setObjectName(qs(name));

@@ -60,7 +60,7 @@ class MatchPlayReportTest : public ViewerFixture {
   // Texts of the net row of the first individual match on the page that starts at row.
   long netRow(long page) {
     for (long row = page; row <= body().dataRowCount(); ++row)
-      if (body().Text(2, row).find("     Net ") != std::string::npos) return row;
+      if (body().Text(1, row).find("     Net ") != std::string::npos) return row;
     return 0;
   }
 };
@@ -96,7 +96,9 @@ TEST_F(MatchPlayReportTest, StrokesFollowTheDifferenceOfTheMatchHandicaps) {
     ASSERT_GT(page, 0);
     const long net = netRow(page);
     ASSERT_GT(net, 0);
-    EXPECT_EQ(body().Text(2, net), c.label);
+    EXPECT_EQ(body().Text(1, net), c.label);
+    ASSERT_NE(body().spanAt(2, net), nullptr) << "the label takes the name column too";
+    EXPECT_EQ(body().spanAt(2, net)->col, 1);
     EXPECT_EQ(holes(net), c.net);
     EXPECT_EQ(counts(net), c.counts);
     EXPECT_EQ(body().Text(1, net - 1), "Baker, Pat (" + platform::Format(c.b, "0;+0") + ")");
@@ -117,14 +119,21 @@ TEST_F(MatchPlayReportTest, CountsPerNineAndTheirSum) {
   EXPECT_EQ(holes(gross)[5], "+");
 }
 
-TEST_F(MatchPlayReportTest, AnUnplayedHoleIsNotScored) {
-  const long me = player("Ames", 4, 10, {{3, 0}});
-  const long other = player("Baker", 5, 10);
-  individual({{me, 10, other, 10}});
+TEST_F(MatchPlayReportTest, AnUnplayedHoleIsNotScoredAndShowsNoStrokes) {
+  struct Case {
+    std::string player;
+    std::string hole4;  // a hole both played
+  };
+  // Ames and Cole leave hole 3 unplayed; Baker plays even, Dunn receives a stroke on every hole.
+  individual({{player("Ames", 4, 10, {{3, 0}}), 10, player("Baker", 5, 10), 10},
+              {player("Cole", 4, 10, {{3, 0}}), 10, player("Dunn", 6, 28), 28}});
   MatchPlayReport(run);
-  const long net = netRow(pageOf("Pat Ames"));
-  EXPECT_EQ(holes(net)[2], "");
-  EXPECT_EQ(counts(net), (std::vector<std::string>{"+8", "+9", "+17"}));
+  for (const Case& c : {Case{"Pat Ames", "+"}, Case{"Pat Cole", "+" + kStroke}}) {
+    const long net = netRow(pageOf(c.player));
+    EXPECT_EQ(holes(net)[2], "") << c.player;
+    EXPECT_EQ(holes(net)[3], c.hole4) << c.player;
+    EXPECT_EQ(counts(net), (std::vector<std::string>{"+8", "+9", "+17"})) << c.player;
+  }
 }
 
 TEST_F(MatchPlayReportTest, ThePageOfEachPlayerStartsAfterARowPageBreak) {
@@ -211,7 +220,7 @@ TEST_F(MatchPlayReportTest, ARoundRobinGrowsTheGridPastItsFirstRows) {
   individual(all);
   MatchPlayReport(run);
   EXPECT_GT(body().dataRowCount(), 5000);
-  EXPECT_EQ(rowsWith(2, "Even 0 strokes     Net ").size(), 40u * 39u);
+  EXPECT_EQ(rowsWith(1, "Even 0 strokes     Net ").size(), 40u * 39u);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "reports/standard/SkinsReports.h"
 
+#include <map>
 #include <stdexcept>
 
 #include "ViewerFixture.h"
@@ -80,6 +81,35 @@ TEST_F(SkinsReports, SkinsAndDeucesOfEachFlightWithTheirLinesAndTheKey) {
   EXPECT_EQ(cell(kHole12, 7).left.colour, platform::kGridBlack);
   EXPECT_EQ(cell(2, 12).backColour, kBrightGreen);
   EXPECT_EQ(cell(2, 13).backColour, kRed);
+}
+
+TEST_F(SkinsReports, AForfeitedHoleCountsAsItsStoredValueInBothGames) {
+  // Hole 8: in flight A a forfeit and a tie at 4 (nobody wins), in flight B a forfeit, a 4 and a 3.
+  player("Ames", "A", 5, {{8, 99}});
+  player("Baker", "A", 5, {{8, 4}});
+  player("Cole", "A", 5, {{8, 4}});
+  player("Dunn", "B", 5, {{8, 99}});
+  player("Eddy", "B", 5, {{8, 4}});
+  player("Ford", "B", 5, {{8, 3}});
+  constexpr long kHole8 = 11;
+  check("T6Check3");
+  for (bool net : {false, true}) {
+    net ? NetSkinsReport(run) : GrossSkinsReport(run);
+    std::vector<std::string> lines;
+    std::map<std::string, std::string> hole8;
+    for (long row = 2; row <= body().dataRowCount(); ++row) {
+      const std::string name = body().Text(3, row);
+      if (name.find("(Hole:") != std::string::npos) lines.push_back(name);
+      else if (!name.empty()) hole8[name] = body().Text(kHole8, row);
+    }
+    EXPECT_EQ(lines, std::vector<std::string>{"Ford, Pat (Hole: 8  Score:  3)"}) << "net " << net;
+    EXPECT_EQ(hole8["Ford, Pat"], "3*") << "net " << net;
+    for (const char* name : {"Ames, Pat", "Baker, Pat", "Cole, Pat", "Dunn, Pat"})
+      EXPECT_EQ(hole8[name].find('*'), std::string::npos) << name << " net " << net;
+    if (!net) {
+      EXPECT_EQ(hole8["Ames, Pat"], "F");
+    }
+  }
 }
 
 TEST_F(SkinsReports, BothHighlightsOffGiveAPlainListing) {

@@ -7,6 +7,9 @@
 #include "reports/standard/IndividualResults.h"
 #include "reports/standard/LayoutKeys.h"
 #include "reports/standard/RegistrationSheets.h"
+#include "reports/standard/ReportMenu.h"
+#include "reports/standard/RankedScores.h"
+#include "model/ProgramClass.h"
 #include "reports/standard/ShippedLayouts.h"
 #include "reports/standard/ViewerFixture.h"
 
@@ -120,6 +123,28 @@ TEST_F(ShippedLayoutFiles, TheSheetsHoldTheColumnOrderTheirOptionsName) {
   }
 }
 
+TEST(RankedRounds, ScoreColumnsRankTheirRoundAndTotalsEveryRoundSoFar) {
+  struct Case {
+    const char* key;
+    std::optional<RankedRounds> rounds;  // with round 3 active
+  };
+  const Case cases[] = {
+      {"TGrossTotal0", RankedRounds{3, 3}},      {"TNetTotal2", RankedRounds{2, 2}},
+      {"TieBreakUSGAGross0", RankedRounds{3, 3}}, {"TPointsTotalNet1", RankedRounds{1, 1}},
+      {"TQuotaResults0", RankedRounds{3, 3}},    {"XTotalGross", RankedRounds{1, 3}},
+      {"XTotalNetPoints", RankedRounds{1, 3}},   {"TGrossHandicap0", std::nullopt},
+      {"TFlight0", std::nullopt},                {"LFName", std::nullopt},
+      {"XTotalPutts", std::nullopt},             {"TTeeTime0", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const std::optional<RankedRounds> got = rankedRoundsOf(c.key, 3);
+    ASSERT_EQ(got.has_value(), c.rounds.has_value()) << c.key;
+    if (got) {
+      EXPECT_EQ(std::pair(got->first, got->last), std::pair(c.rounds->first, c.rounds->last)) << c.key;
+    }
+  }
+}
+
 class IndividualResultsTest : public ViewerFixture {
  protected:
   IndividualResultsTest() {
@@ -162,6 +187,29 @@ TEST_F(IndividualResultsTest, ColumnsHiddenByRoundType) {
     EXPECT_TRUE(viewer.controls().caption.starts_with(")"));
     EXPECT_TRUE(viewer.fields().linkedColumnWidths);
     EXPECT_EQ(column(2).size(), 2u);
+  }
+}
+
+TEST_F(IndividualResultsTest, APlayerWithoutAScoreComesLastWithoutAPosition) {
+  addPlayer("Cole", "A", 0);  // withdrew: no card
+  data.context.program().SetActiveTournament(1);
+  struct Case {
+    std::string code;
+    long nameCol;
+    std::vector<std::string> positions;
+  };
+  const Case cases[] = {{"S14", 2, {"1", "2", ""}}, {"S15", 2, {"1", "2", ""}}, {"S16", 2, {"1", "2", ""}},
+                        {"S17", 2, {"1", "2", ""}}, {"S18", 2, {"1", "2", ""}}, {"S38", 3, {"1", "2", ""}},
+                        {"S39", 3, {"1", "2", ""}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    ReportRun reportRun{viewer, data.context};
+    runReportChoice(reportRun, c.code);
+    std::vector<std::string> names = column(c.nameCol), positions = column(1);
+    names.resize(3);
+    positions.resize(3);
+    EXPECT_EQ(names, (std::vector<std::string>{"Able, Pat", "Baker, Pat", "Cole, Pat"}));
+    EXPECT_EQ(positions, c.positions);
   }
 }
 

@@ -1,5 +1,6 @@
 // The team pairing sheets (one column, two columns) and the pairing labels: the shared block
 // arithmetic as tables, then the sheets built on small teams.
+#include <algorithm>
 #include <numeric>
 
 #include "StockFixture.h"
@@ -141,6 +142,24 @@ TEST_P(EveryPairingBuilder, CartsStandBesideTheTeamsFirstAndThirdPlayer) {
             (std::vector<std::string>{"Five 1, Pat", "Five 2, Pat", "Five 3, Pat", "Five 4, Pat", "Five 5, Pat"}));
   EXPECT_EQ(down(kCartCol, first, first + 4), (std::vector<std::string>{"Five-c1", "", "Five-c2", "", ""}));
   EXPECT_FALSE(body().ColHidden(kCartCol));
+}
+
+TEST_P(EveryPairingBuilder, TeamsFollowTheirTeeTimesByTimeOfDay) {
+  const Builder& b = GetParam();
+  stockTeam({"Late", 1, {}, "13:06"});
+  stockTeam({"Early", 1, {}, "08:00"});
+  stockTeam({"Noon", 1, {}, "12:50"});
+  build(b);
+  std::vector<std::pair<long, std::string>> placed;  // the block order: down the page, then across
+  for (const char* name : {"Late 1, Pat", "Early 1, Pat", "Noon 1, Pat"}) {
+    for (long row = 1; row <= body().MaxRows(); ++row)
+      for (long col = 1; col <= body().MaxCols(); ++col)
+        if (cell(col, row) == name) placed.emplace_back(row * 1000 + col, name);
+  }
+  std::sort(placed.begin(), placed.end());
+  std::vector<std::string> order;
+  for (const auto& [at, name] : placed) order.push_back(name);
+  EXPECT_EQ(order, (std::vector<std::string>{"Early 1, Pat", "Noon 1, Pat", "Late 1, Pat"}));
 }
 
 TEST_F(TeamPairing, OneColumnSheetListsEveryTeamUnderOneHeadingRow) {

@@ -1,6 +1,6 @@
 #include "TeamReportFixture.h"
 #include "platform/runtime/BasicText.h"
-#include "reports/standard/ScrambleNet.h"
+#include "reports/ScrambleNet.h"
 #include "reports/standard/TeamResultsReports.h"
 
 namespace kr::reports::testing {
@@ -32,6 +32,9 @@ TEST(ScrambleNetRound, TwoDecimalsSubtractTheTeamHandicapAndPlusHandicapsAdd) {
       {"70", "6.50", true, "64", "63.50"},
       {"70", "+2.00", true, "72", "72.00"},
       {"70", "6", false, "64", " 64"},
+      {"84", "+3.22", true, "87", "87.22"},
+      {"84", "1.23", true, "83", "82.77"},
+      {"70", "+2", false, "72", " 72"},
   };
   for (const Case& c : cases) EXPECT_EQ(scrambleNetRound(c.gross, c.handicap, c.twoDecimals, c.net), c.shown) << c.handicap;
 }
@@ -56,6 +59,32 @@ TEST_F(TeamReportVariants, NetScrambleHoleByHoleShowsNetTeamValuesWithTheirStrok
   EXPECT_EQ(text(23, team), "1");
   EXPECT_EQ(shown(27), (std::vector<long>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}));
   EXPECT_TRUE(prompter.messages.empty());
+}
+
+TEST_F(TeamReportVariants, NetScrambleRanksOnTheNetItShows) {
+  struct Case {
+    int decimals;
+    std::vector<std::string> order, nets;  // top down
+  };
+  // A plus (shown "+") and an ordinary team handicap, gross 78 each, with decimals and without.
+  const Case cases[] = {{2, {"Bees", "Pluses"}, {"76.77", "81.22"}}, {0, {"Bees", "Pluses"}, {" 77", " 81"}}};
+  addTeam("Pluses", "A", {{"Ames", 5, -3.22, {{1, 3}, {2, 3}, {3, 3}, {4, 3}, {5, 3}, {6, 3}}}});
+  addTeam("Bees", "A", {{"Baker", 5, 1.23, {{1, 3}, {2, 3}, {3, 3}, {4, 3}, {5, 3}, {6, 3}}}});
+  for (const Case& c : cases) {
+    data.tournament().SetHandicapDecimalPlaces(c.decimals);
+    data.tournament().SaveRecord();
+    ScrambleReport(run, false);
+    std::vector<std::string> order, nets;
+    for (long row = 2; row <= viewer.BodyGrid().MaxRows(); ++row) {
+      const std::string name = trimmed(2, row);
+      if (name != "Pluses" && name != "Bees") continue;
+      order.push_back(name);
+      nets.push_back(text(27, row + 1));
+      EXPECT_EQ(trimmed(27, row), order.size() == 1 ? "1" : "2") << name << " " << c.decimals;
+    }
+    EXPECT_EQ(order, c.order) << c.decimals;
+    EXPECT_EQ(nets, c.nets) << c.decimals;
+  }
 }
 
 TEST_F(TeamReportVariants, ScrambleNoticeComesOncePerTeamWithMoreThanOneScore) {
@@ -140,6 +169,13 @@ TEST_F(TeamReportVariants, QuotaResultsRankTheHighestFirst) {
   EXPECT_EQ(trimmed(2, up + 1), "Ames, Pat");
   EXPECT_EQ(trimmed(5, up + 2), "72");
   EXPECT_EQ(viewer.BodyGrid().RowItemData(up + 2), -1);
+}
+
+TEST_F(TeamReportVariants, QuotaTiesGoToTheBetterFrontResults) {
+  addTeam("Late", "A", {{"Ames", 4, 3, {{1, 5}, {10, 3}}}});
+  addTeam("Early", "A", {{"Baker", 4, 3, {{1, 3}, {10, 5}}}});
+  TeamPointsLessQuotaReport(run);
+  EXPECT_LT(rowOfTrimmed("Early"), rowOfTrimmed("Late"));
 }
 
 TEST_F(TeamReportVariants, QuotaNineHolesKeepTheResultsAndQuotasShowTheHandicapDecimals) {

@@ -104,6 +104,15 @@ TEST_F(TeamResultsReportTest, PointsKindsRankTheHighestFirst) {
   EXPECT_EQ(text(2, rowOf("Pars") + 2), "1 Best Ball Points-Gross ");
 }
 
+TEST_F(TeamResultsReportTest, PointsTiesGoToTheMorePointsOnTheBackNine) {
+  addTeam("Front", "A", {{"Ames", 4, 0, {{1, 3}, {10, 5}}}});
+  addTeam("Back", "A", {{"Baker", 4, 0, {{1, 5}, {10, 3}}}});
+  for (const int kind : {1, 3}) {
+    TeamResultsReport(run, kind, true);
+    EXPECT_LT(rowOf("Back"), rowOf("Front")) << kind;
+  }
+}
+
 TEST_F(TeamResultsReportTest, NetTotalsOnlyShowsGrossNinesAndNetTotals) {
   addTeam("Eagles", "A", {{"Ames", 4, 18}});
   TeamResultsReport(run, 1, false);
