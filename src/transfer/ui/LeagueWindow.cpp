@@ -1,5 +1,6 @@
 #include "transfer/ui/LeagueWindow.h"
 
+#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QVBoxLayout>
@@ -16,6 +17,8 @@ LeagueWindow::LeagueWindow(TransferProgram& program, const char* name, const cha
   message_ = new QPlainTextEdit;
   message_->setObjectName("Message");
   message_->setReadOnly(true);
+  // Its lines are columns padded with blanks.
+  message_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   message_->setMinimumHeight(140);
   working_ = new QLabel;
   working_->setObjectName("Working");

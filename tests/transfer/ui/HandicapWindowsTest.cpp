@@ -7,6 +7,7 @@
 
 #include "main/ui/LoadRosters.h"
 #include "support/WhenShown.h"
+#include "transfer/ui/BoxWatchingPrompter.h"
 #include "transfer/ScoreFixture.h"
 #include "transfer/ui/AVCoursestoKR.h"
 #include "transfer/ui/AVtoKR.h"
@@ -177,6 +178,34 @@ TEST(HandicapWindowsTest, ARoundOfATournamentIsPostedEndToEnd) {
       EXPECT_FALSE(p.TourScoreTransferredtoAV(3));
     });
   }
+}
+
+// The messages box is emptied when a transfer starts and filled before the closing notices.
+TEST(HandicapWindowsTest, TheScoresWindowFillsItsMessagesBeforeTheClosingNotices) {
+  Windows f;
+  f.tournament(1);
+  f.player(101, "Found", [](model::PlayerClass& p) { Windows::card(p, 1, 5); });
+  f.player(999, "Stranger", [](model::PlayerClass& p) { Windows::card(p, 1, 5); });
+  BoxWatchingPrompter prompter;
+  platform::ScriptedPrompter::Scope scope(prompter);
+  KRtoAV window(*f.program);
+  prompter.watch(window.Message());
+  window.show();
+  window.HandicapRoster()->setText("CLUB");
+  window.Message()->setPlainText("lines of the run before");
+  window.CourseCombo()->setCurrentIndex(-1);
+  window.TransferButton()->click();  // no course chosen: the run stops at once
+  EXPECT_EQ(prompter.boxAtMessage, std::vector<std::string>{""});
+
+  prompter.boxAtMessage.clear();
+  window.CourseCombo()->setCurrentIndex(2);
+  window.TransferButton()->click();
+  const std::string summary = "1 Scores TO transfer.\n1 Scores transferred.\nStranger, Pat (No ID# match found)\n";
+  EXPECT_EQ(window.Message()->toPlainText().toStdString(), summary);
+  ASSERT_EQ(prompter.messages.size(), 3u);
+  EXPECT_EQ(prompter.messages[1].text, "1 golfers were NOT found.");
+  EXPECT_EQ(prompter.messages[2].text, "1 Scores transferred.");
+  EXPECT_EQ(prompter.boxAtMessage, (std::vector<std::string>{summary, summary}));
 }
 
 TEST(HandicapWindowsTest, TheGolfersWindowShowsItsItemsKeepsItsTicksAndTransfers) {
