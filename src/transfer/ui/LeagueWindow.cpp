@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace kr::transfer {
@@ -24,9 +25,13 @@ LeagueWindow::LeagueWindow(TransferProgram& program, const char* name, const cha
   working_->setObjectName("Working");
   chooser_ = new LeagueChooser(mainPanel_, std::move(chosen));
   chooser_->setObjectName(chooserPanel);
+  // The chooser takes the main panel's place; stacked, the window is sized for the larger of
+  // the two once and keeps its size when the chooser comes and goes.
+  auto* panels = new QStackedWidget;
+  panels->addWidget(mainPanel_);
+  panels->addWidget(chooser_);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(mainPanel_, 1);
-  layout->addWidget(chooser_, 1);
+  layout->addWidget(panels);
 }
 
 void LeagueWindow::layOut(QLayout* choices, QLayout* buttons) {

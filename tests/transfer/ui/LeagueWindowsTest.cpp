@@ -200,7 +200,7 @@ TEST(LeagueWindowsTest, TheMessagesAreFilledBeforeTheClosingNotices) {
     window.EventList()->setCurrentIndex(1);
     window.HandicapRoster()->setText("CLUB");
     window.TransferButton()->click();
-    const std::string posted = "===Scores Transfered===\n81 - Gf1 Golfer1";
+    const std::string posted = "===Scores Transfered===\n81 - First1 Player1";
     ASSERT_EQ(prompter.boxAtMessage.size(), 1u);
     EXPECT_EQ(prompter.boxAtMessage[0].rfind(posted, 0), 0u) << prompter.boxAtMessage[0];
 
@@ -229,6 +229,24 @@ TEST(LeagueWindowsTest, TheMessagesAreFilledBeforeTheClosingNotices) {
     EXPECT_EQ(prompter.messages.back().text, "4 golfers transfered.");
     EXPECT_EQ(prompter.boxAtMessage.back(), " Transfered\n0 golfers updated.\n4 new golfers added.\n" + std::string(30, '=') + "\n");
   }
+}
+
+TEST(LeagueWindowsTest, TheWindowsKeepTheirSizeAcrossTheLeagueChooserAndShowEventNames) {
+  League f;
+  PNtoAV window(*f.program);
+  window.show();
+  QApplication::processEvents();
+  const QSize before = window.size();
+  for (int i = 0; i < 3; ++i) {
+    window.SourceButton()->click();
+    QApplication::processEvents();
+    League::choose(window.Frame1(), "  DIV1");
+    QApplication::processEvents();
+    EXPECT_EQ(window.size(), before) << i;
+  }
+  ASSERT_EQ(window.EventList()->count(), 6);
+  EXPECT_EQ(window.EventList()->itemText(0).toStdString(), "Practice Scores");
+  EXPECT_TRUE(window.EventList()->itemData(0).toString().endsWith("501"));
 }
 
 TEST(LeagueWindowsTest, EscapeLeavesTheChooserAndTheLeagueFieldAsItWas) {
