@@ -1,5 +1,7 @@
 #include "converter/Convert80to90Format.h"
 
+#include <algorithm>
+
 #include "converter/Guarded.h"
 #include "converter/OldValues.h"
 #include "converter/version8/GolferRecord8.h"
@@ -29,6 +31,12 @@ Convert80to90Format::Convert80to90Format(std::filesystem::path dataFolder, ShowN
 Convert80to90Format::~Convert80to90Format() = default;
 
 void Convert80to90Format::ResetDataObjects() {
+  if (data_) {
+    for (const model::DataContext::FileProblem& problem : data_->unwritableFiles()) {
+      const auto same = [&](const model::DataContext::FileProblem& known) { return known.file == problem.file; };
+      if (std::ranges::none_of(unwritable_, same)) unwritable_.push_back(problem);
+    }
+  }
   data_.reset();
   data_ = std::make_unique<model::DataContext>(dataFolder_, model::DataClassBuild::converter());
 }
@@ -38,13 +46,16 @@ void Convert80to90Format::showName(const std::string& name) const {
 }
 
 void Convert80to90Format::run() {
+  unwritable_.clear();
   rosterUsed_.fill(false);
   oldRosterCode_.fill(0);
   newRosterCodes_.clear();
   lastRosterRecord_.assign(RosterListRecord8::kSize, 0);
+  bool golferFile = false;
   {
     const Version8File rosters(dataFolder_, "KRROSTER.DAT", RosterListRecord8::layout());
     const Version8File golfers(dataFolder_, "krgolfer.dat", GolferRecord8::layout());
+    golferFile = golfers.exists();
     const Version8File setup(dataFolder_, "KRSETUP.DAT", SetupRecord8::layout());
     guarded([&] { data_->program().OpenRosterListFile(); });
     guarded([&] { data_->player().OpenRosterFile(); });
@@ -54,11 +65,12 @@ void Convert80to90Format::run() {
     convertGolfers(golfers);
   }
   ResetDataObjects();
-  writeMarker();
+  if (golferFile) writeMarker();
   ResetDataObjects();
 
   const std::vector<std::string> tournaments = version8::oldTournamentControlFiles(dataFolder_);
   for (std::size_t t = 1; t <= tournaments.size(); ++t) convertTournament(static_cast<long>(t), tournaments[t - 1]);
+  ResetDataObjects();
 }
 
 void Convert80to90Format::scanGolfers(const Version8File& golfers) {
@@ -179,7 +191,8 @@ void Convert80to90Format::convertGolfer(const RecordBuffer& old) {
 void Convert80to90Format::writeMarker() {
   guarded([&] {
     const std::string bytes(lastRosterRecord_.begin(), lastRosterRecord_.end());
-    platform::writeFileAtomically(dataFolder_ / kMarkerFile, bytes);
+    if (!platform::writeFileAtomically(dataFolder_ / kMarkerFile, bytes))
+      unwritable_.push_back({dataFolder_ / kMarkerFile, "it cannot be written"});
   });
 }
 

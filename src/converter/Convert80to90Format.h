@@ -6,7 +6,8 @@
 //
 // Every statement is guarded on its own: one that fails (a value the current files cannot
 // hold, a let that rejects its value) is left out and the next one runs; the run always
-// completes. Old files are only read.
+// completes. Old files are only read. Without the old golfer file no marker is written, so
+// the data can be converted again once the file is back.
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -35,6 +36,8 @@ class Convert80to90Format {
   ~Convert80to90Format();
 
   void run();
+  // Each current file the run could not open or write, and why (collected over the run).
+  const std::vector<model::DataContext::FileProblem>& unwritableFiles() const { return unwritable_; }
 
  private:
   // Closes every file and makes the data objects anew.
@@ -64,6 +67,7 @@ class Convert80to90Format {
   std::array<std::uint8_t, 59> oldRosterCode_{};
   std::vector<std::uint8_t> newRosterCodes_;  // entry j - 1: the code of new roster j
   std::vector<std::uint8_t> lastRosterRecord_;
+  std::vector<model::DataContext::FileProblem> unwritable_;
 };
 
 }  // namespace kr::converter

@@ -27,19 +27,20 @@ fs::path freeName(const fs::path& folder, const fs::path& name) {
 
 }  // namespace
 
-fs::path DeleteOldFiles(const fs::path& programFolder, const fs::path& dataFolder, const fs::path& ownExecutable,
-                        std::string_view stamp) {
-  const fs::path aside = dataFolder / ("version8-" + std::string(stamp));
+OldFilesAside DeleteOldFiles(const fs::path& programFolder, const fs::path& dataFolder, const fs::path& ownExecutable,
+                             std::string_view stamp) {
+  OldFilesAside result{dataFolder / ("version8-" + std::string(stamp)), {}};
   for (const OldFilePattern& pattern : kOldFilePatterns) {
     const fs::path folder = pattern.inProgramFolder ? programFolder : dataFolder;
     for (const fs::path& file : shared::matchingFiles(folder / pattern.name)) {
       if (isSameFile(file, ownExecutable)) continue;
       std::error_code error;
-      fs::create_directories(aside, error);
-      shared::RenameFile(file, freeName(aside, file.filename()));
+      fs::create_directories(result.folder, error);
+      if (!error) fs::rename(file, freeName(result.folder, file.filename()), error);
+      if (error) result.notMoved.push_back({file, error.message()});
     }
   }
-  return aside;
+  return result;
 }
 
 }  // namespace kr::converter

@@ -6,7 +6,11 @@
 // stays whatever its name.
 #include <array>
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <vector>
+
+#include "model/DataContext.h"
 
 namespace kr::converter {
 
@@ -33,11 +37,14 @@ inline constexpr std::array<OldFilePattern, 15> kOldFilePatterns{{
     {true, "kr67to8.exe"},
 }};
 
+struct OldFilesAside {
+  std::filesystem::path folder;  // does not exist when nothing matched
+  std::vector<model::DataContext::FileProblem> notMoved;  // each file that stayed, and why
+};
+
 // Moves every file the patterns match, in their order; names compare without regard to
 // case. The folder is made when the first file moves; a name already there gets a number.
-// Gives the folder (which does not exist when nothing matched).
-std::filesystem::path DeleteOldFiles(const std::filesystem::path& programFolder,
-                                     const std::filesystem::path& dataFolder,
-                                     const std::filesystem::path& ownExecutable, std::string_view stamp);
+OldFilesAside DeleteOldFiles(const std::filesystem::path& programFolder, const std::filesystem::path& dataFolder,
+                             const std::filesystem::path& ownExecutable, std::string_view stamp);
 
 }  // namespace kr::converter

@@ -38,7 +38,7 @@ RosterColumns findRosterColumns(const reports::GridClass& view, int lastColumn) 
 
 bool passesRosterFilter(model::PlayerClass& player, int activeRoster, SexFilter sex) {
   if (!player.PlayerExists()) return false;
-  if (activeRoster >= 0 && player.Rosters(1) != activeRoster && player.Rosters(2) != activeRoster &&
+  if (activeRoster > 0 && player.Rosters(1) != activeRoster && player.Rosters(2) != activeRoster &&
       player.Rosters(3) != activeRoster)
     return false;
   const std::string playerSex = platform::UCase(player.Sex());

@@ -51,7 +51,8 @@ RosterColumns findRosterColumns(const reports::GridClass& view, int lastColumn);
 enum class SexFilter { Both = 0, MenOnly = 1, LadiesOnly = 2 };
 
 // Whether the golfer in the player buffer is listed: an existing record in the active roster
-// (every roster when activeRoster is negative) that the sex list lets through.
+// (every roster when activeRoster is 0 or below, which the roster list shows as "Show ALL
+// Rosters") that the sex list lets through.
 bool passesRosterFilter(model::PlayerClass& player, int activeRoster, SexFilter sex);
 
 // Keys that extend the type-ahead text: '0' to 'z' while it is shorter than kMaxSearchLength.

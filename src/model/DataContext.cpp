@@ -32,10 +32,14 @@ bool DataContext::openDataFile(platform::RecordFile& file, const std::filesystem
                                const platform::RecordLayout& layout) {
   std::string problem = records::openRecordFile(file, path, layout);
   if (problem.empty()) return true;
+  noteUnwritableFile(path, std::move(problem));
+  return false;
+}
+
+void DataContext::noteUnwritableFile(const std::filesystem::path& path, std::string reason) {
   const bool known = std::any_of(unwritableFiles_.begin(), unwritableFiles_.end(),
                                  [&](const FileProblem& p) { return p.file == path; });
-  if (!known) unwritableFiles_.push_back({path, std::move(problem)});
-  return false;
+  if (!known) unwritableFiles_.push_back({path, std::move(reason)});
 }
 
 std::string DataContext::unwritableFilesNotice() const {

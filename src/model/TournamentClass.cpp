@@ -55,9 +55,10 @@ void TournamentClass::OpenTournamentControlFile(long n) {
   std::error_code error;
   const bool converterForm = std::filesystem::file_size(path, error) == records::TournamentRecord::kConverterSize;
   // The converter's shorter control record is a form of its own, not a file cut short.
-  if (converterForm || context_.build().controlRecordLength != records::TournamentRecord::kSize)
-    file_.open(path, context_.build().controlRecordLength);
-  else
+  if (converterForm || context_.build().controlRecordLength != records::TournamentRecord::kSize) {
+    if (!file_.open(path, context_.build().controlRecordLength))
+      context_.noteUnwritableFile(path, file_.openError().message());
+  } else
     context_.openDataFile(file_, path, TournamentRecord::layout());
   idNum_ = n;
 }

@@ -44,6 +44,13 @@ Counted countedFor(double played, const ScoreListDates& dates) {
 
 }  // namespace
 
+platform::RecordBuffer BlankScoreEntry(double played) {
+  platform::RecordBuffer entry(AVScoreEntry::layout());
+  std::ranges::fill(entry.bytes(), 0);
+  entry.setDate(AVScoreEntry::Played, played);
+  return entry;
+}
+
 ScoreListDates ScoreListDates::of(const platform::RecordBuffer& header) {
   return {header.date(AVRosterHeaderRecord::SeasonDate), header.date(AVRosterHeaderRecord::AdjustmentDate),
           header.date(AVRosterHeaderRecord::PreviousAdjustmentDate)};

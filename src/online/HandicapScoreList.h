@@ -38,6 +38,10 @@ void ReplaceScore(platform::RecordBuffer& golfer, platform::RecordBuffer& scoreL
 void RemoveScore(platform::RecordBuffer& golfer, platform::RecordBuffer& scoreList, int n,
                  const platform::RecordBuffer& blankEntry, const ScoreListDates& dates);
 
+// A blank score entry: every byte 0 (putts, fairways and the stamp among them) but the date
+// played. Every program that posts or removes a score starts from it.
+platform::RecordBuffer BlankScoreEntry(double played);
+
 // Entry k (1 to 300) of a score list, and the entry put into place k.
 platform::RecordBuffer ScoreEntryAt(const platform::RecordBuffer& scoreList, int k);
 void SetScoreEntryAt(platform::RecordBuffer& scoreList, int k, const platform::RecordBuffer& entry);

@@ -34,6 +34,12 @@ long long wholeSeconds(double date) { return std::llround(date * kSecondsPerDay)
 
 }  // namespace
 
+std::string rosterOpenNotice(const FileOpenProblem& problem) {
+  return "The Ardvale roster file " + problem.file.string() + " cannot be opened for writing (" +
+         problem.error.message() + "), so nothing was transferred.  Make the file and its folder writable for your "
+         "account and transfer again.";
+}
+
 AV5DataFileFormat::AV5DataFileFormat(fs::path handicapDataFolder, fs::path programFolder)
     : dataFolder_(std::move(handicapDataFolder)),
       programFolder_(std::move(programFolder)),
@@ -50,10 +56,14 @@ bool AV5DataFileFormat::OpenRosterFiles(std::string_view rosterName) {
   if (!platform::isSafeFileName(name) || !fs::is_regular_file(rosterFile(dataFolder_, name, ".av5"), error)) return false;
   CloseRosterFiles();
   const std::string stem = rosterFile(dataFolder_, name, ".av5").stem().string();
-  headerFile_.open(rosterFile(dataFolder_, stem, ".av5"), kRosterHeaderSize);
-  golferFile_.open(rosterFile(dataFolder_, stem, ".avg"), AVGolferRecord::kSize);
-  historyFile_.open(rosterFile(dataFolder_, stem, ".avs"), AVScoreListRecord::kSize);
-  reportsFile_.open(platform::resolveInFolder(dataFolder_, "REPORTS.CFG"), kReportsRecordSize);
+  rosterPaths_ = {rosterFile(dataFolder_, stem, ".av5"), rosterFile(dataFolder_, stem, ".avg"),
+                  rosterFile(dataFolder_, stem, ".avs"), platform::resolveInFolder(dataFolder_, "REPORTS.CFG")};
+  // The header file also holds the online program's longer header, so its length says nothing
+  // of damage; the golfer and score files are whole records or cut short.
+  headerFile_.open(rosterPaths_[0], kRosterHeaderSize);
+  model::records::openRecordFile(golferFile_, rosterPaths_[1], AVGolferRecord::layout());
+  model::records::openRecordFile(historyFile_, rosterPaths_[2], AVScoreListRecord::layout());
+  reportsFile_.open(rosterPaths_[3], kReportsRecordSize);
   return true;
 }
 
@@ -66,10 +76,11 @@ void AV5DataFileFormat::CloseRosterFiles() {
   idsByRecord_.clear();
 }
 
-std::error_code AV5DataFileFormat::rosterOpenError() const {
-  for (const platform::RecordFile* file : {&headerFile_, &golferFile_, &historyFile_, &reportsFile_})
-    if (!file->isOpen() && file->openError()) return file->openError();
-  return {};
+std::optional<FileOpenProblem> AV5DataFileFormat::rosterOpenProblem() const {
+  const std::array<const platform::RecordFile*, 4> files{&headerFile_, &golferFile_, &historyFile_, &reportsFile_};
+  for (std::size_t i = 0; i < files.size(); ++i)
+    if (!files[i]->isOpen() && files[i]->openError()) return FileOpenProblem{rosterPaths_[i], files[i]->openError()};
+  return std::nullopt;
 }
 
 void AV5DataFileFormat::CloseAllFiles() {
@@ -189,10 +200,7 @@ void AV5DataFileFormat::GetScoreHistory(long n) { readRecord(historyFile_, n, hi
 
 void AV5DataFileFormat::SaveScoreHistory(long n) { writeRecord(historyFile_, n, history_); }
 
-void AV5DataFileFormat::BlankScoreRecord() {
-  entry_.blank();
-  entry_.setDate(AVScoreEntry::Played, now_());
-}
+void AV5DataFileFormat::BlankScoreRecord() { entry_ = online::BlankScoreEntry(now_()); }
 
 void AV5DataFileFormat::AddScoreToHistory() {
   // The online program finds a posted score by its stamp to the second, so no two scores of

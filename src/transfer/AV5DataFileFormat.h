@@ -3,10 +3,12 @@
 // (its 781-byte header, golfers, score histories and the shared "REPORTS.CFG" of the handicap
 // data folder), the system file of the program folder, and one buffer per record kind: the
 // header, one golfer, the work score entry and one golfer's score history.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <system_error>
 #include <unordered_map>
@@ -17,18 +19,28 @@
 
 namespace kr::transfer {
 
+struct FileOpenProblem {
+  std::filesystem::path file;
+  std::error_code error;
+};
+
+// The notice for a roster file that could not be opened for reading and writing: the file
+// and the reason, and that nothing was transferred.
+std::string rosterOpenNotice(const FileOpenProblem& problem);
+
 class AV5DataFileFormat {
  public:
   AV5DataFileFormat(std::filesystem::path handicapDataFolder, std::filesystem::path programFolder);
 
   // When "<name>.av5" exists (found without regard to case), closes the roster open so far
-  // and opens the roster's files (those missing are created empty); otherwise false and the
-  // open roster stays open. Reads no record.
+  // and opens the roster's files (those missing are created empty; a golfer or score file
+  // cut inside its last record is kept aside and completed, with a notice); otherwise false
+  // and the open roster stays open. Reads no record.
   bool OpenRosterFiles(std::string_view rosterName);
   void CloseRosterFiles();
-  // Why a file of the roster opened last could not be opened for reading and writing (the
-  // handicap product holds it, or the user may not write it); empty when all of them opened.
-  std::error_code rosterOpenError() const;
+  // The first file of the roster opened last that could not be opened for reading and
+  // writing, and why; none when all of them opened.
+  std::optional<FileOpenProblem> rosterOpenProblem() const;
   // Closes the roster files and the system file.
   void CloseAllFiles();
   // Opens only the header file of a roster, creating it (for a new roster).
@@ -77,6 +89,7 @@ class AV5DataFileFormat {
   std::filesystem::path dataFolder_;
   std::filesystem::path programFolder_;
   platform::RecordFile headerFile_, golferFile_, historyFile_, reportsFile_, systemFile_;
+  std::array<std::filesystem::path, 4> rosterPaths_;  // header, golfers, histories, reports
   platform::RecordBuffer header_, golfer_, entry_, history_, system_;
   std::function<double()> now_;
   // ID number -> lowest record holding it, built once per opened roster and dropped when a

@@ -9,6 +9,7 @@
 #include "platform/prompt/Prompter.h"
 #include "platform/runtime/BasicText.h"
 #include "platform/runtime/ProgramFolder.h"
+#include "transfer/MainDataFiles.h"
 
 namespace kr::transfer {
 
@@ -27,12 +28,15 @@ AVCoursestoKRTransfer::AVCoursestoKRTransfer(TransferProgram& program, ShowCours
   program_.values.dataObjectsFolder = program_.values.mainDataFolder;
 }
 
-CourseTransferCounts AVCoursestoKRTransfer::copyCourses() {
+CourseTransferCounts AVCoursestoKRTransfer::copyCourses(std::vector<model::DataContext::FileProblem>& problems) {
   CourseTransferCounts counts;
   platform::RecordBuffer course(CourseRecord::layout());
   platform::RecordFile mainLibrary;
-  openRecordFile(mainLibrary, platform::resolveInFolder(program_.values.mainDataFolder, "krcrs.dat"),
-                 CourseRecord::layout());
+  const std::filesystem::path mainPath = platform::resolveInFolder(program_.values.mainDataFolder, "krcrs.dat");
+  if (std::string why = openRecordFile(mainLibrary, mainPath, CourseRecord::layout()); !why.empty()) {
+    problems.push_back({mainPath, std::move(why)});
+    return counts;
+  }
   const long n = mainLibrary.recordCount();
   std::vector<int> linkOf(static_cast<std::size_t>(n) + 1, 0);
   for (long k = 1; k <= n; ++k) {
@@ -66,8 +70,14 @@ CourseTransferCounts AVCoursestoKRTransfer::copyCourses() {
 }
 
 CourseTransferCounts AVCoursestoKRTransfer::run() {
-  const CourseTransferCounts counts = copyCourses();
+  std::vector<model::DataContext::FileProblem> problems;
+  const CourseTransferCounts counts = copyCourses(problems);
   program_.ResetDataObjects();
+  if (!problems.empty()) {
+    platform::showMessage(mainFilesNotice(problems), "Notice", platform::MessageButtons::Ok,
+                          platform::MessageIcon::Critical);
+    return counts;
+  }
   platform::showMessage(courseTransferMessage(counts), "Course transfer complete.", platform::MessageButtons::Ok,
                         platform::MessageIcon::Information);
 

@@ -6,6 +6,7 @@
 // window's Close does.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "transfer/TransferProgram.h"
 
@@ -28,11 +29,12 @@ class AVCoursestoKRTransfer {
   AVCoursestoKRTransfer(TransferProgram& program, ShowCourse showCourse = {});
 
   // Copies the courses, shows the counts ("Course transfer complete.") and rebuilds the main
-  // program's index files; the data objects are made anew.
+  // program's index files; the data objects are made anew. When the main program's library
+  // cannot be opened for writing, names it and counts nothing.
   CourseTransferCounts run();
 
  private:
-  CourseTransferCounts copyCourses();
+  CourseTransferCounts copyCourses(std::vector<model::DataContext::FileProblem>& problems);
 
   TransferProgram& program_;
   ShowCourse showCourse_;

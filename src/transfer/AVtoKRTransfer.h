@@ -8,7 +8,6 @@
 #include <array>
 #include <functional>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "transfer/TransferProgram.h"
@@ -44,9 +43,6 @@ struct AVtoKROutcome {
   int added = 0;
   std::string report;
 };
-
-// The notice for a roster whose files could not be opened for reading and writing.
-std::string rosterOpenNotice(const std::error_code& error);
 
 // Whether a typed answer confirms: its first three characters are "yes" in any case.
 bool confirmsTournamentUpdate(const std::string& answer);

@@ -108,6 +108,11 @@ AVtoPNOutcome AVtoPNTransfer::run(const AVtoPNChoices& choices) {
     program_.ResetDataObjects();
     return outcome;
   }
+  if (const auto problem = roster.rosterOpenProblem()) {
+    showMessage(rosterOpenNotice(*problem), "Notice", MessageButtons::Ok, MessageIcon::Critical);
+    program_.ResetDataObjects();
+    return outcome;
+  }
   LeagueFiles league(leagueFolder);
   league.open(key);
   const auto stop = [&] {

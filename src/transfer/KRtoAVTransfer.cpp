@@ -12,6 +12,7 @@
 #include "platform/runtime/BasicText.h"
 #include "transfer/JoinedNines.h"
 #include "transfer/KRtoAVLists.h"
+#include "transfer/MainDataFiles.h"
 #include "transfer/TransferRosterRecords.h"
 
 namespace kr::transfer {
@@ -213,8 +214,9 @@ struct KRtoAVTransfer::Run {
   std::string lines;
 };
 
-KRtoAVTransfer::KRtoAVTransfer(TransferProgram& program, Working working, std::function<void()> beep)
-    : program_(program), working_(std::move(working)), beep_(std::move(beep)) {
+KRtoAVTransfer::KRtoAVTransfer(TransferProgram& program, Working working, std::function<void()> beep,
+                               Messages messages)
+    : program_(program), working_(std::move(working)), beep_(std::move(beep)), messages_(std::move(messages)) {
   program_.values.dataObjectsFolder = program_.values.mainDataFolder;
 }
 
@@ -251,9 +253,11 @@ ScoreTransferOutcome KRtoAVTransfer::run(const ScoreTransferChoices& choices) {
     showMessage("Cannot open Handicap Roster.", "Notice", MessageButtons::Ok, MessageIcon::Information);
     return outcome;
   }
-  roster.GetHeader();
-  roster.header().setByte(H::Changed, 1);
-  roster.SaveHeader();
+  if (const auto problem = roster.rosterOpenProblem()) {
+    showMessage(rosterOpenNotice(*problem), "Notice", MessageButtons::Ok, MessageIcon::Critical);
+    program_.ResetDataObjects();
+    return outcome;
+  }
 
   Run run(program_, choices, outcome);
   run.courseHoles = courseHoles;
@@ -269,6 +273,14 @@ ScoreTransferOutcome KRtoAVTransfer::run(const ScoreTransferChoices& choices) {
   mainCourses.SetCourseFolder(program_.values.mainDataFolder);
   mainCourses.SetActiveProgram("KR");
   mainCourses.OpenCourseFile();
+  if (const std::string notice = mainFilesNotice(program_.objects.data()); !notice.empty()) {
+    showMessage(notice, "Notice", MessageButtons::Ok, MessageIcon::Critical);
+    program_.ResetDataObjects();
+    return outcome;
+  }
+  roster.GetHeader();
+  roster.header().setByte(H::Changed, 1);
+  roster.SaveHeader();
   outcome.playedCourse = tournament.CourseNamePlayed(run.r);
   // The round's stored date, not its short text with a two-digit year.
   run.date = tournament.record().date(model::records::TournamentRecord::DateofRound, run.r - 1);
@@ -303,6 +315,7 @@ ScoreTransferOutcome KRtoAVTransfer::run(const ScoreTransferChoices& choices) {
     counts += std::to_string(outcome.alreadyTransferred) + " Scores already transferred." + std::string(kCrLf);
   counts += std::to_string(outcome.transferred) + " Scores transferred." + std::string(kCrLf);
   outcome.message = counts + run.lines;
+  if (messages_) messages_(outcome.message);
   working("");
   if (outcome.notFound > 0) {
     beep();

@@ -40,8 +40,11 @@ struct ScoreTransferOutcome {
 class KRtoAVTransfer {
  public:
   using Working = std::function<void(const std::string&)>;
+  // Shows the new text of the messages box; called before the closing notices.
+  using Messages = std::function<void(const std::string&)>;
   // Makes the main program's data folder that of the data objects.
-  KRtoAVTransfer(TransferProgram& program, Working working = {}, std::function<void()> beep = {});
+  KRtoAVTransfer(TransferProgram& program, Working working = {}, std::function<void()> beep = {},
+                 Messages messages = {});
 
   ScoreTransferOutcome run(const ScoreTransferChoices& choices);
 
@@ -53,6 +56,7 @@ class KRtoAVTransfer {
   TransferProgram& program_;
   Working working_;
   std::function<void()> beep_;
+  Messages messages_;
 };
 
 }  // namespace kr::transfer

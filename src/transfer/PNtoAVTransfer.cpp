@@ -307,8 +307,11 @@ struct PNtoAVTransfer::Run {
   std::string message;
 };
 
-PNtoAVTransfer::PNtoAVTransfer(TransferProgram& program, Working working)
-    : program_(program), working_(std::move(working)), league_(program.values.leagueDataFolder) {}
+PNtoAVTransfer::PNtoAVTransfer(TransferProgram& program, Working working, Messages messages)
+    : program_(program),
+      working_(std::move(working)),
+      messages_(std::move(messages)),
+      league_(program.values.leagueDataFolder) {}
 
 PNtoAVTransfer::~PNtoAVTransfer() = default;
 
@@ -340,6 +343,7 @@ PNtoAVOutcome PNtoAVTransfer::run(const PNtoAVChoices& choices) {
   Run run(program_, league_);
   const auto finish = [&] {
     run.handicapCourses.CloseCourseFile();
+    if (outcome.message && messages_) messages_(*outcome.message);
     working("");
     showMessage("Transfer Complete..." + std::to_string(run.posted) + " scores transfered.", "Notice",
                 MessageButtons::Ok, MessageIcon::Information);
@@ -349,6 +353,11 @@ PNtoAVOutcome PNtoAVTransfer::run(const PNtoAVChoices& choices) {
   };
   AV5DataFileFormat& roster = program_.rosterFiles;
   if (!roster.OpenRosterFiles(choices.handicapRoster)) return finish();
+  if (const auto problem = roster.rosterOpenProblem()) {
+    showMessage(rosterOpenNotice(*problem), "Notice", MessageButtons::Ok, MessageIcon::Critical);
+    roster.CloseRosterFiles();
+    return outcome;
+  }
   roster.GetHeader();
   if (run.nineRoster() && run.holeCount() == 18) {
     showMessage("Can not transfer scores from an 18 hole league to a 9 hole handicap roster", "Notice");
@@ -362,6 +371,7 @@ PNtoAVOutcome PNtoAVTransfer::run(const PNtoAVChoices& choices) {
   roster.header().setByte(AVRosterHeaderRecord::Changed, 1);
   roster.SaveHeader();
   run.message = "===Scores Transfered===" + std::string(kCrLf);
+  if (messages_) messages_(run.message);
   run.date = eventDate(league_, run.code < kExtraCodes ? run.code : run.code - kExtraCodes);
   openLibrary(run.handicapCourses, program_.values.handicapDataFolder, "AV");
   openLibrary(*run.leagueCourses, program_.values.leagueDataFolder, "PN");

@@ -41,7 +41,10 @@ struct PNtoAVOutcome {
 class PNtoAVTransfer {
  public:
   using Working = std::function<void(const std::string&)>;
-  PNtoAVTransfer(TransferProgram& program, Working working = {});
+  // Shows the new text of the messages box: its first line when the posting starts, every
+  // line before the closing notice.
+  using Messages = std::function<void(const std::string&)>;
+  PNtoAVTransfer(TransferProgram& program, Working working = {}, Messages messages = {});
   ~PNtoAVTransfer();
 
   // Opens the division of the league field's text and gives its event list; an empty list
@@ -57,6 +60,7 @@ class PNtoAVTransfer {
 
   TransferProgram& program_;
   Working working_;
+  Messages messages_;
   LeagueFiles league_;
 };
 

@@ -13,6 +13,7 @@
 #include "platform/runtime/Format.h"
 #include "transfer/LeagueFiles.h"
 #include "transfer/LeagueRecords.h"
+#include "transfer/MainDataFiles.h"
 
 namespace kr::transfer {
 
@@ -58,8 +59,12 @@ std::string tournamentRosterText(model::ProgramClass& program) {
   return name + platform::Space(25) + platform::Format(std::max(active, 0), "000");
 }
 
-PNtoKRTransfer::PNtoKRTransfer(TransferProgram& program, Working working, std::function<void()> beep)
-    : program_(program), working_(std::move(working)), beep_(std::move(beep)) {
+PNtoKRTransfer::PNtoKRTransfer(TransferProgram& program, Working working, std::function<void()> beep,
+                               Messages appendMessages)
+    : program_(program),
+      working_(std::move(working)),
+      beep_(std::move(beep)),
+      appendMessages_(std::move(appendMessages)) {
   program_.values.dataObjectsFolder = program_.values.mainDataFolder;
 }
 
@@ -100,6 +105,12 @@ PNtoKROutcome PNtoKRTransfer::run(const PNtoKRChoices& choices) {
 
   model::PlayerClass& player = program_.objects.data().player();
   player.OpenRosterFile();
+  if (const std::string notice = mainFilesNotice(program_.objects.data()); !notice.empty()) {
+    league.close();
+    showMessage(notice, "Notice", MessageButtons::Ok, MessageIcon::Critical);
+    program_.ResetDataObjects();
+    return outcome;
+  }
   const long count = player.RosterFileLength();
   main::IDNumbersInUse(0, static_cast<std::int32_t>(count));
   const auto names = golfersByName(player, count);
@@ -163,6 +174,7 @@ PNtoKROutcome PNtoKRTransfer::run(const PNtoKRChoices& choices) {
   outcome.messageAppend = " Transfered" + std::string(kCrLf) + std::to_string(updated) + " golfers updated." +
                           std::string(kCrLf) + std::to_string(added) + " new golfers added." + std::string(kCrLf) +
                           std::string(30, '=') + std::string(kCrLf);
+  if (appendMessages_) appendMessages_(outcome.messageAppend);
   working("");
   beep();
   showMessage(std::to_string(updated + added) + " golfers transfered.", "Message", MessageButtons::Ok,

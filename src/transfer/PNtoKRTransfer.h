@@ -35,8 +35,11 @@ std::string tournamentRosterText(model::ProgramClass& program);
 class PNtoKRTransfer {
  public:
   using Working = std::function<void(const std::string&)>;
+  // Appends the summary to the messages box; called before the closing notice.
+  using Messages = std::function<void(const std::string&)>;
   // Makes the main program's data folder that of the data objects.
-  PNtoKRTransfer(TransferProgram& program, Working working = {}, std::function<void()> beep = {});
+  PNtoKRTransfer(TransferProgram& program, Working working = {}, std::function<void()> beep = {},
+                 Messages appendMessages = {});
 
   PNtoKROutcome run(const PNtoKRChoices& choices);
 
@@ -47,6 +50,7 @@ class PNtoKRTransfer {
   TransferProgram& program_;
   Working working_;
   std::function<void()> beep_;
+  Messages appendMessages_;
 };
 
 }  // namespace kr::transfer

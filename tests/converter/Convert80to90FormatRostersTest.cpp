@@ -1,4 +1,6 @@
 #include "converter/ConversionFixture.h"
+#include "converter/ConversionNotices.h"
+#include "converter/ConversionStart.h"
 
 namespace kr::converter::testing {
 namespace {
@@ -143,6 +145,7 @@ TEST_F(RosterConversion, TheRosterCountIsTheLengthRoundedAndRostersPast59AreIgno
 }
 
 TEST_F(RosterConversion, CaptionsGoToTheMasterRecordAndTheMarkerIsWrittenEvenWithoutGolfers) {
+  write("krgolfer.dat", {});
   write("KRSETUP.DAT", {oldSetup()});
   write("KRROSTER.DAT", {oldRoster("All")});
   {
@@ -162,7 +165,45 @@ TEST_F(RosterConversion, CaptionsGoToTheMasterRecordAndTheMarkerIsWrittenEvenWit
   EXPECT_EQ(program.ActiveRoster(), 4);  // nothing else of the master record changes
   EXPECT_EQ(rosterNames(), std::vector<std::string>{});
   EXPECT_EQ(model::testing::readFile(data() / "KR9Converted.K9D"), std::vector<std::uint8_t>(kOldRosterSize, 0));
-  EXPECT_FALSE(fs::exists(data() / "krgolfer.dat"));  // old files are only read
+  EXPECT_EQ(fs::file_size(data() / "krgolfer.dat"), 0u);  // old files are only read
+}
+
+TEST_F(RosterConversion, WithoutTheGolferFileNoMarkerIsWrittenAndTheUserIsToldBefore) {
+  write("KRROSTER.DAT", {oldRoster("All")});
+  const std::string notice = oldDataNotice(data());
+  EXPECT_NE(notice.find((data() / "krgolfer.dat").string() + " is missing"), std::string::npos) << notice;
+  convert();
+  EXPECT_FALSE(fs::exists(data() / "KR9Converted.K9D"));
+  EXPECT_EQ(conversionStart(data()), ConversionStart::OldData);
+}
+
+TEST_F(RosterConversion, AGolferRecordCutShortIsNamedBeforeTheConversion) {
+  write("KRROSTER.DAT", {oldRoster("All")});
+  OldGolfer second;
+  second.last = "Cut";
+  RawRecord cut = oldGolfer(second);
+  cut.bytes.resize(100);
+  write("krgolfer.dat", {oldGolfer(OldGolfer{}), cut});
+  EXPECT_EQ(oldDataNotice(data()),
+            "The old golfer file " + (data() / "krgolfer.dat").string() +
+                " ends inside golfer record 2 (100 of its 1283 bytes are there), so that golfer is not converted.  The "
+                "file is kept as it is with the other old files.");
+  write("krgolfer.dat", {oldGolfer(OldGolfer{})});
+  EXPECT_EQ(oldDataNotice(data()), "");
+}
+
+TEST_F(RosterConversion, NewFilesThatCannotBeWrittenAreNamedWithTheReason) {
+  writeGolfersAndRosters({OldGolfer{}});
+  fs::create_directory(data() / "KRGOLFER.K9D");
+  Convert80to90Format conversion(data(), {});
+  conversion.run();
+  ASSERT_EQ(conversion.unwritableFiles().size(), 1u);
+  EXPECT_EQ(conversion.unwritableFiles()[0].file, data() / "KRGOLFER.K9D");
+  EXPECT_EQ(conversion.unwritableFiles()[0].reason, "Is a directory");
+  const std::string notice = conversionFailureNotice(data(), conversion.unwritableFiles(), {});
+  EXPECT_NE(notice.find("folder " + data().string()), std::string::npos) << notice;
+  EXPECT_NE(notice.find((data() / "KRGOLFER.K9D").string() + " (Is a directory)"), std::string::npos) << notice;
+  EXPECT_EQ(conversionFailureNotice(data(), {}, {}), "");
 }
 
 }  // namespace

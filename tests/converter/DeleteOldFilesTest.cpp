@@ -36,7 +36,9 @@ TEST_F(DeleteOldFilesTest, OldFilesMoveAsideWithoutRegardToCaseAndCurrentFilesSt
   std::ofstream(home() / "krdata.old" / "keep.txt") << "keep";
   std::ofstream(home() / "kr8to9.exe") << "the converter itself";  // matches "kr8*.*"
 
-  const fs::path aside = DeleteOldFiles(home(), data_, home() / "kr8to9.exe", "20261217083000");
+  const OldFilesAside moved = DeleteOldFiles(home(), data_, home() / "kr8to9.exe", "20261217083000");
+  const fs::path& aside = moved.folder;
+  EXPECT_TRUE(moved.notMoved.empty());
 
   EXPECT_EQ(aside, data_ / "version8-20261217083000");
   EXPECT_EQ(namesIn(aside), (std::vector<std::string>{"KRDATA.BAK", "KRROSTER.DAT", "KRSETUP.DAT", "X0003.KRC",
@@ -56,10 +58,20 @@ TEST_F(DeleteOldFilesTest, NothingToMoveMakesNoFolderAndANameTakenGetsANumber) {
   std::ofstream(data_ / "x.kr1") << "x";
   fs::create_directory(data_ / "version8-20261217083000");
   std::ofstream(data_ / "version8-20261217083000" / "krgolfer.dat") << "first";
-  const fs::path aside = DeleteOldFiles(home(), data_, {}, "20261217083000");
+  const fs::path aside = DeleteOldFiles(home(), data_, {}, "20261217083000").folder;
   EXPECT_EQ(kr::testing::TempFolder::read(aside / "krgolfer.dat"), "first");
   EXPECT_EQ(kr::testing::TempFolder::read(aside / "krgolfer (2).dat"), "second");
   EXPECT_TRUE(fs::exists(aside / "x.kr1"));
+}
+
+TEST_F(DeleteOldFilesTest, AFileThatCannotBeMovedIsNamedWithTheReason) {
+  std::ofstream(data_ / "krroster.dat") << "old";
+  std::ofstream(data_ / "version8-20261217083000") << "a file where the folder belongs";
+  const OldFilesAside moved = DeleteOldFiles(home(), data_, {}, "20261217083000");
+  ASSERT_EQ(moved.notMoved.size(), 1u);
+  EXPECT_EQ(moved.notMoved[0].file, data_ / "krroster.dat");
+  EXPECT_FALSE(moved.notMoved[0].reason.empty());
+  EXPECT_TRUE(fs::exists(data_ / "krroster.dat"));
 }
 
 }  // namespace

@@ -112,6 +112,18 @@ TEST(AVCoursestoKRTransferTest, AnEmptyHandicapLibraryAddsNothingButTheListsAreR
   EXPECT_EQ(f.listed(), (std::vector<std::string>{"Ash", "Elm", "Fir", "Oak", "Yew"}));
 }
 
+TEST(AVCoursestoKRTransferTest, ALibraryThatCannotBeOpenedForWritingIsNamedAndNothingIsCounted) {
+  Libraries f;
+  f.handicapLibrary({handicapCourse("Oak Hill"), handicapCourse("Pine Creek")});
+  fs::create_directory(f.krdata() / "krcrs.dat");
+  const CourseTransferCounts counts = f.run();
+  EXPECT_EQ(counts.added + counts.updated, 0);
+  ASSERT_EQ(f.prompter.messages.size(), 1u);
+  const std::string& text = f.prompter.messages[0].text;
+  EXPECT_NE(text.find((f.krdata() / "krcrs.dat").string() + " (Is a directory)"), std::string::npos) << text;
+  EXPECT_NE(text.find("nothing was transferred"), std::string::npos) << text;
+}
+
 TEST(AVCoursestoKRTransferTest, LinkedCopiesAreOverwrittenAndADeletedCourseIsNotCountedAsUpdated) {
   Libraries f;
   // Records 1 and 3 both copy handicap course 2; record 2 copies course 1; record 4 is own.

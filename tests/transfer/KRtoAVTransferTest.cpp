@@ -270,7 +270,12 @@ TEST(KRtoAVTransferTest, TwoNinesArePostedAsOneEighteenHoleScore) {
   EXPECT_EQ(e[EntryAt::tee], 1);
   EXPECT_EQ(valueAt<std::int16_t>(e, EntryAt::handicap), 10);
   EXPECT_EQ(valueAt<double>(e, EntryAt::date), Scores::roundDate(2));
-  EXPECT_EQ(e[EntryAt::gross], 0);
+  // Every other byte is 0: no hole scores, gross, putts or fairways.
+  RawRecord joined(kEntry, 0);
+  joined.i16(EntryAt::course, 0).u8(EntryAt::tee, 1).f32(EntryAt::rating, 35.1F + 35.4F).u8(EntryAt::slope, 122);
+  joined.f64(EntryAt::date, Scores::roundDate(2)).u8(EntryAt::adjusted, 82).u8(EntryAt::flags, 4);
+  joined.i16(EntryAt::handicap, 10).f64(EntryAt::stamp, kNow);
+  EXPECT_EQ(e, joined.bytes);
   EXPECT_EQ(f.golferRecord(1)[kHeldScore], 0);
 }
 
@@ -357,6 +362,30 @@ TEST(KRtoAVTransferTest, TheStartChecksStopBeforeAnyPlayerIsRead) {
     EXPECT_EQ(f.prompter.messages[0].title, c.title);
     EXPECT_EQ(f.header()[153], c.headerMarked ? 1 : 0) << c.what;
     EXPECT_EQ(f.scoreCount(1), 0);
+  }
+}
+
+// Files that cannot be opened for writing (a folder in the file's place) are named with the
+// reason before the roster's header is touched; nothing is counted.
+TEST(KRtoAVTransferTest, AFileThatCannotBeOpenedForWritingIsNamedAndNothingIsPosted) {
+  for (const char* blockedName : {"X0001.K9C", "X0001.K9G", "KRGOLFER.K9D", "CLUB.avs"}) {
+    Scores f;
+    f.handicapRoster({101});
+    f.tournament();
+    f.player(101, "Men", [](model::PlayerClass& p) { Scores::card(p, 1, 4); });
+    const ScoreTransferChoices choices = f.choices(1, 0);
+    const fs::path blocked = (std::string(blockedName) == "CLUB.avs" ? f.avdata() : f.krdata()) / blockedName;
+    fs::remove(blocked);
+    fs::create_directory(blocked);
+    const ScoreTransferOutcome outcome = f.run(choices);
+    EXPECT_FALSE(outcome.ran) << blockedName;
+    EXPECT_EQ(outcome.transferred, 0);
+    ASSERT_EQ(f.prompter.messages.size(), 1u) << blockedName;
+    const std::string& text = f.prompter.messages[0].text;
+    EXPECT_NE(text.find(blocked.string()), std::string::npos) << text;
+    EXPECT_NE(text.find("(Is a directory)"), std::string::npos) << text;
+    EXPECT_NE(text.find("nothing was transferred"), std::string::npos) << text;
+    EXPECT_EQ(f.header()[153], 0) << blockedName;
   }
 }
 

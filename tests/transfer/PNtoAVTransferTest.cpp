@@ -273,6 +273,53 @@ TEST(PNtoAVTransferTest, ExtraScoresGoInAsAwayScoresTheDayBeforeTheirEvent) {
   EXPECT_EQ(p.date, static_cast<double>(static_cast<float>(kEvent1)) - 1);
 }
 
+// Every byte of a posted entry: zeros (putts and fairways among them) but for the values
+// posted and the stamp of the time of posting.
+TEST(PNtoAVTransferTest, APostedEntryHoldsZerosButForItsValues) {
+  constexpr double kPosted = 46200.25;
+  const auto expected = [](std::int16_t course, std::uint8_t tee, float rating, std::uint8_t slope, double date,
+                           std::uint8_t adjusted, std::uint8_t flags) {
+    RawRecord e(kEntry, 0);
+    e.i16(0, course).u8(2, tee).f32(3, rating).u8(7, slope).f64(8, date).u8(35, adjusted).u8(36, flags).f64(41, kPosted);
+    return e.bytes;
+  };
+  const auto entryBytes = [](const ScoreFixture& f, long golfer) {
+    const auto list = readFile(f.avdata() / "CLUB.avs");
+    const auto at = list.begin() + static_cast<long>((golfer - 1) * kHistory);
+    return std::vector<std::uint8_t>(at, at + static_cast<long>(kEntry));
+  };
+  const double event3 = static_cast<float>(kEvent1 + 14);
+  const double event1 = static_cast<float>(kEvent1);
+
+  ScoreFixture event;
+  event.program->rosterFiles.setClock([&] { return kPosted; });
+  event.players({{2, 85}});
+  event.transfer(3);
+  EXPECT_EQ(entryBytes(event, 2), expected(2, 1, 70.1F, 125, event3, 85, 0));
+
+  ScoreFixture extra;
+  extra.program->rosterFiles.setClock([&] { return kPosted; });
+  RawRecord practice = leaguePlayer({.id = 1, .first = "P", .last = "Practice"});
+  extraScore(practice, 3, 1, 88, 705, 121);
+  writeFile(extra.pndata() / "00121.PP8", practice.bytes);
+  extra.transfer(501);
+  EXPECT_EQ(entryBytes(extra, 1), expected(0, 1, 70.5F, 121, event1 - 1, 88, 0));
+
+  ScoreFixture nines(9);
+  nines.program->rosterFiles.setClock([&] { return kPosted; });
+  library(nines.pndata(), "PN", {{"Pine Valley", {{"Front", 35.2F, 120}, {"Back", 35.6F, 123}}}});
+  RawRecord player = leaguePlayer({.id = 1, .first = "Ann", .last = "Nine"});
+  eventPlay(player, 1, 1, 41);
+  eventPlay(player, 2, 1, 44);
+  writeFile(nines.pndata() / "00121.PP8", player.bytes);
+  RawRecord team = leagueTeam(1, 1, 1, 1);
+  team.i16(2302, 1).u8(3404, 2);
+  writeFile(nines.pndata() / "00121.PT8", team.bytes);
+  nines.transfer(1);
+  nines.transfer(2);
+  EXPECT_EQ(entryBytes(nines, 1), expected(0, 1, 35.2F + 35.6F, 122, static_cast<float>(kEvent1 + 7), 85, 4));
+}
+
 TEST(PNtoAVTransferTest, ACodeNamingNoEventIsRefusedBeforeAnythingIsWritten) {
   ScoreFixture f;
   f.players({{1, 80}});

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "converter/ConversionNotices.h"
 #include "converter/ConversionStart.h"
 #include "converter/Convert80to90Format.h"
 #include "converter/DeleteOldFiles.h"
@@ -53,6 +54,10 @@ void ConvertData::Timer1Tick() {
     platform::showMessage("Files have already been converted...and can not be converted again", "Notice",
                           platform::MessageButtons::Ok, platform::MessageIcon::Critical);
   }
+  if (start == ConversionStart::OldData) {
+    if (const std::string notice = oldDataNotice(dataFolder_); !notice.empty())
+      platform::showMessage(notice, "Notice", platform::MessageButtons::Ok, platform::MessageIcon::Warning);
+  }
   QApplication::setOverrideCursor(Qt::WaitCursor);
   startWork(start == ConversionStart::OldData);
 }
@@ -61,8 +66,10 @@ void ConvertData::startWork(bool convert) {
   const auto folders = settings_;
   const std::filesystem::path dataFolder = dataFolder_;
   QLabel* label = workingLabel_;
-  // The old files move aside and the main program starts whatever happens in the conversion.
-  worker_ = QThread::create([folders, dataFolder, convert, label] {
+  Outcome* outcome = &outcome_;
+  // The old files move aside unless new files could not be written: then they stay for the
+  // next try. The window reads the outcome once the worker has finished.
+  worker_ = QThread::create([folders, dataFolder, convert, label, outcome] {
     if (convert) {
       guarded([&] {
         Convert80to90Format conversion(dataFolder, [label](const std::string& name) {
@@ -70,10 +77,14 @@ void ConvertData::startWork(bool convert) {
               label, [label, text = QString::fromStdString(name)] { label->setText(text); }, Qt::QueuedConnection);
         });
         conversion.run();
+        outcome->unwritable = conversion.unwritableFiles();
       });
     }
+    if (!outcome->unwritable.empty()) return;
     guarded([&] {
-      DeleteOldFiles(folders.programFolder, dataFolder, folders.ownExecutable, shared::DateToStamp(platform::Now()));
+      outcome->notMoved = DeleteOldFiles(folders.programFolder, dataFolder, folders.ownExecutable,
+                                         shared::DateToStamp(platform::Now()))
+                              .notMoved;
     });
   });
   worker_->setParent(this);
@@ -85,7 +96,15 @@ void ConvertData::startWork(bool convert) {
 void ConvertData::FinishConversion() {
   QApplication::restoreOverrideCursor();
   working_ = false;
-  timerUnload_.start(settings_.unloadDelayMs);
+  // Started again over data that stay old, the main program would start the converter again.
+  const std::string notice = conversionFailureNotice(dataFolder_, outcome_.unwritable, outcome_.notMoved);
+  if (notice.empty()) {
+    timerUnload_.start(settings_.unloadDelayMs);
+    return;
+  }
+  platform::showMessage(notice, "Notice", platform::MessageButtons::Ok, platform::MessageIcon::Critical);
+  emit unloaded();
+  close();
 }
 
 void ConvertData::TimerUnloadTick() {

@@ -1,6 +1,8 @@
 #pragma once
 // The converter's window "Convert Data": it shows the name being converted while the work
-// runs, then waits five seconds and starts the main program.
+// runs, then waits five seconds and starts the main program. When files could not be written
+// or moved aside it names them instead and closes without starting the main program, which
+// would only start the conversion again.
 //
 // The work starts on the first tick of Timer1 at which the window is exposed, so the user
 // sees it. It runs on a worker thread: the window keeps painting and shows each name, and no
@@ -9,6 +11,9 @@
 #include <QTimer>
 #include <QWidget>
 #include <filesystem>
+#include <vector>
+
+#include "model/DataContext.h"
 
 class QThread;
 
@@ -32,7 +37,7 @@ class ConvertData : public QWidget {
   bool working() const { return working_; }
 
  signals:
-  // The main program has been started (or could not be) and the window closes.
+  // The main program has been started (or could not be, or is not) and the window closes.
   void unloaded();
 
  protected:
@@ -51,6 +56,10 @@ class ConvertData : public QWidget {
   QTimer timer1_;
   QTimer timerUnload_;
   QThread* worker_ = nullptr;
+  struct Outcome {
+    std::vector<model::DataContext::FileProblem> unwritable, notMoved;
+  };
+  Outcome outcome_;
   bool working_ = false;
 };
 

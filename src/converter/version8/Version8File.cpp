@@ -31,6 +31,10 @@ long Version8File::wholeRecords() const {
   return static_cast<long>(length_ / static_cast<std::uintmax_t>(layout_.recordSize()));
 }
 
+std::uintmax_t Version8File::partialRecordBytes() const {
+  return length_ % static_cast<std::uintmax_t>(layout_.recordSize());
+}
+
 void Version8File::read(long recordNumber, platform::RecordBuffer& buffer) const {
   const std::span<std::uint8_t> bytes = buffer.bytes();
   std::fill(bytes.begin(), bytes.end(), 0);

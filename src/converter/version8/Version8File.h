@@ -17,7 +17,10 @@ class Version8File {
   Version8File(const Version8File&) = delete;
   Version8File& operator=(const Version8File&) = delete;
 
+  bool exists() const { return fd_ >= 0; }
   std::uintmax_t length() const { return length_; }
+  // Bytes of a last record the file holds only in part (a file cut short); 0 for a whole file.
+  std::uintmax_t partialRecordBytes() const;
   // The number of whole records.
   long wholeRecords() const;
   // Reads record n (1-based) into the buffer, which must be of this file's layout.

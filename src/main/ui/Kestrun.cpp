@@ -50,6 +50,7 @@ bool Kestrun::Main(const std::string& commandLine) {
   shared::UnloadOtherForms();
 
   if (fs::exists(platform::resolveInFolder(program_.dataFolder, kOldRosterFile))) return startConverterInstead();
+  qunsetenv(kConverterStarted);  // old data found later may be converted again
 
   program_.dateFormat2 = shared::LocalDateFormat2();
   program_.dateFormat4 = shared::LocalDateFormat4();
@@ -103,7 +104,16 @@ void Kestrun::clearActiveTournamentAfterUncleanExit() {
 // This run ends here either way and leaves no unclean-exit markers behind, so the start
 // after the conversion does not take it for a crash.
 bool Kestrun::startConverterInstead() {
-  if (!platform::startProgram(kConverter)) {
+  // The converter starts Kestrun when it is done and inherits this environment, so old data
+  // still here mean the converter could not convert or move them: it is not started again.
+  if (qEnvironmentVariableIsSet(kConverterStarted)) {
+    platform::showMessage("The data folder " + program_.dataFolder.string() + " still holds data of an older version (" +
+                              kOldRosterFile +
+                              ") after the converter ran, so Kestrun cannot use it and does not start the converter "
+                              "again.  Make the data folder and its files writable for your account, then start "
+                              "Kestrun again.",
+                          "Notice", platform::MessageButtons::Ok, platform::MessageIcon::Warning);
+  } else if (qputenv(kConverterStarted, "1"); !platform::startProgram(kConverter)) {
     // Without the converter the old data stay as they are; the user learns why the program
     // does not open.
     platform::showMessage("The data folder " + program_.dataFolder.string() + " holds data of an older version (" +

@@ -23,6 +23,8 @@ class Kestrun {
   static inline const QString kInstanceTitle = QStringLiteral("Kestrun");
   static constexpr const char* kOldRosterFile = "KRROSTER.DAT";
   static constexpr const char* kConverter = "kr8to9.exe";
+  // Set for the converter and the Kestrun it starts: the converter runs once per start by the user.
+  static constexpr const char* kConverterStarted = "KESTRUN_CONVERTER_STARTED";
   static constexpr const char* kVersion = "12.0.0";
 
   Kestrun();

@@ -89,12 +89,7 @@ void AV5DataFileFormat::GetScoreList(long n) { readRecord(scoreFile_, n, scores_
 
 void AV5DataFileFormat::SaveScoreList(long n) { writeRecord(scoreFile_, n, scores_); }
 
-platform::RecordBuffer AV5DataFileFormat::blankScore() const {
-  platform::RecordBuffer entry(AVScoreEntry::layout());
-  std::ranges::fill(entry.bytes(), 0);
-  entry.setDate(AVScoreEntry::Played, today_());
-  return entry;
-}
+platform::RecordBuffer AV5DataFileFormat::blankScore() const { return online::BlankScoreEntry(today_()); }
 
 void AV5DataFileFormat::ClearScoreRecord() { current_ = blankScore(); }
 

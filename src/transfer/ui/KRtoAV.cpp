@@ -2,10 +2,13 @@
 
 #include <QApplication>
 #include <QGridLayout>
+#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "platform/prompt/Prompter.h"
+#include "transfer/ShownEntry.h"
+#include "transfer/ui/EntryLists.h"
 #include "transfer/ui/LoadRoster.h"
 #include "transfer/ui/SettingControls.h"
 
@@ -27,32 +30,12 @@ QLabel* label(const QString& name, const QString& text = {}) {
   return shown;
 }
 
-QStringList texts(const std::vector<std::string>& entries) {
-  QStringList all;
-  for (const std::string& entry : entries) all << QString::fromStdString(entry);
-  return all;
-}
-
-// Fills a list without raising its handler; nothing is selected afterwards.
-void fill(QComboBox* combo, const std::vector<std::string>& entries) {
-  const QSignalBlocker quiet(combo);
-  combo->clear();
-  combo->addItems(texts(entries));
-  combo->setCurrentIndex(-1);
-}
-
 // Selects an entry as a click would: the handler runs also when the entry is selected already.
 void select(QComboBox* combo, int index) {
   if (combo->currentIndex() == index)
     emit combo->currentIndexChanged(index);
   else
     combo->setCurrentIndex(index);
-}
-
-std::vector<std::string> entriesOf(const QComboBox* combo) {
-  std::vector<std::string> entries;
-  for (int i = 0; i < combo->count(); ++i) entries.push_back(combo->itemText(i).toStdString());
-  return entries;
 }
 
 }  // namespace
@@ -102,6 +85,8 @@ KRtoAV::KRtoAV(TransferProgram& program, QWidget* parent) : QDialog(parent), pro
   message_ = new QPlainTextEdit;
   message_->setObjectName("Message");
   message_->setReadOnly(true);
+  // Its lines are columns padded with blanks.
+  message_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   message_->setMinimumHeight(120);
   working_ = label("Working");
   firstTimeLoaded_ = new QLineEdit;
@@ -156,7 +141,7 @@ KRtoAV::KRtoAV(TransferProgram& program, QWidget* parent) : QDialog(parent), pro
   firstTimeLoaded_->setText("NO");
   message_->clear();
   LoadAVCourses();
-  fill(tournamentList_, lists_.tournamentEntries());
+  fillEntries(tournamentList_, lists_.tournamentEntries(), kTournamentFileCode);
   if (tournamentList_->count() > 0) select(tournamentList_, 0);
   transferButton_->setText(QString::fromStdString(pointsCaption(tCheck2_->isChecked())));
   loaded_ = true;
@@ -178,7 +163,7 @@ std::vector<SettingBinding> KRtoAV::settings() {
   return bindings;
 }
 
-long KRtoAV::chosenTournament() const { return tournamentOfEntry(tournamentList_->currentText().toStdString()); }
+long KRtoAV::chosenTournament() const { return tournamentOfEntry(currentEntry(tournamentList_)); }
 
 void KRtoAV::TournamentListClick(int index) {
   if (index < 0) return;
@@ -190,7 +175,7 @@ void KRtoAV::TournamentListClick(int index) {
     roundList_->show();
     std::vector<std::string> rounds;
     for (int r = 1; r <= played_.rounds; ++r) rounds.push_back("Round #" + std::to_string(r));
-    fill(roundList_, rounds);
+    fillEntries(roundList_, rounds, 0);
     select(roundList_, 0);
   } else {
     roundList_->hide();
@@ -225,7 +210,7 @@ void KRtoAV::showPlayedRound() {
   }
 }
 
-void KRtoAV::LoadAVCourses() { fill(courseCombo_, lists_.handicapCourses(handicapRoster_->text().toStdString())); }
+void KRtoAV::LoadAVCourses() { fillEntries(courseCombo_, lists_.handicapCourses(handicapRoster_->text().toStdString()), kCourseCode); }
 
 void KRtoAV::MatchCourse() { select(courseCombo_, bestNameMatch(played_.course, entriesOf(courseCombo_))); }
 
@@ -249,10 +234,10 @@ void KRtoAV::MatchTees() {
 }
 
 void KRtoAV::GetTees() {
-  const TeeLists tees = lists_.tees(courseOfEntry(courseCombo_->currentText().toStdString()));
+  const TeeLists tees = lists_.tees(courseOfEntry(currentEntry(courseCombo_)));
   for (std::size_t k = 0; k < kTeeGroups; ++k) {
-    fill(mTeeCombo_[k], tees.men);
-    fill(lTeeCombo_[k], tees.ladies);
+    fillEntries(mTeeCombo_[k], tees.men, kTeeCode);
+    fillEntries(lTeeCombo_[k], tees.ladies, kTeeCode);
     if (!tees.men.empty()) mTeeCombo_[k]->setCurrentIndex(0);
     if (!tees.ladies.empty()) lTeeCombo_[k]->setCurrentIndex(0);
   }
@@ -282,17 +267,18 @@ void KRtoAV::DestButtonClick() {
 void KRtoAV::TransferButtonClick() {
   ScoreTransferChoices choices;
   choices.handicapRoster = handicapRoster_->text().toStdString();
-  choices.tournamentEntry = tournamentList_->currentText().toStdString();
+  choices.tournamentEntry = currentEntry(tournamentList_);
   choices.coursePosition = courseCombo_->currentIndex();
-  choices.courseEntry = courseCombo_->currentText().toStdString();
+  choices.courseEntry = currentEntry(courseCombo_);
   choices.round = round_;
   for (std::size_t k = 0; k < kTeeGroups; ++k) {
-    if (!mTeeCombo_[k]->isHidden()) choices.menTees[k] = mTeeCombo_[k]->currentText().toStdString();
-    if (!lTeeCombo_[k]->isHidden()) choices.ladiesTees[k] = lTeeCombo_[k]->currentText().toStdString();
+    if (!mTeeCombo_[k]->isHidden()) choices.menTees[k] = currentEntry(mTeeCombo_[k]);
+    if (!lTeeCombo_[k]->isHidden()) choices.ladiesTees[k] = currentEntry(lTeeCombo_[k]);
   }
   choices.tournamentScores = tCheck_->isChecked();
   choices.points = tCheck2_->isChecked();
   transferButton_->hide();
+  message_->clear();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   KRtoAVTransfer transfer(
       program_,
@@ -300,7 +286,11 @@ void KRtoAV::TransferButtonClick() {
         working_->setText(QString::fromStdString(text));
         working_->repaint();
       },
-      [] { QApplication::beep(); });
+      [] { QApplication::beep(); },
+      [this](const std::string& text) {
+        message_->setPlainText(shownText(text));
+        message_->repaint();
+      });
   const ScoreTransferOutcome outcome = transfer.run(choices);
   QApplication::restoreOverrideCursor();
   if (!outcome.ran) {
@@ -308,7 +298,6 @@ void KRtoAV::TransferButtonClick() {
     return;
   }
   krCourse_->setText(QString::fromStdString(outcome.playedCourse));
-  message_->setPlainText(shownText(outcome.message));
 }
 
 void KRtoAV::done(int result) {

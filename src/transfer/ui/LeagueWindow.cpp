@@ -1,7 +1,9 @@
 #include "transfer/ui/LeagueWindow.h"
 
+#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace kr::transfer {
@@ -16,14 +18,20 @@ LeagueWindow::LeagueWindow(TransferProgram& program, const char* name, const cha
   message_ = new QPlainTextEdit;
   message_->setObjectName("Message");
   message_->setReadOnly(true);
+  // Its lines are columns padded with blanks.
+  message_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   message_->setMinimumHeight(140);
   working_ = new QLabel;
   working_->setObjectName("Working");
   chooser_ = new LeagueChooser(mainPanel_, std::move(chosen));
   chooser_->setObjectName(chooserPanel);
+  // The chooser takes the main panel's place; stacked, the window is sized for the larger of
+  // the two once and keeps its size when the chooser comes and goes.
+  auto* panels = new QStackedWidget;
+  panels->addWidget(mainPanel_);
+  panels->addWidget(chooser_);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(mainPanel_, 1);
-  layout->addWidget(chooser_, 1);
+  layout->addWidget(panels);
 }
 
 void LeagueWindow::layOut(QLayout* choices, QLayout* buttons) {

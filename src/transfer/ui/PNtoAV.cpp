@@ -3,6 +3,8 @@
 #include <QHBoxLayout>
 
 #include "transfer/LeagueRecords.h"
+#include "transfer/ShownEntry.h"
+#include "transfer/ui/EntryLists.h"
 #include "transfer/ui/LoadRoster.h"
 #include "transfer/ui/SettingControls.h"
 
@@ -27,14 +29,19 @@ PNtoAV::PNtoAV(TransferProgram& program, QWidget* parent)
                      transferButton_->setFocus();
                    },
                    parent),
-      transfer_(program, [this](const std::string& text) { setWorking(text); }) {
+      transfer_(
+          program, [this](const std::string& text) { setWorking(text); },
+          [this](const std::string& text) {
+            message_->setPlainText(shownText(text));
+            message_->repaint();
+          }) {
   sourceButton_ = button("SourceButton", "Find League to transfer scores from");
   leagueRoster_ = new QLineEdit;
   leagueRoster_->setObjectName("LeagueRoster");
   leagueRoster_->setMinimumWidth(380);
   eventList_ = new QComboBox;
   eventList_->setObjectName("EventList");
-  // The code stands at the right end of each entry, behind its blanks.
+  // Each item shows its entry without the code, which it keeps as its data.
   eventList_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   eventList_->setMinimumContentsLength(48);
   destButton_ = button("DestButton", "Find Handicap Roster to transfer score to");
@@ -85,9 +92,7 @@ std::vector<SettingBinding> PNtoAV::settings() {
 }
 
 void PNtoAV::OpenLeagueFiles() {
-  eventList_->clear();
-  for (const std::string& entry : transfer_.OpenLeagueFiles(leagueRoster_->text().toStdString()))
-    eventList_->addItem(QString::fromStdString(entry));
+  fillEntries(eventList_, transfer_.OpenLeagueFiles(leagueRoster_->text().toStdString()), kEventCode);
   const int current = transfer_.league().header().integer(LeagueHeaderRecord::CurrentEvent);
   eventList_->setCurrentIndex(currentEventEntry(eventList_->count(), current));
   transferButton_->show();
@@ -104,10 +109,9 @@ void PNtoAV::DestButtonClick() {
 
 void PNtoAV::TransferButtonClick() {
   const PNtoAVChoices choices{leagueRoster_->text().toStdString(), handicapRoster_->text().toStdString(),
-                              eventList_->currentText().toStdString()};
-  const PNtoAVOutcome outcome = transfer_.run(choices);
-  if (outcome.message) message_->setPlainText(shownText(*outcome.message));
-  if (outcome.ran) transferButton_->hide();
+                              currentEntry(eventList_)};
+  message_->clear();
+  if (transfer_.run(choices).ran) transferButton_->hide();
 }
 
 void PNtoAV::reject() {

@@ -76,12 +76,14 @@ void PNtoKR::TransferButtonClick() {
   const PNtoKRChoices choices{leagueRoster_->text().toStdString(), tournamentRoster_->text().toStdString(),
                               handicapTo18_->isChecked(), transferSubs_->isChecked()};
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  PNtoKRTransfer transfer(program_, [this](const std::string& text) { setWorking(text); },
-                          [] { QApplication::beep(); });
+  PNtoKRTransfer transfer(
+      program_, [this](const std::string& text) { setWorking(text); }, [] { QApplication::beep(); },
+      [this](const std::string& summary) {
+        message_->setPlainText(message_->toPlainText() + shownText(summary));
+        message_->repaint();
+      });
   const PNtoKROutcome outcome = transfer.run(choices);
   QApplication::restoreOverrideCursor();
-  if (!outcome.messageAppend.empty())
-    message_->setPlainText(message_->toPlainText() + shownText(outcome.messageAppend));
   if (outcome.focusSource) sourceButton_->setFocus();
   if (outcome.done) cancelButton_->click();
 }

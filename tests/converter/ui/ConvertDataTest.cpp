@@ -130,6 +130,36 @@ TEST_F(ConvertDataTest, AMarkerRefusesTheConversionButTheOldFilesStillMoveAside)
   EXPECT_TRUE(krStarted());
 }
 
+// A data folder the conversion cannot write into (a folder stands where the golfer file
+// belongs): the files are named, the old files stay for the next try and the main program,
+// which would start the converter again, is not started.
+TEST_F(ConvertDataTest, FilesThatCannotBeWrittenAreNamedAndTheMainProgramIsNotStarted) {
+  writeOldData();
+  fs::create_directory(data_ / "KRGOLFER.K9D");
+  ConvertData window(settings());
+  run(window);
+
+  EXPECT_TRUE(started_.empty());
+  ASSERT_EQ(prompter_.messages.size(), 1u);
+  const std::string& text = prompter_.messages[0].text;
+  EXPECT_NE(text.find((data_ / "KRGOLFER.K9D").string() + " (Is a directory)"), std::string::npos) << text;
+  EXPECT_NE(text.find("Kestrun is not started"), std::string::npos) << text;
+  EXPECT_EQ(prompter_.messages[0].icon, platform::MessageIcon::Critical);
+  EXPECT_TRUE(fs::exists(data_ / "KRROSTER.DAT"));
+  EXPECT_EQ(asideFiles(), std::vector<std::string>{});
+}
+
+TEST_F(ConvertDataTest, AMissingGolferFileIsNamedBeforeTheConversion) {
+  writeOldData();
+  fs::remove(data_ / "krgolfer.dat");
+  ConvertData window(settings());
+  run(window);
+  ASSERT_EQ(prompter_.messages.size(), 1u);
+  EXPECT_NE(prompter_.messages[0].text.find("krgolfer.dat is missing"), std::string::npos);
+  EXPECT_FALSE(fs::exists(data_ / "KR9Converted.K9D"));
+  EXPECT_TRUE(krStarted());
+}
+
 TEST_F(ConvertDataTest, WithoutOldDataNothingIsShownAndTheMainProgramStillStarts) {
   ConvertData window(settings());
   run(window);

@@ -78,6 +78,7 @@ class KrProgramTest : public ::testing::Test {
     qputenv("USER", folder_.instanceUser());
   }
   void TearDown() override {
+    qunsetenv(Kestrun::kConverterStarted);
     if (kr_.state() != QProcess::NotRunning) {
       kr_.kill();
       kr_.waitForFinished();
@@ -214,6 +215,32 @@ TEST_F(KrProgramTest, OldDataStartTheConverterWithoutArgumentAndKrEnds) {
   EXPECT_EQ(started, (std::vector<platform::ProgramStart>{{"kr8to9.exe", ""}}));
   EXPECT_FALSE(fs::exists(folder_.marker(true)));
   EXPECT_FALSE(fs::exists(folder_.marker(false)));
+}
+
+TEST_F(KrProgramTest, OldDataStillThereAfterTheConverterRanDoNotStartItAgain) {
+  std::vector<platform::ProgramStart> started;
+  platform::setProgramLauncher([&started](const platform::ProgramStart& start) {
+    started.push_back(start);
+    return true;
+  });
+  std::ofstream(folder_.data() / "KRROSTER.DAT") << "old roster";
+  platform::ScriptedPrompter prompter;
+  platform::ScriptedPrompter::Scope scope(prompter);
+  {
+    Kestrun first;
+    EXPECT_FALSE(first.Main(""));
+  }
+  EXPECT_TRUE(qEnvironmentVariableIsSet(Kestrun::kConverterStarted));  // inherited by the converter
+  {
+    Kestrun startedByTheConverter;
+    EXPECT_FALSE(startedByTheConverter.Main(""));
+    EXPECT_EQ(startedByTheConverter.mainWindow(), nullptr);
+  }
+  platform::setProgramLauncher({});
+  EXPECT_EQ(started, (std::vector<platform::ProgramStart>{{"kr8to9.exe", ""}}));
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_NE(prompter.messages[0].text.find("does not start the converter again"), std::string::npos);
+  EXPECT_NE(prompter.messages[0].text.find(folder_.data().string()), std::string::npos);
 }
 
 TEST_F(KrProgramTest, OldDataWithoutAConverterAreKeptAndTheUserIsTold) {

@@ -7,6 +7,7 @@
 
 #include "main/ui/LoadRosters.h"
 #include "support/WhenShown.h"
+#include "transfer/ui/BoxWatchingPrompter.h"
 #include "transfer/ScoreFixture.h"
 #include "transfer/ui/AVCoursestoKR.h"
 #include "transfer/ui/AVtoKR.h"
@@ -179,6 +180,52 @@ TEST(HandicapWindowsTest, ARoundOfATournamentIsPostedEndToEnd) {
   }
 }
 
+TEST(HandicapWindowsTest, TheScoresWindowKeepsItsSizeAcrossTheRosterChooserAndShowsNames) {
+  Windows f;
+  f.tournament(3);
+  KRtoAV window(*f.program);
+  window.show();
+  QApplication::processEvents();
+  const QSize before = window.size();
+  for (int i = 0; i < 3; ++i) {
+    whenShown<LoadRoster>([](LoadRoster& chooser) { chooser.LoadButton()->click(); });
+    window.DestButton()->click();
+    QApplication::processEvents();
+    EXPECT_EQ(window.size(), before) << i;
+  }
+  EXPECT_EQ(window.CourseCombo()->currentText().toStdString(), "Pine Valley East");
+  EXPECT_EQ(window.TournamentList()->currentText().toStdString(), "Spring Cup   06/01/35");
+  EXPECT_EQ(window.MTeeCombo(1)->currentText().toStdString(), "Blue     71.5/125");
+}
+
+// The messages box is emptied when a transfer starts and filled before the closing notices.
+TEST(HandicapWindowsTest, TheScoresWindowFillsItsMessagesBeforeTheClosingNotices) {
+  Windows f;
+  f.tournament(1);
+  f.player(101, "Found", [](model::PlayerClass& p) { Windows::card(p, 1, 5); });
+  f.player(999, "Stranger", [](model::PlayerClass& p) { Windows::card(p, 1, 5); });
+  BoxWatchingPrompter prompter;
+  platform::ScriptedPrompter::Scope scope(prompter);
+  KRtoAV window(*f.program);
+  prompter.watch(window.Message());
+  window.show();
+  window.HandicapRoster()->setText("CLUB");
+  window.Message()->setPlainText("lines of the run before");
+  window.CourseCombo()->setCurrentIndex(-1);
+  window.TransferButton()->click();  // no course chosen: the run stops at once
+  EXPECT_EQ(prompter.boxAtMessage, std::vector<std::string>{""});
+
+  prompter.boxAtMessage.clear();
+  window.CourseCombo()->setCurrentIndex(2);
+  window.TransferButton()->click();
+  const std::string summary = "1 Scores TO transfer.\n1 Scores transferred.\nStranger, Pat (No ID# match found)\n";
+  EXPECT_EQ(window.Message()->toPlainText().toStdString(), summary);
+  ASSERT_EQ(prompter.messages.size(), 3u);
+  EXPECT_EQ(prompter.messages[1].text, "1 golfers were NOT found.");
+  EXPECT_EQ(prompter.messages[2].text, "1 Scores transferred.");
+  EXPECT_EQ(prompter.boxAtMessage, (std::vector<std::string>{summary, summary}));
+}
+
 TEST(HandicapWindowsTest, TheGolfersWindowShowsItsItemsKeepsItsTicksAndTransfers) {
   Windows f;
   {
@@ -223,6 +270,25 @@ TEST(HandicapWindowsTest, TheGolfersWindowShowsItsItemsKeepsItsTicksAndTransfers
   EXPECT_FALSE(window.isVisible());
   ASSERT_EQ(f.prompter.tips.size(), 1u);
   EXPECT_TRUE(f.prompter.tips[0].text.starts_with("CLUB TRANSFERED:\r\n0 golfers updated.\r\n20 new golfers added."));
+}
+
+// The main program's golfer file cannot be opened for writing: the window names it, stays
+// open with its transfer button, and reports no golfers.
+TEST(HandicapWindowsTest, TheGolfersWindowNamesAGolferFileItCannotWriteAndStaysOpen) {
+  Windows f;
+  fs::create_directories(f.krdata() / "KRGOLFER.K9D");
+  AVtoKR window(*f.program);
+  window.show();
+  window.HandicapRoster()->setText("CLUB");
+  window.TournamentRoster()->setText(QString::fromStdString("Members" + std::string(25, ' ') + "001"));
+  window.TransferButton()->click();
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_TRUE(window.TransferButton()->isVisible());
+  ASSERT_EQ(f.prompter.messages.size(), 1u);
+  EXPECT_NE(f.prompter.messages[0].text.find((f.krdata() / "KRGOLFER.K9D").string() + " (Is a directory)"),
+            std::string::npos)
+      << f.prompter.messages[0].text;
+  EXPECT_TRUE(f.prompter.tips.empty());
 }
 
 TEST(HandicapWindowsTest, TheCoursesWindowCopiesTheLibraryAndCloses) {

@@ -12,6 +12,7 @@
 #include "main/ui/LoadRosters.h"
 #include "model/PlayerClass.h"
 #include "support/WhenShown.h"
+#include "transfer/ui/BoxWatchingPrompter.h"
 #include "transfer/AVtoPNTransfer.h"
 #include "transfer/LeagueFixture.h"
 #include "transfer/ui/AVtoPN.h"
@@ -181,6 +182,71 @@ TEST(LeagueWindowsTest, TheMenuOpensEachLeagueWindow) {
     EXPECT_EQ(shown, title);
   }
   EXPECT_TRUE(f.prompter.messages.empty());
+}
+
+// The scores window empties its messages when a run starts and shows the lines of the run,
+// also of one cancelled, before its closing notice; the golfers window shows its summary
+// before the notice after which it closes.
+TEST(LeagueWindowsTest, TheMessagesAreFilledBeforeTheClosingNotices) {
+  League f;
+  BoxWatchingPrompter prompter;
+  platform::ScriptedPrompter::Scope scope(prompter);
+  {
+    PNtoAV window(*f.program);
+    prompter.watch(window.Message());
+    window.show();
+    window.SourceButton()->click();
+    League::choose(window.Frame1(), "  DIV1");
+    window.EventList()->setCurrentIndex(1);
+    window.HandicapRoster()->setText("CLUB");
+    window.TransferButton()->click();
+    const std::string posted = "===Scores Transfered===\n81 - First1 Player1";
+    ASSERT_EQ(prompter.boxAtMessage.size(), 1u);
+    EXPECT_EQ(prompter.boxAtMessage[0].rfind(posted, 0), 0u) << prompter.boxAtMessage[0];
+
+    // Again: three refusals and Yes to the cancel question.
+    prompter.boxAtMessage.clear();
+    prompter.tipAnswers = {platform::TipAnswer{"NO"}, platform::TipAnswer{"NO"}, platform::TipAnswer{"NO"}};
+    prompter.messageAnswers = {platform::MessageResult::Yes};
+    window.TransferButton()->show();
+    window.TransferButton()->click();
+    EXPECT_EQ(prompter.boxAtTip, std::vector<std::string>(3, "===Scores Transfered===\n"));
+    EXPECT_EQ(prompter.messages.back().text, "Transfer Complete...0 scores transfered.");
+    EXPECT_EQ(prompter.boxAtMessage.back(), "===Scores Transfered===\n");
+    EXPECT_EQ(window.Message()->toPlainText().toStdString(), "===Scores Transfered===\n");
+    window.ExitButton()->click();
+  }
+  {
+    prompter.boxAtMessage.clear();
+    PNtoKR window(*f.program);
+    prompter.watch(window.Message());
+    window.show();
+    window.SourceButton()->click();
+    League::choose(window.Frame1(), "  DIV2");
+    window.TournamentRoster()->setText(QString::fromStdString("Show ALL Rosters" + std::string(25, ' ') + "000"));
+    window.TransferButton()->click();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(prompter.messages.back().text, "4 golfers transfered.");
+    EXPECT_EQ(prompter.boxAtMessage.back(), " Transfered\n0 golfers updated.\n4 new golfers added.\n" + std::string(30, '=') + "\n");
+  }
+}
+
+TEST(LeagueWindowsTest, TheWindowsKeepTheirSizeAcrossTheLeagueChooserAndShowEventNames) {
+  League f;
+  PNtoAV window(*f.program);
+  window.show();
+  QApplication::processEvents();
+  const QSize before = window.size();
+  for (int i = 0; i < 3; ++i) {
+    window.SourceButton()->click();
+    QApplication::processEvents();
+    League::choose(window.Frame1(), "  DIV1");
+    QApplication::processEvents();
+    EXPECT_EQ(window.size(), before) << i;
+  }
+  ASSERT_EQ(window.EventList()->count(), 6);
+  EXPECT_EQ(window.EventList()->itemText(0).toStdString(), "Practice Scores");
+  EXPECT_TRUE(window.EventList()->itemData(0).toString().endsWith("501"));
 }
 
 TEST(LeagueWindowsTest, EscapeLeavesTheChooserAndTheLeagueFieldAsItWas) {

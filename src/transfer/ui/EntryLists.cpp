@@ -1,0 +1,25 @@
+#include "transfer/ui/EntryLists.h"
+
+#include <QSignalBlocker>
+
+#include "transfer/ShownEntry.h"
+
+namespace kr::transfer {
+
+void fillEntries(QComboBox* list, const std::vector<std::string>& entries, std::size_t codeLength) {
+  const QSignalBlocker quiet(list);
+  list->clear();
+  for (const std::string& entry : entries)
+    list->addItem(QString::fromStdString(shownEntry(entry, codeLength)), QString::fromStdString(entry));
+  list->setCurrentIndex(-1);
+}
+
+std::string currentEntry(const QComboBox* list) { return list->currentData().toString().toStdString(); }
+
+std::vector<std::string> entriesOf(const QComboBox* list) {
+  std::vector<std::string> entries;
+  for (int i = 0; i < list->count(); ++i) entries.push_back(list->itemData(i).toString().toStdString());
+  return entries;
+}
+
+}  // namespace kr::transfer
