@@ -12,7 +12,9 @@
 // not UTF-8 are read as code page 437, as older zip programs wrote them. Files are extracted
 // through a temporary file renamed into place, so an existing file is replaced whole or not
 // at all; memory use does not grow with the size of the files.
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,7 @@ enum class ZipCode : int {
   OutOfMemory = 120,
   DiskFull = 150,
   TemporaryFile = 280,
+  TooLarge = 130,    // the entries together pass the limit given for extraction
   CannotAccess = 400,  // the archive or a file to add cannot be read or written
   MultiDisk = 410,
   Failed = 1000,  // anything else (an unsupported method, an encrypted entry)
@@ -36,10 +39,22 @@ enum class ZipCode : int {
 // Adds the files to the archive, creating it when it does not exist.
 ZipCode zipFiles(const std::vector<std::filesystem::path>& files, const std::filesystem::path& archive);
 
+// What an archive says it holds, read from its directory without extracting anything.
+struct ZipTotals {
+  ZipCode code = ZipCode::Failed;  // Ok when the archive opened
+  std::uint64_t entries = 0;
+  std::uint64_t unpackedBytes = 0;  // the entries' sizes, added up
+  std::uint64_t packedBytes = 0;    // their compressed sizes
+};
+ZipTotals zipTotals(const std::filesystem::path& archive);
+
 // Extracts every entry into the folder (created when missing), keeping the entries' folders.
 // Names are matched without case against what the folder holds, so an entry replaces the
-// file of the same name in another case.
-ZipCode unzipAll(const std::filesystem::path& archive, const std::filesystem::path& folder);
+// file of the same name in another case. An archive whose entries claim more than
+// `maxUnpackedBytes` together is refused (TooLarge) before anything is written, and an entry
+// that inflates to more than it claims stops the extraction (Corrupted).
+ZipCode unzipAll(const std::filesystem::path& archive, const std::filesystem::path& folder,
+                 std::uint64_t maxUnpackedBytes = std::numeric_limits<std::uint64_t>::max());
 
 // The entry names of an archive as read for extraction; empty when it cannot be opened.
 std::vector<std::string> zipEntryNames(const std::filesystem::path& archive);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "support/ClaimingArchive.h"
 #include "support/TempFolder.h"
 
 namespace kr::platform {
@@ -161,6 +162,36 @@ TEST_F(ZipArchiveTest, FailuresGiveTheirCodes) {
   folder.write("damaged.zip", bytes);
   EXPECT_EQ(unzipAll(archive, folder / "damaged"), ZipCode::Corrupted);
   EXPECT_FALSE(fs::exists(folder / "damaged" / "big.dat"));
+}
+
+TEST_F(ZipArchiveTest, AnArchiveThatUnpacksToMoreThanItsLimitOrItsClaimWritesNothing) {
+  const std::string zeros(200000, '\0');
+  struct Case {
+    const char* name;
+    std::uint32_t claimed;
+    std::uint64_t limit;
+    ZipCode code;
+  };
+  for (const Case& c : {Case{"claims more than the limit", 0x40000000u, 1u << 20, ZipCode::TooLarge},
+                        Case{"inflates past its claim", 1000, 1u << 20, ZipCode::Corrupted}}) {
+    SCOPED_TRACE(c.name);
+    const fs::path archive = folder / "bomb.zip";
+    kr::testing::writeClaimingArchive(archive, "KRGOLFER.K9D", zeros, c.claimed);
+    const ZipTotals totals = zipTotals(archive);
+    EXPECT_EQ(totals.code, ZipCode::Ok);
+    EXPECT_EQ(totals.entries, 1u);
+    EXPECT_EQ(totals.unpackedBytes, c.claimed);
+    EXPECT_LT(totals.packedBytes, 1000u);
+    EXPECT_EQ(unzipAll(archive, target(), c.limit), c.code);
+    EXPECT_FALSE(fs::exists(target() / "KRGOLFER.K9D"));
+    if (fs::exists(target())) {
+      EXPECT_TRUE(filesUnder(target()).empty());  // no draft left behind
+    }
+  }
+  const fs::path fair = folder / "fair.zip";
+  ASSERT_EQ(zipFiles({dataFile("KRGOLFER.K9D", zeros)}, fair), ZipCode::Ok);
+  EXPECT_EQ(unzipAll(fair, target(), zeros.size() - 1), ZipCode::TooLarge);
+  EXPECT_EQ(unzipAll(fair, target(), zeros.size()), ZipCode::Ok);
 }
 
 }  // namespace
