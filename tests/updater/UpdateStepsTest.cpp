@@ -283,13 +283,15 @@ TEST_F(UpdateStepsTest, ATamperedInstallationListIsRefused) {
   ASSERT_TRUE(check());
   fs::create_directories(home / "updates");
   home.write("updates/x", "bytes");
-  for (const char* text : {"x|..\\x\r\n\r\n", "x|/etc/x\r\n", "x|x\r\n"}) {
+  for (const char* text : {"x|..\\x\r\n\r\n", "x|/etc/x\r\n", "x|krdata\\x\r\n", "x|templates\\x\r\n"}) {
     home.write("updates/update.log", text);
     EXPECT_FALSE(steps->InstallDownloadedFiles());
     EXPECT_EQ(prompter.messages.back().title, "Error");
   }
   EXPECT_EQ(lastMessage(), "No SHA-256 digest is known for the file x; it is not installed.");
   EXPECT_FALSE(fs::exists(home / "x"));
+  EXPECT_FALSE(fs::exists(home / "krdata"));
+  EXPECT_FALSE(fs::exists(home / "templates" / "x"));
 }
 
 TEST_F(UpdateStepsTest, ARunningProgramKeepsRunningWhileItsFileIsReplaced) {
