@@ -37,7 +37,7 @@ std::string refusedText(platform::ZipCode code) {
     case platform::ZipCode::TooLarge: why = "it unpacks to more than an update can be."; break;
     default: why = ZIPServices::noticeFor(static_cast<int>(code), "unpacking").text; break;
   }
-  return "The update was refused: " + why + " Nothing of it was kept.";
+  return kUpdateRefused + why + " Nothing of it was kept.";
 }
 
 std::optional<std::string> readWhole(const fs::path& file) {

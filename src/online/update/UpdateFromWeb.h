@@ -52,6 +52,9 @@ class UpdateFromWeb {
   std::filesystem::path programPath_;
 };
 
+// How the result of a refused update begins.
+inline constexpr const char* kUpdateRefused = "The update was refused: ";
+
 // The text shown for an empty result.
 inline constexpr const char* kNoUpdateForVersion = "No update was found for this version of the program.";
 

@@ -27,6 +27,14 @@ namespace kr::platform {
 namespace {
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
+// A text as shown: the line breaks of the Basic texts (CR LF, or a lone CR) become breaks.
+QString shown(const std::string& text) {
+  QString lines = QString::fromStdString(text);
+  lines.replace("\r\n", "\n");
+  lines.replace('\r', '\n');
+  return lines;
+}
+
 constexpr int kTitleBarButtonsWidth = 120;  // pixels for the title bar's icon and buttons
 
 QMessageBox::StandardButtons standardButtons(MessageButtons buttons) {
@@ -83,7 +91,7 @@ QtPrompter::QtPrompter() = default;
 QtPrompter::~QtPrompter() = default;
 
 MessageResult QtPrompter::message(const MessageRequest& request) {
-  QMessageBox box(standardIcon(request.icon), qs(request.title), qs(request.text),
+  QMessageBox box(standardIcon(request.icon), qs(request.title), shown(request.text),
                   standardButtons(request.buttons), QApplication::activeWindow());
   if (request.defaultButton) box.setDefaultButton(standardButton(*request.defaultButton));
   // A box sized to a short text ("Kestrun 2012", a version) is narrower than its title bar
@@ -121,7 +129,7 @@ TipWindow& QtPrompter::modelessTipWindow() {
 
 std::optional<std::string> QtPrompter::input(const InputRequest& request) {
   bool ok = false;
-  const QString text = QInputDialog::getText(QApplication::activeWindow(), qs(request.title), qs(request.prompt),
+  const QString text = QInputDialog::getText(QApplication::activeWindow(), qs(request.title), shown(request.prompt),
                                              request.masked ? QLineEdit::Password : QLineEdit::Normal,
                                              qs(request.defaultText), &ok);
   if (!ok) return std::nullopt;
