@@ -150,7 +150,9 @@ void HTTPServices::InitializeHTTP() { client_.setSettings(storedConnectionSettin
 platform::HttpResult HTTPServices::send(platform::HttpRequest request) {
   request.url = "http://" + request.url;
   if (!client_.busy()) lastSecondsRaised_ = 0;
-  return client_.perform(request);
+  platform::HttpResult result = client_.perform(request);
+  lastCancelled_ = result.cancelled;
+  return result;
 }
 
 platform::HttpResult HTTPServices::sendForHeader(const std::string& address, std::string body) {

@@ -102,6 +102,8 @@ class HTTPServices {
   std::function<void(std::int32_t seconds)> ResponseTime;
   // Ends the request that waits at once (it fails with "The request was cancelled.").
   void cancel() { client_.cancel(); }
+  // True when the user cancelled the last request: the caller stops without a message.
+  bool cancelled() const { return lastCancelled_; }
   // The pause before each service call (the services want requests spaced out).
   std::chrono::milliseconds servicePause{500};
 
@@ -115,6 +117,7 @@ class HTTPServices {
   platform::HttpClient client_;
   std::filesystem::path programFolder_;
   std::int32_t lastSecondsRaised_ = 0;
+  bool lastCancelled_ = false;
 };
 
 // The service header's value in a reply's header block; "LOCAL ERROR" when there is none.

@@ -92,7 +92,9 @@ std::optional<std::string> BackupAndRestore::loginReply(HTTPServices& http, cons
   std::string currentDate;
   std::int32_t errorCode = 0;
   if (!http.CustomerLogin(context_.customerNumber, "backup", currentDate, host, errorCode, true)) return std::nullopt;
-  return http.WebService(host + service, webServicePassword(), "", {{"idclub", context_.customerNumber}});
+  std::string reply = http.WebService(host + service, webServicePassword(), "", {{"idclub", context_.customerNumber}});
+  if (http.cancelled()) return std::nullopt;
+  return reply;
 }
 
 BackupAndRestore::Outcome BackupAndRestore::Backup(const BackupOptions& options, HTTPServices& http) {

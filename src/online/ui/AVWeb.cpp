@@ -393,6 +393,12 @@ void AVWeb::showTabs(bool shown) {
   if (shown == tabs_->isVisible()) return;
   const int tabsSpace = tabs_->height() + layout()->spacing();
   results_->setFixedHeight(results_->height() + (shown ? -tabsSpace : tabsSpace));
+  if (shown) {
+    results_->setMinimumWidth(0);
+    results_->setMaximumWidth(QWIDGETSIZE_MAX);
+  } else {
+    results_->setFixedWidth(tabs_->width());
+  }
   tabs_->setVisible(shown);
 }
 

@@ -24,13 +24,10 @@ QWidget* waitWindow() {
 
 class NetworkWaitTest : public standin::OnlineFixture {
  protected:
+  // The pump the online services program installs (and leaves installed).
   void SetUp() override {
     OnlineFixture::SetUp();
     platform::setEventPump([] { QCoreApplication::processEvents(); });
-  }
-  void TearDown() override {
-    platform::setEventPump({});
-    OnlineFixture::TearDown();
   }
 };
 
