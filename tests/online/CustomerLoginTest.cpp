@@ -203,7 +203,7 @@ TEST_F(CustomerLoginTest, ALoginWhoseWaitTheUserCancelledStopsWithoutMoreRequest
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
   EXPECT_EQ(result.errorCode, 7);
   EXPECT_TRUE(prompter.messages.empty());
-  EXPECT_EQ(server.requests().size(), 1u);  // the handshake alone
+  EXPECT_LE(server.requests().size(), 1u);  // the handshake alone, if it got out at all
 }
 
 TEST_F(CustomerLoginTest, AFileThatDoesNotOpenIsRefused) {

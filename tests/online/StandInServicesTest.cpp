@@ -85,6 +85,7 @@ TEST_F(StandInServices, TransactionFilesDroppedIntoAFolderAreServedOnceToTheNext
   const std::string url = host + "/WebServices/AVWebService.aspx";
   const Queries club{{"idclub", "00123"}};
   services.transactionsFolder = folder / "dropped";
+  std::filesystem::create_directories(folder / "dropped");
   folder.write("dropped/t1.xml", "<transactions/>");
   EXPECT_EQ(http->WebService(url, "kavro", "ArchiveTransactionFile", club), "Archived:t1.xml");
   EXPECT_FALSE(std::filesystem::exists(folder / "dropped" / "t1.xml"));
