@@ -50,7 +50,7 @@ std::string fileList(const std::string& host, const std::vector<std::string>& di
   std::string text;
   for (int file = 0; file < kFiles; ++file)
     text += digests[file] + "|" + host + "/files/" + std::to_string(file) + "|f" + std::to_string(file) +
-            ".dat|data\\|" + std::to_string(kFileBytes) + "|6\r\n";
+            ".dat|templates\\|" + std::to_string(kFileBytes) + "|6\r\n";
   return text;
 }
 
@@ -103,10 +103,10 @@ void CheckDownloadInstall_50Products_20Files(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     std::ofstream(bin / "kr", std::ios::binary) << stamp;
-    fs::remove_all(home / "data");
+    fs::remove_all(home / "templates");
     timer.last = Clock::now();
     state.ResumeTiming();
-    if (!steps.CheckForUpdates({120, 0, 1, ""}) || steps.downloadList().size() != 1 || !steps.DownloadUpdates())
+    if (!steps.CheckForUpdates({120, 0, 1, "", true, ""}) || steps.downloadList().size() != 1 || !steps.DownloadUpdates())
       state.SkipWithError("the update did not run through");
     timer.serve();
   }

@@ -45,9 +45,11 @@ bool HTTPServices::CustomerLogin(const std::string& customerNumber, const std::s
     const std::string accountHost = shared::readSetting(settings::accountserver);
     const std::string handshake = WebService(accountHost + shared::readSetting(settings::accountloginpath), password,
                                              "", {{"idclub", customerNumber}, {"product", serviceCode}});
+    if (cancelled()) return false;  // the user left the wait: no more requests, no message
     if (RequestQueryString("pw", handshake) != password) {
       const std::string siteUp =
           WebService(shared::readSetting(settings::informationsite) + "/infofromweb/IsWebSiteUp.ashx", password, "");
+      if (cancelled()) return false;
       if (RequestQueryString("pw", siteUp) != password) {
         errorCode = 5;
         if (showMessage) {
@@ -67,8 +69,12 @@ bool HTTPServices::CustomerLogin(const std::string& customerNumber, const std::s
     currentDate = kFreshDownload;
     const std::string fetched = WebServiceGetFullResponse(accountHost + "/CustomerPanel/CustomerAccountGetFile.ashx",
                                                           {{"vqid", customerNumber}, {"pw", accountPassword, true}});
+    if (cancelled()) return false;
     if (fetched != "OK") {
+      // A transfer that failed is no wrong password: its report says what happened.
+      const bool transferFailed = fetched.rfind("Error Msg: ", 0) == 0;
       critical(fetched == "NoConnection" ? "Cannot connect to account server."
+               : transferFailed          ? "Cannot connect to account server.\r\n\r\n" + fetched
                                          : "Invalid password. Cannot open your customer file.");
       resetStamp();
       errorCode = 99;

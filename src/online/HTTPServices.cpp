@@ -148,13 +148,22 @@ HTTPServices::HTTPServices(fs::path programFolder) : programFolder_(std::move(pr
 
 void HTTPServices::InitializeHTTP() { client_.setSettings(storedConnectionSettings()); }
 
-platform::HttpResult HTTPServices::send(const std::string& method, const std::string& address, std::string body) {
-  platform::HttpRequest request;
-  request.method = method;
-  request.url = "http://" + address;
-  request.body = std::move(body);
+platform::HttpResult HTTPServices::send(platform::HttpRequest request) {
+  request.url = "http://" + request.url;
   if (!client_.busy()) lastSecondsRaised_ = 0;
-  return client_.perform(request);
+  platform::HttpResult result = client_.perform(request);
+  lastCancelled_ = result.cancelled;
+  return result;
+}
+
+platform::HttpResult HTTPServices::sendForHeader(const std::string& address, std::string body) {
+  platform::HttpRequest request;
+  request.method = "POST";
+  request.url = address;
+  request.body = std::move(body);
+  request.discardBody = true;
+  request.maxBodyBytes = kMaxUnreadBodyBytes;
+  return send(std::move(request));
 }
 
 void HTTPServices::pauseBeforeService() const { std::this_thread::sleep_for(servicePause); }
@@ -169,7 +178,7 @@ std::string HTTPServices::WebService(const std::string& url, const std::string& 
   pauseBeforeService();
   Queries queries{{"pw", password}, {"action", action}};
   queries.insert(queries.end(), otherQueries.begin(), otherQueries.end());
-  const platform::HttpResult result = send("POST", url + "?" + queryText(queries), {});
+  const platform::HttpResult result = sendForHeader(url + "?" + queryText(queries), {});
   if (!result.completed) return RequestFailed("Error with " + url + action, result);
   return ServiceReply(result.headers);
 }
@@ -177,7 +186,11 @@ std::string HTTPServices::WebService(const std::string& url, const std::string& 
 std::string HTTPServices::WebServiceGetFullResponse(const std::string& url, const Queries& queries) {
   pauseBeforeService();
   const std::string query = "?" + queryText(queries);
-  const platform::HttpResult result = send("POST", url + query, {});
+  platform::HttpRequest request;
+  request.method = "POST";
+  request.url = url + query;
+  request.maxBodyBytes = kMaxCustomerFileBytes;
+  const platform::HttpResult result = send(std::move(request));
   if (!result.completed) return RequestFailed("Error with " + url + query, result);
   return SaveCustomerFile(result.body);
 }
@@ -200,7 +213,7 @@ std::string HTTPServices::UpLoadFile(const std::string& url, const std::string& 
                         {"file", serverFileName},
                         {"bytes", std::to_string(bytes.size())},
                         {"action", action}};
-  const platform::HttpResult result = send("POST", url + "?" + queryText(queries), std::move(bytes));
+  const platform::HttpResult result = sendForHeader(url + "?" + queryText(queries), std::move(bytes));
   if (!result.completed) return RequestFailed("Error with Upload " + url, result);
   const std::string reply = ServiceReply(result.headers);
   if (reply != "OK") {
@@ -211,16 +224,33 @@ std::string HTTPServices::UpLoadFile(const std::string& url, const std::string& 
 }
 
 std::string HTTPServices::DownLoadFile(const std::string& url, const std::string& serverPath,
-                                       const std::string& serverFileName, const fs::path& localFile) {
+                                       const std::string& serverFileName, const fs::path& localFile,
+                                       std::uint64_t maxBytes) {
   std::string address = url;
   for (const std::string& step : {encodedPath(serverPath), encodedPath(serverFileName)}) {
     if (!step.empty()) address += "/" + step;
   }
-  const platform::HttpResult result = send("GET", address, {});
-  if (!result.completed) return RequestFailed("Error during Download " + url, result);
+  const Failure cannotWrite{"Cannot write the file " + localFile.string(), 0, ""};
+  // Written beside the file and renamed over it, so a failed download leaves it as it was.
+  const fs::path draft = localFile.parent_path() / ("." + localFile.filename().string() + ".download");
+  std::ofstream out(draft, std::ios::binary | std::ios::trunc);
+  if (!out) return RequestFailed("Error during Download " + url, {}, cannotWrite);
+  platform::HttpRequest request;
+  request.url = address;
+  request.maxBodyBytes = maxBytes;
+  request.bodySink = [&out](std::string_view piece) {
+    out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+    return static_cast<bool>(out);
+  };
   // Whatever the status, the body is what the server sent; the callers check the content.
-  if (!platform::writeFileAtomically(localFile, result.body)) {
-    return RequestFailed("Error during Download " + url, result, {"Cannot write the file " + localFile.string(), 0, ""});
+  const platform::HttpResult result = send(std::move(request));
+  out.close();
+  std::error_code ec;
+  if (result.completed && out) fs::rename(draft, localFile, ec);
+  if (!result.completed || !out || ec) {
+    fs::remove(draft, ec);
+    if (!result.completed) return RequestFailed("Error during Download " + url, result);
+    return RequestFailed("Error during Download " + url, result, cannotWrite);
   }
   return "OK";
 }

@@ -48,6 +48,14 @@ std::string maskPasswords(std::string text);
 
 class HTTPServices {
  public:
+  // The most bytes of a file downloaded from the services when the caller knows no size of
+  // its own (signup sheets, page index, transaction files).
+  static constexpr std::uint64_t kMaxServiceFileBytes = 64u << 20;
+  // The most bytes of the customer file.
+  static constexpr std::uint64_t kMaxCustomerFileBytes = 1u << 20;
+  // The body of a reply whose header alone is read is dropped; past this length the call fails.
+  static constexpr std::uint64_t kMaxUnreadBodyBytes = 1u << 20;
+
   // The customer file is saved into `programFolder`.
   explicit HTTPServices(std::filesystem::path programFolder);
 
@@ -67,9 +75,11 @@ class HTTPServices {
   std::string UpLoadFile(const std::string& url, const std::string& serverPath, const std::string& serverFileName,
                          const std::filesystem::path& localFile, const std::string& action);
   // GETs url/serverPath/serverFileName and saves whatever body arrives into localFile: "OK",
-  // or an error report when the transfer failed (the local file is then left as it was).
+  // or an error report when the transfer failed (the local file is then left as it was). The
+  // body is written to disk as it arrives and may not pass maxBytes: a longer one is stopped
+  // there and fails.
   std::string DownLoadFile(const std::string& url, const std::string& serverPath, const std::string& serverFileName,
-                           const std::filesystem::path& localFile);
+                           const std::filesystem::path& localFile, std::uint64_t maxBytes = kMaxServiceFileBytes);
   // Sends the file in numbered pieces and has the server join them: "OK" or "".
   std::string UpLoadFileBig(const std::string& domain, const std::string& uploadUrl, const std::string& serverPath,
                             const std::string& serverFileName, const std::filesystem::path& localFile,
@@ -90,11 +100,16 @@ class HTTPServices {
 
   // Raised while a request waits, each time the whole seconds waited change.
   std::function<void(std::int32_t seconds)> ResponseTime;
+  // Ends the request that waits at once (it fails with "The request was cancelled.").
+  void cancel() { client_.cancel(); }
+  // True when the user cancelled the last request: the caller stops without a message.
+  bool cancelled() const { return lastCancelled_; }
   // The pause before each service call (the services want requests spaced out).
   std::chrono::milliseconds servicePause{500};
 
  private:
-  platform::HttpResult send(const std::string& method, const std::string& address, std::string body);
+  platform::HttpResult send(platform::HttpRequest request);
+  platform::HttpResult sendForHeader(const std::string& address, std::string body);
   std::string RequestFailed(const std::string& text, const platform::HttpResult& result, const Failure& failure = {});
   std::string SaveCustomerFile(const std::string& body);
   void pauseBeforeService() const;
@@ -102,6 +117,7 @@ class HTTPServices {
   platform::HttpClient client_;
   std::filesystem::path programFolder_;
   std::int32_t lastSecondsRaised_ = 0;
+  bool lastCancelled_ = false;
 };
 
 // The service header's value in a reply's header block; "LOCAL ERROR" when there is none.

@@ -1,6 +1,7 @@
 #include "online/ZIPServices.h"
 
 #include "platform/prompt/Prompter.h"
+#include "platform/runtime/EventPump.h"
 #include "online/FilesCopyMoveList.h"
 
 namespace kr::online {
@@ -20,6 +21,7 @@ constexpr CodeMessage kMessages[] = {
     {110, "The archive file is corrupted. Try using the Fix option on it.", false},
     {160, "The archive file is corrupted. Try using the Fix option on it.", false},
     {120, "Ran out of memory while %.", false},
+    {130, "The archive unpacks to more than this program accepts; nothing was written.", false},
     {150, "Disk is full.", false},
     {180, "Another application is currently performing a similar task. Wait until the other application has "
           "completed its operation.",
@@ -69,7 +71,8 @@ void ZIPServices::HandleError(int errorCode, const std::string& doingWhat) {
 }
 
 bool ZIPServices::Zip(const std::filesystem::path& filesToZip, const std::filesystem::path& zippedFile) {
-  return !failed(platform::zipFiles(FilesCopyMoveList::matching(filesToZip), zippedFile), lastCode_);
+  const auto files = FilesCopyMoveList::matching(filesToZip);
+  return !failed(platform::runWhilePumping([&] { return platform::zipFiles(files, zippedFile); }), lastCode_);
 }
 
 bool ZIPServices::Zip(const std::vector<std::filesystem::path>& patterns, const std::filesystem::path& zippedFile) {
@@ -78,12 +81,15 @@ bool ZIPServices::Zip(const std::vector<std::filesystem::path>& patterns, const 
     const auto matching = FilesCopyMoveList::matching(pattern);
     files.insert(files.end(), matching.begin(), matching.end());
   }
-  return !failed(platform::zipFiles(files, zippedFile), lastCode_);
+  return !failed(platform::runWhilePumping([&] { return platform::zipFiles(files, zippedFile); }), lastCode_);
 }
 
-bool ZIPServices::UnZip(const std::filesystem::path& zippedFile, const std::filesystem::path& unZipToFolder) {
+bool ZIPServices::UnZip(const std::filesystem::path& zippedFile, const std::filesystem::path& unZipToFolder,
+                        std::uint64_t maxUnpackedBytes) {
   // The same word as for zipping, as the messages have always read.
-  return !failed(platform::unzipAll(zippedFile, unZipToFolder), lastCode_);
+  return !failed(platform::runWhilePumping(
+                     [&] { return platform::unzipAll(zippedFile, unZipToFolder, maxUnpackedBytes); }),
+                 lastCode_);
 }
 
 }  // namespace kr::online

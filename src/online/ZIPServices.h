@@ -1,7 +1,9 @@
 #pragma once
 // Putting files into an archive and taking them all out, with the suite's messages for what
 // goes wrong. The archive work itself is platform/zip (entries by bare name, extraction that
-// never leaves its folder); this class adds the patterns and the notices.
+// never leaves its folder); this class adds the patterns and the notices. The archive work runs
+// while the program's events keep running (platform::runWhilePumping), so windows repaint
+// and their progress timers tick through a long backup or restore.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -21,7 +23,9 @@ class ZIPServices {
   bool Zip(const std::vector<std::filesystem::path>& patterns, const std::filesystem::path& zippedFile);
   // Extracts every entry into the folder. False, after the notice, on any failure; entries
   // that would leave the folder are skipped ("Some files were skipped...").
-  bool UnZip(const std::filesystem::path& zippedFile, const std::filesystem::path& unZipToFolder);
+  // At most maxUnpackedBytes are written (platform::unzipAll).
+  bool UnZip(const std::filesystem::path& zippedFile, const std::filesystem::path& unZipToFolder,
+             std::uint64_t maxUnpackedBytes = std::numeric_limits<std::uint64_t>::max());
 
   // The notice for a result code; codes of 0 and below, 10, 30 and 140 show nothing.
   static void HandleError(int errorCode, const std::string& doingWhat);

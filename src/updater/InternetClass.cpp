@@ -66,6 +66,7 @@ bool InternetClass::InitializeInternetTransfer(int iProtical, const std::string&
   settings.connection = static_cast<platform::ConnectionType>(iAccessType);
   settings.userName = sUserName;
   settings.password = sPassword;
+  settings.caFile = caFile_;
   if (problem.empty() && settings.connection == platform::ConnectionType::Proxy) {
     settings.proxy = httpProxyOf(sProxy);
     if (settings.proxy.empty() || settings.proxy.front() == ':') problem = "No HTTP proxy address is set.";
@@ -84,21 +85,26 @@ std::string InternetClass::address(const std::string& serverFile) const {
   return scheme_ + "://" + (schemeEnd == std::string::npos ? serverFile : serverFile.substr(schemeEnd + 3));
 }
 
-std::string InternetClass::GetFileAsString(const std::string& ServerFile, std::string& sError) {
+std::string InternetClass::GetFileAsString(const std::string& ServerFile, std::string& sError,
+                                           std::uint64_t maxBytes, bool* cancelled) {
   sError.clear();
   std::string text;
-  const platform::GetResult got = platform::getText(*client_, address(ServerFile), text);
+  const platform::GetResult got = platform::getText(*client_, address(ServerFile), text, maxBytes);
+  if (cancelled) *cancelled = got.cancelled;
   if (!got.ok) sError = failureReport("Error during GetFile operation.", "Get", got);
   return text;
 }
 
 std::int64_t InternetClass::GetFileAndSaveToDiskHTTP(const std::string& ServerFile,
-                                                     const std::filesystem::path& localfile, std::string& sError) {
+                                                     const std::filesystem::path& localfile, std::string& sError,
+                                                     std::uint64_t maxBytes, bool* tooLarge, bool* cancelled) {
   sError.clear();
   const platform::GetResult got =
-      platform::getToFile(*client_, address(ServerFile), localfile, [this](std::uint64_t written) {
+      platform::getToFile(*client_, address(ServerFile), localfile, maxBytes, [this](std::uint64_t written) {
         if (FileDownLoadSize) FileDownLoadSize(static_cast<std::int64_t>(written));
       });
+  if (tooLarge) *tooLarge = got.tooLarge;
+  if (cancelled) *cancelled = got.cancelled;
   if (got.ok) return static_cast<std::int64_t>(got.bytes);
   sError = failureReport("Error during HTTP Get operation.", "GetFileAndSaveToDisk", got);
   return 0;

@@ -38,12 +38,22 @@ class InternetClass {
   bool InitializeInternetTransfer(int iProtical, const std::string& sURL, const std::string& sUserName,
                                   const std::string& sPassword, long iTimeOut, long iRemotePort, long iAccessType,
                                   const std::string& sProxy, std::string& sError);
-  // The document at the address as text; "" on failure.
-  std::string GetFileAsString(const std::string& ServerFile, std::string& sError);
+  // The most bytes a text (the catalogue, a file list) may have.
+  static constexpr std::uint64_t kMaxTextBytes = 1u << 20;
+
+  // The certificates trusted for https in place of the system's ("": the system's, or the
+  // file named by $SSL_CERT_FILE or $CURL_CA_BUNDLE); set before InitializeInternetTransfer.
+  void setCertificateFile(std::string file) { caFile_ = std::move(file); }
+
+  // The document at the address as text; "" on failure (also when it passes maxBytes).
+  std::string GetFileAsString(const std::string& ServerFile, std::string& sError,
+                              std::uint64_t maxBytes = kMaxTextBytes, bool* cancelled = nullptr);
   // Replaces localfile with the document at the address; the bytes written, 0 on failure. A
-  // transfer that breaks off fails even when bytes were written, and leaves them in the file.
+  // transfer that breaks off fails even when bytes were written, and leaves them in the file;
+  // one that passes maxBytes is stopped there and leaves no file.
   std::int64_t GetFileAndSaveToDiskHTTP(const std::string& ServerFile, const std::filesystem::path& localfile,
-                                        std::string& sError);
+                                        std::string& sError, std::uint64_t maxBytes, bool* tooLarge = nullptr,
+                                        bool* cancelled = nullptr);
   // Drops the connection to the host.
   void CloseInternetConnection();
 
@@ -52,6 +62,7 @@ class InternetClass {
 
   std::unique_ptr<platform::HttpClient> client_;
   std::string scheme_ = "https";
+  std::string caFile_;
 };
 
 // The proxy ("host:port") named for HTTP in a proxy text "ftp=a:21 HTTP=b:80"; a text

@@ -72,8 +72,12 @@ void InternetSettings::read(const std::filesystem::path& folder) {
   const std::vector<std::string> lines = fileLines(platform::resolveInFolder(folder, kFileName));
   std::string* const texts[] = {&httpProxy, &ftpProxy};
   std::string* const laterTexts[] = {&ftpPort, &httpPort, &timeout};
-  for (std::size_t i = 0; i < lines.size() && i < 8; ++i) {
-    if (i < 2) {
+  for (std::size_t i = 0; i < lines.size() && i < 10; ++i) {
+    if (i == 8) {
+      if (const auto value = optionItem(lines[i])) allowHttp = *value != 0;
+    } else if (i == 9) {
+      certificateFile = textItem(lines[i]);
+    } else if (i < 2) {
       *texts[i] = textItem(lines[i]);
     } else if (i < 5) {
       if (const auto value = optionItem(lines[i])) setChosen(kOptionOrder[i - 2], *value != 0);
@@ -87,6 +91,7 @@ bool InternetSettings::write(const std::filesystem::path& folder) const {
   std::string text = quoted(httpProxy) + quoted(ftpProxy);
   for (const int type : kOptionOrder) text += (chosen_[type] ? "-1" : "0") + std::string("\r\n");
   text += quoted(ftpPort) + quoted(httpPort) + quoted(timeout);
+  text += (allowHttp ? "-1" : "0") + std::string("\r\n") + quoted(certificateFile);
   return platform::writeFileAtomically(platform::resolveInFolder(folder, kFileName), text);
 }
 

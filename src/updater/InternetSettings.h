@@ -2,7 +2,9 @@
 // The connection settings of the updater as its dialog "Internet Communications Setup" shows
 // them, and their file "Internet.fil": eight items, one a line, in this order: HTTP proxy,
 // FTP proxy, whether connection type 2, 1 and 0 is chosen (-1 chosen, 0 not), FTP port, HTTP
-// port, time-out in seconds. Texts are written in double quotes, lines end in CR LF; either
+// port, time-out in seconds; then two items of this suite's own: whether plain http is
+// allowed for the update host (-1 allowed, 0 not) and the file of certificates trusted for
+// https ("" the system's). Texts are written in double quotes, lines end in CR LF; either
 // line end reads. A missing file or item leaves its default.
 //
 // The getters read a value the way the transfer uses it and put a repaired value back into
@@ -26,6 +28,8 @@ class InternetSettings {
   std::string ftpPort = "21";
   std::string httpPort = "80";
   std::string timeout = "120";
+  bool allowHttp = false;
+  std::string certificateFile;
 
   // Reads the file of `folder` over the values held; items it lacks keep theirs.
   void read(const std::filesystem::path& folder);

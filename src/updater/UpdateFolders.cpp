@@ -1,5 +1,7 @@
 #include "updater/UpdateFolders.h"
 
+#include <algorithm>
+#include <iterator>
 #include <system_error>
 
 #include "platform/process/ProgramNames.h"
@@ -18,9 +20,39 @@ fs::path resolved(const fs::path& path) {
   return ec ? fs::path() : full;
 }
 
+// The folders below the program folder into which an update may write.
+constexpr std::string_view kShippedFolders[] = {"bin", "templates", "navigator", "help"};
+// The kinds of file the program folder itself holds as shipped (its settings, customer file,
+// backups and data files are none of them).
+constexpr std::string_view kShippedFileTypes[] = {".exe", ".dll", ".ocx", ".chm", ".hlp", ".pdf", ".txt", ".htm",
+                                                  ".html"};
+
 bool isProgramName(std::string_view name) {
   return name.find_first_of("\\/") == std::string_view::npos && name.size() > 4 &&
          platform::EqualsText(name.substr(name.size() - 4), ".exe");
+}
+
+// The first step of a Windows path ("templates" of "templates\\a\\b.wtp"); the whole name when
+// it has one step only, with `single` set.
+std::string firstStep(std::string_view windowsPath, bool& single) {
+  const std::size_t end = windowsPath.find_first_of("\\/");
+  single = end == std::string_view::npos;
+  return std::string(windowsPath.substr(0, end));
+}
+
+bool isShipped(std::string_view windowsPath) {
+  bool single = false;
+  const std::string step = firstStep(windowsPath, single);
+  if (single) {
+    if (isProgramName(step)) return true;
+    const std::size_t dot = step.rfind('.');
+    if (dot == std::string::npos) return false;
+    const std::string_view type = std::string_view(step).substr(dot);
+    return std::any_of(std::begin(kShippedFileTypes), std::end(kShippedFileTypes),
+                       [&](std::string_view shipped) { return platform::EqualsText(type, shipped); });
+  }
+  return std::any_of(std::begin(kShippedFolders), std::end(kShippedFolders),
+                     [&](std::string_view folder) { return platform::EqualsText(step, folder); });
 }
 
 }  // namespace
@@ -68,6 +100,21 @@ std::optional<fs::path> serverPathTarget(const fs::path& root, const fs::path& p
   }
   if (!staysInside(target, folder)) {
     refusal = "The path " + quoted + " is refused: it leads out of " + folder.string() + ".";
+    return std::nullopt;
+  }
+  return target;
+}
+
+}  // namespace kr::updater
+
+namespace kr::updater {
+
+std::optional<fs::path> installTarget(const UpdateFolders& folders, std::string_view windowsPath, std::string& refusal) {
+  auto target = serverPathTarget(folders.programFolder, folders.installFolder(), windowsPath, refusal);
+  if (!target) return target;
+  if (!isShipped(windowsPath)) {
+    refusal = "The path \"" + std::string(windowsPath) + "\" is refused: an update installs only programs and " +
+              "the files the suite ships (bin, templates, navigator, help), never data, settings or customer files.";
     return std::nullopt;
   }
   return target;

@@ -34,6 +34,14 @@ std::optional<std::filesystem::path> serverPathTarget(const std::filesystem::pat
                                                       const std::filesystem::path& programs,
                                                       std::string_view windowsPath, std::string& refusal);
 
+// Where a file of an update lands (serverPathTarget under the program folder, programs in the
+// install folder), refused unless the destination is one where the suite keeps what it ships:
+// the programs and bin/, the program folder's own program and help files, templates/,
+// navigator/ and help/. A data folder (krdata, avdata, pndata, VNData, XML, ...), updates/,
+// or a settings, customer or data file of the program folder is refused with the reason.
+std::optional<std::filesystem::path> installTarget(const UpdateFolders& folders, std::string_view windowsPath,
+                                                   std::string& refusal);
+
 // True when the path, with its links resolved, lies inside the folder (also resolved).
 bool staysInside(const std::filesystem::path& path, const std::filesystem::path& folder);
 

@@ -28,4 +28,15 @@ std::string NoUpdateHostText() {
          " to the address of the update server.";
 }
 
+std::string PlainHttpRefusedText(const std::string& host) {
+  return "Error connecting to the web\r\nThe update host " + host +
+         " is reached over plain http, where anyone on the way could change the updates and their digests. Use an "
+         "https address, or allow plain http in \"Internet Connection Setup...\".";
+}
+
+std::string PlainHttpWarningText() {
+  return "With plain http the updates and their digests are not protected on the way: anyone between this computer "
+         "and the update host could change them. Allow it only for a server of your own on a network you trust.";
+}
+
 }  // namespace kr::updater

@@ -21,4 +21,9 @@ std::string normalisedHost(std::string_view setting);
 // What the catalogue check shows when there is no update host.
 std::string NoUpdateHostText();
 
+// The refusal of an update host on plain http, and the warning shown when the user allows
+// plain http in the connection settings.
+std::string PlainHttpRefusedText(const std::string& host);
+std::string PlainHttpWarningText();
+
 }  // namespace kr::updater

@@ -34,20 +34,30 @@ void UpdateSteps::closeConnection() {
   if (internet_) internet_->CloseInternetConnection();
 }
 
+bool UpdateSteps::hostSchemeAllowed(const ConnectionValues& connection, std::string& error) const {
+  if (connection.allowHttp || !platform::EqualsText(host_.substr(0, 7), "http://")) return true;
+  error = PlainHttpRefusedText(host_);
+  return false;
+}
+
 bool UpdateSteps::CheckForUpdates(const ConnectionValues& connection) {
   view_.busyPointer(true);
   downloads_.clear();
   internet_ = std::make_unique<InternetClass>();
+  internet_->setCertificateFile(connection.certificateFile);
   internet_->FileDownLoadSize = [this](std::int64_t bytes) {
     if (bytes > 0) view_.fileProgress(static_cast<double>(bytes), 0, "");
   };
   std::string error;
+  bool cancelled = false;
   if (host_.empty()) {
     error = NoUpdateHostText();
-  } else if (internet_->InitializeInternetTransfer(InternetClass::kProtocolHttp, host_, "", "", connection.timeout,
+  } else if (hostSchemeAllowed(connection, error) &&
+             internet_->InitializeInternetTransfer(InternetClass::kProtocolHttp, host_, "", "", connection.timeout,
                                                    connection.httpPort, connection.accessType, connection.proxy,
                                                    error)) {
-    const std::string text = internet_->GetFileAsString(host_ + kCataloguePath, error);
+    const std::string text =
+        internet_->GetFileAsString(host_ + kCataloguePath, error, InternetClass::kMaxTextBytes, &cancelled);
     if (error.empty()) {
       const InstalledVersionReader installed = [this](const std::string& programFile, std::string& refusal) {
         const auto file = serverPathTarget(folders_.programFolder, folders_.programsFolder, programFile, refusal);
@@ -60,7 +70,7 @@ bool UpdateSteps::CheckForUpdates(const ConnectionValues& connection) {
   if (error.empty()) return true;
   downloads_.clear();
   closeConnection();
-  ShowError(error);
+  if (!cancelled) ShowError(error);
   return false;
 }
 
@@ -103,7 +113,11 @@ std::optional<UpdateSteps::Failure> UpdateSteps::downloadAll() {
   std::string installationList;
   for (const DownloadEntry& entry : downloads_) {
     std::string error;
-    const std::string text = internet_ ? internet_->GetFileAsString(entry.fileListAddress, error) : std::string();
+    bool cancelled = false;
+    const std::string text = internet_ ? internet_->GetFileAsString(entry.fileListAddress, error,
+                                                                    InternetClass::kMaxTextBytes, &cancelled)
+                                       : std::string();
+    if (cancelled) return Failure::cancel();
     if (!error.empty()) return Failure::of(error);
     const auto lines = parseFileList(text);
     view_.overallProgress(-1, static_cast<double>(lines.size()), "Downloading " + entry.fileListAddress);
@@ -134,10 +148,12 @@ std::optional<UpdateSteps::Failure> UpdateSteps::checkFileListLine(const FileLis
   if (!platform::isSafeFileName(line.name))
     return Failure::refusal("The file name \"" + line.name + "\" is refused" + where + ".");
   std::string refusal;
-  if (!serverPathTarget(folders_.programFolder, folders_.installFolder(), line.target(), refusal))
-    return Failure::refusal(refusal + where);
+  if (!installTarget(folders_, line.target(), refusal)) return Failure::refusal(refusal + where);
   if (!platform::isSha256Hex(line.digest))
     return Failure::refusal("The update file list gives no SHA-256 digest for " + line.name + where + ".");
+  if (line.sizeBytes() < 0 || line.sizeBytes() > static_cast<double>(kMaxFileBytes))
+    return Failure::refusal("The update file list gives " + line.name + " a size of " + line.size +
+                            " bytes, which no file of the suite has" + where + ".");
   return std::nullopt;
 }
 
@@ -153,17 +169,29 @@ std::optional<UpdateSteps::Failure> UpdateSteps::downloadFile(const FileListLine
   std::error_code ec;
   if (fs::is_regular_file(file, ec) && fs::file_size(file, ec) == size && matchesDigest(file, line.digest))
     return std::nullopt;
-  bool rightSize = false;
   for (int attempt = 1; attempt <= kAttempts; ++attempt) {
     if (attempt > 1) view_.pause(kRetryPause);
     std::string error;
-    const std::int64_t bytes = internet_ ? internet_->GetFileAndSaveToDiskHTTP(line.source, file, error) : 0;
+    bool tooLarge = false;
+    bool cancelled = false;
+    const std::int64_t bytes =
+        internet_ ? internet_->GetFileAndSaveToDiskHTTP(line.source, file, error, size, &tooLarge, &cancelled) : 0;
+    if (cancelled) return Failure::cancel();
+    if (tooLarge) {
+      fs::remove(file, ec);
+      return Failure::refusal("Error downloading - file (" + line.name + "). The server sent more than its listed " +
+                              "size of " + line.size + " bytes; the download was stopped and the file removed.");
+    }
     if (!error.empty()) return Failure::of(error);
-    rightSize = bytes >= 0 && static_cast<std::uintmax_t>(bytes) == size;
-    if (rightSize && matchesDigest(file, line.digest)) return std::nullopt;
+    if (bytes < 0 || static_cast<std::uintmax_t>(bytes) != size) continue;
+    if (matchesDigest(file, line.digest)) return std::nullopt;
+    // The right size with the wrong bytes is no network trouble: another try would not help.
+    fs::remove(file, ec);
+    return Failure::refusal("Error downloading - file (" + line.name +
+                            "). Downloaded file does not match its SHA-256 digest; it was removed and nothing is "
+                            "installed.");
   }
-  return Failure::of("Error downloading - file (" + line.name + "). " +
-                     (rightSize ? "Downloaded file does not match its SHA-256 digest." : "Downloaded file size is incorrect."));
+  return Failure::of("Error downloading - file (" + line.name + "). Downloaded file size is incorrect.");
 }
 
 void UpdateSteps::failDownload(const Failure& failure) {
@@ -172,6 +200,7 @@ void UpdateSteps::failDownload(const Failure& failure) {
   std::error_code ignored;
   fs::remove(folders_.updatesFolder() / kInstallationList, ignored);
   closeConnection();
+  if (failure.cancelled) return;
   if (failure.refused) {
     ShowError(failure.text, failure.runTime);
   } else if (failures_ > 2) {
@@ -207,8 +236,7 @@ std::optional<std::string> UpdateSteps::checkInstallation(std::vector<Installati
     const std::string where = " (installation list line \"" + line + "\")";
     if (!platform::isSafeFileName(file.name)) return "The file name \"" + file.name + "\" is refused" + where + ".";
     std::string refusal;
-    const auto target =
-        serverPathTarget(folders_.programFolder, folders_.installFolder(), line.substr(bar + 1), refusal);
+    const auto target = installTarget(folders_, line.substr(bar + 1), refusal);
     if (!target) return refusal + where;
     file.target = *target;
     std::error_code ec;

@@ -51,12 +51,16 @@ struct ConnectionValues {
   long httpPort = 80;
   long accessType = 0;
   std::string proxy;
+  bool allowHttp = false;       // the user accepts an update host on plain http
+  std::string certificateFile;  // certificates trusted for https ("" the system's)
 };
 
 class UpdateSteps {
  public:
   static constexpr std::chrono::seconds kRetryPause{5};
   static constexpr int kAttempts = 4;
+  // The largest file a file list may name (a program of the suite is a few tens of MB).
+  static constexpr std::uint64_t kMaxFileBytes = 1ull << 30;
 
   // `host` is the update host with its scheme ("" when none is set).
   UpdateSteps(UpdateFolders folders, std::string host, UpdateView& view);
@@ -82,16 +86,19 @@ class UpdateSteps {
     std::filesystem::path target;
     std::string bytes;
   };
-  // Why a step failed: the error text, a run-time error, and whether a line was refused
-  // (shown at once, whatever the failure count).
+  // Why a step failed: the error text, a run-time error, and whether a line or file was
+  // refused (shown at once, whatever the failure count) or the user cancelled (nothing shown).
   struct Failure {
     std::string text;
     RunTimeError runTime;
     bool refused = false;
-    static Failure of(std::string text) { return {std::move(text), {}, false}; }
-    static Failure refusal(std::string text) { return {std::move(text), {}, true}; }
+    bool cancelled = false;
+    static Failure of(std::string text) { return {std::move(text), {}, false, false}; }
+    static Failure refusal(std::string text) { return {std::move(text), {}, true, false}; }
+    static Failure cancel() { return {"", {}, false, true}; }
   };
 
+  bool hostSchemeAllowed(const ConnectionValues& connection, std::string& error) const;
   std::optional<Failure> downloadAll();
   std::optional<Failure> downloadFile(const FileListLine& line);
   std::optional<Failure> checkFileListLine(const FileListLine& line) const;

@@ -15,7 +15,9 @@
 #include "platform/runtime/ProgramFolder.h"
 #include "platform/runtime/RecordFile.h"
 #include "platform/zip/ZipArchive.h"
+#include "online/backup/RestoreLimit.h"
 #include "shared/DateStamps.h"
+#include "support/ClaimingArchive.h"
 
 namespace kr::online {
 namespace {
@@ -412,6 +414,57 @@ TEST_F(OnlineRestoreTest, AShortDownloadRestoresNothing) {
   EXPECT_EQ(requests, 1);
   EXPECT_EQ(messages(), (std::vector<std::string>{"Bad download, try again: " + kArchive, "Backup NOT Restored"}));
   EXPECT_EQ(dataNow(), before);
+}
+
+TEST_F(OnlineRestoreTest, ADownloadLongerThanItsListedSizeIsStoppedAndRestoresNothing) {
+  const auto before = dataNow();
+  std::vector<std::string> listed;
+  prompter.inputAnswers.push_back("YES");
+  auto work = listingWindow(listed);
+  BackupOptions options = restoreOptions("internet");
+  server.fallback([this](const standin::Request& request) {
+    standin::Reply reply =
+        standin::Reply::text(200, bytesOf(platform::mapWindowsPath(services.root(), request.path.substr(1))));
+    reply.fillerBytes = 4ull << 30;
+    return reply;
+  });
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(work->Restore(options, *http), Outcome::Stopped);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  EXPECT_EQ(messages(), (std::vector<std::string>{"Cannot download restore file: " + kArchive, "Backup NOT Restored"}));
+  EXPECT_EQ(dataNow(), before);
+  EXPECT_FALSE(fs::exists(folder / "WebRestore.zzp"));
+}
+
+TEST_F(RestoreTest, AnArchiveThatWouldUnpackBeyondAnyClubsDataChangesNothing) {
+  const auto before = dataNow();
+  const std::string name = "KR2012  Backup on(04-09-2012  02-15PM) 00123.ZZP";
+  kr::testing::writeClaimingArchive(backups() / name, "KRGOLFER.K9D", std::string(100000, ' '), 0xC0000000u);
+  prompter.fileAnswers.push_back((backups() / name).string());
+  prompter.inputAnswers.push_back("YES");
+  BackupOptions options = restoreOptions();
+  EXPECT_EQ(window()->Restore(options, *http), Outcome::Stopped);
+  const auto shown = messages();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0].rfind("Backup " + name + " cannot be restored: its 1 files unpack to 3072 MB, more than the 512 MB", 0),
+            0u)
+      << shown[0];
+  EXPECT_EQ(shown[1], "Backup NOT Restored");
+  EXPECT_EQ(dataNow(), before);
+  EXPECT_FALSE(fs::exists(folder / "KRBackup.zzp"));  // refused before the safety copy
+}
+
+TEST(RestoreLimitTest, TwentyTimesTheDataThereNowAndNeverLessThanTheFloor) {
+  EXPECT_EQ(restoreLimitBytes(0), kRestoreFloorBytes);
+  EXPECT_EQ(restoreLimitBytes(1u << 20), kRestoreFloorBytes);
+  EXPECT_EQ(restoreLimitBytes(100ull << 20), 2000ull << 20);
+  EXPECT_EQ(restoreLimitBytes(~0ull), ~0ull);
+  const platform::ZipTotals fits{platform::ZipCode::Ok, 3, 100ull << 20, 1u << 20};
+  EXPECT_EQ(restoreSizeRefusal("a.zzp", fits, kRestoreFloorBytes, 1ull << 40), std::nullopt);
+  const auto noRoom = restoreSizeRefusal("a.zzp", fits, kRestoreFloorBytes, 10ull << 20);
+  ASSERT_TRUE(noRoom);
+  EXPECT_EQ(*noRoom, "Backup a.zzp cannot be restored: its 3 files unpack to 100 MB, more than the 10 MB free on the "
+                     "disk. Nothing was changed.");
 }
 
 TEST_F(OnlineRestoreTest, AnEmptyListOrACancelStopsQuietly) {

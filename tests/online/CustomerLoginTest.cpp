@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include <chrono>
 #include <sys/stat.h>
 
 #include "online/AccountPassword.h"
@@ -164,6 +166,44 @@ TEST_F(CustomerLoginTest, ARefusedPasswordKeepsTheOldFileAndAsksAgainNextTime) {
   EXPECT_EQ(stamp(), "19000101000000");
   EXPECT_EQ(TempFolder::read(folder / "customer.xml"), old);
   for (const auto& message : prompter.messages) EXPECT_EQ(message.text.find("XPassword"), std::string::npos);
+}
+
+TEST_F(CustomerLoginTest, AnEndlessCustomerFileIsNoWrongPasswordAndKeepsTheOldFile) {
+  const std::string old = standin::OnlineServices::customerFileFor("kavro", "old.example");
+  folder.write("customer.xml", old);
+  setting(settings::lasttimecustomerfiledownloaded, "19000101000000");
+  server.route("/CustomerPanel/CustomerAccountGetFile.ashx", [](const standin::Request&) {
+    standin::Reply reply = standin::Reply::text(200, "<customer>");
+    reply.fillerBytes = 8ull << 30;
+    return reply;
+  });
+  const LoginResult result = login();
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.errorCode, 99);
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_EQ(messages()[0].rfind("Cannot connect to account server.\r\n\r\nError Msg: The server sent more than the "
+                                "1048576 bytes this request expects; the transfer was stopped.",
+                                0),
+            0u)
+      << messages()[0];
+  EXPECT_EQ(TempFolder::read(folder / "customer.xml"), old);
+}
+
+TEST_F(CustomerLoginTest, ALoginWhoseWaitTheUserCancelledStopsWithoutMoreRequestsOrMessages) {
+  setting(settings::lasttimecustomerfiledownloaded, "19000101000000");
+  services.nextDelayed(std::chrono::seconds(30));
+  auto http = client();
+  http->ResponseTime = [&http](std::int32_t seconds) {
+    if (seconds >= 1) http->cancel();
+  };
+  LoginResult result;
+  result.errorCode = 7;
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(http->CustomerLogin("00123", "backup", result.currentDate, result.host, result.errorCode, true));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+  EXPECT_EQ(result.errorCode, 7);
+  EXPECT_TRUE(prompter.messages.empty());
+  EXPECT_LE(server.requests().size(), 1u);  // the handshake alone, if it got out at all
 }
 
 TEST_F(CustomerLoginTest, AFileThatDoesNotOpenIsRefused) {

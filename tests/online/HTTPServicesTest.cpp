@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
+#include <functional>
 
 #include "online/standin/OnlineFixture.h"
 
@@ -137,6 +139,48 @@ TEST_F(WebServiceClient, ACutOrStalledDownloadLeavesNoHalfFile) {
   EXPECT_EQ(http->DownLoadFile(host, "webdata", "big.zip", local).rfind("Error Msg: ", 0), 0u);
   EXPECT_EQ(TempFolder::read(local), "earlier copy");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(local.parent_path()), {}), 1);
+}
+
+// The resident memory of this process in kB.
+long residentKilobytes() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+  }
+  return 0;
+}
+
+TEST_F(WebServiceClient, AnEndlessReplyIsStoppedWithAMessageAndMemoryStaysBounded) {
+  auto http = client();
+  std::filesystem::create_directories(services.root() / "webdata");
+  folder.write("server/webdata/sheet.xml", "<sheet/>");
+  folder.write("sheet.xml", "earlier copy");
+  const long before = residentKilobytes();
+  const auto start = Clock::now();
+  struct Call {
+    const char* name;
+    std::function<std::string()> run;
+  };
+  const Call calls[] = {
+      {"service", [&] { return http->WebService(host + "/WebServices/BackupLogin.ashx", "kavro", ""); }},
+      {"customer file",
+       [&] {
+         return http->WebServiceGetFullResponse(host + "/CustomerPanel/CustomerAccountGetFile.ashx",
+                                                {{"vqid", "00123"}, {"pw", "club%20pass", true}});
+       }},
+      {"download", [&] { return http->DownLoadFile(host, "webdata", "sheet.xml", folder / "sheet.xml", 1000); }},
+  };
+  for (const Call& call : calls) {
+    SCOPED_TRACE(call.name);
+    server.alterNextReply([](Reply& reply) { reply.fillerBytes = 8ull << 30; });
+    const std::string result = call.run();
+    EXPECT_EQ(result.rfind("Error Msg: The server sent more than the ", 0), 0u) << result;
+  }
+  EXPECT_LT(Clock::now() - start, std::chrono::seconds(5));
+  EXPECT_LT(residentKilobytes() - before, 64 * 1024);
+  EXPECT_EQ(TempFolder::read(folder / "sheet.xml"), "earlier copy");
+  EXPECT_FALSE(std::filesystem::exists(folder / "customer.xml"));
 }
 
 TEST_F(WebServiceClient, AnUploadSendsTheFileAsTheBody) {

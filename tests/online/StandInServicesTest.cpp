@@ -80,5 +80,20 @@ TEST_F(StandInServices, TransactionFilesAreListedUntilArchived) {
   EXPECT_EQ(http->WebService(url, "wrong", "ArchiveTransactionFile", club), "LOCAL ERROR");
 }
 
+TEST_F(StandInServices, TransactionFilesDroppedIntoAFolderAreServedOnceToTheNextSynchronisation) {
+  auto http = client();
+  const std::string url = host + "/WebServices/AVWebService.aspx";
+  const Queries club{{"idclub", "00123"}};
+  services.transactionsFolder = folder / "dropped";
+  std::filesystem::create_directories(folder / "dropped");
+  folder.write("dropped/t1.xml", "<transactions/>");
+  EXPECT_EQ(http->WebService(url, "kavro", "ArchiveTransactionFile", club), "Archived:t1.xml");
+  EXPECT_FALSE(std::filesystem::exists(folder / "dropped" / "t1.xml"));
+  EXPECT_EQ(http->DownLoadFile(host, "webdata\\00123", "t1.xml", folder / "t1.xml"), "OK");
+  EXPECT_EQ(TempFolder::read(folder / "t1.xml"), "<transactions/>");
+  EXPECT_EQ(http->WebService(url, "kavro", "BackupArchiveTransactionFiles", club), "OK");
+  EXPECT_EQ(http->WebService(url, "kavro", "ArchiveTransactionFile", club), "Nothing");
+}
+
 }  // namespace
 }  // namespace kr::online

@@ -9,6 +9,10 @@
 #include "platform/zip/ZipArchive.h"
 #include "shared/DateStamps.h"
 
+#include <zip.h>
+
+#include <chrono>
+
 namespace kr::online {
 namespace {
 
@@ -129,6 +133,43 @@ TEST_F(UpdateFromWebTest, WhatTheCatalogueAndArchiveGive) {
     EXPECT_FALSE(unpacked());
     EXPECT_EQ(shared::storedSetting(settings::updatelocalfiles), "");
   }
+}
+
+TEST_F(UpdateFromWebTest, AnArchiveWithARefusedEntryIsRefusedAsSuchAndLeavesNothing) {
+  const fs::path zip = folder / "hostile.zip";
+  int error = 0;
+  zip_t* hostile = zip_open(zip.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+  for (const char* name : {"kr.bin", "../evil.bin"}) {
+    static const std::string bytes = "payload";
+    zip_file_add(hostile, name, zip_source_buffer(hostile, bytes.data(), bytes.size(), 0), ZIP_FL_ENC_RAW);
+  }
+  ASSERT_EQ(zip_close(hostile), 0);
+  const std::string bytes = TempFolder::read(zip);
+  fs::remove(zip);
+  publish(bytes, catalogue("9", "5", bytes.size(), platform::sha256Hex(bytes)));
+  const std::string result = check(true);
+  EXPECT_EQ(result,
+            "The update was refused: it holds entries that would be written outside its folder (\"..\", absolute, "
+            "drive or link entries). Nothing of it was kept.");
+  EXPECT_TRUE(prompter.messages.empty());  // the result says it all
+  EXPECT_FALSE(fs::exists(folder / "updates" / "kr"));
+  EXPECT_FALSE(fs::exists(folder / "updates" / "kr9update.zip"));
+  EXPECT_FALSE(fs::exists(folder / "updates" / "evil.bin"));
+  EXPECT_FALSE(fs::exists(folder / "evil.bin"));
+  EXPECT_EQ(shared::storedSetting(settings::updatelocalfiles), "");
+}
+
+TEST_F(UpdateFromWebTest, AnArchiveLongerThanItsListedSizeIsStoppedThere) {
+  server.fallback([this](const standin::Request& request) {
+    standin::Reply reply = standin::Reply::text(200, TempFolder::read(services.root() / request.path.substr(1)));
+    if (request.path.ends_with(".zip")) reply.fillerBytes = 4ull << 30;
+    return reply;
+  });
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(check(true), "Downloaded bad ZIP file");
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  EXPECT_FALSE(fs::exists(folder / "updates" / "kr9update.zip"));
+  EXPECT_FALSE(unpacked());
 }
 
 TEST_F(UpdateFromWebTest, AVersionThatIsAPathFetchesNothing) {

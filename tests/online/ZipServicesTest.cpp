@@ -6,6 +6,7 @@
 #include "online/FilesCopyMoveList.h"
 #include "online/ZIPServices.h"
 #include "platform/prompt/ScriptedPrompter.h"
+#include "platform/runtime/EventPump.h"
 #include "platform/runtime/RecordFile.h"
 #include "platform/zip/ZipArchive.h"
 #include "support/TempFolder.h"
@@ -142,6 +143,37 @@ TEST_F(ZipServicesTest, CopyAndMoveStopAtTheFirstFailureAndKeepTheFileNotCopied)
   list.FilesCopy(data() / "*.dat", to);
   EXPECT_EQ(TempFolder::read(to / "b.dat"), "b.dat");
   EXPECT_TRUE(fs::exists(data() / "b.dat"));
+}
+
+}  // namespace
+}  // namespace kr::online
+
+namespace kr::online {
+namespace {
+
+TEST(ZipServicesEvents, TheProgramsEventsKeepRunningWhileAnArchiveIsMadeAndUnpacked) {
+  TempFolder folder;
+  std::string noise(8u << 20, '\0');  // hard to compress: the work takes a while
+  std::uint32_t state = 12345;
+  for (char& byte : noise) {
+    state = state * 1664525u + 1013904223u;
+    byte = static_cast<char>(state >> 24);
+  }
+  fs::create_directories(folder / "data");
+  folder.write("data/KRGOLFER.K9D", noise);
+  int pumped = 0;
+  platform::setEventPump([&pumped] { ++pumped; });
+  platform::ScriptedPrompter prompter;
+  platform::ScriptedPrompter::Scope scope{prompter};
+  ZIPServices zip;
+  EXPECT_TRUE(zip.Zip(folder / "data" / "*.*", folder / "backup.zzp")) << static_cast<int>(zip.lastCode());
+  for (const auto& message : prompter.messages) ADD_FAILURE() << message.text;
+  const int whileZipping = pumped;
+  EXPECT_TRUE(zip.UnZip(folder / "backup.zzp", folder / "restored"));
+  platform::setEventPump({});
+  EXPECT_GT(whileZipping, 0);
+  EXPECT_GE(pumped, whileZipping);
+  EXPECT_TRUE(TempFolder::read(folder / "restored" / "KRGOLFER.K9D") == noise);  // not printed: 8 MB
 }
 
 }  // namespace

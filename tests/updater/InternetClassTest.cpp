@@ -61,7 +61,7 @@ TEST_F(InternetClassTest, AnErrorReplyIsAFailureWithItsStatusLine) {
   EXPECT_EQ(error, "Error Msg: HTTP/1.1 404 Not Found\r\nProcedure: Get\r\nError Source: Internet Class");
 
   const auto file = folder / "KR.EXE";
-  EXPECT_EQ(internet.GetFileAndSaveToDiskHTTP("127.0.0.1/files/missing.bin", file, error), 0);
+  EXPECT_EQ(internet.GetFileAndSaveToDiskHTTP("127.0.0.1/files/missing.bin", file, error, 1u << 20), 0);
   EXPECT_EQ(error,
             "Error Msg: HTTP/1.1 404 Not Found\r\nProcedure: GetFileAndSaveToDisk\r\nError Source: Internet Class");
   EXPECT_EQ(std::filesystem::file_size(file), 0u);
@@ -72,7 +72,7 @@ TEST_F(InternetClassTest, ADownloadReportsItsProgressAndSize) {
   std::vector<std::int64_t> sizes;
   internet.FileDownLoadSize = [&](std::int64_t bytes) { sizes.push_back(bytes); };
   const auto file = folder / "KR.EXE";
-  EXPECT_EQ(internet.GetFileAndSaveToDiskHTTP("127.0.0.1/files/thousand.bin", file, error), 1000);
+  EXPECT_EQ(internet.GetFileAndSaveToDiskHTTP("127.0.0.1/files/thousand.bin", file, error, 1u << 20), 1000);
   EXPECT_EQ(error, "");
   EXPECT_EQ(kr::testing::TempFolder::read(file), std::string(1000, 'k'));
   ASSERT_FALSE(sizes.empty());
@@ -83,7 +83,7 @@ TEST_F(InternetClassTest, ADownloadReportsItsProgressAndSize) {
 TEST_F(InternetClassTest, ADownloadCutShortFailsAndLeavesWhatArrived) {
   ASSERT_TRUE(initialize());
   const auto file = folder / "KR.EXE";
-  EXPECT_EQ(internet.GetFileAndSaveToDiskHTTP("127.0.0.1/files/cut.bin", file, error), 0);
+  EXPECT_EQ(internet.GetFileAndSaveToDiskHTTP("127.0.0.1/files/cut.bin", file, error, 1u << 20), 0);
   EXPECT_EQ(error.substr(0, 11), "Error Msg: ");
   EXPECT_NE(error.find("\r\nProcedure: GetFileAndSaveToDisk\r\nError Number: 18\r\n"), std::string::npos) << error;
   EXPECT_EQ(std::filesystem::file_size(file), 512u);
@@ -92,7 +92,7 @@ TEST_F(InternetClassTest, ADownloadCutShortFailsAndLeavesWhatArrived) {
 TEST_F(InternetClassTest, AStallPastTheTimeOutFails) {
   ASSERT_TRUE(initialize(kDirect, "", 1));
   const auto start = std::chrono::steady_clock::now();
-  EXPECT_EQ(internet.GetFileAndSaveToDiskHTTP("127.0.0.1/files/stall.bin", folder / "late.bin", error), 0);
+  EXPECT_EQ(internet.GetFileAndSaveToDiskHTTP("127.0.0.1/files/stall.bin", folder / "late.bin", error, 1u << 20), 0);
   EXPECT_NE(error, "");
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(3500));
 }

@@ -24,7 +24,21 @@ TEST(InternetFile, WithoutAFileTheDefaultsAreWrittenExactly) {
   EXPECT_EQ(settings.RemotePortHTTP(), 80);
   ASSERT_TRUE(settings.write(folder.path()));
   EXPECT_EQ(TempFolder::read(folder / "Internet.fil"),
-            "\"\"\r\n\"\"\r\n0\r\n0\r\n-1\r\n\"21\"\r\n\"80\"\r\n\"120\"\r\n");
+            "\"\"\r\n\"\"\r\n0\r\n0\r\n-1\r\n\"21\"\r\n\"80\"\r\n\"120\"\r\n0\r\n\"\"\r\n");
+  EXPECT_FALSE(settings.allowHttp);
+  EXPECT_EQ(settings.certificateFile, "");
+}
+
+TEST(InternetFile, PlainHttpAndTheCertificateFileFollowTheEightItemsAndReadBack) {
+  const TempFolder folder;
+  InternetSettings settings;
+  settings.allowHttp = true;
+  settings.certificateFile = "/etc/club/ca.pem";
+  ASSERT_TRUE(settings.write(folder.path()));
+  EXPECT_EQ(TempFolder::read(folder / "Internet.fil").substr(37), "-1\r\n\"/etc/club/ca.pem\"\r\n");
+  const InternetSettings back = readFrom(folder);
+  EXPECT_TRUE(back.allowHttp);
+  EXPECT_EQ(back.certificateFile, "/etc/club/ca.pem");
 }
 
 TEST(InternetFile, ReadsItemsInOrderWithEitherLineEnd) {

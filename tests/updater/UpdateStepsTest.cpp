@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -80,7 +81,8 @@ class UpdateStepsTest : public ::testing::Test {
   void serveFileList(const std::string& lines) { server.route("/kr/files.txt", Reply::text(200, lines)); }
   std::string krLine() { return line(kNewKr, "kr", "KR.EXE", ""); }
 
-  bool check() { return steps->CheckForUpdates({10, server.port(), 1, ""}); }
+  // The stand-in speaks plain http, which the user has allowed.
+  bool check() { return steps->CheckForUpdates({10, server.port(), 1, "", true, ""}); }
   bool checkAndDownload() {
     EXPECT_TRUE(check());
     server.clearRequests();
@@ -173,7 +175,7 @@ TEST_F(UpdateStepsTest, AFileWhoseDigestDoesNotMatchIsNeverInstalled) {
     std::string message;
   };
   const Case cases[] = {
-      {wrong, 4, "Quorrel is having difficultly connecting"},
+      {wrong, 1, "Error downloading - file (KR.EXE). Downloaded file does not match its SHA-256 digest"},
       {missing, 0, "The update file list gives no SHA-256 digest for KR.EXE"},
   };
   for (const Case& c : cases) {
@@ -184,6 +186,73 @@ TEST_F(UpdateStepsTest, AFileWhoseDigestDoesNotMatchIsNeverInstalled) {
     EXPECT_EQ(lastMessage().rfind(c.message, 0), 0u) << lastMessage();
     EXPECT_EQ(kr(), stamped("2012.00.0005"));
   }
+}
+
+TEST_F(UpdateStepsTest, AFileLongerThanItsListedSizeIsStoppedAtOnceAndRemoved) {
+  server.route("/files/twelve", [](const standin::Request&) {
+    Reply reply = Reply::text(200, "twelve bytes");
+    reply.fillerBytes = 4ull << 30;
+    return reply;
+  });
+  serveFileList(platform::sha256Hex("twelve bytes") + "|" + server.address() + "/files/twelve|PN.EXE||12|6\r\n");
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(checkAndDownload());
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  const auto requests = paths();
+  EXPECT_EQ(std::count(requests.begin(), requests.end(), "/files/twelve"), 1);
+  EXPECT_EQ(lastMessage(), "Error downloading - file (PN.EXE). The server sent more than its listed size of 12 bytes; "
+                           "the download was stopped and the file removed.");
+  EXPECT_FALSE(fs::exists(home / "updates" / "PN.EXE"));
+  EXPECT_FALSE(fs::exists(bin / "pn"));
+}
+
+TEST_F(UpdateStepsTest, AnEndlessCatalogueFailsTheCheckWithItsMessage) {
+  server.route("/infofromweb/updates.txt", [](const standin::Request&) {
+    Reply reply = Reply::text(200, "PROGRAM\r\n");
+    reply.fillerBytes = 4ull << 30;
+    return reply;
+  });
+  EXPECT_FALSE(check());
+  EXPECT_NE(lastMessage().find("The server sent more than the 1048576 bytes"), std::string::npos) << lastMessage();
+}
+
+TEST_F(UpdateStepsTest, AnUpdateWritesNoDataSettingsOrCustomerFile) {
+  fs::create_directories(home / "krdata");
+  home.write("krdata/KRGOLFER.K9D", "the club's golfers");
+  home.write("customer.xml", "<customer/>");
+  struct Case {
+    const char* name;
+    const char* destination;
+  };
+  for (const Case& c : {Case{"KRGOLFER.K9D", "krdata\\"}, Case{"KRGOLFER.K9D", "KRDATA\\"}, Case{"a.AV5", "avdata\\"},
+                        Case{"b.dat", "pndata\\"}, Case{"c.webs", "VNData\\"}, Case{"signups.txt", "XML\\"},
+                        Case{"customer.xml", ""}, Case{"GlobalMachineConfig.xml", ""}, Case{"Internet.fil", ""},
+                        Case{"x.zip", "updates\\"}}) {
+    SCOPED_TRACE(std::string(c.destination) + c.name);
+    prompter.messages.clear();
+    serveFileList(krLine() + line("replaced", "bad", c.name, c.destination));
+    EXPECT_FALSE(checkAndDownload());
+    const auto requests = paths();
+    EXPECT_EQ(std::count(requests.begin(), requests.end(), "/files/bad"), 0);
+    ASSERT_EQ(prompter.messages.size(), 1u);
+    EXPECT_NE(lastMessage().find("never data, settings or customer files"), std::string::npos) << lastMessage();
+  }
+  EXPECT_EQ(TempFolder::read(home / "krdata" / "KRGOLFER.K9D"), "the club's golfers");
+  EXPECT_EQ(TempFolder::read(home / "customer.xml"), "<customer/>");
+  EXPECT_EQ(kr(), stamped("2012.00.0005"));
+  // The shipped places stay open to updates.
+  serveFileList(krLine() + line("<html/>", "page", "start.htm", "navigator\\") + line("help", "help", "kr.chm", ""));
+  ASSERT_TRUE(checkAndDownload()) << lastMessage();
+  EXPECT_EQ(TempFolder::read(home / "navigator" / "start.htm"), "<html/>");
+  EXPECT_EQ(TempFolder::read(home / "kr.chm"), "help");
+}
+
+TEST_F(UpdateStepsTest, PlainHttpIsRefusedUnlessAllowed) {
+  EXPECT_FALSE(steps->CheckForUpdates({10, server.port(), 1, "", false, ""}));
+  EXPECT_EQ(lastMessage(), PlainHttpRefusedText(server.url()));
+  EXPECT_EQ(prompter.messages.back().title, "Error");
+  EXPECT_TRUE(server.requests().empty());
+  EXPECT_TRUE(check());
 }
 
 TEST_F(UpdateStepsTest, FileListLinesThatCouldLeaveTheProgramFolderAreRefused) {
@@ -214,13 +283,15 @@ TEST_F(UpdateStepsTest, ATamperedInstallationListIsRefused) {
   ASSERT_TRUE(check());
   fs::create_directories(home / "updates");
   home.write("updates/x", "bytes");
-  for (const char* text : {"x|..\\x\r\n\r\n", "x|/etc/x\r\n", "x|x\r\n"}) {
+  for (const char* text : {"x|..\\x\r\n\r\n", "x|/etc/x\r\n", "x|krdata\\x\r\n", "x|templates\\x\r\n"}) {
     home.write("updates/update.log", text);
     EXPECT_FALSE(steps->InstallDownloadedFiles());
     EXPECT_EQ(prompter.messages.back().title, "Error");
   }
   EXPECT_EQ(lastMessage(), "No SHA-256 digest is known for the file x; it is not installed.");
   EXPECT_FALSE(fs::exists(home / "x"));
+  EXPECT_FALSE(fs::exists(home / "krdata"));
+  EXPECT_FALSE(fs::exists(home / "templates" / "x"));
 }
 
 TEST_F(UpdateStepsTest, ARunningProgramKeepsRunningWhileItsFileIsReplaced) {

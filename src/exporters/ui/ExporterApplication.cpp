@@ -1,6 +1,7 @@
 #include "exporters/ui/ExporterApplication.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 
 #include <cstdlib>
 #include <optional>
@@ -11,6 +12,8 @@
 namespace kr::exporters {
 
 namespace {
+
+constexpr qint64 kEventsEveryMs = 50;
 
 bool displayAvailable() {
   return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("QT_QPA_PLATFORM");
@@ -32,6 +35,15 @@ int exporterMain(int argc, char** argv, const ExporterProgram& program, const Ex
     if (app && run.command.isMode("ExportAll")) {
       form = window.make();
       form->showBeforeWork(window.title);
+      // The window repaints and its bar moves while the work goes on.
+      QElapsedTimer sinceEvents;
+      sinceEvents.start();
+      run.step = [step = run.step, sinceEvents]() mutable {
+        step();
+        if (sinceEvents.elapsed() < kEventsEveryMs) return;
+        QApplication::processEvents();
+        sinceEvents.restart();
+      };
     }
     return work(run);
   });

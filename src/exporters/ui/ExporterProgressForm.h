@@ -15,7 +15,8 @@ class ExporterProgressForm : public QWidget {
   Q_OBJECT
 
  public:
-  // Shows the window and lets it paint once before the work, which does not yield, starts.
+  // Shows the window and lets it paint once before the work starts; the work then lets it
+  // repaint as it goes.
   // An empty title leaves the progress control unstarted.
   void showBeforeWork(std::string_view title);
 

@@ -6,12 +6,14 @@
 #include "online/StartUp.h"
 #include "online/ui/VelmoraToWeb.h"
 #include "platform/prompt/Prompter.h"
+#include "platform/ui/NetworkWait.h"
 #include "platform/ui/QtPrompter.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   kr::platform::QtPrompter prompter;
   kr::platform::setPrompter(&prompter);
+  const kr::platform::NetworkWait::Installed networkWait;
 
   kr::online::VelmoraToWeb program;
   const std::vector<std::string> arguments(argv + 1, argv + argc);

@@ -2,6 +2,7 @@
 
 #include "online/HTTPServices.h"
 #include "online/OnlineSettings.h"
+#include "online/backup/RestoreLimit.h"
 #include "online/StartUp.h"
 #include "platform/process/ProgramNames.h"
 #include "platform/process/ProgramVersion.h"
@@ -10,6 +11,8 @@
 #include "platform/runtime/ProgramFolder.h"
 #include "shared/DateStamps.h"
 #include "shared/Settings.h"
+
+#include <limits>
 
 namespace kr::online {
 
@@ -89,7 +92,9 @@ std::optional<std::string> BackupAndRestore::loginReply(HTTPServices& http, cons
   std::string currentDate;
   std::int32_t errorCode = 0;
   if (!http.CustomerLogin(context_.customerNumber, "backup", currentDate, host, errorCode, true)) return std::nullopt;
-  return http.WebService(host + service, webServicePassword(), "", {{"idclub", context_.customerNumber}});
+  std::string reply = http.WebService(host + service, webServicePassword(), "", {{"idclub", context_.customerNumber}});
+  if (http.cancelled()) return std::nullopt;
+  return reply;
 }
 
 BackupAndRestore::Outcome BackupAndRestore::Backup(const BackupOptions& options, HTTPServices& http) {
@@ -243,10 +248,17 @@ bool BackupAndRestore::fetchArchive(const std::string& host, const std::string& 
                                     HTTPServices& http) {
   showProgress("Download...", 120);
   const fs::path archive = context_.programFolder / "WebRestore.zzp";
-  const std::string result = http.DownLoadFile(host, "WebData/" + context_.customerNumber + "/backup", name, archive);
   std::string problem;
   std::error_code sizeError;
-  if (result != "OK") {
+  // The list gives the size: the download may not pass it, nor a size no restore would take.
+  const bool sane = expectedSize > 0 && static_cast<std::uint64_t>(expectedSize) <= restoreLimitBytes(0);
+  const std::string result =
+      sane ? http.DownLoadFile(host, "WebData/" + context_.customerNumber + "/backup", name, archive,
+                               static_cast<std::uint64_t>(expectedSize))
+           : std::string();
+  if (!sane) {
+    problem = "Bad download, try again: " + name;
+  } else if (result != "OK") {
     problem = "Cannot download restore file: " + name;
   } else if (static_cast<long long>(fs::file_size(archive, sizeError)) != expectedSize || sizeError) {
     problem = "Bad download, try again: " + name;
@@ -260,6 +272,18 @@ bool BackupAndRestore::fetchArchive(const std::string& host, const std::string& 
 
 bool BackupAndRestore::replaceData(const BackupProduct& product, const fs::path& archive) {
   const fs::path folder = dataFolder(product);
+  const std::uint64_t limit = restoreLimitBytes(folderBytes(folder));
+  const platform::ZipTotals totals = platform::zipTotals(archive);
+  if (totals.code == platform::ZipCode::Ok) {
+    std::error_code ec;
+    const fs::space_info space = fs::space(fs::exists(folder, ec) ? folder : context_.programFolder, ec);
+    const std::uint64_t freeBytes = ec ? std::numeric_limits<std::uint64_t>::max() : space.available;
+    if (const auto refusal = restoreSizeRefusal(archive.filename().string(), totals, limit, freeBytes)) {
+      error(*refusal, "Cannot Restore");
+      error(kNotRestored);
+      return false;
+    }
+  }
   const fs::path allFiles = folder / "*.*";
   if (files_.FilesLocked(allFiles)) return false;
   const fs::path safety = context_.programFolder / (std::string(product.code) + "Backup.zzp");
@@ -272,7 +296,7 @@ bool BackupAndRestore::replaceData(const BackupProduct& product, const fs::path&
       return false;
     }
   }
-  if (zip_.UnZip(archive, folder)) return true;
+  if (zip_.UnZip(archive, folder, limit)) return true;
   if (saved) zip_.UnZip(safety, folder);
   error(kNotRestored);
   return false;

@@ -388,9 +388,23 @@ bool AVWeb::SaveWebOptions(bool validate) {
   return true;
 }
 
+void AVWeb::showTabs(bool shown) {
+  // The window keeps its size (a fixed border): the results box takes the tab control's place.
+  if (shown == tabs_->isVisible()) return;
+  const int tabsSpace = tabs_->height() + layout()->spacing();
+  results_->setFixedHeight(results_->height() + (shown ? -tabsSpace : tabsSpace));
+  if (shown) {
+    results_->setMinimumWidth(0);
+    results_->setMaximumWidth(QWIDGETSIZE_MAX);
+  } else {
+    results_->setFixedWidth(tabs_->width());
+  }
+  tabs_->setVisible(shown);
+}
+
 void AVWeb::Synch_Click() {
   if (!SaveWebOptions(true)) return;
-  tabs_->hide();
+  showTabs(false);
   closeButton_->hide();
   websiteEntry_->hide();
   results_->setPlainText("Connecting to the Internet...");
@@ -415,7 +429,7 @@ void AVWeb::Synch_Click() {
     raise();
     activateWindow();
   } else {
-    tabs_->show();
+    showTabs(true);
   }
   reopenCourseLibrary();
   closeButton_->show();

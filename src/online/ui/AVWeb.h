@@ -64,6 +64,7 @@ class AVWeb : public QWidget {
   void showWebsite();
   void HighlightCourse();
   void tabClicked(int index);
+  void showTabs(bool shown);
   void reopenCourseLibrary();
 
   ProgramValues values_;

@@ -168,7 +168,10 @@ QWidget* Email::buildEditor() {
   to_->setObjectName("ToLabel");
   auto* choose = new QPushButton("Player(s) to email", people);
   auto* peopleLayout = new QGridLayout(people);
-  peopleLayout->addWidget(new QLabel("From:", people), 0, 0);
+  auto* fromCaption = new ClickLabel([this] { FromClick(); }, people);  // opens the dialog like the value
+  fromCaption->setObjectName("FromCaption");
+  fromCaption->setText("From:");
+  peopleLayout->addWidget(fromCaption, 0, 0);
   peopleLayout->addWidget(from_, 0, 1);
   peopleLayout->addWidget(new QLabel("To:", people), 1, 0);
   peopleLayout->addWidget(to_, 1, 1);

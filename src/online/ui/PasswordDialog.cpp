@@ -99,9 +99,16 @@ void PasswordDialog::CancelButton_Click() {
 }
 
 std::string PasswordDialog::ask(const std::string& customerNumber) {
-  static PasswordDialog* dialog = nullptr;  // stays for the rest of the run, as a loaded form
-  if (!dialog) dialog = new PasswordDialog(QApplication::activeWindow());
+  // Stays for the rest of the run, as a loaded form. It belongs to no window: the window that
+  // asks is disabled while it works, and a child of it would be disabled with it.
+  static PasswordDialog* dialog = nullptr;
+  if (!dialog) dialog = new PasswordDialog;
+  dialog->setWindowModality(Qt::ApplicationModal);
+  dialog->setEnabled(true);
+  if (QWidget* over = QApplication::activeWindow(); over && over != dialog)
+    dialog->move(over->geometry().center() - dialog->rect().center());
   dialog->passwordBox_->clear();
+  dialog->passwordBox_->setFocus();
   dialog->SetVQID(customerNumber);
   if (dialog->exec() != QDialog::Accepted) dialog->passwordBox_->clear();
   return dialog->password();

@@ -140,8 +140,10 @@ void VelmoraToWeb::runUpdate(Service service) {
   if (service == Service::Update) {
     const std::string result = update.CheckForUpdate(product, values_.field(4), true, http);
     if (result != "OK") {
+      const bool refused = result.rfind(kUpdateRefused, 0) == 0;
       platform::showMessage(result.empty() ? kNoUpdateForVersion : result, "Program Update",
-                            platform::MessageButtons::Ok, platform::MessageIcon::Information);
+                            platform::MessageButtons::Ok,
+                            refused ? platform::MessageIcon::Critical : platform::MessageIcon::Information);
       RestartProduct("");
       return;
     }

@@ -24,6 +24,21 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr double kCheckEveryDays = 30;
+constexpr std::uint64_t kMaxCatalogueBytes = 1u << 20;
+// An update of a product (its programs and shipped files) is far smaller than this.
+constexpr std::uint64_t kMaxUpdateBytes = 1ull << 30;
+
+std::string refusedText(platform::ZipCode code) {
+  std::string why;
+  switch (code) {
+    case platform::ZipCode::Skipped:
+      why = "it holds entries that would be written outside its folder (\"..\", absolute, drive or link entries).";
+      break;
+    case platform::ZipCode::TooLarge: why = "it unpacks to more than an update can be."; break;
+    default: why = ZIPServices::noticeFor(static_cast<int>(code), "unpacking").text; break;
+  }
+  return kUpdateRefused + why + " Nothing of it was kept.";
+}
 
 std::optional<std::string> readWhole(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -65,7 +80,7 @@ std::string UpdateFromWeb::check(std::string& programToUpdate, const std::string
   if (!platform::isSafeFileName(base)) return "";
   const fs::path catalogueFile = programPath_ / (base + ".xml");
   const std::string site = shared::readSetting(settings::informationsite);
-  http.DownLoadFile(site, "infofromweb", base + ".xml", catalogueFile);
+  http.DownLoadFile(site, "infofromweb", base + ".xml", catalogueFile, kMaxCatalogueBytes);
   shared::XMLClass catalogue;
   if (!catalogue.OpenFile(catalogueFile)) return "Cannot connect to website.";
   if (catalogue.data("*", "password") != webServicePassword()) return "Downloaded bad XML file";
@@ -77,22 +92,28 @@ std::string UpdateFromWeb::check(std::string& programToUpdate, const std::string
       std::error_code ignored;
       fs::create_directories(updates, ignored);
       const fs::path archive = updates / (base + ".zip");
-      http.DownLoadFile(site, "infofromweb", base + ".zip", archive);
+      const double listedSize = platform::Val(catalogue.data("*", "updatefilesize"));
+      if (listedSize > 0 && listedSize <= static_cast<double>(kMaxUpdateBytes))
+        http.DownLoadFile(site, "infofromweb", base + ".zip", archive, static_cast<std::uint64_t>(listedSize));
       if (!archiveMatches(archive, catalogue)) {
         fs::remove(archive, ignored);
         return "Downloaded bad ZIP file";
       }
       const fs::path target = updates / programToUpdate;
+      // What an earlier, refused update left must not be installed with this one.
+      fs::remove_all(target, ignored);
       fs::create_directories(target, ignored);
-      // A forced check tells what went wrong with the archive; a silent one shows nothing.
-      const bool unpacked =
-          force ? ZIPServices().UnZip(archive, target) : platform::unzipAll(archive, target) == platform::ZipCode::Ok;
-      if (unpacked) {
+      const platform::ZipCode unpacked = platform::unzipAll(archive, target, kMaxUpdateBytes);
+      fs::remove(archive, ignored);
+      if (unpacked == platform::ZipCode::Ok) {
         fs::copy_file(catalogueFile, target / "update.xml", fs::copy_options::overwrite_existing, ignored);
         fs::remove(catalogueFile, ignored);
-        fs::remove(archive, ignored);
         shared::writeSetting(settings::updatelocalfiles, "y");
         result = "OK";
+      } else {
+        fs::remove_all(target, ignored);
+        fs::remove(catalogueFile, ignored);
+        result = refusedText(unpacked);
       }
     } else {
       result = "Program is up to date.";

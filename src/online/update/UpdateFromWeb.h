@@ -27,9 +27,11 @@ class UpdateFromWeb {
 
   // "OK" when an update was downloaded and unpacked; otherwise why not: "Update checked
   // less than 30 days ago.", "Cannot connect to website.", "Downloaded bad XML file",
-  // "Downloaded bad ZIP file", "Program is up to date.", or "" (the catalogue is for another
-  // version, or the archive could not be unpacked). programToUpdate is turned to lower case.
-  // Without force a check within 30 days of the last is not made, and nothing is shown.
+  // "Downloaded bad ZIP file", "Program is up to date.", "The update was refused: " and why
+  // (an archive that could not be unpacked whole; nothing of it is kept), or "" (the
+  // catalogue is for another version). The catalogue may not pass 1 MB, the archive its
+  // listed size. programToUpdate is turned to lower case. Without force a check within 30
+  // days of the last is not made, and nothing is shown.
   std::string CheckForUpdate(std::string& programToUpdate, const std::string& programVersionNumber, bool force,
                              HTTPServices& http);
 
@@ -49,6 +51,9 @@ class UpdateFromWeb {
 
   std::filesystem::path programPath_;
 };
+
+// How the result of a refused update begins.
+inline constexpr const char* kUpdateRefused = "The update was refused: ";
 
 // The text shown for an empty result.
 inline constexpr const char* kNoUpdateForVersion = "No update was found for this version of the program.";

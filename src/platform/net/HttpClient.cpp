@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <chrono>
+#include <cstdlib>
 
 namespace kr::platform {
 
@@ -16,7 +17,11 @@ struct Transfer {
   CURL* easy;
   const HttpRequest* request;
   HttpResult* result;
+  const std::atomic<bool>* cancelRequested;
   bool refusedErrorBody = false;
+  bool headersTooLarge = false;
+  std::uint64_t bodyBytes = 0;
+  std::size_t headerBytes = 0;
 };
 
 bool isErrorStatus(long status) { return status >= 400; }
@@ -24,6 +29,12 @@ bool isErrorStatus(long status) { return status >= 400; }
 size_t onBody(char* data, size_t size, size_t count, void* user) {
   auto* transfer = static_cast<Transfer*>(user);
   const size_t bytes = size * count;
+  if (*transfer->cancelRequested) return 0;
+  transfer->bodyBytes += bytes;
+  if (transfer->bodyBytes > transfer->request->maxBodyBytes) {
+    transfer->result->tooLarge = true;
+    return 0;
+  }
   if (transfer->request->failOnHttpError) {
     long status = 0;
     curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status);
@@ -32,6 +43,7 @@ size_t onBody(char* data, size_t size, size_t count, void* user) {
       return 0;
     }
   }
+  if (transfer->request->discardBody) return bytes;
   if (transfer->request->bodySink) {
     return transfer->request->bodySink(std::string_view(data, bytes)) ? bytes : 0;
   }
@@ -42,15 +54,21 @@ size_t onBody(char* data, size_t size, size_t count, void* user) {
 size_t onHeader(char* data, size_t size, size_t count, void* user) {
   auto* transfer = static_cast<Transfer*>(user);
   const std::string_view line(data, size * count);
+  transfer->headerBytes += line.size();
+  if (transfer->headerBytes > kMaxHeaderBytes) {
+    transfer->result->tooLarge = true;
+    transfer->headersTooLarge = true;
+    return 0;
+  }
   // A new status line (after an interim reply) starts a new header block.
   if (line.starts_with("HTTP/")) transfer->result->headers.clear();
   transfer->result->headers.append(line);
   return line.size();
 }
 
-std::function<void()>& eventPump() {
-  static std::function<void()> pump;
-  return pump;
+WaitWatcher*& waitWatcher() {
+  static WaitWatcher* watcher = nullptr;
+  return watcher;
 }
 
 struct GlobalInit {
@@ -73,7 +91,21 @@ struct HttpClient::Handle {
   }
 };
 
-void setEventPump(std::function<void()> pump) { eventPump() = std::move(pump); }
+void setWaitWatcher(WaitWatcher* watcher) { waitWatcher() = watcher; }
+
+std::string certificateFileFor(const HttpSettings& settings) {
+  if (!settings.caFile.empty()) return settings.caFile;
+  for (const char* variable : {"SSL_CERT_FILE", "CURL_CA_BUNDLE"}) {
+    const char* file = std::getenv(variable);
+    if (file && *file) return file;
+  }
+  return {};
+}
+
+std::string tooLargeText(std::uint64_t maxBodyBytes) {
+  return "The server sent more than the " + std::to_string(maxBodyBytes) +
+         " bytes this request expects; the transfer was stopped.";
+}
 
 std::string HttpResult::statusLine() const {
   return headers.substr(0, headers.find_first_of("\r\n"));
@@ -115,10 +147,11 @@ HttpResult HttpClient::perform(const HttpRequest& request) {
     return result;
   }
   busy_ = true;
+  cancelRequested_ = false;
   CURL* easy = handle_->easy;
   curl_easy_reset(easy);
   char errorBuffer[CURL_ERROR_SIZE] = {};
-  Transfer transfer{easy, &request, &result};
+  Transfer transfer{easy, &request, &result, &cancelRequested_};
   curl_slist* headers = curl_slist_append(nullptr, "Expect:");
 
   const std::string url = withDefaultHttpPort(request.url, settings_.port);
@@ -140,11 +173,14 @@ HttpResult HttpClient::perform(const HttpRequest& request) {
   curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, timeout);
   curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
   curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, timeout);
+  // A reply that announces more than the limit is refused before its body arrives.
+  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
   if (!settings_.userName.empty()) {
     curl_easy_setopt(easy, CURLOPT_USERNAME, settings_.userName.c_str());
     curl_easy_setopt(easy, CURLOPT_PASSWORD, settings_.password.c_str());
   }
-  if (!settings_.caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, settings_.caFile.c_str());
+  const std::string caFile = certificateFileFor(settings_);
+  if (!caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, caFile.c_str());
   if (settings_.connection == ConnectionType::Direct) {
     curl_easy_setopt(easy, CURLOPT_PROXY, "");
   } else if (settings_.connection == ConnectionType::Proxy) {
@@ -163,21 +199,25 @@ HttpResult HttpClient::perform(const HttpRequest& request) {
     code = CURLE_FAILED_INIT;
   } else {
     const auto start = std::chrono::steady_clock::now();
+    WaitWatcher* const watcher = waitWatcher();
+    if (watcher) watcher->started(*this, url);
     int running = 1;
-    while (true) {
+    while (!cancelRequested_) {
       if (curl_multi_perform(handle_->multi, &running) != CURLM_OK || running == 0) break;
       curl_multi_poll(handle_->multi, nullptr, 0, kPollMs, nullptr);
-      if (eventPump()) eventPump()();
-      if (waitHook_) {
-        waitHook_(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-      }
+      pumpEvents();
+      const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      if (watcher) watcher->waiting(*this, elapsed);
+      if (waitHook_) waitHook_(elapsed);
     }
     code = CURLE_RECV_ERROR;
     int left = 0;
     while (CURLMsg* message = curl_multi_info_read(handle_->multi, &left)) {
       if (message->msg == CURLMSG_DONE && message->easy_handle == easy) code = message->data.result;
     }
+    if (cancelRequested_) code = CURLE_ABORTED_BY_CALLBACK;
     curl_multi_remove_handle(handle_->multi, easy);
+    if (watcher) watcher->ended(*this);
   }
   curl_slist_free_all(headers);
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, nullptr);
@@ -185,8 +225,21 @@ HttpResult HttpClient::perform(const HttpRequest& request) {
   long status = 0;
   curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
   result.status = status;
-  result.completed = code == CURLE_OK;
-  if (request.failOnHttpError && (transfer.refusedErrorBody || (result.completed && isErrorStatus(status)))) {
+  result.completed = code == CURLE_OK && !result.tooLarge;
+  result.cancelled = cancelRequested_;
+  if (code == CURLE_FILESIZE_EXCEEDED) result.tooLarge = true;
+  if (result.cancelled) {
+    result.completed = false;
+    result.errorCode = CURLE_ABORTED_BY_CALLBACK;
+    result.errorText = kCancelledText;
+  } else if (result.tooLarge) {
+    result.completed = false;
+    result.errorCode = CURLE_FILESIZE_EXCEEDED;
+    result.errorText = transfer.headersTooLarge
+                           ? "The server sent more than " + std::to_string(kMaxHeaderBytes) +
+                                 " bytes of reply headers; the transfer was stopped."
+                           : tooLargeText(request.maxBodyBytes);
+  } else if (request.failOnHttpError && (transfer.refusedErrorBody || (result.completed && isErrorStatus(status)))) {
     result.completed = false;
     result.errorCode = CURLE_HTTP_RETURNED_ERROR;
     result.errorText = result.statusLine();
@@ -194,6 +247,7 @@ HttpResult HttpClient::perform(const HttpRequest& request) {
     result.errorCode = code;
     result.errorText = errorBuffer[0] ? errorBuffer : curl_easy_strerror(code);
   }
+  cancelRequested_ = false;
   busy_ = false;
   return result;
 }

@@ -8,9 +8,10 @@ namespace kr::platform {
 
 namespace {
 
-HttpRequest getRequest(const std::string& url) {
+HttpRequest getRequest(const std::string& url, std::uint64_t maxBytes) {
   HttpRequest request;
   request.url = url;
+  request.maxBodyBytes = maxBytes;
   request.failOnHttpError = true;
   request.followRedirects = true;
   return request;
@@ -23,6 +24,8 @@ GetResult outcome(const HttpResult& result, std::uint64_t bytes) {
   got.errorCode = result.errorCode;
   got.status = result.status;
   got.bytes = bytes;
+  got.tooLarge = result.tooLarge;
+  got.cancelled = result.cancelled;
   return got;
 }
 
@@ -32,15 +35,15 @@ struct FileCloser {
 
 }  // namespace
 
-GetResult getText(HttpClient& client, const std::string& url, std::string& text) {
-  HttpResult result = client.perform(getRequest(url));
+GetResult getText(HttpClient& client, const std::string& url, std::string& text, std::uint64_t maxBytes) {
+  HttpResult result = client.perform(getRequest(url, maxBytes));
   const std::uint64_t bytes = result.body.size();
   text = result.completed ? std::move(result.body) : std::string();
   return outcome(result, bytes);
 }
 
 GetResult getToFile(HttpClient& client, const std::string& url, const std::filesystem::path& file,
-                    const std::function<void(std::uint64_t)>& progress) {
+                    std::uint64_t maxBytes, const std::function<void(std::uint64_t)>& progress) {
   std::error_code ignored;
   std::filesystem::remove(file, ignored);
   std::unique_ptr<std::FILE, FileCloser> out(std::fopen(file.c_str(), "wb"));
@@ -50,7 +53,7 @@ GetResult getToFile(HttpClient& client, const std::string& url, const std::files
     return refused;
   }
   std::uint64_t written = 0;
-  HttpRequest request = getRequest(url);
+  HttpRequest request = getRequest(url, maxBytes);
   request.bodySink = [&](std::string_view piece) {
     if (std::fwrite(piece.data(), 1, piece.size(), out.get()) != piece.size()) return false;
     written += piece.size();
@@ -64,6 +67,7 @@ GetResult getToFile(HttpClient& client, const std::string& url, const std::files
     got.ok = false;
     got.failure = "Cannot write the file " + file.string();
   }
+  if (got.tooLarge) std::filesystem::remove(file, ignored);
   return got;
 }
 

@@ -77,20 +77,21 @@ bool staysInside(const fs::path& folder, const fs::path& path) {
 }
 
 // Writes the entry into a temporary file beside the target and renames it over the target;
-// `allowance` is what the extraction may still write.
-ZipCode extractEntry(zip_file_t* entry, const fs::path& target, std::uintmax_t& allowance) {
+// more than `claimedBytes` is a corrupt entry.
+ZipCode extractEntry(zip_file_t* entry, const fs::path& target, std::uint64_t claimedBytes) {
   const fs::path draft = target.parent_path() / ("." + target.filename().string() + ".unzip-" + std::to_string(::getpid()));
   const int fd = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
   if (fd < 0) return errno == ENOSPC ? ZipCode::DiskFull : ZipCode::CannotAccess;
   ZipCode code = ZipCode::Ok;
   char buffer[1 << 16];
   zip_int64_t got = 0;
+  std::uint64_t total = 0;
   while (code == ZipCode::Ok && (got = zip_fread(entry, buffer, sizeof buffer)) > 0) {
-    if (static_cast<std::uintmax_t>(got) > allowance) {
+    total += static_cast<std::uint64_t>(got);
+    if (total > claimedBytes) {
       code = ZipCode::Corrupted;
       break;
     }
-    allowance -= static_cast<std::uintmax_t>(got);
     for (zip_int64_t done = 0; done < got;) {
       const ssize_t written = ::write(fd, buffer + done, static_cast<std::size_t>(got - done));
       if (written < 0) {
@@ -139,19 +140,56 @@ ZipCode zipFiles(const std::vector<fs::path>& files, const fs::path& archivePath
   return ZipCode::Ok;
 }
 
-ZipCode unzipAll(const fs::path& archivePath, const fs::path& folder, const ZipExtractLimits& limits) {
+ZipTotals zipTotals(const fs::path& archivePath) {
+  ZipTotals totals;
+  std::error_code error;
+  if (!fs::exists(archivePath, error)) {
+    totals.code = ZipCode::ArchiveMissing;
+    return totals;
+  }
+  int openError = 0;
+  Archive archive(zip_open(archivePath.c_str(), ZIP_RDONLY, &openError));
+  if (!archive) {
+    totals.code = codeForNumber(openError);
+    return totals;
+  }
+  const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+  for (zip_int64_t index = 0; index < count; ++index) {
+    zip_stat_t stat;
+    if (zip_stat_index(archive.get(), static_cast<zip_uint64_t>(index), 0, &stat) != 0) {
+      totals.code = codeFor(zip_get_error(archive.get()));
+      return totals;
+    }
+    ++totals.entries;
+    // Added without wrapping round: a hostile size ends at the largest number.
+    const auto add = [](std::uint64_t& sum, std::uint64_t more) {
+      sum = more > std::numeric_limits<std::uint64_t>::max() - sum ? std::numeric_limits<std::uint64_t>::max() : sum + more;
+    };
+    if (stat.valid & ZIP_STAT_SIZE) add(totals.unpackedBytes, stat.size);
+    if (stat.valid & ZIP_STAT_COMP_SIZE) add(totals.packedBytes, stat.comp_size);
+  }
+  totals.code = ZipCode::Ok;
+  return totals;
+}
+
+ZipCode unzipAll(const fs::path& archivePath, const fs::path& folder, std::uint64_t maxUnpackedBytes) {
   std::error_code error;
   if (!fs::exists(archivePath, error)) return ZipCode::ArchiveMissing;
-  const std::uintmax_t archiveSize = fs::file_size(archivePath, error);
-  if (error) return ZipCode::CannotAccess;
-  std::uintmax_t allowance = limits.total;
-  if (archiveSize < limits.total / std::max<std::uintmax_t>(limits.ratio, 1))
-    allowance = archiveSize * limits.ratio;
   int openError = 0;
   Archive archive(zip_open(archivePath.c_str(), ZIP_RDONLY, &openError));
   if (!archive) return codeForNumber(openError);
   const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
   if (count <= 0) return ZipCode::Empty;
+  std::vector<std::uint64_t> claimed(static_cast<std::size_t>(count), 0);
+  std::uint64_t claimedTotal = 0;
+  for (zip_int64_t index = 0; index < count; ++index) {
+    zip_stat_t stat;
+    if (zip_stat_index(archive.get(), static_cast<zip_uint64_t>(index), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
+      return ZipCode::Corrupted;
+    if (stat.size > maxUnpackedBytes - claimedTotal) return ZipCode::TooLarge;
+    claimed[static_cast<std::size_t>(index)] = stat.size;
+    claimedTotal += stat.size;
+  }
   fs::create_directories(folder, error);
   if (error) return ZipCode::CannotAccess;
 
@@ -169,7 +207,7 @@ ZipCode unzipAll(const fs::path& archivePath, const fs::path& folder, const ZipE
     if (isFolderEntry(name) || target == folder) continue;
     Entry entry(zip_fopen_index(archive.get(), index, 0));
     if (!entry) return codeFor(zip_get_error(archive.get()));
-    if (const ZipCode code = extractEntry(entry.get(), target, allowance); code != ZipCode::Ok) return code;
+    if (const ZipCode code = extractEntry(entry.get(), target, claimed[index]); code != ZipCode::Ok) return code;
   }
   return skipped ? ZipCode::Skipped : ZipCode::Ok;
 }

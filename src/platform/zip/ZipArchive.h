@@ -14,6 +14,7 @@
 // at all; memory use does not grow with the size of the files.
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@ enum class ZipCode : int {
   OutOfMemory = 120,
   DiskFull = 150,
   TemporaryFile = 280,
+  TooLarge = 130,    // the entries together pass the limit given for extraction
   CannotAccess = 400,  // the archive or a file to add cannot be read or written
   MultiDisk = 410,
   Failed = 1000,  // anything else (an unsupported method, an encrypted entry)
@@ -37,19 +39,23 @@ enum class ZipCode : int {
 // Adds the files to the archive, creating it when it does not exist.
 ZipCode zipFiles(const std::vector<std::filesystem::path>& files, const std::filesystem::path& archive);
 
-// What one extraction may write: all entries together at most `total` bytes and at most `ratio`
-// times the archive's own size. Deflate packs no tighter than about 1032 to 1, so more than
-// that comes of entries that share their data (a zip bomb), not of files that were zipped.
-struct ZipExtractLimits {
-  std::uintmax_t total = std::uintmax_t{16} << 30;
-  std::uintmax_t ratio = 1100;
+// What an archive says it holds, read from its directory without extracting anything.
+struct ZipTotals {
+  ZipCode code = ZipCode::Failed;  // Ok when the archive opened
+  std::uint64_t entries = 0;
+  std::uint64_t unpackedBytes = 0;  // the entries' sizes, added up
+  std::uint64_t packedBytes = 0;    // their compressed sizes
 };
+ZipTotals zipTotals(const std::filesystem::path& archive);
+
 // Extracts every entry into the folder (created when missing), keeping the entries' folders.
 // Names are matched without case against what the folder holds, so an entry replaces the
-// file of the same name in another case. An archive that inflates past the limits is
-// Corrupted; the entry that passed them is not written.
+// file of the same name in another case. An archive whose entries claim more than
+// `maxUnpackedBytes` together is refused (TooLarge) before anything is written, and an entry
+// that inflates to more than it claims stops the extraction (Corrupted). Without a limit of
+// the caller's, no extraction writes more than 16 GiB.
 ZipCode unzipAll(const std::filesystem::path& archive, const std::filesystem::path& folder,
-                 const ZipExtractLimits& limits = {});
+                 std::uint64_t maxUnpackedBytes = std::uint64_t{16} << 30);
 
 // The entry names of an archive as read for extraction; empty when it cannot be opened.
 std::vector<std::string> zipEntryNames(const std::filesystem::path& archive);

@@ -9,6 +9,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/runtime/ProgramFolder.h"
+#include "platform/ui/NetworkWait.h"
 #include "platform/ui/QtPrompter.h"
 #include "updater/UpdateHost.h"
 #include "updater/ui/Quorrel.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   kr::platform::QtPrompter prompter;
   kr::platform::setPrompter(&prompter);
+  const kr::platform::NetworkWait::Installed networkWait;
   kr::platform::setEventPump([] { QCoreApplication::processEvents(); });
 
   const std::filesystem::path programFolder = kr::platform::programFolder();

@@ -1,6 +1,8 @@
 #include "updater/ui/InternetSetup.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -9,6 +11,8 @@
 
 #include "online/ui/ConnectionLayout.h"
 #include "shared/ui/FormControls.h"
+#include "platform/prompt/Prompter.h"
+#include "updater/UpdateHost.h"
 #include "updater/ui/ApplyFonts.h"
 
 namespace kr::updater {
@@ -56,6 +60,22 @@ InternetSetup::InternetSetup(const editor::AllProgramsClass& fonts, QWidget* par
   layout->addLayout(grid);
   layout->addWidget(online::portNote(this));
 
+  allowHttp_ = namedControl<QCheckBox>("AllowPlainHttp",
+                                       "Allow plain http for the update host (the updates are then not protected)", this);
+  layout->addWidget(allowHttp_);
+  connect(allowHttp_, &QCheckBox::clicked, this, [](bool on) {
+    if (on)
+      platform::showMessage(PlainHttpWarningText(), "Notice", platform::MessageButtons::Ok,
+                            platform::MessageIcon::Warning);
+  });
+  auto* certificateRow = new QHBoxLayout;
+  certificateRow->addWidget(new QLabel("Trusted certificates (CA file) for https:", this));
+  certificateFile_ = namedControl<QLineEdit>("CertificateFile", this);
+  certificateFile_->setMinimumWidth(260);
+  certificateFile_->setPlaceholderText("the system's certificates");
+  certificateRow->addWidget(certificateFile_, 1);
+  layout->addLayout(certificateRow);
+
   const online::SetupButtons buttons = online::setupButtons(this);
   connect(buttons.defaults, &QPushButton::clicked, this, &InternetSetup::SetDefaultsButton_Click);
   connect(buttons.ok, &QPushButton::clicked, this, &InternetSetup::OKButton_Click);
@@ -88,6 +108,8 @@ InternetSettings InternetSetup::shownSettings() const {
   settings.ftpPort = ftpPort_->text().toStdString();
   settings.httpPort = httpPort_->text().toStdString();
   settings.timeout = timeout_->text().toStdString();
+  settings.allowHttp = allowHttp_->isChecked();
+  settings.certificateFile = certificateFile_->text().trimmed().toStdString();
   return settings;
 }
 
@@ -103,6 +125,8 @@ void InternetSetup::showSettings(const InternetSettings& settings) {
   ftpPort_->setText(QString::fromStdString(settings.ftpPort));
   httpPort_->setText(QString::fromStdString(settings.httpPort));
   timeout_->setText(QString::fromStdString(settings.timeout));
+  allowHttp_->setChecked(settings.allowHttp);
+  certificateFile_->setText(QString::fromStdString(settings.certificateFile));
 }
 
 template <class Getter>
@@ -132,6 +156,14 @@ long InternetSetup::RemotePortFTP() {
 
 long InternetSetup::RemotePortHTTP() {
   return throughSettings([](InternetSettings& settings) { return settings.RemotePortHTTP(); });
+}
+
+bool InternetSetup::AllowPlainHttp() {
+  return throughSettings([](InternetSettings& settings) { return settings.allowHttp; });
+}
+
+std::string InternetSetup::CertificateFile() {
+  return throughSettings([](InternetSettings& settings) { return settings.certificateFile; });
 }
 
 void InternetSetup::OKButton_Click() { accept(); }

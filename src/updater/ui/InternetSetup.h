@@ -1,6 +1,7 @@
 #pragma once
 // "Internet Communications Setup", the updater's connection settings: time-out, connection
-// type, proxies and ports, kept in "Internet.fil" of its data folder (InternetSettings). The
+// type, proxies and ports, whether the update host may be reached over plain http and which
+// certificates https trusts, kept in "Internet.fil" of its data folder (InternetSettings). The
 // file is read when the dialog is first needed, by a getter or by showing it, and written
 // only by Unload, at the end of the updater's run. OK (also Enter and Esc) hides the dialog
 // and keeps its values for the rest of the run.
@@ -11,6 +12,7 @@
 
 #include "updater/InternetSettings.h"
 
+class QCheckBox;
 class QLineEdit;
 class QRadioButton;
 
@@ -35,6 +37,8 @@ class InternetSetup : public QDialog {
   std::string Proxy();
   long RemotePortFTP();
   long RemotePortHTTP();
+  bool AllowPlainHttp();
+  std::string CertificateFile();
 
   void OKButton_Click();
   void SetDefaultsButton_Click();
@@ -63,6 +67,8 @@ class InternetSetup : public QDialog {
   QLineEdit* httpProxy_ = nullptr;
   QLineEdit* httpPort_ = nullptr;
   QLineEdit* ftpPort_ = nullptr;
+  QCheckBox* allowHttp_ = nullptr;
+  QLineEdit* certificateFile_ = nullptr;
 };
 
 }  // namespace kr::updater

@@ -211,7 +211,7 @@ void Quorrel::pageChanged(int previousPage) {
 
 ConnectionValues Quorrel::connectionValues() {
   return {internetSetup_->RequestTimeOut(), internetSetup_->RemotePortHTTP(), internetSetup_->AccessType(),
-          internetSetup_->Proxy()};
+          internetSetup_->Proxy(), internetSetup_->AllowPlainHttp(), internetSetup_->CertificateFile()};
 }
 
 void Quorrel::NextButton_Click() {

@@ -201,6 +201,7 @@ Reply OnlineServices::avWebService(const Request& request) {
   const std::string action = lower(request.field("action"));
   if (handicapServiceDown) return service("Error");
   if (action == "archivetransactionfile") {
+    takeTransactionsFromFolder(request.field("idclub"));
     if (transactionFiles.empty()) return service("Nothing");
     std::string list;
     for (const std::string& name : transactionFiles) list += (list.empty() ? "" : ",") + name;
@@ -208,6 +209,23 @@ Reply OnlineServices::avWebService(const Request& request) {
   }
   if (action == "backuparchivetransactionfiles") transactionFiles.clear();
   return service("OK");
+}
+
+void OnlineServices::takeTransactionsFromFolder(const std::string& customer) {
+  std::error_code ec;
+  if (transactionsFolder.empty() || !fs::is_directory(transactionsFolder, ec)) return;
+  const fs::path served = underRoot(customer);
+  if (served.empty()) return;
+  fs::create_directories(served, ec);
+  for (const auto& entry : fs::directory_iterator(transactionsFolder, ec)) {
+    if (!entry.is_regular_file()) continue;
+    const std::string name = entry.path().filename().string();
+    fs::copy_file(entry.path(), served / name, fs::copy_options::overwrite_existing, ec);
+    if (ec) continue;
+    fs::remove(entry.path(), ec);
+    if (std::find(transactionFiles.begin(), transactionFiles.end(), name) == transactionFiles.end())
+      transactionFiles.push_back(name);
+  }
 }
 
 Reply OnlineServices::backupList(const Request& request) const {

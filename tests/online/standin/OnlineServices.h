@@ -36,6 +36,9 @@ class OnlineServices {
   std::string emailsSent = "0";
   // Transaction files waiting under webdata/<customer>; ArchiveTransactionFile lists them.
   std::vector<std::string> transactionFiles;
+  // A folder of transaction files to hand out by hand: at ArchiveTransactionFile its files
+  // move to webdata/<customer> and are listed with the others ("" none).
+  std::filesystem::path transactionsFolder;
   // The handicap website service answers "Error" to every action.
   bool handicapServiceDown = false;
   // The login handshake answers with a wrong pw.
@@ -62,6 +65,7 @@ class OnlineServices {
   Reply upload(const Request& request);
   Reply joinPieces(const Request& request) const;
   Reply avWebService(const Request& request);
+  void takeTransactionsFromFolder(const std::string& customer);
   Reply backupList(const Request& request) const;
   Reply download(const Request& request) const;
   Reply writeToCustomerFile(const Request& request);

@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -155,11 +156,17 @@ TEST_F(AVWebWindowTest, ACompleteRunShowsItsResultsAndCloseDoesNotStartTheHandic
   useTestExporter(*window);
   prompter.inputAnswers.push_back("secret");
   window->findChild<QCheckBox*>("CalculateHandicaps")->setChecked(true);
+  QApplication::processEvents();
+  const QSize size = window->size();
   window->findChild<QPushButton*>("Synch")->click();
+  QApplication::processEvents();
 
   for (const auto& m : prompter.messages) ADD_FAILURE() << m.title << ": " << m.text;
   EXPECT_TRUE(window->findChild<QTabWidget*>("SSTab1")->isHidden());
-  const QString results = window->findChild<QPlainTextEdit*>("SynchResults")->toPlainText();
+  EXPECT_EQ(window->size(), size);  // the window keeps its size
+  auto* resultsBox = window->findChild<QPlainTextEdit*>("SynchResults");
+  EXPECT_FALSE(resultsBox->verticalScrollBar()->isVisible());  // the finished text shows in full
+  const QString results = resultsBox->toPlainText();
   EXPECT_TRUE(results.startsWith("===Synch finished")) << results.toStdString();
   EXPECT_TRUE(results.contains("Number of players uploaded: 1")) << results.toStdString();
   EXPECT_EQ(progressTitles, (std::vector<std::string>{"Downloading Transactions...", "Calculating Handicaps...",

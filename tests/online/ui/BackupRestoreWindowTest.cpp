@@ -9,6 +9,8 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "online/ui/PasswordDialog.h"
 #include "online/ui/VelmoraToWeb.h"
 #include "platform/prompt/ScriptedPrompter.h"
@@ -121,6 +123,26 @@ TEST_F(BackupWindowTest, WithoutACustomerOnlyDiskIsOffered) {
     if (button->text() == "Disk:") {
       EXPECT_TRUE(button->isChecked());
     }
+  }
+}
+
+// First of the dialog's tests: the dialog is made at its first call.
+TEST(PasswordDialogTest, EveryLoginShowsALiveWindowThoughTheWindowThatAskedIsDisabled) {
+  QWidget asking;
+  asking.show();
+  QApplication::setActiveWindow(&asking);
+  for (const char* typed : {"first", "second"}) {
+    SCOPED_TRACE(typed);
+    auto live = std::make_shared<bool>(false);
+    kr::testing::whenShown<PasswordDialog>([live, typed](PasswordDialog& dialog) {
+      *live = dialog.isEnabled() && dialog.findChild<QPushButton*>("OKButton")->isEnabled() &&
+              dialog.findChild<QLineEdit*>("PasswordBox")->isEnabled();
+      dialog.findChild<QLineEdit*>("PasswordBox")->setText(typed);
+      dialog.findChild<QPushButton*>("OKButton")->click();
+    });
+    EXPECT_EQ(PasswordDialog::ask("00123"), typed);
+    EXPECT_TRUE(*live);
+    asking.setEnabled(false);  // as the backup window is while it works
   }
 }
 

@@ -242,5 +242,59 @@ TEST_F(HttpClientTest, TheWaitHookRunsWhileARequestWaits) {
   EXPECT_TRUE(std::is_sorted(elapsed.begin(), elapsed.end()));
 }
 
+TEST_F(HttpClientTest, EveryReplyIsBoundedWhetherItsBodyIsKeptOrNot) {
+  server.route("/endless", [](const Request&) {
+    Reply reply = Reply::text(200, "");
+    reply.headers.emplace_back("VQResponse", "OK");
+    reply.fillerBytes = 8ull << 30;
+    return reply;
+  });
+  server.route("/headers", [](const Request&) {
+    Reply reply = Reply::text(200, "small");
+    for (int i = 0; i < 5000; ++i) reply.headers.emplace_back("X-Filler-" + std::to_string(i), std::string(100, 'h'));
+    return reply;
+  });
+  struct Case {
+    const char* path;
+    bool discard;
+    std::uint64_t limit;
+  };
+  for (const Case& c : {Case{"/endless", false, HttpRequest::kDefaultMaxBodyBytes}, Case{"/endless", true, 1u << 20},
+                        Case{"/headers", false, HttpRequest::kDefaultMaxBodyBytes}}) {
+    SCOPED_TRACE(std::string(c.path) + (c.discard ? " discarded" : " kept"));
+    HttpRequest request = get(c.path);
+    request.discardBody = c.discard;
+    request.maxBodyBytes = c.limit;
+    const auto start = Clock::now();
+    const HttpResult result = client.perform(request);
+    EXPECT_FALSE(result.completed);
+    EXPECT_TRUE(result.tooLarge);
+    EXPECT_NE(result.errorText.find("the transfer was stopped"), std::string::npos) << result.errorText;
+    EXPECT_LE(result.body.size(), c.limit);
+    EXPECT_LE(result.headers.size(), kMaxHeaderBytes);
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(3));
+  }
+  HttpRequest kept = get("/file.bin");
+  kept.discardBody = true;
+  const HttpResult small = client.perform(kept);
+  EXPECT_TRUE(small.completed);
+  EXPECT_EQ(small.body, "");
+}
+
+TEST_F(HttpClientTest, CancelEndsAWaitingRequestAtOnce) {
+  server.alterNextReply([](Reply& reply) { reply.delay = std::chrono::seconds(20); });
+  client.setWaitHook([this](double seconds) {
+    if (seconds > 0.3) client.cancel();
+  });
+  const auto start = Clock::now();
+  const HttpResult result = client.perform(get("/file.bin"));
+  EXPECT_FALSE(result.completed);
+  EXPECT_TRUE(result.cancelled);
+  EXPECT_EQ(result.errorText, kCancelledText);
+  EXPECT_LT(Clock::now() - start, std::chrono::seconds(2));
+  client.setWaitHook({});
+  EXPECT_TRUE(client.perform(get("/file.bin")).completed);  // the next request is not cancelled
+}
+
 }  // namespace
 }  // namespace kr::platform

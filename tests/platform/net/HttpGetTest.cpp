@@ -52,7 +52,7 @@ TEST_F(HttpGetTest, ATextComesWholeAndAnErrorReplyGivesItsStatusLineAndNoText) {
 TEST_F(HttpGetTest, AFileIsWrittenAsItArrivesWithRisingProgress) {
   folder.write("download.bin", "an older, longer file of the same name that must go");
   std::vector<std::uint64_t> progress;
-  const GetResult got = getToFile(client, server.url("/thousand.bin"), file,
+  const GetResult got = getToFile(client, server.url("/thousand.bin"), file, 1000,
                                   [&](std::uint64_t written) { progress.push_back(written); });
   EXPECT_TRUE(got.ok) << got.failure;
   EXPECT_EQ(got.bytes, 1000u);
@@ -74,7 +74,7 @@ TEST_F(HttpGetTest, AFailedDownloadLeavesWhatArrivedAndNoErrorPage) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
     const auto start = std::chrono::steady_clock::now();
-    const GetResult got = getToFile(client, server.url(c.path), file);
+    const GetResult got = getToFile(client, server.url(c.path), file, 1000);
     EXPECT_FALSE(got.ok);
     EXPECT_FALSE(got.failure.empty());
     EXPECT_EQ(got.bytes, c.bytesLeft);
@@ -84,10 +84,29 @@ TEST_F(HttpGetTest, AFailedDownloadLeavesWhatArrivedAndNoErrorPage) {
 }
 
 TEST_F(HttpGetTest, AFileThatCannotBeWrittenFailsBeforeAsking) {
-  const GetResult got = getToFile(client, server.url("/thousand.bin"), folder / "no-such-folder" / "file.bin");
+  const GetResult got = getToFile(client, server.url("/thousand.bin"), folder / "no-such-folder" / "file.bin", 1000);
   EXPECT_FALSE(got.ok);
   EXPECT_NE(got.failure.find("Cannot write the file"), std::string::npos);
   EXPECT_TRUE(server.requests().empty());
+}
+
+TEST_F(HttpGetTest, AReplyLongerThanItsLimitIsStoppedThereAndLeavesNothing) {
+  server.route("/twelve.bin", [](const standin::Request&) {
+    standin::Reply reply = standin::Reply::text(200, "twelve bytes");
+    reply.fillerBytes = 4ull << 30;  // and then 4 GB more
+    return reply;
+  });
+  const auto start = std::chrono::steady_clock::now();
+  const GetResult got = getToFile(client, server.url("/twelve.bin"), file, 12);
+  EXPECT_FALSE(got.ok);
+  EXPECT_TRUE(got.tooLarge);
+  EXPECT_EQ(got.failure, tooLargeText(12));
+  EXPECT_FALSE(std::filesystem::exists(file));
+  std::string text = "kept";
+  const GetResult asText = getText(client, server.url("/twelve.bin"), text, 1000);
+  EXPECT_TRUE(asText.tooLarge);
+  EXPECT_EQ(text, "");
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
 }
 
 }  // namespace

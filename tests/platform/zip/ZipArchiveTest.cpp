@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "support/ClaimingArchive.h"
 #include "support/TempFolder.h"
 
 namespace kr::platform {
@@ -163,28 +164,34 @@ TEST_F(ZipArchiveTest, FailuresGiveTheirCodes) {
   EXPECT_FALSE(fs::exists(folder / "damaged" / "big.dat"));
 }
 
-TEST_F(ZipArchiveTest, AnArchiveThatInflatesPastItsLimitsIsRefusedWithoutItsLastFile) {
-  const auto archive = folder / "zeros.zip";
-  ASSERT_EQ(zipFiles({dataFile("small.dat", "kept"), dataFile("zeros.dat", std::string(4 << 20, '\0'))}, archive),
-            ZipCode::Ok);
-  const std::uintmax_t archiveSize = fs::file_size(archive);
+TEST_F(ZipArchiveTest, AnArchiveThatUnpacksToMoreThanItsLimitOrItsClaimWritesNothing) {
+  const std::string zeros(200000, '\0');
   struct Case {
     const char* name;
-    ZipExtractLimits limits;
+    std::uint32_t claimed;
+    std::uint64_t limit;
     ZipCode code;
   };
-  const Case cases[] = {
-      {"within both", {}, ZipCode::Ok},
-      {"past the ratio", {.ratio = (4u << 20) / archiveSize / 2}, ZipCode::Corrupted},
-      {"past the total", {.total = 1u << 20}, ZipCode::Corrupted},
-  };
-  for (const Case& c : cases) {
-    const fs::path out = folder / "out" / c.name;
-    EXPECT_EQ(unzipAll(archive, out, c.limits), c.code) << c.name;
-    EXPECT_EQ(TempFolder::read(out / "small.dat"), "kept") << c.name;
-    EXPECT_EQ(fs::exists(out / "zeros.dat"), c.code == ZipCode::Ok) << c.name;
-    EXPECT_EQ(filesUnder(out).size(), c.code == ZipCode::Ok ? 2u : 1u) << c.name;
+  for (const Case& c : {Case{"claims more than the limit", 0x40000000u, 1u << 20, ZipCode::TooLarge},
+                        Case{"inflates past its claim", 1000, 1u << 20, ZipCode::Corrupted}}) {
+    SCOPED_TRACE(c.name);
+    const fs::path archive = folder / "bomb.zip";
+    kr::testing::writeClaimingArchive(archive, "KRGOLFER.K9D", zeros, c.claimed);
+    const ZipTotals totals = zipTotals(archive);
+    EXPECT_EQ(totals.code, ZipCode::Ok);
+    EXPECT_EQ(totals.entries, 1u);
+    EXPECT_EQ(totals.unpackedBytes, c.claimed);
+    EXPECT_LT(totals.packedBytes, 1000u);
+    EXPECT_EQ(unzipAll(archive, target(), c.limit), c.code);
+    EXPECT_FALSE(fs::exists(target() / "KRGOLFER.K9D"));
+    if (fs::exists(target())) {
+      EXPECT_TRUE(filesUnder(target()).empty());  // no draft left behind
+    }
   }
+  const fs::path fair = folder / "fair.zip";
+  ASSERT_EQ(zipFiles({dataFile("KRGOLFER.K9D", zeros)}, fair), ZipCode::Ok);
+  EXPECT_EQ(unzipAll(fair, target(), zeros.size() - 1), ZipCode::TooLarge);
+  EXPECT_EQ(unzipAll(fair, target(), zeros.size()), ZipCode::Ok);
 }
 
 }  // namespace

@@ -60,13 +60,15 @@ class StandInServer::Connection {
     return ::recv(socket_, buffer, size, 0);
   }
 
-  void sendAll(std::string_view bytes) {
+  // False when the peer has gone.
+  bool sendAll(std::string_view bytes) {
     while (!bytes.empty()) {
       const long sent = ssl_ ? SSL_write(ssl_, bytes.data(), static_cast<int>(bytes.size()))
                              : ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-      if (sent <= 0) return;
+      if (sent <= 0) return false;
       bytes.remove_prefix(static_cast<std::size_t>(sent));
     }
+    return true;
   }
 
   void endSending() {
@@ -83,6 +85,7 @@ namespace {
 
 constexpr int kAcceptPollMs = 50;
 constexpr int kReadTimeoutMs = 5000;
+constexpr std::size_t kFillerStep = 1 << 16;
 
 std::string lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -360,7 +363,7 @@ void StandInServer::answer(Connection& connection) {
 
   std::string out = "HTTP/1.1 " + std::to_string(reply.status) + " " + reasonFor(reply.status) + "\r\n";
   for (const auto& [name, value] : reply.headers) out += name + ": " + value + "\r\n";
-  out += "Content-Length: " + std::to_string(reply.body.size()) + "\r\nConnection: close\r\n\r\n";
+  out += "Content-Length: " + std::to_string(reply.body.size() + reply.fillerBytes) + "\r\nConnection: close\r\n\r\n";
   const std::size_t bodyBytes =
       reply.cutAfter < 0 ? reply.body.size() : std::min(reply.body.size(), static_cast<std::size_t>(reply.cutAfter));
   const std::size_t step = reply.paceBytes > 0 ? reply.paceBytes : bodyBytes;
@@ -368,6 +371,11 @@ void StandInServer::answer(Connection& connection) {
   for (std::size_t sent = 0; sent < bodyBytes; sent += step) {
     if (sent > 0 && !waitWhileConnected(connection.socket(), reply.pace)) return;
     connection.sendAll(std::string_view(reply.body).substr(sent, std::min(step, bodyBytes - sent)));
+  }
+  const std::string filler(kFillerStep, 'x');
+  for (std::uint64_t sent = 0; sent < reply.fillerBytes && !stopping_; sent += kFillerStep) {
+    if (!connection.sendAll(std::string_view(filler).substr(0, std::min<std::uint64_t>(kFillerStep, reply.fillerBytes - sent))))
+      return;
   }
   connection.endSending();
 }

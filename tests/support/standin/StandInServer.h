@@ -50,6 +50,9 @@ struct Reply {
   // Send the body in steps of this many bytes with a pause after each (0: all at once).
   std::size_t paceBytes = 0;
   std::chrono::milliseconds pace{0};
+  // After the body, this many more filler bytes (the length header counts them), sent
+  // until the client stops reading: a reply far larger than any client should take.
+  std::uint64_t fillerBytes = 0;
 
   static Reply text(int status, std::string body);
   static Reply redirect(const std::string& location);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -11,6 +12,8 @@
 #include <QKeyEvent>
 
 #include "editor/AllProgramsClass.h"
+#include "platform/prompt/ScriptedPrompter.h"
+#include "updater/UpdateHost.h"
 #include "shared/ui/Working.h"
 #include "support/TempFolder.h"
 #include "updater/ui/ApplyFonts.h"
@@ -23,6 +26,8 @@ using kr::testing::TempFolder;
 class InternetSetupTest : public ::testing::Test {
  protected:
   TempFolder folder;
+  platform::ScriptedPrompter prompter;
+  platform::ScriptedPrompter::Scope scope{prompter};
   editor::AllProgramsClass fonts{folder.path()};
   InternetSetup dialog{fonts};
 
@@ -53,7 +58,24 @@ TEST_F(InternetSetupTest, WithoutAFileShowsTheDefaultsAndWritesOnlyAtUnload) {
 
   dialog.Unload();
   EXPECT_EQ(TempFolder::read(folder / "Internet.fil"),
-            "\"proxy.local:3128\"\r\n\"\"\r\n-1\r\n0\r\n0\r\n\"21\"\r\n\"80\"\r\n\"120\"\r\n");
+            "\"proxy.local:3128\"\r\n\"\"\r\n-1\r\n0\r\n0\r\n\"21\"\r\n\"80\"\r\n\"120\"\r\n0\r\n\"\"\r\n");
+}
+
+TEST_F(InternetSetupTest, PlainHttpIsAllowedOnlyAfterItsWarningAndACertificateFileIsKept) {
+  EXPECT_FALSE(dialog.AllowPlainHttp());
+  auto* allow = dialog.findChild<QCheckBox*>("AllowPlainHttp");
+  allow->click();
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_EQ(prompter.messages[0].text, PlainHttpWarningText());
+  EXPECT_EQ(prompter.messages[0].icon, platform::MessageIcon::Warning);
+  allow->click();  // cleared again: no warning
+  EXPECT_EQ(prompter.messages.size(), 1u);
+  allow->click();
+  dialog.findChild<QLineEdit*>("CertificateFile")->setText(" /etc/club/ca.pem ");
+  EXPECT_TRUE(dialog.AllowPlainHttp());
+  EXPECT_EQ(dialog.CertificateFile(), "/etc/club/ca.pem");
+  dialog.Unload();
+  EXPECT_EQ(TempFolder::read(folder / "Internet.fil").substr(37), "-1\r\n\"/etc/club/ca.pem\"\r\n");
 }
 
 TEST_F(InternetSetupTest, AGetterLoadsTheFileAndShowsTheRepairedValues) {

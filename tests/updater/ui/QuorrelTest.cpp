@@ -40,9 +40,9 @@ class QuorrelTest : public ::testing::Test {
       starts.push_back(start);
       return true;
     });
-    // A direct connection to the stand-in's port.
+    // A direct connection to the stand-in's port, on plain http as allowed.
     home.write("Internet.fil", "\"\"\r\n\"\"\r\n0\r\n-1\r\n0\r\n\"21\"\r\n\"" + std::to_string(server.port()) +
-                                   "\"\r\n\"60\"\r\n");
+                                   "\"\r\n\"60\"\r\n-1\r\n\"\"\r\n");
     server.route("/infofromweb/updates.txt", Reply::text(200, catalogue("Kestrun")));
   }
   void TearDown() override { platform::setProgramLauncher({}); }
