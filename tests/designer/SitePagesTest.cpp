@@ -74,7 +74,7 @@ TEST(LinkPage, ReadsTheTargetAndTheAddressOfTheLink) {
     EXPECT_EQ(link.target, c.target) << c.link;
   }
   EXPECT_EQ(linkPageText({"http://club.org", "_blank"}),
-            "<head><meta HTTP-EQUIV=\"REFRESH\" CONTENT=\"0; URL=http://club.org\"></head><body><a target=_blank "
+            "<head><meta charset=\"utf-8\"><meta HTTP-EQUIV=\"REFRESH\" CONTENT=\"0; URL=http://club.org\"></head><body><a target=_blank "
             "href= \"http://club.org\"> Loading page. If page does not load, click here.</a></body>");
 }
 
@@ -115,6 +115,7 @@ TEST(MenuFrame, WritesTheMenuLines) {
   const std::string calendar = "Calendar&nbsp; &nbsp; &nbsp; &nbsp; &nbsp; &nbsp; ";
   EXPECT_EQ(menuLinkText("Calendar"), calendar);
   EXPECT_EQ(menuLinkText("A much longer menu text"), "A much longer menu text");
+  EXPECT_EQ(menuLinkText("Fees & \"Dues\" <2027>"), "Fees &amp; &quot;Dues&quot; &lt;2027&gt;");
   EXPECT_EQ(menuLine("Calendar", kP), "<a ID=\"menulink\"href=\"" + kP + ".htm\">" + calendar + "</a><BR>" + rule);
   EXPECT_EQ(menuLinkLine("Club", "http://club.org", "_blank"),
             "<a ID=\"menulink\" target=_blank href= \"http://club.org\">" + menuLinkText("Club") + "</a><BR>" + rule);

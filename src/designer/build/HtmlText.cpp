@@ -45,6 +45,21 @@ std::string escapedCellText(std::string_view text) {
   return out;
 }
 
+std::string plainTextHtml(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
 bool greaterThanBlank(std::string_view text) { return platform::Trim(text) > std::string(" "); }
 
 }  // namespace kr::designer

@@ -1,5 +1,6 @@
 #include "designer/pages/SheetPage.h"
 
+#include "designer/build/HtmlText.h"
 #include "designer/build/LinkEmailAddresses.h"
 #include "designer/store/PageFiles.h"
 #include "designer/store/PageId.h"
@@ -110,6 +111,7 @@ SheetPageBuild buildSheetPage(const SiteFolders& folders, std::string_view pageI
 
   if (body != SheetBody::GridWithoutStyleSheet) page = std::string(kStyleSheetImport) + LinkEmailAddresses(page);
   if (body == SheetBody::Grid) page = online::SqueezeSpaces(page);
+  page.insert(0, kCharsetMeta);
   result.written = platform::writeFileAtomically(folders.website / (std::string(pageId) + ".htm"), page);
   placePictures(folders, pageId);
   return result;

@@ -95,13 +95,14 @@ class SitePages : public QObject {
     PageEditors::Editors parts{grid_, sheet_, document_, html,
                                [this, html](std::string_view id, bool program) {
                                  html->LoadHTMLPage(window_.site().DataPath(), std::string(id), program);
-                               }};
+                               },
+                               html->htmlMenu()};
     editors_ = new PageEditors(window.site(), parts, this);
     editors_->setActiveProgram(window.ActiveProgram());
-    QMenu* table = grid_->tableMenu();
-    window.menuBar()->addMenu(table);
-    table->menuAction()->setVisible(false);
-    editors_->setTableMenu(table);
+    editors_->setMenuBar(window.menuBar());
+    // A placeholder page shows in the HTML page control without a page action: the menus of
+    // the editor shown before go all the same.
+    connect(slot, &QStackedWidget::currentChanged, this, [this, slot] { editors_->showMenusOf(slot->currentWidget()); });
     host_ = std::make_unique<WindowBuildHost>(window, *editors_);
     builder_ = std::make_unique<SiteBuilder>(window.site(), *host_);
 

@@ -17,6 +17,7 @@
 
 #include "platform/grid/GridColumnLetters.h"
 #include "platform/ui/GridLook.h"
+#include "platform/ui/GridMultiLineEditor.h"
 #include "platform/ui/GridPicture.h"
 #include "platform/ui/OleColor.h"
 #include "platform/ui/QtGridTextMeasure.h"
@@ -167,6 +168,7 @@ class GridCellDelegate : public QStyledItemDelegate {
       box->setEditable(false);
       return box;
     }
+    if (s.multiLine) return new GridMultiLineEditor(s.maxEditLen, parent);
     auto* line = new QLineEdit(parent);
     line->setMaxLength(static_cast<int>(std::clamp(s.maxEditLen, 1L, 32767L)));
     if (s.type == CellType::Integer) line->setValidator(new QIntValidator(line));
@@ -179,12 +181,34 @@ class GridCellDelegate : public QStyledItemDelegate {
       box->setCurrentIndex(box->findText(text));
     else if (auto* line = qobject_cast<QLineEdit*>(editor))
       line->setText(text);
+    else if (auto* lines = qobject_cast<GridMultiLineEditor*>(editor))
+      lines->setCellText(text);
+  }
+  // Enter ends a multi-line edit as it ends a one-line one; the key then goes on to the grid.
+  bool eventFilter(QObject* object, QEvent* event) override {
+    auto* lines = qobject_cast<GridMultiLineEditor*>(object);
+    if (lines && event->type() == QEvent::KeyPress && GridMultiLineEditor::endsEdit(*static_cast<QKeyEvent*>(event))) {
+      emit commitData(lines);
+      emit closeEditor(lines, QAbstractItemDelegate::NoHint);
+      return false;
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
+  }
+  // A multi-line editor shows at least three lines, over the rows below when its own is lower.
+  void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyledItemDelegate::updateEditorGeometry(editor, option, index);
+    if (!qobject_cast<GridMultiLineEditor*>(editor)) return;
+    QRect area = option.rect;
+    area.setHeight(std::max(area.height(), 3 * option.fontMetrics.lineSpacing() + 8));
+    editor->setGeometry(area);
   }
   void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
     if (auto* box = qobject_cast<QComboBox*>(editor))
       model->setData(index, box->currentText(), Qt::EditRole);
     else if (auto* line = qobject_cast<QLineEdit*>(editor))
       model->setData(index, line->text(), Qt::EditRole);
+    else if (auto* lines = qobject_cast<GridMultiLineEditor*>(editor))
+      model->setData(index, lines->cellText(), Qt::EditRole);
   }
 
  private:

@@ -1,4 +1,5 @@
 #include "platform/ui/GridView.h"
+#include "platform/ui/GridMultiLineEditor.h"
 
 #include <gtest/gtest.h>
 
@@ -182,6 +183,42 @@ TEST_F(GridViewFixture, EditsCellsByTheirTypeAndRefusesLockedOnes) {
   ASSERT_NE(line, nullptr);
   EXPECT_EQ(line->maxLength(), 5);
   delete editor;
+}
+
+TEST_F(GridViewFixture, AMultiLineCellTakesLineBreaksFromShiftAndAltEnter) {
+  grid.applyStyle(GridRange::cell(1, 3), [](CellStyle& s) {
+    s.multiLine = true;
+    s.maxEditLen = 100;
+  });
+  grid.SetText(1, 3, "Dear members");
+  const QModelIndex cell = view->model()->index(2, 0);
+  view->setCurrentIndex(cell);
+  view->edit(cell);
+  auto* editor = view->findChild<GridMultiLineEditor*>();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_GE(editor->height(), 3 * editor->fontMetrics().lineSpacing());
+  const auto type = [&](int code, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, code, modifiers, text);
+    QApplication::sendEvent(editor, &press);
+    QApplication::processEvents();
+  };
+  type(Qt::Key_Return, "\r", Qt::ShiftModifier);
+  type(Qt::Key_A, "the course");
+  type(Qt::Key_Enter, "\r", Qt::AltModifier | Qt::KeypadModifier);
+  type(Qt::Key_A, "is open");
+  EXPECT_EQ(view->findChild<GridMultiLineEditor*>(), editor);  // still editing
+  type(Qt::Key_Return, "\r");
+  QApplication::processEvents();
+  EXPECT_EQ(grid.Text(1, 3), "Dear members\r\nthe course\r\nis open");
+  EXPECT_EQ(view->state(), QAbstractItemView::NoState);
+
+  grid.applyStyle(GridRange::cell(1, 3), [](CellStyle& s) { s.maxEditLen = 10; });
+  view->edit(cell);
+  editor = view->findChild<GridMultiLineEditor*>();
+  ASSERT_NE(editor, nullptr);
+  type(Qt::Key_Return, "\r");
+  QApplication::processEvents();
+  EXPECT_EQ(grid.Text(1, 3), "Dear membe");  // held to the cell's length
 }
 
 TEST_F(GridViewFixture, ReportsWidthChangesScrollingMouseMovesAndTextTips) {
