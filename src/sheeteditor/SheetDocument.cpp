@@ -168,6 +168,9 @@ bool SheetDocument::SaveSheetFiles(bool saveAs) {
   const bool ownName = !platform::EqualsText(fileNameNoPath_.substr(0, 5), "Blank") &&
                        !platform::EqualsText(fileNameNoPath_, OpenSaveWebReports::kHandOverName) &&
                        fileExists(itemFile(fileNameWithPath_, OpenSaveWebReports::kRecordExtension));
+  // The record may have changed since the load (the host renamed the page): the save writes
+  // back what it holds now, not what was read then.
+  if (ownName) store_.FileLoad(fileNameWithPath_);
   const bool dialog = store_.ReportName().empty() || !ownName || saveAs;
   supplyStore();
 

@@ -15,6 +15,7 @@
 #include "designer/ui/PageTypeEditor.h"
 #include "designer/ui/WebDesign.h"
 #include "main/StatusLevelText.h"
+#include "platform/prompt/Prompter.h"
 #include "sheeteditor/ui/SpreadSheetEditor.h"
 
 namespace kr::designer::ui {
@@ -57,7 +58,10 @@ class WindowBuildHost : public SiteBuildHost {
   }
   void hideTipBox() override {}
   void openInBrowser(const fs::path& file) override {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string())))) return;
+    platform::showMessage("No web browser could be started to show the website. It is built; open " + file.string() +
+                              " in a web browser to see it.",
+                          "Preview", platform::MessageButtons::Ok, platform::MessageIcon::Information);
   }
 
  private:

@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QScrollBar>
+#include <QStyleOptionButton>
 #include <QStyledItemDelegate>
 #include <QToolTip>
 
@@ -149,14 +150,34 @@ class GridCellDelegate : public QStyledItemDelegate {
 
   // Picture cells show their picture at its size, bottom-centred (GridPicture).
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    QStyledItemDelegate::paint(painter, option, index);
     const CellStyle& s = grid_.style(index.column() + 1, index.row() + 1);
+    if (s.type == CellType::Button) return paintButton(painter, option, index);
+    QStyledItemDelegate::paint(painter, option, index);
     if (s.type != CellType::Picture || s.picture.empty()) return;
     const QImage& picture = gridPicture(s.picture);
     if (picture.isNull()) return;
     painter->save();
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->drawImage(pictureRect(QRectF(option.rect), picture, s.pictureStretch, kStandardDpi / kTwipsPerInch), picture);
+    painter->restore();
+  }
+
+  // Button cells look like push buttons, in the cell's font, with its text and picture.
+  void paintButton(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QStyleOptionViewItem item = option;
+    initStyleOption(&item, index);
+    QStyleOptionButton button;
+    button.rect = option.rect.adjusted(1, 1, -1, -1);
+    button.state = (option.state & QStyle::State_Enabled) | QStyle::State_Raised;
+    button.text = item.text;
+    button.fontMetrics = QFontMetrics(item.font);
+    button.icon = item.icon;
+    button.iconSize = item.decorationSize;
+    painter->save();
+    painter->setFont(item.font);
+    const QWidget* widget = option.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_PushButton, &button, painter, widget);
     painter->restore();
   }
 

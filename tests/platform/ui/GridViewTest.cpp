@@ -1,5 +1,6 @@
 #include "platform/ui/GridView.h"
 #include "platform/ui/GridMultiLineEditor.h"
+#include "platform/ui/GridPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -378,4 +379,21 @@ TEST(GridViewCells, OneLineRowsCutLongTextsInsteadOfWrappingThem) {
   EXPECT_GT(oneLine.right(), metrics.horizontalAdvance("AAAA") + 20);  // "AAAA BBB…"
   EXPECT_LE(oneLine.height(), metrics.height());
   EXPECT_GT(inkOf(view, 1, 2).height(), metrics.lineSpacing());  // two lines
+}
+
+TEST(GridPictures, APictureLargerThanItsCellIsScaledDownInProportionInsideIt) {
+  QImage picture(96, 48, QImage::Format_RGB32);  // 1440 x 720 twips at the screen's 96 dots an inch
+  picture.setDotsPerMeterX(0);
+  picture.setDotsPerMeterY(0);
+  const struct {
+    QRectF cell;
+    bool stretch;
+    QRectF placed;
+  } cases[] = {
+      {{0, 0, 2000, 1000}, false, {280, 280, 1440, 720}},  // fits: own size, bottom-centred
+      {{0, 0, 720, 1000}, false, {0, 640, 720, 360}},      // too wide
+      {{0, 0, 2000, 360}, false, {640, 0, 720, 360}},      // too high
+      {{0, 0, 500, 500}, true, {0, 0, 500, 500}},          // stretched over the cell
+  };
+  for (const auto& c : cases) EXPECT_EQ(pictureRect(c.cell, picture, c.stretch, 1), c.placed) << c.cell.width();
 }
