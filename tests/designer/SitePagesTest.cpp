@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "designer/build/DocumentHtml.h"
+#include "designer/build/HtmlText.h"
 #include "designer/build/ImagesTransfer.h"
 #include "designer/build/LinkPage.h"
 #include "designer/build/ListPage.h"
@@ -74,7 +75,7 @@ TEST(LinkPage, ReadsTheTargetAndTheAddressOfTheLink) {
     EXPECT_EQ(link.target, c.target) << c.link;
   }
   EXPECT_EQ(linkPageText({"http://club.org", "_blank"}),
-            "<head><meta charset=\"utf-8\"><meta HTTP-EQUIV=\"REFRESH\" CONTENT=\"0; URL=http://club.org\"></head><body><a target=_blank "
+            "<head><meta HTTP-EQUIV=\"REFRESH\" CONTENT=\"0; URL=http://club.org\"></head><body><a target=_blank "
             "href= \"http://club.org\"> Loading page. If page does not load, click here.</a></body>");
 }
 
@@ -119,6 +120,15 @@ TEST(MenuFrame, WritesTheMenuLines) {
   EXPECT_EQ(menuLine("Calendar", kP), "<a ID=\"menulink\"href=\"" + kP + ".htm\">" + calendar + "</a><BR>" + rule);
   EXPECT_EQ(menuLinkLine("Club", "http://club.org", "_blank"),
             "<a ID=\"menulink\" target=_blank href= \"http://club.org\">" + menuLinkText("Club") + "</a><BR>" + rule);
+}
+
+TEST(HtmlText, APageWithoutACharsetGetsOneAndPlainTextIsEscaped) {
+  const std::string declared = "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">";
+  EXPECT_EQ(declaringCharset(declared), declared);
+  EXPECT_EQ(declaringCharset("<p>Jos\xC3\xA9</p>"), "<meta charset=\"utf-8\"><p>Jos\xC3\xA9</p>");
+  const std::string late = std::string(1100, ' ') + "charset";  // browsers look in the first 1024 bytes only
+  EXPECT_TRUE(declaringCharset(late).starts_with("<meta charset"));
+  EXPECT_EQ(plainTextHtml("Home & <News> \"x\""), "Home &amp; &lt;News&gt; &quot;x&quot;");
 }
 
 class ImagesTransferTest : public ::testing::Test {

@@ -120,12 +120,12 @@ TEST(CellLink, AddressesOfUrlFormulasBecomeLinks) {
     const char* formula;
     const char* html;
   } cases[] = {
-      {R"(URL("{0A1B}.htm","News"))", R"(<A HREF="{0A1B}.htm">x</A>)"},
-      {R"(URL("https://club.example/?a=1&b=2","Site"))", R"(<A HREF="https://club.example/?a&#61;1&amp;b&#61;2">x</A>)"},
-      {R"(url("club.example/say ""hi""","Q"))", R"(<A HREF="http://club.example/say%20&quot;hi&quot;">x</A>)"},
-      {R"(URL("mailto:pro@club.example","Mail"))", R"(<A HREF="mailto:pro@club.example">x</A>)"},
-      {R"(URL("javascript:alert(1)","Bad"))", "x"},
-      {R"(URL("unterminated)", "x"},
+      {R"f(URL("{0A1B}.htm","News"))f", R"f(<A HREF="{0A1B}.htm">x</A>)f"},
+      {R"f(URL("https://club.example/?a=1&b=2","Site"))f", R"f(<A HREF="https://club.example/?a&#61;1&amp;b&#61;2">x</A>)f"},
+      {R"f(url("club.example/say ""hi""","Q"))f", R"f(<A HREF="http://club.example/say%20&quot;hi&quot;">x</A>)f"},
+      {R"f(URL("mailto:pro@club.example","Mail"))f", R"f(<A HREF="mailto:pro@club.example">x</A>)f"},
+      {R"f(URL("javascript:alert(1)","Bad"))f", "x"},
+      {R"f(URL("unterminated)f", "x"},
       {"SUM(A1:A3)", "x"},
       {"", "x"},
   };
@@ -135,13 +135,13 @@ TEST(CellLink, AddressesOfUrlFormulasBecomeLinks) {
 TEST_F(HTMLCompressTest, LinkedCellsAreWrittenAsLinks) {
   GridModel grid = sheet(2, 1);
   grid.SetText(1, 1, "Results & more");
-  grid.setNote(1, 1, {"{0A1B} - Results", R"(URL("{0A1B}.htm","Results & more"))"});
+  grid.setNote(1, 1, {"{0A1B} - Results", R"f(URL("{0A1B}.htm","Results & more"))f"});
   grid.SetText(2, 1, "Federation");
-  grid.setNote(2, 1, {"www.golf.example", R"(URL("http://www.golf.example","Federation"))"});
+  grid.setNote(2, 1, {"www.golf.example", R"f(URL("http://www.golf.example","Federation"))f"});
   long classes = 0;
   const std::string html = page(grid, classes);
-  EXPECT_NE(html.find(R"(<A HREF="{0A1B}.htm">Results &amp; more</A>)"), std::string::npos) << html;
-  EXPECT_NE(html.find(R"(<A HREF="http://www.golf.example">Federation</A>)"), std::string::npos) << html;
+  EXPECT_NE(html.find(R"f(<A HREF="{0A1B}.htm">Results &amp; more</A>)f"), std::string::npos) << html;
+  EXPECT_NE(html.find(R"f(<A HREF="http://www.golf.example">Federation</A>)f"), std::string::npos) << html;
 }
 
 TEST_F(HTMLCompressTest, CheckBoxesNarrowAndTrailingHiddenColumns) {

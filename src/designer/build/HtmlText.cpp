@@ -60,6 +60,12 @@ std::string plainTextHtml(std::string_view text) {
   return out;
 }
 
+std::string declaringCharset(std::string page) {
+  if (findNoCase(std::string_view(page).substr(0, 1024), "charset") == std::string_view::npos)
+    page.insert(0, "<meta charset=\"utf-8\">");
+  return page;
+}
+
 bool greaterThanBlank(std::string_view text) { return platform::Trim(text) > std::string(" "); }
 
 }  // namespace kr::designer

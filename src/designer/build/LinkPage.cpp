@@ -1,6 +1,5 @@
 #include "designer/build/LinkPage.h"
 
-#include "designer/build/HtmlText.h"
 #include "designer/build/PageBuildRoutines.h"
 #include "designer/store/PageId.h"
 #include "platform/runtime/BasicText.h"
@@ -21,7 +20,7 @@ PageLink readPageLink(const platform::GridModel& grid, const std::filesystem::pa
 }
 
 std::string linkPageText(const PageLink& link) {
-  return "<head>" + std::string(kCharsetMeta) + "<meta HTTP-EQUIV=\"REFRESH\" CONTENT=\"0; URL=" + link.address + "\"></head><body><a target=" +
+  return "<head><meta HTTP-EQUIV=\"REFRESH\" CONTENT=\"0; URL=" + link.address + "\"></head><body><a target=" +
          link.target + " href= \"" + link.address + "\"> Loading page. If page does not load, click here.</a></body>";
 }
 

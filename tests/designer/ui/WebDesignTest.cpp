@@ -23,6 +23,7 @@
 #include "designer/ui/WebNewPage.h"
 #include "online/OnlineSettings.h"
 #include "reports/ui/OpenSaveWebReportsDialog.h"
+#include "sheeteditor/ui/SpreadSheetEditor.h"
 #include "platform/prompt/ScriptedPrompter.h"
 #include "platform/runtime/ProgramFolder.h"
 #include "platform/ui/ProgramStarter.h"
@@ -344,6 +345,11 @@ TEST_F(WebDesignTest, ANewSheetPageKeepsTheNameGivenInItsPageInformation) {
   });
   designer.runCommand(DesignerCommand::InsertMenuItem);
   const std::string sheetPage = designer.currentPage();
+  auto* sheet = designer.findChild<sheeteditor::ui::SpreadSheetEditor*>();
+  ASSERT_NE(sheet, nullptr);
+  sheet->document().grid(sheeteditor::kBody).SetText(1, 1, "Round 1");
+  sheet->document().UndoStep(sheeteditor::SheetUndo::kRecord, "Typing");
+  prompter.messageAnswers = {MessageResult::Yes};
   clickMenuItem(menuItemNumber("Announcements Page"));  // the page switch saves the sheet
   ASSERT_NE(designer.currentPage(), sheetPage);
   ASSERT_TRUE(designer.site().OpenPage(sheetPage));
