@@ -17,7 +17,6 @@
 #include "designer/document/DocumentXml.h"
 #include "designer/document/RtfReader.h"
 #include "designer/ui/DocumentEditor.h"
-#include "designer/ui/DocumentTextArea.h"
 #include "designer/ui/PictureEncoding.h"
 #include "platform/prompt/ScriptedPrompter.h"
 #include "support/PdfText.h"
@@ -141,7 +140,7 @@ TEST_F(DocumentEditorTest, TextTypedAfterALinkIsNotPartOfIt) {
   document.blocks.emplace_back(paragraph);
   editor_.setDocument(document);
   editor_.HighlightHyperlinks();
-  DocumentTextArea* area = editor_.textArea();
+  QTextEdit* area = editor_.textArea();
   const auto type = [&](int key, const QString& text) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
     QApplication::sendEvent(area, &press);
@@ -171,7 +170,7 @@ TEST_F(DocumentEditorTest, TextTypedAfterALinkIsNotPartOfIt) {
 }
 
 TEST_F(DocumentEditorTest, TabGoesFromCellToCellAndAddsARowAfterTheLast) {
-  DocumentTextArea* area = editor_.textArea();
+  QTextEdit* area = editor_.textArea();
   QTextTable* table = area->textCursor().insertTable(2, 2);
   area->setTextCursor(table->cellAt(0, 1).firstCursorPosition());
   const auto tab = [&](int key = Qt::Key_Tab) {

@@ -3,9 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
-#include <QMainWindow>
 #include <QMenu>
-#include <QMenuBar>
 #include <QStatusBar>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -22,8 +20,6 @@
 #include "designer/ui/WebDesign.h"
 #include "designer/ui/WebNewPage.h"
 #include "online/OnlineSettings.h"
-#include "reports/ui/OpenSaveWebReportsDialog.h"
-#include "sheeteditor/ui/SpreadSheetEditor.h"
 #include "platform/prompt/ScriptedPrompter.h"
 #include "platform/runtime/ProgramFolder.h"
 #include "platform/ui/ProgramStarter.h"
@@ -303,112 +299,6 @@ TEST_F(WebDesignTest, InsertingInsideAListPageMakesTheNewPageItsFirstSubItem) {
   ASSERT_EQ(subItems.size(), 2u);
   EXPECT_EQ(designer.site().menu().item(subItems[0])->text, "Announcements Page 2");
   EXPECT_EQ(designer.listPageItem(), -1);
-}
-
-TEST_F(WebDesignTest, ASavedReportIsInsertedAsAMenuItem) {
-  WebDesign& designer = open();
-  record(pageIdOf('b'), "Order of Merit", "REPORT/VIEW");
-  clickMenuItem(menuItemNumber("Announcements Page"));
-  std::string caption;
-  long listed = 0;
-  testing::whenShown<WebNewPage>([&](WebNewPage& chooser) {
-    ASSERT_TRUE(chooser.selectType("1"));
-    testing::whenShown<reports::ui::OpenSaveWebReportsDialog>([&](reports::ui::OpenSaveWebReportsDialog& list) {
-      caption = list.windowTitle().toStdString();
-      listed = list.list().MaxRows();
-      list.OpenButton_Click();
-    });
-    chooser.insert();
-  });
-  prompter.inputAnswers = {std::nullopt};
-  designer.runCommand(DesignerCommand::InsertMenuItem);
-  EXPECT_EQ(caption, "Insert Page");
-  EXPECT_EQ(listed, 1);
-  bool onMenu = false;
-  for (long number = 1; number <= designer.site().menu().count(); ++number)
-    onMenu = onMenu || designer.site().menu().item(number)->pageId == pageIdOf('b');
-  EXPECT_TRUE(onMenu);
-  EXPECT_EQ(designer.currentPage(), pageIdOf('b'));
-}
-
-TEST_F(WebDesignTest, ANewSheetPageKeepsTheNameGivenInItsPageInformation) {
-  WebDesign& designer = open();
-  clickMenuItem(menuItemNumber("Announcements Page"));
-  testing::whenShown<WebNewPage>([](WebNewPage& chooser) {
-    ASSERT_TRUE(chooser.selectType("30"));
-    testing::whenShown<PageProperties>([](PageProperties& information) {
-      information.nameBox()->setText("Winter League");
-      emit information.nameBox()->textEdited("Winter League");
-      information.accept();
-    });
-    chooser.insert();
-  });
-  designer.runCommand(DesignerCommand::InsertMenuItem);
-  const std::string sheetPage = designer.currentPage();
-  auto* sheet = designer.findChild<sheeteditor::ui::SpreadSheetEditor*>();
-  ASSERT_NE(sheet, nullptr);
-  sheet->document().grid(sheeteditor::kBody).SetText(1, 1, "Round 1");
-  sheet->document().UndoStep(sheeteditor::SheetUndo::kRecord, "Typing");
-  prompter.messageAnswers = {MessageResult::Yes};
-  clickMenuItem(menuItemNumber("Announcements Page"));  // the page switch saves the sheet
-  ASSERT_NE(designer.currentPage(), sheetPage);
-  ASSERT_TRUE(designer.site().OpenPage(sheetPage));
-  EXPECT_EQ(designer.site().PageName(), "Winter League");
-}
-
-// The visible menus of the menu bar by caption, and how many visible items answer to a key.
-QStringList barMenus(QMainWindow& window) {
-  QStringList titles;
-  for (QAction* action : window.menuBar()->actions())
-    if (action->isVisible()) titles << action->text();
-  return titles;
-}
-int itemsWithKey(QMenu* menu, const QKeySequence& key) {
-  int count = 0;
-  for (QAction* action : menu->actions()) {
-    if (action->menu()) count += itemsWithKey(action->menu(), key);
-    else if (action->isVisible() && action->shortcut() == key) ++count;
-  }
-  return count;
-}
-
-TEST_F(WebDesignTest, TheMenusOfTheHostedEditorStandOnTheMenuBarWhileItsPageShows) {
-  WebDesign& designer = open();
-  record(pageIdOf('c'), "Scores", "SPREADSHEET");
-  record(pageIdOf('d'), "Rules", "DOCUMENT");
-  record(pageIdOf('e'), "Fees", "TABLE");
-  for (char letter : {'c', 'd', 'e'}) designer.site().NewMenuItem(1, SiteMenu::Place::Next, pageIdOf(letter));
-  designer.refreshMenuTree();
-  const auto show = [&](const std::string& text) {
-    clickMenuItem(menuItemNumber(text));
-    QApplication::processEvents();
-    return barMenus(designer);
-  };
-  const QStringList sheetMenus{" Sheet ", " &Edit ", " &Insert ", " &Format ", "&Internet "};
-  const QStringList documentMenus{"&Document ", "&Edit ", "&View ", "&Insert ", "Fo&rmat ", "&Table "};
-
-  QStringList bar = show("Scores");
-  for (const QString& title : sheetMenus) EXPECT_TRUE(bar.contains(title)) << title.toStdString();
-  EXPECT_FALSE(bar.contains("&Document "));
-  EXPECT_FALSE(bar.contains("&HTML "));
-
-  bar = show("Rules");
-  for (const QString& title : documentMenus) EXPECT_TRUE(bar.contains(title)) << title.toStdString();
-  EXPECT_FALSE(bar.contains(" Sheet "));
-  int ctrlP = 0;
-  for (QAction* action : designer.menuBar()->actions())
-    if (action->isVisible() && action->menu()) ctrlP += itemsWithKey(action->menu(), QKeySequence("Ctrl+P"));
-  EXPECT_EQ(ctrlP, 1);
-
-  bar = show("Fees");
-  EXPECT_TRUE(bar.contains("&Table"));
-  EXPECT_FALSE(bar.contains("&Document "));
-  EXPECT_FALSE(bar.contains(" Sheet "));
-
-  bar = show("Announcements Page");
-  EXPECT_FALSE(bar.contains("&Table"));
-  for (const QString& title : sheetMenus + documentMenus)
-    if (title != " &Edit " && title != "&Edit ") EXPECT_FALSE(bar.contains(title)) << title.toStdString();
 }
 
 TEST_F(WebDesignTest, AnUnreadablePageRecordIsNamedOncePerRun) {

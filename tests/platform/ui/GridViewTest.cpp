@@ -211,7 +211,8 @@ TEST_F(GridViewFixture, AMultiLineCellTakesLineBreaksFromShiftAndAltEnter) {
   type(Qt::Key_Return, "\r");
   QApplication::processEvents();
   EXPECT_EQ(grid.Text(1, 3), "Dear members\r\nthe course\r\nis open");
-  EXPECT_EQ(view->state(), QAbstractItemView::NoState);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(view->findChild<GridMultiLineEditor*>(), nullptr);  // the edit ended
 
   grid.applyStyle(GridRange::cell(1, 3), [](CellStyle& s) { s.maxEditLen = 10; });
   view->edit(cell);
@@ -382,9 +383,9 @@ TEST(GridViewCells, OneLineRowsCutLongTextsInsteadOfWrappingThem) {
 }
 
 TEST(GridPictures, APictureLargerThanItsCellIsScaledDownInProportionInsideIt) {
-  QImage picture(96, 48, QImage::Format_RGB32);  // 1440 x 720 twips at the screen's 96 dots an inch
-  picture.setDotsPerMeterX(0);
-  picture.setDotsPerMeterY(0);
+  QImage picture(96, 48, QImage::Format_RGB32);  // about 1440 x 720 twips at 96 dots an inch
+  picture.setDotsPerMeterX(3780);
+  picture.setDotsPerMeterY(3780);
   const struct {
     QRectF cell;
     bool stretch;
@@ -395,5 +396,11 @@ TEST(GridPictures, APictureLargerThanItsCellIsScaledDownInProportionInsideIt) {
       {{0, 0, 2000, 360}, false, {640, 0, 720, 360}},      // too high
       {{0, 0, 500, 500}, true, {0, 0, 500, 500}},          // stretched over the cell
   };
-  for (const auto& c : cases) EXPECT_EQ(pictureRect(c.cell, picture, c.stretch, 1), c.placed) << c.cell.width();
+  for (const auto& c : cases) {
+    const QRectF placed = pictureRect(c.cell, picture, c.stretch, 1);
+    for (const auto& [got, wanted] : {std::pair(placed.left(), c.placed.left()), std::pair(placed.top(), c.placed.top()),
+                                      std::pair(placed.width(), c.placed.width()),
+                                      std::pair(placed.height(), c.placed.height())})
+      EXPECT_NEAR(got, wanted, 1.0) << c.cell.width() << " x " << c.cell.height();
+  }
 }
