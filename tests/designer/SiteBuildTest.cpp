@@ -75,7 +75,8 @@ TEST_F(SheetPageTest, ATextBodyKeepsItsBlanksAndLineBreaks) {
   EXPECT_TRUE(result.bodyBuilt);
   EXPECT_TRUE(result.written);
   EXPECT_EQ(built(),
-            "<meta charset=\"utf-8\"><style type=\"text/css\">@import url(../css/stylesheet.css);</style><PRE><font style=\"font-size: "
+            "<meta charset=\"utf-8\"><style type=\"text/css\">@import url(../css/stylesheet.css);</style><PRE><font "
+            "style=\"font-size: "
             "10pt\">a  b\r\nc</FONT></PRE>");
   EXPECT_EQ(textBodyHtml("x<b>&y"), "<PRE><font style=\"font-size: 10pt\">x&lt;b&gt;&amp;y</FONT></PRE>");
 }
@@ -96,7 +97,8 @@ TEST_F(SheetPageTest, HeaderTitleAndFooterAreFullWidthTheBodyAsItIs) {
   EXPECT_TRUE(tables[0].starts_with("<TABLE WIDTH=\"100%\"")) << tables[0];
   EXPECT_EQ(tables[1].find("100%"), std::string::npos) << tables[1];
   EXPECT_TRUE(tables[2].starts_with("<TABLE WIDTH=\"100%\"")) << tables[2];
-  EXPECT_TRUE(page.starts_with("<meta charset=\"utf-8\"><style type=\"text/css\">@import url(../css/stylesheet.css);</style>"));
+  EXPECT_TRUE(
+      page.starts_with("<meta charset=\"utf-8\"><style type=\"text/css\">@import url(../css/stylesheet.css);</style>"));
   EXPECT_EQ(page.find("\r\n"), std::string::npos);
   EXPECT_FALSE(fs::exists(folders.data / (kPage + ".htm")));
 

@@ -121,7 +121,8 @@ TEST(CellLink, AddressesOfUrlFormulasBecomeLinks) {
     const char* html;
   } cases[] = {
       {R"f(URL("{0A1B}.htm","News"))f", R"f(<A HREF="{0A1B}.htm">x</A>)f"},
-      {R"f(URL("https://club.example/?a=1&b=2","Site"))f", R"f(<A HREF="https://club.example/?a&#61;1&amp;b&#61;2">x</A>)f"},
+      {R"f(URL("https://club.example/?a=1&b=2","Site"))f",
+       R"f(<A HREF="https://club.example/?a&#61;1&amp;b&#61;2">x</A>)f"},
       {R"f(url("club.example/say ""hi""","Q"))f", R"f(<A HREF="http://club.example/say%20&quot;hi&quot;">x</A>)f"},
       {R"f(URL("mailto:pro@club.example","Mail"))f", R"f(<A HREF="mailto:pro@club.example">x</A>)f"},
       {R"f(URL("javascript:alert(1)","Bad"))f", "x"},

@@ -324,7 +324,8 @@ void DocumentEditor::refreshMenus() {
   for (const DocMenuEntry& entry : docMenuEntries()) {
     QAction* action = actions_.at(entry.item);
     action->setVisible(docItemShown(entry.item, pageEditor_));
-    if (!entry.shortcut.empty()) action->setShortcut(QKeySequence(qs(std::string(docItemShortcut(entry, pageEditor_)))));
+    if (!entry.shortcut.empty())
+      action->setShortcut(QKeySequence(qs(std::string(docItemShortcut(entry, pageEditor_)))));
   }
   const std::map<DocItem, bool> enabled{
       {DocItem::Undo, editable && document->isUndoAvailable()},

@@ -96,7 +96,10 @@ class SitePages : public QObject {
     sheet_ = new sheeteditor::ui::SpreadSheetEditor(slot);
     document_ = new DocumentEditor(slot);
     HTMLPage* html = window.htmlPage();
-    PageEditors::Editors parts{grid_, sheet_, document_, html,
+    PageEditors::Editors parts{grid_,
+                               sheet_,
+                               document_,
+                               html,
                                [this, html](std::string_view id, bool program) {
                                  html->LoadHTMLPage(window_.site().DataPath(), std::string(id), program);
                                },
@@ -106,7 +109,8 @@ class SitePages : public QObject {
     editors_->setMenuBar(window.menuBar());
     // A placeholder page shows in the HTML page control without a page action: the menus of
     // the editor shown before go all the same.
-    connect(slot, &QStackedWidget::currentChanged, this, [this, slot] { editors_->showMenusOf(slot->currentWidget()); });
+    connect(slot, &QStackedWidget::currentChanged, this,
+            [this, slot] { editors_->showMenusOf(slot->currentWidget()); });
     host_ = std::make_unique<WindowBuildHost>(window, *editors_);
     builder_ = std::make_unique<SiteBuilder>(window.site(), *host_);
 

@@ -59,8 +59,10 @@ std::string linkedCellHtml(std::string_view address, const std::string& html) {
   std::string target(address);
   if (target.front() != '{') {
     const std::string scheme = schemeOf(target);
-    if (scheme.empty()) target = "http://" + target;
-    else if (scheme != "http" && scheme != "https" && scheme != "ftp" && scheme != "mailto") return html;
+    if (scheme.empty())
+      target = "http://" + target;
+    else if (scheme != "http" && scheme != "https" && scheme != "ftp" && scheme != "mailto")
+      return html;
   }
   return "<A HREF=\"" + hrefText(target) + "\">" + html + "</A>";
 }

@@ -216,7 +216,8 @@ class GridCellDelegate : public QStyledItemDelegate {
     return QStyledItemDelegate::eventFilter(object, event);
   }
   // A multi-line editor shows at least three lines, over the rows below when its own is lower.
-  void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+  void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                            const QModelIndex& index) const override {
     QStyledItemDelegate::updateEditorGeometry(editor, option, index);
     if (!qobject_cast<GridMultiLineEditor*>(editor)) return;
     QRect area = option.rect;

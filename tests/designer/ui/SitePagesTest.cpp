@@ -183,8 +183,10 @@ QStringList barMenus(QMainWindow& window) {
 int itemsWithKey(QMenu* menu, const QKeySequence& key) {
   int count = 0;
   for (QAction* action : menu->actions()) {
-    if (action->menu()) count += itemsWithKey(action->menu(), key);
-    else if (action->isVisible() && action->shortcut() == key) ++count;
+    if (action->menu())
+      count += itemsWithKey(action->menu(), key);
+    else if (action->isVisible() && action->shortcut() == key)
+      ++count;
   }
   return count;
 }

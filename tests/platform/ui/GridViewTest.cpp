@@ -398,9 +398,9 @@ TEST(GridPictures, APictureLargerThanItsCellIsScaledDownInProportionInsideIt) {
   };
   for (const auto& c : cases) {
     const QRectF placed = pictureRect(c.cell, picture, c.stretch, 1);
-    for (const auto& [got, wanted] : {std::pair(placed.left(), c.placed.left()), std::pair(placed.top(), c.placed.top()),
-                                      std::pair(placed.width(), c.placed.width()),
-                                      std::pair(placed.height(), c.placed.height())})
+    for (const auto& [got, wanted] :
+         {std::pair(placed.left(), c.placed.left()), std::pair(placed.top(), c.placed.top()),
+          std::pair(placed.width(), c.placed.width()), std::pair(placed.height(), c.placed.height())})
       EXPECT_NEAR(got, wanted, 1.0) << c.cell.width() << " x " << c.cell.height();
   }
 }
