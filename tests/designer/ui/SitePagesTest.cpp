@@ -226,8 +226,7 @@ TEST_F(SitePagesTest, TheMenusOfTheHostedEditorStandOnTheMenuBarWhileItsPageShow
 
   bar = show("Announcements Page");
   EXPECT_FALSE(bar.contains("&Table"));
-  for (const QString& title : sheetMenus + documentMenus)
-    if (title != " &Edit " && title != "&Edit ") EXPECT_FALSE(bar.contains(title)) << title.toStdString();
+  for (const QString& title : sheetMenus + documentMenus) EXPECT_FALSE(bar.contains(title)) << title.toStdString();
 }
 
 }  // namespace
