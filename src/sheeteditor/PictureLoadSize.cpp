@@ -24,7 +24,39 @@ bool sameBytes(const fs::path& a, const fs::path& b) {
                     std::istreambuf_iterator<char>(second), std::istreambuf_iterator<char>());
 }
 
+// Gives every picture cell the name `rename` makes of its file.
+template <class Rename>
+void renamePictures(platform::GridModel& grid, Rename rename) {
+  for (long row = 1; row <= grid.MaxRows(); ++row)
+    for (long col = 1; col <= grid.MaxCols(); ++col) {
+      const platform::CellStyle& style = grid.style(col, row);
+      if (style.type != platform::CellType::Picture || style.picture.empty()) continue;
+      const std::string renamed = rename(fs::path(style.picture)).string();
+      if (renamed != style.picture)
+        grid.applyStyle(platform::GridRange::cell(col, row), [&](platform::CellStyle& s) { s.picture = renamed; });
+    }
+}
+
 }  // namespace
+
+void picturesRelativeTo(platform::GridModel& grid, const fs::path& folder) {
+  std::error_code error;
+  const fs::path base = fs::absolute(folder, error).lexically_normal();
+  renamePictures(grid, [&](const fs::path& picture) {
+    if (picture.is_relative()) return picture;
+    const fs::path inside = picture.lexically_normal().lexically_relative(base);
+    if (inside.empty() || *inside.begin() == "..") return picture;
+    return inside;
+  });
+}
+
+void picturesInFolder(platform::GridModel& grid, const fs::path& folder) {
+  std::error_code error;
+  const fs::path base = fs::absolute(folder, error).lexically_normal();
+  renamePictures(grid, [&](const fs::path& picture) {
+    return picture.is_relative() ? (base / picture).lexically_normal() : picture;
+  });
+}
 
 long pictureKilobytes(std::uintmax_t bytes) { return platform::CLng(static_cast<double>(bytes) / 1024.0); }
 

@@ -24,6 +24,12 @@ std::string pictureTooBigMessage(long kilobytes, long maxKilobytes);
 // the same bytes is used as it is. The path of the copy, or empty when it could not be made.
 std::filesystem::path copyPictureInto(const std::filesystem::path& picture, const std::filesystem::path& folder);
 
+// Picture cells are stored naming their file relative to the folder of the sheet's files
+// when it lies inside that folder ("logo.gif" for a copy in the data folder), so a data
+// folder moved or restored keeps its pictures; in memory they name the whole path.
+void picturesRelativeTo(platform::GridModel& grid, const std::filesystem::path& folder);
+void picturesInFolder(platform::GridModel& grid, const std::filesystem::path& folder);
+
 // Asks for a gif or jpeg file; refuses one larger than maxKilobytes (after rounding) with a
 // notice; with copyFile copies it into dataPath; makes the first cell of the grid's
 // selection a picture cell of it, in proportion. Returns the file name (of the copy when

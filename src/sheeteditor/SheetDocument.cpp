@@ -6,6 +6,7 @@
 #include "platform/prompt/Prompter.h"
 #include "platform/runtime/BasicText.h"
 #include "shared/FileRoutines.h"
+#include "sheeteditor/PictureLoadSize.h"
 #include "sheeteditor/SheetHandOver.h"
 #include "sheeteditor/SheetPartDefaults.h"
 
@@ -104,6 +105,7 @@ void SheetDocument::loadPart(int part, std::string_view extension) {
     grid.assignContents(defaultSheetPart(part));
   }
   applyCommonPartSettings(grid);
+  picturesInFolder(grid, file.parent_path());
   grid.SetActiveCell(1, 1);
 }
 
@@ -131,10 +133,11 @@ bool SheetDocument::SaveSheet(bool externalSheetNeedsToBeSaved) {
   return true;
 }
 
-void SheetDocument::supplyStore() {
+void SheetDocument::supplyStore(const fs::path& itemFolder) {
   for (platform::GridModel& grid : grids_) {
     grid.SetDisplayColHeaders(false);
     grid.SetDisplayRowHeaders(false);
+    picturesRelativeTo(grid, itemFolder);
   }
   store_.SetDataPath(dataFolder_);
   store_.Initialize();
@@ -150,17 +153,18 @@ void SheetDocument::supplyStore() {
   }
 }
 
-void SheetDocument::showGridHeaders() {
+void SheetDocument::showGridHeaders(const fs::path& itemFolder) {
   for (platform::GridModel& grid : grids_) {
     grid.SetDisplayColHeaders(true);
     grid.SetDisplayRowHeaders(true);
+    picturesInFolder(grid, itemFolder);
   }
 }
 
 bool SheetDocument::storeCopy(const fs::path& base) {
-  supplyStore();
+  supplyStore(base.parent_path());
   const bool stored = store_.FileSave(base, true, false);
-  showGridHeaders();
+  showGridHeaders(base.parent_path());
   return stored;
 }
 
@@ -168,8 +172,11 @@ bool SheetDocument::SaveSheetFiles(bool saveAs) {
   const bool ownName = !platform::EqualsText(fileNameNoPath_.substr(0, 5), "Blank") &&
                        !platform::EqualsText(fileNameNoPath_, OpenSaveWebReports::kHandOverName) &&
                        fileExists(itemFile(fileNameWithPath_, OpenSaveWebReports::kRecordExtension));
+  // The record may have changed since the load (the host renamed the page): the save writes
+  // back what it holds now, not what was read then.
+  if (ownName) store_.FileLoad(fileNameWithPath_);
   const bool dialog = store_.ReportName().empty() || !ownName || saveAs;
-  supplyStore();
+  supplyStore(dataFolder_);
 
   bool stored = false;
   if (!dialog) {
@@ -193,7 +200,7 @@ bool SheetDocument::SaveSheetFiles(bool saveAs) {
       stored = true;
     }
   }
-  showGridHeaders();
+  showGridHeaders(dataFolder_);
   return stored;
 }
 

@@ -97,9 +97,10 @@ class SheetDocument {
   void loadPart(int part, std::string_view extension);
   void keepDamagedPartsAside();
   // Hands the four grids (headers off) or the text body to the store, with the type the
-  // store keeps for them; showGridHeaders switches the headers on again.
-  void supplyStore();
-  void showGridHeaders();
+  // store keeps for them, with picture names relative to the folder the item goes to;
+  // showGridHeaders switches the headers on again and makes the names whole again.
+  void supplyStore(const std::filesystem::path& itemFolder);
+  void showGridHeaders(const std::filesystem::path& itemFolder);
 
   platform::Prompter& prompter_;
   StoreDialog storeDialog_;

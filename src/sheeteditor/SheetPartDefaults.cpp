@@ -45,6 +45,10 @@ void applyCommonPartSettings(GridModel& grid) {
   grid.SetColsFrozen(0);
   grid.SetRowHeight(0, 250);
   grid.SetColWidth(0, 500);
+  // Headers show only their letters and numbers (a handed-over view brings captions and record
+  // numbers there, which would be cut off and not follow inserted rows).
+  for (long col = 0; col <= grid.MaxCols(); ++col) grid.SetText(col, 0, "");
+  for (long row = 1; row <= grid.MaxRows(); ++row) grid.SetText(0, row, "");
 }
 
 }  // namespace kr::sheeteditor

@@ -9,7 +9,8 @@ namespace kr::sheeteditor {
 // 985 by 60 rows of 275 twips in Arial 10, black on white, wrapping.
 platform::GridModel defaultSheetPart(int part);
 
-// Letters and numbers shown in headers 250 twips high and 500 wide, nothing frozen.
+// Letters and numbers shown in headers 250 twips high and 500 wide, with no text of their
+// own; nothing frozen.
 void applyCommonPartSettings(platform::GridModel& grid);
 
 }  // namespace kr::sheeteditor

@@ -60,6 +60,28 @@ TEST_F(DcwContainerTest, DamagedFilesAreReportedAsDamaged) {
   EXPECT_EQ(readDcw(file_).status, DcwStatus::Damaged);
 }
 
+TEST_F(DcwContainerTest, APageBeyondThePageSetupLimitsReadsAsTheDefaultPage) {
+  const struct {
+    const char* page;
+    PageSetup read;
+  } cases[] = {
+      {R"(width="2147483648" height="15840")", PageSetup{}},
+      {R"(width="99999999" height="99999999")", PageSetup{}},
+      {R"(width="16384" height="15840")", PageSetup{}},
+      {R"(width="12240" height="15840" left="13000")", PageSetup{}},
+      {R"(width="11906" height="16838" left="1000" top="900" right="1000" bottom="900")",
+       PageSetup{11906, 16838, 1000, 900, 1000, 900}},
+  };
+  for (const auto& c : cases) {
+    const std::string manifest = std::string("<dcw format=\"3\" version=\"1\"><page ") + c.page + "/></dcw>";
+    ASSERT_EQ(platform::writeZipEntries(file_, {{"manifest.xml", manifest}, {"document.xml", "<document/>"}}),
+              platform::ZipCode::Ok);
+    const DcwRead read = readDcw(file_);
+    ASSERT_EQ(read.status, DcwStatus::Ok) << c.page;
+    EXPECT_EQ(read.document.page, c.read) << c.page;
+  }
+}
+
 TEST_F(DcwContainerTest, EntriesOutsideTheContainerAreNeverRead) {
   const std::string manifest = "<dcw format=\"3\" version=\"1\"><page width=\"12240\" height=\"15840\"/></dcw>";
   const std::string document =

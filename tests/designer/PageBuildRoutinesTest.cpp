@@ -104,7 +104,9 @@ TEST(AnnouncementPage, AMissingTemplateWritesNothing) {
   fs::create_directories(folders.templates);
   std::ofstream(folders.templates / "ANNOUNCE.WTP") << "<body><!--PageTitle-->  x  ";
   EXPECT_TRUE(buildAnnouncementPage(folders, id, announcementGrid()));
-  EXPECT_EQ(TempFolder::read(folders.website / (id + ".htm")), "<body><!--PageTitle--> x </body></html>");
+  // A template that declares no charset still gives a page that does.
+  EXPECT_EQ(TempFolder::read(folders.website / (id + ".htm")),
+            "<meta charset=\"utf-8\"><body><!--PageTitle--> x </body></html>");
 }
 
 namespace {

@@ -75,7 +75,8 @@ TEST_F(SheetPageTest, ATextBodyKeepsItsBlanksAndLineBreaks) {
   EXPECT_TRUE(result.bodyBuilt);
   EXPECT_TRUE(result.written);
   EXPECT_EQ(built(),
-            "<style type=\"text/css\">@import url(../css/stylesheet.css);</style><PRE><font style=\"font-size: "
+            "<meta charset=\"utf-8\"><style type=\"text/css\">@import url(../css/stylesheet.css);</style><PRE><font "
+            "style=\"font-size: "
             "10pt\">a  b\r\nc</FONT></PRE>");
   EXPECT_EQ(textBodyHtml("x<b>&y"), "<PRE><font style=\"font-size: 10pt\">x&lt;b&gt;&amp;y</FONT></PRE>");
 }
@@ -96,7 +97,8 @@ TEST_F(SheetPageTest, HeaderTitleAndFooterAreFullWidthTheBodyAsItIs) {
   EXPECT_TRUE(tables[0].starts_with("<TABLE WIDTH=\"100%\"")) << tables[0];
   EXPECT_EQ(tables[1].find("100%"), std::string::npos) << tables[1];
   EXPECT_TRUE(tables[2].starts_with("<TABLE WIDTH=\"100%\"")) << tables[2];
-  EXPECT_TRUE(page.starts_with("<style type=\"text/css\">@import url(../css/stylesheet.css);</style>"));
+  EXPECT_TRUE(
+      page.starts_with("<meta charset=\"utf-8\"><style type=\"text/css\">@import url(../css/stylesheet.css);</style>"));
   EXPECT_EQ(page.find("\r\n"), std::string::npos);
   EXPECT_FALSE(fs::exists(folders.data / (kPage + ".htm")));
 
@@ -306,6 +308,36 @@ TEST_F(SiteBuildTest, EveryMenuLinkOfABuiltSiteResolvesToAFile) {
   EXPECT_NE(website(list + ".htm").find(sub + ".htm"), std::string::npos);
   EXPECT_TRUE(fs::exists(site.websiteFolder() / (sub + ".htm")));
   EXPECT_NE(menu.find("Pine Club"), std::string::npos);
+}
+
+TEST_F(SiteBuildTest, EveryPageDeclaresItsEncodingAndMenuTextsArePlainText) {
+  addPage("Home & <News>", "ANNOUNCEMENT");
+  addPage("Results", "TABLE");
+  addPage("Flights", "LIST");
+  const std::string link = addPage("Club", "LINK");
+  const std::string text = addPage("Jos\xC3\xA9's notes", "TEXT");
+  writeFile(site.DataPath() / (text + ".txt"), "Jos\xC3\xA9");
+  site.SetWebsiteName("Pine & Oak");
+  site.SaveWebSiteFile();
+  site.OpenPage(link);
+  actions.LinkPageAction(0, link);
+  setLinkPageLink(grid, "http://club.example");
+  actions.LinkPageAction(1, link);
+  ASSERT_TRUE(builder.BuildSite(BuildMode::Preview, true));
+
+  int pages = 0;
+  for (const auto& entry : fs::directory_iterator(site.websiteFolder())) {
+    const std::string extension = entry.path().extension().string();
+    if (extension != ".htm" && extension != ".html") continue;
+    ++pages;
+    const std::string head = TempFolder::read(entry.path()).substr(0, 1024);
+    EXPECT_TRUE(std::regex_search(head, std::regex("charset=\"?utf-8", std::regex::icase))) << entry.path().filename();
+  }
+  EXPECT_GE(pages, 7);
+  const std::string menu = website("menu.htm");
+  EXPECT_NE(menu.find(">Home &amp; &lt;News&gt;"), std::string::npos);
+  EXPECT_EQ(menu.find("<News>"), std::string::npos);
+  EXPECT_NE(menu.find("<B>Pine &amp; Oak<"), std::string::npos);
 }
 
 TEST_F(SiteBuildTest, ABuildWithNothingChangedStillWritesTheFramesAndListPages) {

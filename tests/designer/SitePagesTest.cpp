@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "designer/build/DocumentHtml.h"
+#include "designer/build/HtmlText.h"
 #include "designer/build/ImagesTransfer.h"
 #include "designer/build/LinkPage.h"
 #include "designer/build/ListPage.h"
@@ -115,9 +116,19 @@ TEST(MenuFrame, WritesTheMenuLines) {
   const std::string calendar = "Calendar&nbsp; &nbsp; &nbsp; &nbsp; &nbsp; &nbsp; ";
   EXPECT_EQ(menuLinkText("Calendar"), calendar);
   EXPECT_EQ(menuLinkText("A much longer menu text"), "A much longer menu text");
+  EXPECT_EQ(menuLinkText("Fees & \"Dues\" <2027>"), "Fees &amp; &quot;Dues&quot; &lt;2027&gt;");
   EXPECT_EQ(menuLine("Calendar", kP), "<a ID=\"menulink\"href=\"" + kP + ".htm\">" + calendar + "</a><BR>" + rule);
   EXPECT_EQ(menuLinkLine("Club", "http://club.org", "_blank"),
             "<a ID=\"menulink\" target=_blank href= \"http://club.org\">" + menuLinkText("Club") + "</a><BR>" + rule);
+}
+
+TEST(HtmlText, APageWithoutACharsetGetsOneAndPlainTextIsEscaped) {
+  const std::string declared = "<html><head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">";
+  EXPECT_EQ(declaringCharset(declared), declared);
+  EXPECT_EQ(declaringCharset("<p>Jos\xC3\xA9</p>"), "<meta charset=\"utf-8\"><p>Jos\xC3\xA9</p>");
+  const std::string late = std::string(1100, ' ') + "charset";  // browsers look in the first 1024 bytes only
+  EXPECT_TRUE(declaringCharset(late).starts_with("<meta charset"));
+  EXPECT_EQ(plainTextHtml("Home & <News> \"x\""), "Home &amp; &lt;News&gt; &quot;x&quot;");
 }
 
 class ImagesTransferTest : public ::testing::Test {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "online/htmlpage/CellLink.h"
 #include "online/htmlpage/HtmlTokens.h"
 #include "online/htmlpage/StyleSheetBuild.h"
 #include "platform/grid/GridFile.h"
@@ -112,6 +113,36 @@ TEST_F(HTMLCompressTest, ConversionSetsTheBoxesFromTheSheetAndEscapesTextsOnce) 
   EXPECT_NE(html.find(">AT&amp;T width&#61;5</FONT>"), std::string::npos);
   EXPECT_NE(html.find(">one<br>two</FONT>"), std::string::npos);
   EXPECT_EQ(count(html, platform::Chr(255)), 0u);
+}
+
+TEST(CellLink, AddressesOfUrlFormulasBecomeLinks) {
+  const struct {
+    const char* formula;
+    const char* html;
+  } cases[] = {
+      {R"f(URL("{0A1B}.htm","News"))f", R"f(<A HREF="{0A1B}.htm">x</A>)f"},
+      {R"f(URL("https://club.example/?a=1&b=2","Site"))f",
+       R"f(<A HREF="https://club.example/?a&#61;1&amp;b&#61;2">x</A>)f"},
+      {R"f(url("club.example/say ""hi""","Q"))f", R"f(<A HREF="http://club.example/say%20&quot;hi&quot;">x</A>)f"},
+      {R"f(URL("mailto:pro@club.example","Mail"))f", R"f(<A HREF="mailto:pro@club.example">x</A>)f"},
+      {R"f(URL("javascript:alert(1)","Bad"))f", "x"},
+      {R"f(URL("unterminated)f", "x"},
+      {"SUM(A1:A3)", "x"},
+      {"", "x"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(linkedCellHtml(cellLinkAddress(c.formula), "x"), c.html) << c.formula;
+}
+
+TEST_F(HTMLCompressTest, LinkedCellsAreWrittenAsLinks) {
+  GridModel grid = sheet(2, 1);
+  grid.SetText(1, 1, "Results & more");
+  grid.setNote(1, 1, {"{0A1B} - Results", R"f(URL("{0A1B}.htm","Results & more"))f"});
+  grid.SetText(2, 1, "Federation");
+  grid.setNote(2, 1, {"www.golf.example", R"f(URL("http://www.golf.example","Federation"))f"});
+  long classes = 0;
+  const std::string html = page(grid, classes);
+  EXPECT_NE(html.find(R"f(<A HREF="{0A1B}.htm">Results &amp; more</A>)f"), std::string::npos) << html;
+  EXPECT_NE(html.find(R"f(<A HREF="http://www.golf.example">Federation</A>)f"), std::string::npos) << html;
 }
 
 TEST_F(HTMLCompressTest, CheckBoxesNarrowAndTrailingHiddenColumns) {

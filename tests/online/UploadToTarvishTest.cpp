@@ -197,8 +197,9 @@ TEST_F(UploadToTarvishTest, SaveBuildsZipsUploadsAndRegistersThePage) {
   EXPECT_EQ(upload.Save("New/Page.", *http), UploadToTarvishRules::SaveOutcome::End);
 
   const std::string page = uploadedPage("NewPage");
-  EXPECT_TRUE(page.starts_with("<html><body id=\"content_body\"><head><link title=CSS media=all "
-                               "href=\"../css/content.css\""));
+  EXPECT_TRUE(
+      page.starts_with("<html><body id=\"content_body\"><head><meta charset=\"utf-8\"><link title=CSS media=all "
+                       "href=\"../css/content.css\""));
   EXPECT_TRUE(page.ends_with("</body></html>\r\n"));
   EXPECT_EQ(page.find("\r\n"), page.size() - 2);
   EXPECT_EQ(page.find("  "), std::string::npos);

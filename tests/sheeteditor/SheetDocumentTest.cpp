@@ -197,6 +197,33 @@ TEST_F(SheetDocumentTest, AnExistingRecordIsSavedInPlace) {
   EXPECT_EQ(stored.Text(1, 1), "edited");
 }
 
+TEST_F(SheetDocumentTest, PicturesInTheDataFolderAreStoredRelativeToIt) {
+  document.LoadSpreadSheet(folder.path(), "week");
+  const fs::path inside = fs::absolute(folder / "logo.gif");
+  const fs::path outside = fs::absolute(folder.path().parent_path() / "elsewhere.gif");
+  GridModel& body = document.grid(kBody);
+  body.applyStyle(platform::GridRange::cell(1, 1), [&](platform::CellStyle& s) {
+    s.type = platform::CellType::Picture;
+    s.picture = inside.string();
+  });
+  body.applyStyle(platform::GridRange::cell(2, 1), [&](platform::CellStyle& s) {
+    s.type = platform::CellType::Picture;
+    s.picture = outside.string();
+  });
+  document.UndoStep(SheetUndo::kRecord, "Picture");
+  prompter.messageAnswers = {MessageResult::Yes};
+  ASSERT_TRUE(document.SaveSheet());
+  EXPECT_EQ(body.style(1, 1).picture, inside.string());  // the sheet on show keeps whole paths
+
+  GridModel stored;
+  ASSERT_TRUE(platform::loadGridFile(stored, folder / "week.ssb").ok);
+  EXPECT_EQ(stored.style(1, 1).picture, "logo.gif");
+  EXPECT_EQ(stored.style(2, 1).picture, outside.string());
+
+  document.LoadSpreadSheet(folder.path(), "week");
+  EXPECT_EQ(document.grid(kBody).style(1, 1).picture, inside.lexically_normal().string());
+}
+
 TEST_F(SheetDocumentTest, ABlankSheetGoesThroughTheListWithAnEmptyName) {
   document.LoadSpreadSheet(folder.path(), "");
   dialogAnswers = {""};

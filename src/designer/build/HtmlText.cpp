@@ -45,6 +45,27 @@ std::string escapedCellText(std::string_view text) {
   return out;
 }
 
+std::string plainTextHtml(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+std::string declaringCharset(std::string page) {
+  if (findNoCase(std::string_view(page).substr(0, 1024), "charset") == std::string_view::npos)
+    page.insert(0, "<meta charset=\"utf-8\">");
+  return page;
+}
+
 bool greaterThanBlank(std::string_view text) { return platform::Trim(text) > std::string(" "); }
 
 }  // namespace kr::designer

@@ -1,5 +1,6 @@
 #include "designer/build/MenuFrame.h"
 
+#include "designer/build/HtmlText.h"
 #include "platform/runtime/Basic.h"
 #include "platform/runtime/BasicText.h"
 #include "shared/TextRoutines.h"
@@ -30,14 +31,14 @@ std::string siteNameCell(std::string_view siteName) {
   return "<td height=\"49\" width=\"141\" style=\"background-image: url('../images/header-gold-fad.jpg'); "
          "background-repeat: repeat-y; background-attachment: scroll\"><p align=\"center\"><FONT "
          "COLOR=\"#006400\"><B>" +
-         std::string(siteName) + "<Weblogo></B></td>";
+         plainTextHtml(siteName) + "<Weblogo></B></td>";
 }
 
 std::string menuLinkText(std::string_view menuText) {
   std::string padded(menuText);
   const long length = platform::Len(menuText);
   if (length < kMenuTextWidth) padded.append(static_cast<std::size_t>(kMenuTextWidth - length), ' ');
-  return shared::ReplaceText(padded, "  ", "&nbsp; ");
+  return shared::ReplaceText(plainTextHtml(padded), "  ", "&nbsp; ");
 }
 
 std::string menuLine(std::string_view menuText, std::string_view pageId) {

@@ -15,9 +15,10 @@ struct LogoSize {
 LogoSize fittedLogoSize(LogoSize picture);
 // The cell with the logo picture at the size given.
 std::string logoCell(std::string_view logoFile, LogoSize shown);
+// Menu texts and the site name are plain text: "&", "<", ">" and quotes go in as entities.
 // The cell without a logo: the site name, with the "<Weblogo>" marker kept behind it.
 std::string siteNameCell(std::string_view siteName);
-// The menu text padded with blanks to 20 characters, each pair of blanks then "&nbsp; ".
+// The menu text padded with blanks to 20 characters, escaped, each pair of blanks then "&nbsp; ".
 std::string menuLinkText(std::string_view menuText);
 // The line of an item whose page is on the site, followed by the menu marker again.
 std::string menuLine(std::string_view menuText, std::string_view pageId);

@@ -71,7 +71,8 @@ std::optional<std::string> startFromTemplate(const SiteFolders& folders, std::st
 }
 
 bool writeBuiltPage(const SiteFolders& folders, std::string_view pageId, std::string_view text) {
-  return isPageId(pageId) && platform::writeFileAtomically(builtPagePath(folders, pageId), text);
+  return isPageId(pageId) &&
+         platform::writeFileAtomically(builtPagePath(folders, pageId), declaringCharset(std::string(text)));
 }
 
 }  // namespace kr::designer

@@ -2,9 +2,11 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <sstream>
 
 #include "designer/document/DocumentXml.h"
+#include "designer/document/PageSetupRules.h"
 #include "platform/zip/ZipMemory.h"
 
 namespace kr::designer {
@@ -50,13 +52,20 @@ int manifestVersion(const pugi::xml_document& xml) {
   return root.attribute("version").as_int();
 }
 
+// A page of no size is damage; one beyond the page setup's limits (a size no dialog could
+// have set) is read as the default page, so the text still opens and the editor never lays
+// out an endless page.
 bool readPage(const pugi::xml_node& node, PageSetup& page) {
   if (!node) return false;
-  const auto value = [&](const char* name, long fallback) { return node.attribute(name).as_int(fallback); };
-  page = {value("width", page.width), value("height", page.height), value("left", page.left),
-          value("top", page.top),     value("right", page.right),   value("bottom", page.bottom)};
-  return page.width > 0 && page.height > 0 && page.left >= 0 && page.top >= 0 && page.right >= 0 &&
-         page.bottom >= 0;
+  const auto value = [&](const char* name, long fallback) { return node.attribute(name).as_llong(fallback); };
+  const auto held = [](long long twips) { return static_cast<long>(std::clamp(twips, -1LL, 1LL << 20)); };
+  const PageSetup read{held(value("width", page.width)), held(value("height", page.height)),
+                       held(value("left", page.left)),   held(value("top", page.top)),
+                       held(value("right", page.right)), held(value("bottom", page.bottom))};
+  if (read.width <= 0 || read.height <= 0 || read.left < 0 || read.top < 0 || read.right < 0 || read.bottom < 0)
+    return false;
+  page = pageSetupWithinLimits(read, PageSetup{});
+  return true;
 }
 
 int versionOnDisk(const fs::path& file) {

@@ -113,6 +113,10 @@ constexpr std::array kTextPopup{
 std::span<const DocMenuEntry> docMenuEntries() { return kEntries; }
 std::span<const DocMenuEntry> textPopupEntries() { return kTextPopup; }
 
+std::string_view docItemShortcut(const DocMenuEntry& entry, bool pageEditor) {
+  return pageEditor && entry.item == D::Print ? std::string_view() : entry.shortcut;
+}
+
 bool docItemShown(DocItem item, bool pageEditor) {
   if (!pageEditor) return true;
   switch (item) {

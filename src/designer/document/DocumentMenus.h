@@ -31,6 +31,9 @@ std::span<const DocMenuEntry> docMenuEntries();
 // Hidden in page-editor mode: the page views, headers and footers, the page break and their
 // separators.
 bool docItemShown(DocItem item, bool pageEditor);
+// The item's key. In page-editor mode Print has none: the designer's preview holds Ctrl+P,
+// and Print stays on its menu item.
+std::string_view docItemShortcut(const DocMenuEntry& entry, bool pageEditor);
 // The zoom of a Zoom item in per cent; 0 for other items.
 int zoomOfItem(DocItem item);
 

@@ -35,4 +35,8 @@ bool pageSetupAcceptable(const PageSetup& page) {
          within(page.right, page.width) && within(page.top, page.height) && within(page.bottom, page.height);
 }
 
+PageSetup pageSetupWithinLimits(const PageSetup& read, const PageSetup& fallback) {
+  return pageSetupAcceptable(read) ? read : fallback;
+}
+
 }  // namespace kr::designer

@@ -26,5 +26,7 @@ std::string paperName(long width, long height);
 // "Ok" may be pressed: a width of at most 16383, a height up to 32767, and margins above 0
 // and not beyond the width or height.
 bool pageSetupAcceptable(const PageSetup& page);
+// A page read from a file, held to the same limits: one beyond them gives way to `fallback`.
+PageSetup pageSetupWithinLimits(const PageSetup& read, const PageSetup& fallback);
 
 }  // namespace kr::designer

@@ -1,5 +1,6 @@
 #include "designer/pages/SheetPage.h"
 
+#include "designer/build/HtmlText.h"
 #include "designer/build/LinkEmailAddresses.h"
 #include "designer/store/PageFiles.h"
 #include "designer/store/PageId.h"
@@ -110,7 +111,8 @@ SheetPageBuild buildSheetPage(const SiteFolders& folders, std::string_view pageI
 
   if (body != SheetBody::GridWithoutStyleSheet) page = std::string(kStyleSheetImport) + LinkEmailAddresses(page);
   if (body == SheetBody::Grid) page = online::SqueezeSpaces(page);
-  result.written = platform::writeFileAtomically(folders.website / (std::string(pageId) + ".htm"), page);
+  const fs::path built = folders.website / (std::string(pageId) + ".htm");
+  result.written = platform::writeFileAtomically(built, declaringCharset(std::move(page)));
   placePictures(folders, pageId);
   return result;
 }

@@ -70,7 +70,7 @@ bool SiteBuilder::BuildSite(BuildMode mode, bool allPages) {
   replaceFirst(menu, "<weblogo>", logoCellText());
   homePage_.clear();
   BuildMenuLinks(1, 1, menu);
-  platform::writeFileAtomically(menuFile, menu);
+  platform::writeFileAtomically(menuFile, declaringCharset(menu));
 
   const fs::path indexFile = folders.website / "index.html";
   std::string index = frameFromTemplate(folders, "index.wtp", indexFile);
@@ -78,7 +78,7 @@ bool SiteBuilder::BuildSite(BuildMode mode, bool allPages) {
   const std::string framePage =
       mode == BuildMode::Publish || remembered.empty() ? homePage_ : remembered + ".htm";
   replaceFirst(index, "<framepage>", escapedCellText(framePage));
-  platform::writeFileAtomically(indexFile, index);
+  platform::writeFileAtomically(indexFile, declaringCharset(index));
 
   host_.hideTipBox();
   if (mode == BuildMode::Preview) host_.openInBrowser(indexFile);

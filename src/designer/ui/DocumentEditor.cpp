@@ -24,6 +24,7 @@
 #include "designer/document/DocumentLinks.h"
 #include "designer/document/DocumentPictures.h"
 #include "designer/document/HtmlExport.h"
+#include "designer/document/PageSetupRules.h"
 #include "designer/document/ParagraphFrames.h"
 #include "designer/document/RtfReader.h"
 #include "designer/document/RtfWriter.h"
@@ -323,6 +324,8 @@ void DocumentEditor::refreshMenus() {
   for (const DocMenuEntry& entry : docMenuEntries()) {
     QAction* action = actions_.at(entry.item);
     action->setVisible(docItemShown(entry.item, pageEditor_));
+    if (!entry.shortcut.empty())
+      action->setShortcut(QKeySequence(qs(std::string(docItemShortcut(entry, pageEditor_)))));
   }
   const std::map<DocItem, bool> enabled{
       {DocItem::Undo, editable && document->isUndoAvailable()},
@@ -725,12 +728,7 @@ bool DocumentEditor::importFile(const fs::path& file) {
       loaded = documentOfText(textOfFile(*bytes));
       break;
   }
-  const PageSetup kept = page_;
-  if (!takePage) loaded.page = kept;
-  const auto positive = [](long value, long fallback) { return value > 0 ? value : fallback; };
-  loaded.page = {positive(loaded.page.width, kept.width),   positive(loaded.page.height, kept.height),
-                 positive(loaded.page.left, kept.left),     positive(loaded.page.top, kept.top),
-                 positive(loaded.page.right, kept.right),   positive(loaded.page.bottom, kept.bottom)};
+  loaded.page = takePage ? pageSetupWithinLimits(loaded.page, page_) : page_;
   setDocument(loaded);
   if (!notice.empty()) showError(notice);
   return true;

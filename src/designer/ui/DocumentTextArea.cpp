@@ -5,8 +5,10 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <QTextTable>
 
 #include "designer/ui/DocumentPages.h"
+#include "designer/ui/TextDocumentBridge.h"
 
 namespace kr::designer::ui {
 
@@ -47,7 +49,56 @@ void DocumentTextArea::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
+  if (!isReadOnly() && (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
+      moveToNextCell(event->key() == Qt::Key_Backtab)) {
+    event->accept();
+    return;
+  }
+  if (!isReadOnly() && !event->text().isEmpty() && !(event->modifiers() & Qt::ControlModifier)) leaveLinkAtItsEnd();
   QTextEdit::keyPressEvent(event);
+}
+
+void DocumentTextArea::leaveLinkAtItsEnd() {
+  const QTextCursor cursor = textCursor();
+  if (cursor.hasSelection() || !cursor.charFormat().isAnchor()) return;
+  QTextCursor after = cursor;
+  if (!cursor.atBlockEnd()) {
+    after.movePosition(QTextCursor::NextCharacter);
+    const QTextCharFormat next = after.charFormat();
+    if (next.isAnchor() && next.anchorHref() == cursor.charFormat().anchorHref() &&
+        next.property(kFieldProperty) == cursor.charFormat().property(kFieldProperty))
+      return;  // inside the link: typing changes its text
+  }
+  QTextCharFormat plain = cursor.charFormat();
+  plain.setAnchor(false);
+  plain.clearProperty(QTextFormat::AnchorHref);
+  plain.clearProperty(kFieldProperty);
+  plain.setFontUnderline(false);
+  plain.clearForeground();
+  setCurrentCharFormat(plain);
+}
+
+bool DocumentTextArea::moveToNextCell(bool backwards) {
+  QTextCursor cursor = textCursor();
+  QTextTable* table = cursor.currentTable();
+  if (!table) return false;
+  const QTextTableCell cell = table->cellAt(cursor);
+  int row = cell.row();
+  int column = backwards ? cell.column() - 1 : cell.column() + cell.columnSpan();
+  if (column >= table->columns()) {
+    column = 0;
+    row += cell.rowSpan();
+  } else if (column < 0) {
+    if (row == 0) return true;
+    column = table->columns() - 1;
+    --row;
+  }
+  if (row >= table->rows()) table->appendRows(1);
+  const QTextTableCell next = table->cellAt(row, column);
+  cursor.setPosition(next.firstCursorPosition().position());
+  cursor.setPosition(next.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+  setTextCursor(cursor);
+  return true;
 }
 
 void DocumentTextArea::contextMenuEvent(QContextMenuEvent* event) {

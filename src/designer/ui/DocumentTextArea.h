@@ -1,7 +1,9 @@
 #pragma once
 // The text area of the document editor: a QTextEdit that also paints paragraph frames and,
 // when asked, the grid lines of tables without lines; Ctrl+B, Ctrl+I and Ctrl+U toggle bold,
-// italic and underline, and Insert toggles overwriting.
+// italic and underline, and Insert toggles overwriting. Text typed at the end of a hyperlink
+// (Enter too) is not part of it; Tab in a table goes to the next cell (a new row after the
+// last), Shift+Tab to the one before.
 #include <QTextEdit>
 
 namespace kr::designer::ui {
@@ -26,6 +28,10 @@ class DocumentTextArea : public QTextEdit {
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
+  void leaveLinkAtItsEnd();
+  // False outside a table.
+  bool moveToNextCell(bool backwards);
+
   bool gridLines_ = true;
 };
 

@@ -1,7 +1,9 @@
 #include "designer/ui/PageEditors.h"
 
 #include <QMenu>
+#include <QMenuBar>
 #include <QWidget>
+#include <algorithm>
 
 #include "designer/pages/DocumentPage.h"
 #include "designer/pages/SheetPage.h"
@@ -48,13 +50,43 @@ void PageEditors::show(QWidget* editor) {
   if (editor) editor->setVisible(true);
 }
 
+void PageEditors::setMenuBar(QMenuBar* bar) {
+  menuBar_ = bar;
+  showMenus(nullptr, "");
+}
+
+std::vector<QMenu*> PageEditors::menusOf(QWidget* editor, std::string_view type) const {
+  if (!editor) return {};
+  if (editor == editors_.pageGrid) {
+    if (platform::EqualsText(type, "TABLE")) return {editors_.pageGrid->tableMenu()};
+    return {};
+  }
+  if (editor == editors_.sheet) return editors_.sheet->menus();
+  if (editor == editors_.document) return editors_.document->menus();
+  if (editor == editors_.htmlPage && editors_.htmlMenu) return {editors_.htmlMenu};
+  return {};
+}
+
+void PageEditors::showMenus(QWidget* editor, std::string_view type) {
+  if (!menuBar_) return;
+  const std::vector<QMenu*> shown = menusOf(editor, type);
+  std::vector<QMenu*> every;
+  for (QWidget* each : {static_cast<QWidget*>(editors_.pageGrid), static_cast<QWidget*>(editors_.sheet),
+                        static_cast<QWidget*>(editors_.document), editors_.htmlPage})
+    for (QMenu* menu : menusOf(each, "TABLE")) every.push_back(menu);
+  for (QMenu* menu : every)
+    if (std::find(shown.begin(), shown.end(), menu) == shown.end()) menuBar_->removeAction(menu->menuAction());
+  for (QMenu* menu : shown)
+    if (!menuBar_->actions().contains(menu->menuAction())) menuBar_->addMenu(menu);
+}
+
 bool PageEditors::pageAction(std::string_view type, int action, std::string_view pageId, long menuItem,
                              PageLink* link) {
   QWidget* editor = editorFor(type);
   if (!editor) return false;
   if (action == 0) {
     show(editor);
-    if (tableMenu_) tableMenu_->menuAction()->setVisible(platform::EqualsText(type, "TABLE"));
+    showMenus(editor, type);
   }
   if (editor == editors_.pageGrid) {
     const PageLink result = editors_.pageGrid->pageAction(type, action, pageId, menuItem);

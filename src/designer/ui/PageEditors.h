@@ -2,17 +2,21 @@
 // The four page editors of the designer window and the page actions that run in them: the
 // page grid (ANNOUNCEMENT, TABLE, LIST, LINK), the sheet editor (SPREADSHEET, REPORT/VIEW,
 // TEXT), the document editor (DOCUMENT) and the HTML page control (HTML, PROGRAM). Action 0
-// shows the page in its editor and hides the other three (the Table menu shows only for
-// TABLE pages), 1 saves it, 2 builds it into website/.
+// shows the page in its editor and hides the other three, 1 saves it, 2 builds it into
+// website/. The menus of the editor on show stand on the window's menu bar behind its own
+// (the grid's Table menu for TABLE pages only); the other editors' menus come off the bar,
+// so that none of their keys acts for a page that is not shown.
 #include <QObject>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "designer/build/LinkPage.h"
 
 class QMenu;
+class QMenuBar;
 class QWidget;
 
 namespace kr::sheeteditor::ui {
@@ -45,6 +49,7 @@ class PageEditors : public QObject {
     DocumentEditor* document = nullptr;
     QWidget* htmlPage = nullptr;
     HtmlPageLoad loadHtmlPage;
+    QMenu* htmlMenu = nullptr;
   };
 
   PageEditors(WebSiteXML& site, Editors editors, QObject* parent = nullptr);
@@ -52,8 +57,10 @@ class PageEditors : public QObject {
 
   // The product code the page editors work for (the window's ActiveProgram).
   void setActiveProgram(std::string code) { activeProgram_ = std::move(code); }
-  // The Table menu on the window's menu bar.
-  void setTableMenu(QMenu* menu) { tableMenu_ = menu; }
+  // The window's menu bar, which takes the menus of the editor on show.
+  void setMenuBar(QMenuBar* bar);
+  // Puts the menus of an editor shown without a page action on the bar (no Table menu).
+  void showMenusOf(QWidget* editor) { showMenus(editor, ""); }
 
   // Runs the action of the page type on the page whose record is open; a LINK page gives
   // its address and target (actions 1 and 2). False for a type no editor takes.
@@ -64,13 +71,15 @@ class PageEditors : public QObject {
 
  private:
   void show(QWidget* editor);
+  std::vector<QMenu*> menusOf(QWidget* editor, std::string_view type) const;
+  void showMenus(QWidget* editor, std::string_view type);
   void sheetAction(int action, std::string_view pageId);
   void documentAction(int action, std::string_view pageId);
   void htmlAction(int action, std::string_view pageId, bool programPage);
 
   WebSiteXML& site_;
   Editors editors_;
-  QMenu* tableMenu_ = nullptr;
+  QMenuBar* menuBar_ = nullptr;
   std::string activeProgram_;
   std::unique_ptr<online::HTMLCompressWindow> compressWindow_;
 };

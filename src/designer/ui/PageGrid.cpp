@@ -56,10 +56,12 @@ long PageGrid::rowHeightLimit() const {
   return static_cast<long>(platform::pixelsToTwips(top ? top->height() : height()) / 3);
 }
 
-PageLink PageGrid::pageAction(std::string_view type, int action, std::string_view pageId, long menuItem) {
+PageLink PageGrid::pageAction(std::string_view type, int action, std::string_view requestedId, long menuItem) {
+  // Callers may pass a view of pageId_ itself, which the assignment below would leave dangling.
+  const std::string pageId(requestedId);
   actions_.setRowHeightLimit(rowHeightLimit());
   grid_.SetWidth(static_cast<long>(platform::pixelsToTwips(view_->viewport()->width())));
-  if (action == 0) pageId_ = std::string(pageId);
+  if (action == 0) pageId_ = pageId;
   PageLink link;
   if (platform::EqualsText(type, "ANNOUNCEMENT")) {
     if (action == 0) kind_ = Kind::Announcement;

@@ -15,6 +15,7 @@
 #include "designer/ui/PageTypeEditor.h"
 #include "designer/ui/WebDesign.h"
 #include "main/StatusLevelText.h"
+#include "platform/prompt/Prompter.h"
 #include "sheeteditor/ui/SpreadSheetEditor.h"
 
 namespace kr::designer::ui {
@@ -57,7 +58,10 @@ class WindowBuildHost : public SiteBuildHost {
   }
   void hideTipBox() override {}
   void openInBrowser(const fs::path& file) override {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string())))) return;
+    platform::showMessage("No web browser could be started to show the website. It is built; open " + file.string() +
+                              " in a web browser to see it.",
+                          "Preview", platform::MessageButtons::Ok, platform::MessageIcon::Information);
   }
 
  private:
@@ -92,16 +96,21 @@ class SitePages : public QObject {
     sheet_ = new sheeteditor::ui::SpreadSheetEditor(slot);
     document_ = new DocumentEditor(slot);
     HTMLPage* html = window.htmlPage();
-    PageEditors::Editors parts{grid_, sheet_, document_, html,
+    PageEditors::Editors parts{grid_,
+                               sheet_,
+                               document_,
+                               html,
                                [this, html](std::string_view id, bool program) {
                                  html->LoadHTMLPage(window_.site().DataPath(), std::string(id), program);
-                               }};
+                               },
+                               html->htmlMenu()};
     editors_ = new PageEditors(window.site(), parts, this);
     editors_->setActiveProgram(window.ActiveProgram());
-    QMenu* table = grid_->tableMenu();
-    window.menuBar()->addMenu(table);
-    table->menuAction()->setVisible(false);
-    editors_->setTableMenu(table);
+    editors_->setMenuBar(window.menuBar());
+    // A placeholder page shows in the HTML page control without a page action: the menus of
+    // the editor shown before go all the same.
+    connect(slot, &QStackedWidget::currentChanged, this,
+            [this, slot] { editors_->showMenusOf(slot->currentWidget()); });
     host_ = std::make_unique<WindowBuildHost>(window, *editors_);
     builder_ = std::make_unique<SiteBuilder>(window.site(), *host_);
 

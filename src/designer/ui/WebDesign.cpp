@@ -343,6 +343,7 @@ void WebDesign::LoadPageTree(const std::string& selectId) {
   counters_ = listing.counters;
   for (const ListedPage& page : listing.pages) {
     auto* item = new QTreeWidgetItem(categories.at(std::string(pageCategory(page.type))), {qs(page.text())});
+    item->setToolTip(0, qs(page.text()));  // the panel may be narrower than the name
     item->setData(0, kKeyRole, qs(page.id));
     item->setData(0, kTagRole, qs(page.type));
     colourPageItem(item, page.published);
@@ -398,6 +399,7 @@ void WebDesign::refreshMenuTree() {
           ++number;
           auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(menuTree_);
           item->setText(0, qs(entry.text));
+          item->setToolTip(0, qs(entry.text));
           item->setData(0, kKeyRole, static_cast<qlonglong>(number));
           item->setFlags(item->flags() | Qt::ItemIsEditable);
           item->setForeground(0, entry.shown ? QColor(Qt::black) : kHiddenText);

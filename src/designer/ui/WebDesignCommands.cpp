@@ -200,6 +200,7 @@ void WebDesign::InsertMenuItem(bool asMenuItem, bool asSubItem) {
     store.SetReportType("SPREADSHEET");
     store.SetAction(4);
     reports::ui::OpenSaveWebReportsDialog dialog(store, this);
+    dialog.prepare();
     dialog.exec();
     if (store.ReportDiskFile().empty()) return;
     pageId = fs::path(store.ReportDiskFile()).stem().string();

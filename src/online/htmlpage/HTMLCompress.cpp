@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "online/SqueezeSpaces.h"
+#include "online/htmlpage/CellLink.h"
 #include "online/htmlpage/HtmlTokens.h"
 #include "online/htmlpage/StyleSheetBuild.h"
 #include "platform/grid/GridExport.h"
@@ -51,7 +52,8 @@ void prepareCells(platform::GridModel& grid) {
         const std::string space = platform::Chr(160);
         grid.SetText(c, r, ticked ? "[ " + platform::Chr(215) + " ]" : "[" + space + space + space + space + "]");
       }
-      if (!grid.Text(c, r).empty()) grid.SetText(c, r, webCellText(grid.Text(c, r)));
+      if (grid.Text(c, r).empty()) continue;
+      grid.SetText(c, r, linkedCellHtml(cellLinkAddress(grid.note(c, r).formula), webCellText(grid.Text(c, r))));
     }
   }
   for (long c = grid.MaxCols(); c >= 1; --c) {

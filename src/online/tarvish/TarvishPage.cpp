@@ -18,7 +18,8 @@ namespace {
 
 constexpr const char* kHandOver = "working";
 constexpr const char* kHead =
-    "<html><body id=\"content_body\"><head><link title=CSS media=all href=\"../css/content.css\" type=text/css "
+    "<html><body id=\"content_body\"><head><meta charset=\"utf-8\">"
+    "<link title=CSS media=all href=\"../css/content.css\" type=text/css "
     "rel=stylesheet><link title=CSS media=all href=\"../css/font.css\" type=text/css rel=stylesheet>"
     "<link title=CSS media=all href=\"../css/color.css\" type=text/css rel=stylesheet>";
 

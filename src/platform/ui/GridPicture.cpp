@@ -25,7 +25,9 @@ QSizeF pictureSizeTwips(const QImage& picture) {
 
 QRectF pictureRect(const QRectF& cell, const QImage& picture, bool stretch, double scale) {
   if (stretch) return cell;
-  const QSizeF size = pictureSizeTwips(picture) * scale;
+  QSizeF size = pictureSizeTwips(picture) * scale;
+  if (size.width() > cell.width() || size.height() > cell.height())
+    size.scale(cell.size(), Qt::KeepAspectRatio);  // a picture larger than its cell stays inside it
   return {cell.center().x() - size.width() / 2, cell.bottom() - size.height(), size.width(), size.height()};
 }
 

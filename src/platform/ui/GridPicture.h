@@ -1,7 +1,8 @@
 #pragma once
 // The pictures of picture cells: read once per file, and placed at their own size (the
-// resolution the file records; the screen's 96 dots an inch when it records none) at the
-// bottom of the cell, centred across it, or over the whole cell when the cell stretches it.
+// resolution the file records; the screen's 96 dots an inch when it records none), scaled
+// down in proportion when the cell is smaller, at the bottom of the cell, centred across it,
+// or over the whole cell when the cell stretches it.
 // The grid view, the preview and the printed page place them alike.
 #include <QImage>
 #include <QRectF>

@@ -12,12 +12,14 @@
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QScrollBar>
+#include <QStyleOptionButton>
 #include <QStyledItemDelegate>
 #include <QToolTip>
 
 #include "platform/grid/GridColumnLetters.h"
 #include "platform/grid/GridTextRuns.h"
 #include "platform/ui/GridLook.h"
+#include "platform/ui/GridMultiLineEditor.h"
 #include "platform/ui/GridPicture.h"
 #include "platform/ui/OleColor.h"
 #include "platform/ui/QtGridTextMeasure.h"
@@ -161,13 +163,14 @@ class GridCellDelegate : public QStyledItemDelegate {
   // runs on over empty cells (GridTextRuns) is drawn by each cell it covers, in its part.
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     const long col = index.column() + 1, row = index.row() + 1;
+    const CellStyle& s = grid_.style(col, row);
+    if (s.type == CellType::Button) return paintButton(painter, option, index);
     const long source = textRunLastCol(grid_, col, row) > col ? col : textRunSourceCol(grid_, col, row);
     if (source > 0) {
       paintTextRun(painter, option, index, source);
       return;
     }
     QStyledItemDelegate::paint(painter, option, index);
-    const CellStyle& s = grid_.style(col, row);
     if (s.type != CellType::Picture || s.picture.empty()) return;
     const QImage& picture = gridPicture(s.picture);
     if (picture.isNull()) return;
@@ -202,6 +205,25 @@ class GridCellDelegate : public QStyledItemDelegate {
     painter->restore();
   }
 
+  // Button cells look like push buttons, in the cell's font, with its text and picture.
+  void paintButton(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QStyleOptionViewItem item = option;
+    initStyleOption(&item, index);
+    QStyleOptionButton button;
+    button.rect = option.rect.adjusted(1, 1, -1, -1);
+    button.state = (option.state & QStyle::State_Enabled) | QStyle::State_Raised;
+    button.text = item.text;
+    button.fontMetrics = QFontMetrics(item.font);
+    button.icon = item.icon;
+    button.iconSize = item.decorationSize;
+    painter->save();
+    painter->setFont(item.font);
+    const QWidget* widget = option.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_PushButton, &button, painter, widget);
+    painter->restore();
+  }
+
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
     const CellStyle& s = grid_.style(index.column() + 1, index.row() + 1);
     if (s.type == CellType::ComboBox) {
@@ -210,6 +232,7 @@ class GridCellDelegate : public QStyledItemDelegate {
       box->setEditable(false);
       return box;
     }
+    if (s.multiLine) return new GridMultiLineEditor(s.maxEditLen, parent);
     auto* line = new QLineEdit(parent);
     line->setMaxLength(static_cast<int>(std::clamp(s.maxEditLen, 1L, 32767L)));
     if (s.type == CellType::Integer) line->setValidator(new QIntValidator(line));
@@ -222,12 +245,35 @@ class GridCellDelegate : public QStyledItemDelegate {
       box->setCurrentIndex(box->findText(text));
     else if (auto* line = qobject_cast<QLineEdit*>(editor))
       line->setText(text);
+    else if (auto* lines = qobject_cast<GridMultiLineEditor*>(editor))
+      lines->setCellText(text);
+  }
+  // Enter ends a multi-line edit as it ends a one-line one; the key then goes on to the grid.
+  bool eventFilter(QObject* object, QEvent* event) override {
+    auto* lines = qobject_cast<GridMultiLineEditor*>(object);
+    if (lines && event->type() == QEvent::KeyPress && GridMultiLineEditor::endsEdit(*static_cast<QKeyEvent*>(event))) {
+      emit commitData(lines);
+      emit closeEditor(lines, QAbstractItemDelegate::NoHint);
+      return false;
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
+  }
+  // A multi-line editor shows at least three lines, over the rows below when its own is lower.
+  void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                            const QModelIndex& index) const override {
+    QStyledItemDelegate::updateEditorGeometry(editor, option, index);
+    if (!qobject_cast<GridMultiLineEditor*>(editor)) return;
+    QRect area = option.rect;
+    area.setHeight(std::max(area.height(), 3 * option.fontMetrics.lineSpacing() + 8));
+    editor->setGeometry(area);
   }
   void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
     if (auto* box = qobject_cast<QComboBox*>(editor))
       model->setData(index, box->currentText(), Qt::EditRole);
     else if (auto* line = qobject_cast<QLineEdit*>(editor))
       model->setData(index, line->text(), Qt::EditRole);
+    else if (auto* lines = qobject_cast<GridMultiLineEditor*>(editor))
+      model->setData(index, lines->cellText(), Qt::EditRole);
   }
 
  private:

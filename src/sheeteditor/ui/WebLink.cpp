@@ -131,7 +131,8 @@ void WebLink::chooseRow(int row) {
     LinkAddress->setFocus();
     return;
   }
-  LinkAddresstoInternalWebsite->setText(Grid1->item(row, 1)->text());
+  // A button reads "&" as its access key; a page name shows as it is written.
+  LinkAddresstoInternalWebsite->setText(Grid1->item(row, 1)->text().replace('&', "&&"));
   LinkAddresstoInternalWebsite->show();
   LinkAddresstoInternalWebsite->raise();
 }

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QBuffer>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTextTable>
 #include <QToolButton>
 #include <sys/stat.h>
 
@@ -128,6 +131,61 @@ TEST_F(DocumentEditorTest, HyperlinksAreHighlightedAndKeepTheirIdentity) {
   }
   EXPECT_EQ(runs[2].field, 0);
   EXPECT_FALSE(runs[2].format.underline);
+}
+
+TEST_F(DocumentEditorTest, TextTypedAfterALinkIsNotPartOfIt) {
+  RichDocument document;
+  Paragraph paragraph;
+  paragraph.runs.push_back(textRun("See "));
+  paragraph.runs.push_back(linkRun("Results", {}, 1, "x.htm"));
+  document.blocks.emplace_back(paragraph);
+  editor_.setDocument(document);
+  editor_.HighlightHyperlinks();
+  QTextEdit* area = editor_.textArea();
+  const auto type = [&](int key, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(area, &press);
+  };
+  area->moveCursor(QTextCursor::End);
+  type(Qt::Key_Period, ".");
+  type(Qt::Key_Return, "\r");
+  type(Qt::Key_N, "n");
+  area->moveCursor(QTextCursor::Start);
+  area->moveCursor(QTextCursor::Right);
+  area->moveCursor(QTextCursor::Right);
+  area->moveCursor(QTextCursor::Right);
+  area->moveCursor(QTextCursor::Right);
+  area->moveCursor(QTextCursor::Right);
+  type(Qt::Key_E, "e");  // inside the link: part of its text
+  const RichDocument typed = editor_.document();
+  const auto& first = std::get<Paragraph>(typed.blocks.at(0)).runs;
+  ASSERT_EQ(first.size(), 3u);
+  EXPECT_EQ(first[1].text, "Reesults");
+  EXPECT_EQ(first[1].target, "x.htm");
+  EXPECT_EQ(first[2].text, ".");
+  EXPECT_TRUE(first[2].target.empty());
+  EXPECT_FALSE(first[2].format.underline);
+  const auto& second = std::get<Paragraph>(typed.blocks.at(1)).runs;
+  ASSERT_EQ(second.size(), 1u);
+  EXPECT_TRUE(second[0].target.empty());
+}
+
+TEST_F(DocumentEditorTest, TabGoesFromCellToCellAndAddsARowAfterTheLast) {
+  QTextEdit* area = editor_.textArea();
+  QTextTable* table = area->textCursor().insertTable(2, 2);
+  area->setTextCursor(table->cellAt(0, 1).firstCursorPosition());
+  const auto tab = [&](int key = Qt::Key_Tab) {
+    QKeyEvent press(QEvent::KeyPress, key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier, "\t");
+    QApplication::sendEvent(area, &press);
+    const QTextTableCell cell = table->cellAt(area->textCursor());
+    return std::pair(cell.row(), cell.column());
+  };
+  EXPECT_EQ(tab(), std::pair(1, 0));
+  EXPECT_EQ(tab(), std::pair(1, 1));
+  EXPECT_EQ(tab(), std::pair(2, 0));
+  EXPECT_EQ(table->rows(), 3);
+  EXPECT_EQ(tab(Qt::Key_Backtab), std::pair(1, 1));
+  EXPECT_EQ(area->toPlainText().count('\t'), 0);
 }
 
 TEST_F(DocumentEditorTest, PicturesAreSizeCheckedAndCopiedUnderFreeNames) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QMenu>
+#include <functional>
 #include <vector>
 
+#include "designer/pages/PageGridFile.h"
 #include "designer/store/WebSiteXML.h"
 #include "designer/ui/PageGrid.h"
 #include "platform/prompt/ScriptedPrompter.h"
@@ -43,6 +45,41 @@ TEST_F(PageGridTest, TheTableMenuOffersTheTableCommands) {
   for (const char* text : {"&Auto set Column Widths", "Column to the &Left", "Column to the &Right", "Row &Above",
                            "&Column", "&Row", "&HyperLink"})
     EXPECT_TRUE(texts.contains(text)) << text;
+}
+
+bool holdsText(const platform::GridModel& g, const std::string& text) {
+  for (long row = 1; row <= g.MaxRows(); ++row)
+    for (long col = 1; col <= g.MaxCols(); ++col)
+      if (g.Text(col, row) == text) return true;
+  return false;
+}
+
+TEST_F(PageGridTest, TableCommandsKeepThePageThroughAPageSwitch) {
+  const std::vector<std::pair<const char*, std::function<void(PageGrid&)>>> commands = {
+      {"column left", [](PageGrid& p) { p.insertColumn(false); }},
+      {"column right", [](PageGrid& p) { p.insertColumn(true); }},
+      {"row above", [](PageGrid& p) { p.insertRowAbove(); }},
+      {"delete row", [](PageGrid& p) { p.deleteRow(); }},
+      {"delete column", [](PageGrid& p) { p.deleteColumn(); }},
+  };
+  for (const auto& [name, command] : commands) {
+    SCOPED_TRACE(name);
+    const std::string id = page("TABLE");
+    grid.pageAction("TABLE", 0, id);
+    platform::GridModel& g = grid.grid();
+    g.SetText(3, 3, "Club results");
+    g.SetText(4, 8, "kept item");
+    g.SetText(3, g.MaxRows(), "table footer");
+    grid.pageAction("TABLE", 1, id);
+    g.SetActiveCell(3, 6);
+    prompter.messageAnswers.push_back(platform::MessageResult::Yes);
+    command(grid);
+    EXPECT_TRUE(holdsText(g, "Club results"));
+    grid.pageAction("TABLE", 1, grid.pageId());  // the page switch saves what is shown
+    platform::GridModel file;
+    ASSERT_TRUE(loadPageGrid(file, site.DataPath(), id));
+    for (const char* text : {"Club results", "kept item", "table footer"}) EXPECT_TRUE(holdsText(file, text)) << text;
+  }
 }
 
 TEST_F(PageGridTest, MoveButtonsMoveATableRowAndTheActiveCellFollows) {

@@ -1,6 +1,10 @@
 // The page types plugged into the designer window: pages open in their editors and the site
 // builds and goes to publishing through the window's commands.
 #include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,11 +14,15 @@
 #include "designer/startup/DesignerCommandLine.h"
 #include "designer/ui/InfoForm.h"
 #include "designer/ui/PageGrid.h"
+#include "designer/ui/PageProperties.h"
 #include "designer/ui/SitePages.h"
 #include "designer/ui/WebDesign.h"
+#include "designer/ui/WebNewPage.h"
 #include "platform/prompt/ScriptedPrompter.h"
 #include "platform/runtime/ProgramFolder.h"
 #include "platform/ui/ProgramStarter.h"
+#include "reports/ui/OpenSaveWebReportsDialog.h"
+#include "sheeteditor/ui/SpreadSheetEditor.h"
 #include "support/TempFolder.h"
 #include "support/WaitFor.h"
 #include "support/WhenShown.h"
@@ -23,6 +31,7 @@ namespace kr::designer::ui {
 namespace {
 
 namespace fs = std::filesystem;
+using platform::MessageResult;
 
 class SitePagesTest : public ::testing::Test {
  protected:
@@ -52,6 +61,27 @@ class SitePagesTest : public ::testing::Test {
     platform::setProgramFolder({});
   }
   std::string website(const std::string& name) const { return testing::TempFolder::read(home / "VNData/website" / name); }
+
+  std::string pageIdOf(char letter) const { return "{" + std::string(8, letter) + "-2222-3333-4444-555555555555}"; }
+  void record(const std::string& id, const std::string& name, const std::string& type) {
+    std::ofstream(home / "VNData" / (id + ".webs")) << "<?xml version=\"1.0\"?><webpage><file>" << id << "</file><name>"
+                                                    << name << "</name><type>" << type << "</type></webpage>";
+  }
+  long menuItemNumber(const std::string& text) const {
+    for (long number = 1; number <= window->site().menu().count(); ++number)
+      if (window->site().menu().item(number)->text == text) return number;
+    return 0;
+  }
+  void clickMenuItem(long number) {
+    QTreeWidget* tree = window->menuTree();
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+      if ((*it)->data(0, Qt::UserRole).toLongLong() != number) continue;
+      tree->setCurrentItem(*it);
+      emit tree->itemClicked(*it, 0);
+      return;
+    }
+    ADD_FAILURE() << "no menu item " << number;
+  }
 
   testing::TempFolder home;
   platform::ScriptedPrompter prompter;
@@ -90,6 +120,113 @@ TEST_F(SitePagesTest, PublishBuildsTheSiteAndHandsItOver) {
   window->runCommand(DesignerCommand::Publish);
   ASSERT_FALSE(prompter.messages.empty());
   EXPECT_EQ(prompter.messages.back().text, "VelmoraToWeb module is missing, reinstall software.");
+}
+
+TEST_F(SitePagesTest, ASavedReportIsInsertedAsAMenuItem) {
+  WebDesign& designer = *window;
+  record(pageIdOf('b'), "Order of Merit", "REPORT/VIEW");
+  clickMenuItem(menuItemNumber("Announcements Page"));
+  std::string caption;
+  long listed = 0;
+  testing::whenShown<WebNewPage>([&](WebNewPage& chooser) {
+    ASSERT_TRUE(chooser.selectType("1"));
+    testing::whenShown<reports::ui::OpenSaveWebReportsDialog>([&](reports::ui::OpenSaveWebReportsDialog& list) {
+      caption = list.windowTitle().toStdString();
+      listed = list.list().MaxRows();
+      testing::whenShown<PageProperties>([](PageProperties& information) { information.accept(); });
+      list.OpenButton_Click();
+    });
+    chooser.insert();
+  });
+  designer.runCommand(DesignerCommand::InsertMenuItem);
+  EXPECT_EQ(caption, "Insert Page");
+  EXPECT_GE(listed, 1);
+  bool onMenu = false;
+  for (long number = 1; number <= designer.site().menu().count(); ++number)
+    onMenu = onMenu || designer.site().menu().item(number)->pageId == pageIdOf('b');
+  EXPECT_TRUE(onMenu);
+  EXPECT_EQ(designer.currentPage(), pageIdOf('b'));
+}
+
+TEST_F(SitePagesTest, ANewSheetPageKeepsTheNameGivenInItsPageInformation) {
+  WebDesign& designer = *window;
+  clickMenuItem(menuItemNumber("Announcements Page"));
+  testing::whenShown<WebNewPage>([](WebNewPage& chooser) {
+    ASSERT_TRUE(chooser.selectType("30"));
+    testing::whenShown<PageProperties>([](PageProperties& information) {
+      information.nameBox()->setText("Winter League");
+      emit information.nameBox()->textEdited("Winter League");
+      information.accept();
+    });
+    chooser.insert();
+  });
+  designer.runCommand(DesignerCommand::InsertMenuItem);
+  const std::string sheetPage = designer.currentPage();
+  auto* sheet = designer.findChild<sheeteditor::ui::SpreadSheetEditor*>();
+  ASSERT_NE(sheet, nullptr);
+  sheet->document().grid(sheeteditor::kBody).SetText(1, 1, "Round 1");
+  sheet->document().UndoStep(sheeteditor::SheetUndo::kRecord, "Typing");
+  prompter.messageAnswers = {MessageResult::Yes};
+  clickMenuItem(menuItemNumber("Announcements Page"));  // the page switch saves the sheet
+  ASSERT_NE(designer.currentPage(), sheetPage);
+  ASSERT_TRUE(designer.site().OpenPage(sheetPage));
+  EXPECT_EQ(designer.site().PageName(), "Winter League");
+}
+
+// The visible menus of the menu bar by caption, and how many visible items answer to a key.
+QStringList barMenus(QMainWindow& window) {
+  QStringList titles;
+  for (QAction* action : window.menuBar()->actions())
+    if (action->isVisible()) titles << action->text();
+  return titles;
+}
+int itemsWithKey(QMenu* menu, const QKeySequence& key) {
+  int count = 0;
+  for (QAction* action : menu->actions()) {
+    if (action->menu())
+      count += itemsWithKey(action->menu(), key);
+    else if (action->isVisible() && action->shortcut() == key)
+      ++count;
+  }
+  return count;
+}
+
+TEST_F(SitePagesTest, TheMenusOfTheHostedEditorStandOnTheMenuBarWhileItsPageShows) {
+  WebDesign& designer = *window;
+  record(pageIdOf('c'), "Scores", "SPREADSHEET");
+  record(pageIdOf('d'), "Rules", "DOCUMENT");
+  record(pageIdOf('e'), "Fees", "TABLE");
+  for (char letter : {'c', 'd', 'e'}) designer.site().NewMenuItem(1, SiteMenu::Place::Next, pageIdOf(letter));
+  designer.refreshMenuTree();
+  const auto show = [&](const std::string& text) {
+    clickMenuItem(menuItemNumber(text));
+    QApplication::processEvents();
+    return barMenus(designer);
+  };
+  const QStringList sheetMenus{" Sheet ", " &Edit ", " &Insert ", " &Format ", "&Internet "};
+  const QStringList documentMenus{"&Document ", "&Edit ", "&View ", "&Insert ", "Fo&rmat ", "&Table "};
+
+  QStringList bar = show("Scores");
+  for (const QString& title : sheetMenus) EXPECT_TRUE(bar.contains(title)) << title.toStdString();
+  EXPECT_FALSE(bar.contains("&Document "));
+  EXPECT_FALSE(bar.contains("&HTML "));
+
+  bar = show("Rules");
+  for (const QString& title : documentMenus) EXPECT_TRUE(bar.contains(title)) << title.toStdString();
+  EXPECT_FALSE(bar.contains(" Sheet "));
+  int ctrlP = 0;
+  for (QAction* action : designer.menuBar()->actions())
+    if (action->isVisible() && action->menu()) ctrlP += itemsWithKey(action->menu(), QKeySequence("Ctrl+P"));
+  EXPECT_EQ(ctrlP, 1);
+
+  bar = show("Fees");
+  EXPECT_TRUE(bar.contains("&Table"));
+  EXPECT_FALSE(bar.contains("&Document "));
+  EXPECT_FALSE(bar.contains(" Sheet "));
+
+  bar = show("Announcements Page");
+  EXPECT_FALSE(bar.contains("&Table"));
+  for (const QString& title : sheetMenus + documentMenus) EXPECT_FALSE(bar.contains(title)) << title.toStdString();
 }
 
 }  // namespace

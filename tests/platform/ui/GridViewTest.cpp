@@ -1,4 +1,6 @@
 #include "platform/ui/GridView.h"
+#include "platform/ui/GridMultiLineEditor.h"
+#include "platform/ui/GridPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -182,6 +184,43 @@ TEST_F(GridViewFixture, EditsCellsByTheirTypeAndRefusesLockedOnes) {
   ASSERT_NE(line, nullptr);
   EXPECT_EQ(line->maxLength(), 5);
   delete editor;
+}
+
+TEST_F(GridViewFixture, AMultiLineCellTakesLineBreaksFromShiftAndAltEnter) {
+  grid.applyStyle(GridRange::cell(1, 3), [](CellStyle& s) {
+    s.multiLine = true;
+    s.maxEditLen = 100;
+  });
+  grid.SetText(1, 3, "Dear members");
+  const QModelIndex cell = view->model()->index(2, 0);
+  view->setCurrentIndex(cell);
+  view->edit(cell);
+  auto* editor = view->findChild<GridMultiLineEditor*>();
+  ASSERT_NE(editor, nullptr);
+  EXPECT_GE(editor->height(), 3 * editor->fontMetrics().lineSpacing());
+  const auto type = [&](int code, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, code, modifiers, text);
+    QApplication::sendEvent(editor, &press);
+    QApplication::processEvents();
+  };
+  type(Qt::Key_Return, "\r", Qt::ShiftModifier);
+  type(Qt::Key_A, "the course");
+  type(Qt::Key_Enter, "\r", Qt::AltModifier | Qt::KeypadModifier);
+  type(Qt::Key_A, "is open");
+  EXPECT_EQ(view->findChild<GridMultiLineEditor*>(), editor);  // still editing
+  type(Qt::Key_Return, "\r");
+  QApplication::processEvents();
+  EXPECT_EQ(grid.Text(1, 3), "Dear members\r\nthe course\r\nis open");
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(view->findChild<GridMultiLineEditor*>(), nullptr);  // the edit ended
+
+  grid.applyStyle(GridRange::cell(1, 3), [](CellStyle& s) { s.maxEditLen = 10; });
+  view->edit(cell);
+  editor = view->findChild<GridMultiLineEditor*>();
+  ASSERT_NE(editor, nullptr);
+  type(Qt::Key_Return, "\r");
+  QApplication::processEvents();
+  EXPECT_EQ(grid.Text(1, 3), "Dear membe");  // held to the cell's length
 }
 
 TEST_F(GridViewFixture, ReportsWidthChangesScrollingMouseMovesAndTextTips) {
@@ -369,4 +408,27 @@ TEST(GridViewCells, OneLineRowsCutLongTextsInsteadOfWrappingThem) {
   EXPECT_GT(oneLine.right(), metrics.horizontalAdvance("AAAA") + 20);  // "AAAA BBB…"
   EXPECT_LE(oneLine.height(), metrics.height());
   EXPECT_GT(inkOf(view, 1, 2).height(), metrics.lineSpacing());  // two lines
+}
+
+TEST(GridPictures, APictureLargerThanItsCellIsScaledDownInProportionInsideIt) {
+  QImage picture(96, 48, QImage::Format_RGB32);  // about 1440 x 720 twips at 96 dots an inch
+  picture.setDotsPerMeterX(3780);
+  picture.setDotsPerMeterY(3780);
+  const struct {
+    QRectF cell;
+    bool stretch;
+    QRectF placed;
+  } cases[] = {
+      {{0, 0, 2000, 1000}, false, {280, 280, 1440, 720}},  // fits: own size, bottom-centred
+      {{0, 0, 720, 1000}, false, {0, 640, 720, 360}},      // too wide
+      {{0, 0, 2000, 360}, false, {640, 0, 720, 360}},      // too high
+      {{0, 0, 500, 500}, true, {0, 0, 500, 500}},          // stretched over the cell
+  };
+  for (const auto& c : cases) {
+    const QRectF placed = pictureRect(c.cell, picture, c.stretch, 1);
+    for (const auto& [got, wanted] :
+         {std::pair(placed.left(), c.placed.left()), std::pair(placed.top(), c.placed.top()),
+          std::pair(placed.width(), c.placed.width()), std::pair(placed.height(), c.placed.height())})
+      EXPECT_NEAR(got, wanted, 1.0) << c.cell.width() << " x " << c.cell.height();
+  }
 }

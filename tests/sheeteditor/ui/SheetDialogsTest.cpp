@@ -38,13 +38,13 @@ class SheetDialogsTest : public ::testing::Test {
   }
   ~SheetDialogsTest() override { setFontNameSource({}); }
 
-  fs::path page(std::string_view id) {
+  fs::path page(std::string_view id, const std::string& name = "News") {
     const fs::path file = folder / (std::string(id) + ".webs");
     shared::XMLClass record;
     record.NewFile(file, "<webpage></webpage>");
     record.Setdata("*", "onweb", 0, "N");
     record.Setdata("*", "type", 0, "ANNOUNCEMENT");
-    record.Setdata("*", "name", 0, "News");
+    record.Setdata("*", "name", 0, name);
     record.Setdata("*", "menuname", 0, "Home");
     record.SaveFile();
     return file;
@@ -88,6 +88,18 @@ TEST_F(SheetDialogsTest, WebLinkPageRowMarksItsRecordAndATypedAddressTouchesNone
   dialog.okClicked();
   EXPECT_EQ(dialog.LinkedAddress(), std::string(kNewsId) + " - News (Home)");
   EXPECT_EQ(onweb(record), "Y");
+}
+
+TEST_F(SheetDialogsTest, WebLinkShowsAnAmpersandOfAPageNameAsItIs) {
+  page(kNewsId, "Fees & Dues");
+  WebLink dialog;
+  dialog.SetDataPath(folder.path());
+  dialog.SetLinkedAddress(std::string(kNewsId) + " - Fees & Dues (Home)");
+  dialog.show();
+  EXPECT_EQ(dialog.pageBox()->text(), "Fees && Dues (Home)");  // shown as "Fees & Dues (Home)"
+  dialog.setLinkText("Fees");
+  dialog.okClicked();
+  EXPECT_EQ(dialog.LinkedAddress(), std::string(kNewsId) + " - Fees & Dues (Home)");
 }
 
 TEST_F(SheetDialogsTest, WebLinkStaysOpenWithoutTextOrAddress) {

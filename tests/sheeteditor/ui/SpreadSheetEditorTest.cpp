@@ -19,10 +19,12 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include "platform/grid/GridFile.h"
 #include "platform/prompt/ScriptedPrompter.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/Twips.h"
 #include "reports/savedreports/OpenSaveWebReports.h"
+#include "sheeteditor/SheetEditCommands.h"
 #include "sheeteditor/ui/SpreadSheetEditorFormatCells.h"
 #include "support/TempFolder.h"
 #include "support/WhenShown.h"
@@ -77,6 +79,31 @@ TEST_F(SpreadSheetEditorTest, TheGridsTakeTheirPlacesForTheTab) {
     }
   }
   EXPECT_TRUE(editor.gridView(kHead)->hasFocus());
+}
+
+TEST_F(SpreadSheetEditorTest, HeadersShowLettersAndNumbersOnlyAlsoAfterInsertedRows) {
+  platform::GridModel handedOver(3, 4);
+  for (long col = 1; col <= 3; ++col) handedOver.SetText(col, 0, "Caption " + std::to_string(col));
+  for (long row = 1; row <= 4; ++row) {
+    handedOver.SetText(0, row, std::to_string(40 + row));
+    handedOver.SetText(1, row, "Player " + std::to_string(row));
+  }
+  ASSERT_TRUE(platform::saveGridFile(handedOver, folder / "working.ssb").ok);
+  folder.write("working.webs", "<webpage><file>working</file><name>working</name><type>REPORT/VIEW</type></webpage>");
+  editor.LoadSpreadSheet(folder.path(), "working");
+  ASSERT_EQ(grid(kBody).Text(1, 2), "Player 2");
+
+  grid(kBody).selectBlock(GridRange::rows(2, 2));
+  prompter.inputAnswers = {std::string("1")};
+  editor.document().setActiveGrid(kBody);
+  insertAtSelection(editor.document(), SheetAxis::Rows, false);
+  ASSERT_EQ(grid(kBody).Text(1, 3), "Player 2");
+
+  const QAbstractItemModel* items = editor.gridView(kBody)->model();
+  for (int col = 0; col < 3; ++col)
+    EXPECT_EQ(items->headerData(col, Qt::Horizontal, Qt::DisplayRole).toString(), QString(QChar('A' + col)));
+  for (int row = 0; row < 5; ++row)
+    EXPECT_EQ(items->headerData(row, Qt::Vertical, Qt::DisplayRole).toString(), QString::number(row + 1));
 }
 
 TEST_F(SpreadSheetEditorTest, HostedModeHidesNewOpenAndExit) {
