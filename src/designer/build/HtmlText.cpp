@@ -1,5 +1,6 @@
 #include "designer/build/HtmlText.h"
 
+#include "online/ExchangeFileXML.h"
 #include "platform/runtime/BasicText.h"
 
 namespace kr::designer {
@@ -45,20 +46,7 @@ std::string escapedCellText(std::string_view text) {
   return out;
 }
 
-std::string plainTextHtml(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
+std::string plainTextHtml(std::string_view text) { return online::xmlAttributeText(text); }
 
 std::string declaringCharset(std::string page) {
   if (findNoCase(std::string_view(page).substr(0, 1024), "charset") == std::string_view::npos)
