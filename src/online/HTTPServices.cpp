@@ -232,26 +232,16 @@ std::string HTTPServices::DownLoadFile(const std::string& url, const std::string
   }
   const Failure cannotWrite{"Cannot write the file " + localFile.string(), 0, ""};
   // Written beside the file and renamed over it, so a failed download leaves it as it was.
-  const fs::path draft = localFile.parent_path() / ("." + localFile.filename().string() + ".download");
-  std::ofstream out(draft, std::ios::binary | std::ios::trunc);
-  if (!out) return RequestFailed("Error during Download " + url, {}, cannotWrite);
+  platform::AtomicFileWriter out(localFile);
+  if (!out.good()) return RequestFailed("Error during Download " + url, {}, cannotWrite);
   platform::HttpRequest request;
   request.url = address;
   request.maxBodyBytes = maxBytes;
-  request.bodySink = [&out](std::string_view piece) {
-    out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
-    return static_cast<bool>(out);
-  };
+  request.bodySink = [&out](std::string_view piece) { return out.write(piece); };
   // Whatever the status, the body is what the server sent; the callers check the content.
   const platform::HttpResult result = send(std::move(request));
-  out.close();
-  std::error_code ec;
-  if (result.completed && out) fs::rename(draft, localFile, ec);
-  if (!result.completed || !out || ec) {
-    fs::remove(draft, ec);
-    if (!result.completed) return RequestFailed("Error during Download " + url, result);
-    return RequestFailed("Error during Download " + url, result, cannotWrite);
-  }
+  if (!result.completed && out.good()) return RequestFailed("Error during Download " + url, result);
+  if (!out.commit()) return RequestFailed("Error during Download " + url, result, cannotWrite);
   return "OK";
 }
 

@@ -39,22 +39,46 @@ bool writeAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
-bool writeFileAtomically(const std::filesystem::path& target, std::string_view bytes, bool ownerOnly) {
-  const std::filesystem::path temporary = temporaryNameFor(target);
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, ownerOnly ? 0600 : 0666);
-  if (fd < 0) return false;
+AtomicFileWriter::AtomicFileWriter(std::filesystem::path target, bool ownerOnly)
+    : target_(std::move(target)), temporary_(temporaryNameFor(target_)) {
+  fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, ownerOnly ? 0600 : 0666);
+  if (fd_ < 0) return;
   struct stat existing {};
   if (ownerOnly)
-    ::fchmod(fd, 0600);
-  else if (::stat(target.c_str(), &existing) == 0)
-    ::fchmod(fd, existing.st_mode & 07777);
-  const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
-  const bool closed = ::close(fd) == 0;
-  if (!written || !closed || std::rename(temporary.c_str(), target.c_str()) != 0) {
-    ::unlink(temporary.c_str());
-    return false;
-  }
-  return true;
+    ::fchmod(fd_, 0600);
+  else if (::stat(target_.c_str(), &existing) == 0)
+    ::fchmod(fd_, existing.st_mode & 07777);
+}
+
+AtomicFileWriter::~AtomicFileWriter() { discard(); }
+
+bool AtomicFileWriter::write(std::string_view bytes) {
+  if (fd_ < 0) return false;
+  if (writeAll(fd_, bytes)) return true;
+  discard();
+  return false;
+}
+
+bool AtomicFileWriter::commit() {
+  if (fd_ < 0) return false;
+  const bool flushed = ::fsync(fd_) == 0;
+  const bool closed = ::close(fd_) == 0;
+  fd_ = -1;
+  if (flushed && closed && std::rename(temporary_.c_str(), target_.c_str()) == 0) return true;
+  ::unlink(temporary_.c_str());
+  return false;
+}
+
+void AtomicFileWriter::discard() {
+  if (fd_ < 0) return;
+  ::close(fd_);
+  fd_ = -1;
+  ::unlink(temporary_.c_str());
+}
+
+bool writeFileAtomically(const std::filesystem::path& target, std::string_view bytes, bool ownerOnly) {
+  AtomicFileWriter writer(target, ownerOnly);
+  return writer.write(bytes) && writer.commit();
 }
 
 }  // namespace kr::platform

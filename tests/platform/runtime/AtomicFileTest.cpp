@@ -79,5 +79,30 @@ TEST(AtomicFile, AnOwnerOnlyFileIsReadableByItsOwnerAloneWhetherNewOrReplaced) {
   }
 }
 
+// A download arrives in pieces: the target changes only on commit, and an abandoned or failed
+// write leaves the old file whole with no temporary beside it.
+TEST(AtomicFile, PiecesReachTheTargetOnlyOnCommit) {
+  for (const bool committed : {true, false}) {
+    TempFolder folder;
+    const auto target = folder.write("catalogue.xml", "old");
+    {
+      AtomicFileWriter writer(target);
+      ASSERT_TRUE(writer.write("first "));
+      EXPECT_EQ(TempFolder::read(target), "old");
+      ASSERT_TRUE(writer.write("second"));
+      if (committed) EXPECT_TRUE(writer.commit());
+    }
+    EXPECT_EQ(TempFolder::read(target), committed ? "first second" : "old") << committed;
+    long entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path())) ++entries;
+    EXPECT_EQ(entries, 1) << committed;
+  }
+  TempFolder folder;
+  AtomicFileWriter nowhere(folder / "no" / "folder" / "file.txt");
+  EXPECT_FALSE(nowhere.good());
+  EXPECT_FALSE(nowhere.write("lost"));
+  EXPECT_FALSE(nowhere.commit());
+}
+
 }  // namespace
 }  // namespace kr::platform
