@@ -78,6 +78,7 @@ class KrProgramTest : public ::testing::Test {
     qputenv("USER", folder_.instanceUser());
   }
   void TearDown() override {
+    platform::setProgramLauncher({});
     qunsetenv(Kestrun::kConverterStarted);
     if (kr_.state() != QProcess::NotRunning) {
       kr_.kill();
@@ -103,6 +104,15 @@ class KrProgramTest : public ::testing::Test {
              fs::exists(folder_.data() / "KRROSTER.K9D");
     });
   }
+  // The programs kr starts are recorded, not run; the launcher is put back at tear-down.
+  std::vector<platform::ProgramStart>& recordProgramStarts() {
+    platform::setProgramLauncher([this](const platform::ProgramStart& start) {
+      started_.push_back(start);
+      return true;
+    });
+    return started_;
+  }
+  void writeOldRoster() { std::ofstream(folder_.data() / "KRROSTER.DAT") << "old roster"; }
   void stopKr() {
     ::kill(static_cast<pid_t>(kr_.processId()), SIGTERM);
     ASSERT_TRUE(kr_.waitForFinished(10000));
@@ -112,6 +122,7 @@ class KrProgramTest : public ::testing::Test {
 
   KrTestFolder folder_;
   QProcess kr_;
+  std::vector<platform::ProgramStart> started_;
   QByteArray previousUser_;
 };
 
@@ -198,18 +209,13 @@ TEST_F(KrProgramTest, AnEndedSecondCopyLeavesTheFirstCopyFindable) {
 }
 
 TEST_F(KrProgramTest, OldDataStartTheConverterWithoutArgumentAndKrEnds) {
-  std::vector<platform::ProgramStart> started;
-  platform::setProgramLauncher([&started](const platform::ProgramStart& start) {
-    started.push_back(start);
-    return true;
-  });
-  std::ofstream(folder_.data() / "KRROSTER.DAT") << "old roster";
+  const auto& started = recordProgramStarts();
+  writeOldRoster();
 
   platform::ScriptedPrompter prompter;
   platform::ScriptedPrompter::Scope scope(prompter);
   Kestrun kestrun;
   EXPECT_FALSE(kestrun.Main(""));
-  platform::setProgramLauncher({});
   EXPECT_EQ(kestrun.mainWindow(), nullptr);
   EXPECT_TRUE(prompter.messages.empty());
   EXPECT_EQ(started, (std::vector<platform::ProgramStart>{{"kr8to9.exe", ""}}));
@@ -218,12 +224,8 @@ TEST_F(KrProgramTest, OldDataStartTheConverterWithoutArgumentAndKrEnds) {
 }
 
 TEST_F(KrProgramTest, OldDataStillThereAfterTheConverterRanDoNotStartItAgain) {
-  std::vector<platform::ProgramStart> started;
-  platform::setProgramLauncher([&started](const platform::ProgramStart& start) {
-    started.push_back(start);
-    return true;
-  });
-  std::ofstream(folder_.data() / "KRROSTER.DAT") << "old roster";
+  const auto& started = recordProgramStarts();
+  writeOldRoster();
   platform::ScriptedPrompter prompter;
   platform::ScriptedPrompter::Scope scope(prompter);
   {
@@ -236,7 +238,6 @@ TEST_F(KrProgramTest, OldDataStillThereAfterTheConverterRanDoNotStartItAgain) {
     EXPECT_FALSE(startedByTheConverter.Main(""));
     EXPECT_EQ(startedByTheConverter.mainWindow(), nullptr);
   }
-  platform::setProgramLauncher({});
   EXPECT_EQ(started, (std::vector<platform::ProgramStart>{{"kr8to9.exe", ""}}));
   ASSERT_EQ(prompter.messages.size(), 1u);
   EXPECT_NE(prompter.messages[0].text.find("does not start the converter again"), std::string::npos);
@@ -252,7 +253,6 @@ TEST_F(KrProgramTest, OldDataWithoutAConverterAreKeptAndTheUserIsTold) {
   platform::ScriptedPrompter::Scope scope(prompter);
   Kestrun kestrun;
   EXPECT_FALSE(kestrun.Main(""));
-  platform::setProgramLauncher({});
   EXPECT_EQ(kestrun.mainWindow(), nullptr);
   ASSERT_EQ(prompter.messages.size(), 2u);  // the program is missing; the data were left as they are
   EXPECT_NE(prompter.messages[1].text.find("have not been changed"), std::string::npos);
