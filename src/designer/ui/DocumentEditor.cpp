@@ -46,6 +46,8 @@
 #include "platform/runtime/Utf8.h"
 #include "platform/runtime/Cp1252.h"
 #include "platform/ui/GridPrinter.h"
+#include "platform/ui/MenuTable.h"
+#include "platform/ui/QtText.h"
 #include "platform/ui/Twips.h"
 #include "shared/FileRoutines.h"
 #include "sheeteditor/ui/SheetButtonIcons.h"
@@ -58,7 +60,7 @@ using platform::MessageIcon;
 
 namespace {
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
+using platform::qs;
 
 std::optional<std::string> readFile(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -264,34 +266,16 @@ void DocumentEditor::buildControls() {
 
 void DocumentEditor::buildMenus() {
   const auto entries = docMenuEntries();
-  QMenu* menu = nullptr;
-  QMenu* submenu = nullptr;
+  const platform::BuiltMenus built =
+      platform::buildMenuTable(platform::menuLines(entries), {.receiver = this, .keyScope = this},
+                               [this, entries](std::size_t line) { runItem(entries[line].item); });
+  menus_ = built.menus;
+  for (QMenu* menu : menus_) connect(menu, &QMenu::aboutToShow, this, [this] { refreshMenus(); });
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    const DocMenuEntry& entry = entries[i];
-    const bool opensSubmenu = entry.level == 1 && i + 1 < entries.size() && entries[i + 1].level == 2;
-    QAction* action = nullptr;
-    if (entry.level == 0) {
-      menu = new QMenu(qs(std::string(entry.caption)));
-      menus_.push_back(menu);
-      connect(menu, &QMenu::aboutToShow, this, [this] { refreshMenus(); });
-      action = menu->menuAction();
-    } else if (entry.caption == "-") {
-      action = menu->addSeparator();
-    } else if (opensSubmenu) {
-      submenu = menu->addMenu(qs(std::string(entry.caption)));
-      action = submenu->menuAction();
-    } else {
-      action = (entry.level == 2 ? submenu : menu)->addAction(qs(std::string(entry.caption)));
-      if (!entry.shortcut.empty()) {
-        action->setShortcut(QKeySequence(qs(std::string(entry.shortcut))));
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        addAction(action);
-      }
-      const DocItem item = entry.item;
-      action->setCheckable(item == DocItem::ControlCharacters || item == DocItem::GridLines || zoomOfItem(item) > 0);
-      connect(action, &QAction::triggered, this, [this, item] { runItem(item); });
-    }
-    actions_[entry.item] = action;
+    const DocItem item = entries[i].item;
+    actions_[item] = built.actions[i];
+    if (item == DocItem::ControlCharacters || item == DocItem::GridLines || zoomOfItem(item) > 0)
+      built.actions[i]->setCheckable(true);
   }
   const auto popup = [this](std::initializer_list<std::pair<DocItem, const char*>> items) {
     auto* popupMenu = new QMenu(this);

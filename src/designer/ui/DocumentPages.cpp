@@ -16,8 +16,6 @@ namespace kr::designer::ui {
 
 namespace {
 
-double pixels(long twips) { return twips / kTwipsPerPixel; }
-
 // A frame line beside the text; the second line of a double frame lies further out.
 void drawLine(QPainter& painter, QPointF from, QPointF to, bool doubleLines, double width, QPointF outward) {
   painter.drawLine(from, to);

@@ -11,6 +11,7 @@
 #include "designer/store/WebSiteXML.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/ui/HelpTopic.h"
+#include "platform/ui/QtText.h"
 #include "platform/ui/Twips.h"
 #include "shared/ui/ApplyFonts.h"
 
@@ -18,7 +19,7 @@ namespace kr::designer::ui {
 
 namespace {
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
+using platform::qs;
 
 void refuse(const std::string& text) {
   platform::showMessage(text, "Notice", platform::MessageButtons::Ok, platform::MessageIcon::Information);

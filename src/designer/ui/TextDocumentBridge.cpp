@@ -1,4 +1,5 @@
 #include "designer/ui/TextDocumentBridge.h"
+#include "platform/ui/QtText.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -17,8 +18,7 @@ namespace kr::designer::ui {
 
 namespace {
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
-double pixels(long twips) { return twips / kTwipsPerPixel; }
+using platform::qs;
 long twips(double pixels) { return std::lround(pixels * kTwipsPerPixel); }
 
 QColor colourOf(std::uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }

@@ -19,6 +19,7 @@ inline constexpr int kFrameDistanceProperty = QTextFormat::UserProperty + 5;
 
 // The document's lengths are pixels of 15 twips (96 to the inch).
 inline constexpr double kTwipsPerPixel = 15.0;
+inline double pixels(long twips) { return twips / kTwipsPerPixel; }
 
 // Replaces the content of the text document (its undo history is cleared). The pictures
 // become resources of `resources` (the target itself when none is given), so a document

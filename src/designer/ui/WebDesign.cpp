@@ -30,6 +30,7 @@
 #include "platform/runtime/ProgramFolder.h"
 #include "platform/ui/OleColor.h"
 #include "platform/ui/ProgramStarter.h"
+#include "platform/ui/QtText.h"
 #include "platform/ui/Twips.h"
 #include "shared/FileRoutines.h"
 #include "shared/GlobalXMLFileRoutines.h"
@@ -44,12 +45,10 @@ using platform::twipsToPixels;
 
 namespace {
 
-constexpr int kKeyRole = Qt::UserRole;       // page id, category type or menu item number
-constexpr int kTagRole = Qt::UserRole + 1;   // "X" for a category, else the page type
 const QColor kHiddenText = platform::fromOleColor(0x80);
 const QColor kHiddenBack = platform::fromOleColor(0xC0FFFF);
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
+using platform::qs;
 
 
 }  // namespace

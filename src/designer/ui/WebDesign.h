@@ -99,6 +99,10 @@ class WebDesign : public QMainWindow {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // The data roles of the page and menu trees' items.
+  static constexpr int kKeyRole = Qt::UserRole;      // page id, category type or menu item number
+  static constexpr int kTagRole = Qt::UserRole + 1;  // "X" for a category, else the page type
+
   void buildControls();
   void buildMenus();
   void layoutControls();

@@ -6,6 +6,9 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QUrl>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "designer/store/PageFiles.h"
 #include "designer/store/PageId.h"
@@ -22,6 +25,8 @@
 #include "platform/runtime/ProgramFolder.h"
 #include "platform/ui/HelpTopic.h"
 #include "platform/ui/ProgramStarter.h"
+#include "platform/ui/MenuTable.h"
+#include "platform/ui/QtText.h"
 #include "reports/ui/OpenSaveWebReportsDialog.h"
 #include "sheeteditor/PictureLoadSize.h"
 #include "shared/FileRoutines.h"
@@ -33,11 +38,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kKeyRole = Qt::UserRole;
-constexpr int kTagRole = Qt::UserRole + 1;
 constexpr const char* kProgramTitle = "Vantor";
 
-QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
+using platform::qs;
 
 
 void applyState(QAction* action, const MenuItemState& state, bool checkable = false) {
@@ -61,27 +64,38 @@ void notice(const std::string& text) {
 }  // namespace
 
 void WebDesign::buildMenus() {
+  // A command with a sub-menu caption goes into that sub-menu, opened where its first command is.
+  std::vector<platform::MenuLine> lines;
+  std::vector<std::optional<DesignerCommand>> commands;  // none on menu, sub-menu and separator lines
+  const auto add = [&](int level, std::string_view caption, std::string_view shortcut = {},
+                       std::optional<DesignerCommand> command = std::nullopt) {
+    lines.push_back({level, caption, shortcut});
+    commands.push_back(command);
+  };
   for (const DesignerMenu& entry : designerMenus()) {
-    QMenu* menu = menuBar()->addMenu(qs(entry.title));
-    menu->setObjectName(qs(entry.title).remove('&') + "Menu");
-    menus_[entry.id] = menu;
-    QMenu* subMenu = nullptr;
+    add(0, entry.title);
+    bool subMenuOpened = false;
     for (const MenuCommand& command : entry.commands) {
       if (command.command == DesignerCommand::Separator) {
-        menu->addSeparator();
-        continue;
+        add(1, "-");
+      } else if (command.subMenu.empty()) {
+        add(1, command.caption, command.shortcut, command.command);
+      } else {
+        if (!std::exchange(subMenuOpened, true)) add(1, command.subMenu);
+        add(2, command.caption, command.shortcut, command.command);
       }
-      QMenu* target = menu;
-      if (!command.subMenu.empty()) {
-        if (!subMenu) subMenu = menu->addMenu(qs(command.subMenu));
-        target = subMenu;
-      }
-      QAction* action = target->addAction(qs(command.caption));
-      if (!command.shortcut.empty()) action->setShortcut(QKeySequence(qs(command.shortcut)));
-      const DesignerCommand id = command.command;
-      connect(action, &QAction::triggered, this, [this, id] { runCommand(id); });
-      actions_[id] = action;
     }
+  }
+  const platform::BuiltMenus built = platform::buildMenuTable(
+      lines, {.receiver = this, .menuParent = menuBar()}, [this, commands](std::size_t line) { runCommand(*commands[line]); });
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (commands[i]) actions_[*commands[i]] = built.actions[i];
+  for (std::size_t m = 0; m < built.menus.size(); ++m) {
+    const DesignerMenu& entry = designerMenus()[m];
+    QMenu* menu = built.menus[m];
+    menuBar()->addMenu(menu);
+    menu->setObjectName(qs(entry.title).remove('&') + "Menu");
+    menus_[entry.id] = menu;
   }
   connect(designerMenu(DesignerMenuId::Page), &QMenu::aboutToShow, this, &WebDesign::preparePageMenu);
   connect(designerMenu(DesignerMenuId::Menu), &QMenu::aboutToShow, this, &WebDesign::prepareMenuMenu);

@@ -16,6 +16,7 @@
 #include "model/CourseClass.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/ui/HelpTopic.h"
+#include "platform/ui/QtText.h"
 #include "platform/ui/Twips.h"
 #include "shared/ui/ApplyFonts.h"
 
@@ -23,7 +24,7 @@ namespace kr::main::ui {
 
 namespace {
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
+using platform::qs;
 
 constexpr int kCourseRole = Qt::UserRole;
 constexpr int kHeaderRowTwips = 500;

@@ -20,6 +20,7 @@
 #include "platform/runtime/Basic.h"
 #include "platform/runtime/BasicText.h"
 #include "platform/ui/HelpTopic.h"
+#include "platform/ui/QtText.h"
 #include "shared/KeyFilters.h"
 #include "shared/ui/ApplyFonts.h"
 #include "shared/ui/RatingBox.h"
@@ -29,7 +30,7 @@ namespace kr::main::ui {
 
 namespace {
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
+using platform::qs;
 std::size_t at(int position) { return static_cast<std::size_t>(position - 1); }
 int value(const QLineEdit* box) { return static_cast<int>(platform::Val(box->text().toStdString())); }
 

@@ -28,9 +28,6 @@ class SelectOnFocus : public QObject {
 
 }  // namespace
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
-std::string text(const QLineEdit* box) { return box->text().toStdString(); }
-
 void selectComboText(QComboBox* list, const std::string& text) {
   list->setCurrentIndex(list->findData(qs(text), Qt::UserRole, Qt::MatchFixedString | Qt::MatchCaseSensitive));
   if (list->currentIndex() < 0) list->setCurrentIndex(list->findData(qs(text), Qt::UserRole, Qt::MatchFixedString));

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/QtText.h"
+
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -43,7 +45,7 @@ Control* named(Control* control, const QString& name) {
   return control;
 }
 
-QString qs(const std::string& text);
-std::string text(const QLineEdit* box);
+using platform::qs;
+using platform::text;
 
 }  // namespace kr::main::ui

@@ -18,6 +18,7 @@
 
 #include "main/ui/ImportTableModel.h"
 #include "platform/ui/HelpTopic.h"
+#include "platform/ui/QtText.h"
 #include "platform/ui/Twips.h"
 #include "shared/ui/ApplyFonts.h"
 
@@ -25,7 +26,7 @@ namespace kr::main::ui {
 
 namespace {
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
+using platform::qs;
 
 constexpr int kFittedRows = 2000;  // rows measured when columns are sized to their text
 constexpr int kWidestChoice = 500;  // pixels: a column widens to show the field names up to this

@@ -33,6 +33,7 @@
 #include "platform/prompt/Prompter.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/QtPrompter.h"
+#include "platform/ui/QtText.h"
 #include "platform/ui/TipWindow.h"
 #include "platform/ui/Twips.h"
 #include "reports/ui/ReportCustViewer.h"
@@ -90,7 +91,7 @@ void place(QWidget* widget, double left, double top, double width, double height
                       std::max(0, twipsToPixels(height)));
 }
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
+using platform::qs;
 
 }  // namespace
 

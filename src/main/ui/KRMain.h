@@ -132,12 +132,9 @@ class KRMain : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  struct MenuItemSpec;
-
   // ---- frame
   void createControls();
   void createMenus();
-  QAction* addMenuItem(QMenu* menu, const MenuItemSpec& spec);
   void deferredLoad();
   bool stopForUnwritableDataFiles();
   void selectTab(int tab);

@@ -9,6 +9,9 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <functional>
+#include <span>
+#include <string_view>
+#include <vector>
 
 #include "main/CommandName.h"
 #include "main/CompanionCommands.h"
@@ -27,6 +30,8 @@
 #include "platform/runtime/Basic.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/HelpTopic.h"
+#include "platform/ui/MenuTable.h"
+#include "platform/ui/QtText.h"
 #include "platform/ui/WebPageOpener.h"
 #include "reports/ui/ReportCustViewer.h"
 #include "reports/ui/GridLoadList.h"
@@ -60,7 +65,7 @@ constexpr int kMainWindowDisplayOptions =
 constexpr const char* kKnowledgeBasePath = "/knowledgemanager/categories.php?categoryid=2";
 constexpr const char* kForumPath = "/forum/login.asp";
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
+using platform::qs;
 
 // What a command name stands for: a menu item or other action, a control, or one tab of a
 // tab strip ("Name(index)", which is otherwise the control "Name<index>" of a control array).
@@ -83,176 +88,160 @@ CommandTarget findCommand(const QWidget& window, std::string_view command) {
   return {.widget = window.findChild<QWidget*>(control + QString::number(name.index))};
 }
 
-}  // namespace
-
-struct KRMain::MenuItemSpec {
+// One line of the main window's menus (a menu, an item, a submenu or a separator "-") with the
+// tabs it shows on; named lines are found by menuItem().
+struct MainMenuLine {
+  int level;
   const char* name;
-  const char* caption;
-  const char* key = "";
+  std::string_view caption;
+  std::string_view shortcut = {};
   unsigned tabs = kAllTabs;
-  std::function<void()> action = {};  // none yet: the command is in the not-built-yet list
+  std::function<void()> action = {};
 };
 
-QAction* KRMain::addMenuItem(QMenu* menu, const MenuItemSpec& spec) {
-  QAction* item = menu->addAction(spec.caption);
-  item->setObjectName(spec.name);
-  if (*spec.key) item->setShortcut(QKeySequence(spec.key));
-  if (spec.action) connect(item, &QAction::triggered, this, spec.action);
-  if (spec.tabs != kAllTabs) tabSwitchedItems_.emplace_back(item, spec.tabs);
-  menuItems_[spec.name] = item;
-  return item;
-}
+}  // namespace
 
 void KRMain::createMenus() {
-  QMenuBar* bar = menuBar();
-  auto submenu = [this](QMenu* parent, const char* caption, unsigned shownOn) {
-    QMenu* menu = parent->addMenu(caption);
-    tabSwitchedItems_.emplace_back(menu->menuAction(), shownOn);
-    return menu;
-  };
-  auto separator = [this](QMenu* menu, unsigned shownOn = kAllTabs) {
-    QAction* line = menu->addSeparator();
-    if (shownOn != kAllTabs) tabSwitchedItems_.emplace_back(line, shownOn);
-    return line;
-  };
   const unsigned roster = tabs({0, 3}), sheet = tabs({3, 4}), sheetOnly = tabs({4});
+  const std::string goTo = "Go to " + shared::readSetting(shared::settings::makersite);
+  const std::vector<MainMenuLine> lines = {
+      {0, nullptr, "&Roster "},
+      {1, "MCreateNewRoster", "Create &New Roster...", "", roster, [this] { MCreateNewRoster_Click(); }},
+      {1, "MOpenExistingRoster", "&Open Existing Roster...", "Ctrl+O", roster, [this] { MCreateNewRoster_Click(); }},
+      {1, "MDeleteRoster", "&Delete Roster", "", roster, [this] { MCreateNewRoster_Click(); }},
+      {1, nullptr, "-"},
+      {1, "MPrintorExportView", "Print or Export View...", "Ctrl+P", tabs({0, 4}),
+       [this] { MPrintorExportView_Click(); }},
+      {1, nullptr, "-"},
+      {1, "MImportData", "&Import Data to Roster...", "", kAllTabs, [this] { MImportData_Click(); }},
+      {1, "MImportDataToTournament", "&Import Data to Tournament...", "", sheet,
+       [this] { MImportDataToTournament_Click(); }},
+      {1, "BackupData", "&Backup / Restore Data...", "", kAllTabs, [this] { BackupData_Click(); }},
+      {1, nullptr, "-"},
+      {1, "MExitProgram", "&Exit", "Ctrl+E", kAllTabs, [this] { close(); }},
+      {0, "MenuEdit", "&Edit "},
+      {1, "MAddPlayer", "Add a new player...", "", roster, [this] { AddPlayer->click(); }},
+      {1, "MEditPlayer", "Edit player>", "", kAllTabs,
+       [this] {
+         for (QPushButton* button : {EditPlayer, EditTPlayer, EditTeamButton}) {
+           if (!button->isVisibleTo(this)) continue;
+           button->click();
+           return;
+         }
+       }},
+      {1, "MDeletePlayer", "Delete player>", "", roster, [this] { DeletePlayer->click(); }},
+      {1, "MSelectAll", "Select &All", "Ctrl+A", kAllTabs, [this] { MSelectAll_Click(); }},
+      {0, nullptr, "&View "},
+      {1, "MCustomViews", "Custom Views (&Membership Roster)", "", roster, [this] { MCustomViews_Click(); }},
+      {1, "TCustomViews", "Custom Views (&Tournament Sheet)", "", sheet, [this] { TCustomViews_Click(); }},
+      {1, "MDefaultViews", "&Default View", "", kNeverShown, [this] { MDefaultViews_Click(); }},
+      {1, nullptr, "-"},
+      {1, "MSortRoster", "&Sort Membership Roster", "F3", roster, [this] { MSortRoster_Click(); }},
+      {1, "TSortSheet", "&Sort Tournament Sheet", "", sheet, [this] { sheetPane_->TSortSheet_Click(); }},
+      {1, "MShowTeams", "Show &Teams", "", sheet, [this] { ShowTeams->click(); }},
+      {1, nullptr, "-"},
+      {1, "MRefresh", "&Refresh", "F5", kAllTabs, [this] { MRefresh_Click(); }},
+      {1, "ResetColumnWidths", "Reset Column &Widths", "", kAllTabs, [this] { ResetColumnWidths_Click(); }},
+      {1, "MNavigator", "Navigator", "", kAllTabs, [this] { showNavigator(true); }},
+      {0, nullptr, "&Tools "},
+      {1, nullptr, "Automatically flight", {}, sheetOnly},
+      {2, "MFlightPlayers", "Players...", "Ctrl+F", kAllTabs, [this] { MFlightPlayers_Click(); }},
+      {2, "MFlightTeams", "Teams...", "", kAllTabs, [this] { MFlightTeams_Click(); }},
+      {1, "MSetTeetimesHoleCourse", "Set teetimes...", "Ctrl+H", sheetOnly, [this] { MSetTeetimesHoleCourse_Click(); }},
+      {1, nullptr, "Automatically build teams", {}, sheetOnly},
+      {2, "MEqualXsomes", "Equal...", "", kAllTabs, [this] { openXsomes('E'); }},
+      {2, "MBalancedXsomes", "Balanced...", "", kAllTabs, [this] { openXsomes('B'); }},
+      {2, "MFlightedXsomes", "Flighted...", "", kAllTabs, [this] { openXsomes('F'); }},
+      {2, "MLowtoHighHandicap", "Low to High Handicap...", "", kAllTabs, [this] { buildTeamsInOrder(1); }},
+      {2, "MHightoLowHandicap", "High to Low Handicap...", "", kAllTabs, [this] { buildTeamsInOrder(2); }},
+      {2, "MPlayWithAll", "Play with All", "", kAllTabs, [this] { MPlayWithAll_Click(); }},
+      {2, nullptr, "Total Gross Score"},
+      {3, "MHighGrosstoLowGross", "High Gross to Low Gross", "", kAllTabs, [this] { buildTeamsInOrder(3); }},
+      {3, "MLowGrosstoHighGross", "Low Gross to High Gross", "", kAllTabs, [this] { buildTeamsInOrder(4); }},
+      {2, nullptr, "Total Net Score"},
+      {3, "MHighNettoLowNet", "High Net to Low Net", "", kAllTabs, [this] { buildTeamsInOrder(5); }},
+      {3, "MLowNettoHighNet", "Low Net to High Net", "", kAllTabs, [this] { buildTeamsInOrder(6); }},
+      {1, nullptr, "Automatically handicap players", {}, sheetOnly},
+      {2, "MHandicapScheid", "Scheid System (Callaway Style)", "", kAllTabs, [this] { MHandicapScheid_Click(); }},
+      {2, "MHandicapPeroria", "Modified Peoria System", "", kAllTabs, [this] { MHandicapPeroria_Click(); }},
+      {2, "MSystem36", "System 36 (Calculate handicap from points)", "", kAllTabs, [this] { MSystem36_Click(); }},
+      {1, nullptr, "-", {}, sheetOnly},
+      {1, "MSwapTeams", "Swap &teams", "Ctrl+T", sheetOnly, [this] { MSwapTeams_Click(); }},
+      {1, "MRemoveVacantTeams", "&Remove all vacant teams...", "", sheetOnly, [this] { MRemoveVacantTeams_Click(); }},
+      {1, nullptr, "-", {}, sheetOnly},
+      {1, "MUpdateHandicapFromMembershipRoster", "Update handicaps from roster", "", sheet,
+       [this] { MUpdateHandicapFromMembershipRoster_Click(); }},
+      {1, "MTransfertoothermodules", "Transfer to\\from other modules...", "", kAllTabs,
+       [this] { startCompanion(transferCommand()); }},
+      {0, nullptr, "&Internet "},
+      {1, "MSaveViewToWebsite", "&Save current 'view' for display on website...", "", kAllTabs,
+       [this] { MSaveViewToWebsite_Click(); }},
+      {1, "MTarvish", "&Tarvish (Build your website)", "Ctrl+W", kAllTabs, [this] { OpenCustomerPanel(); }},
+      {1, "w2", "-"},
+      {1, "MEnlistra", "&Enlistra (Administer online signup sheets)", "", kAllTabs, [this] { OpenCustomerPanel(); }},
+      {1, "MImportSignups", "&Import Signups", "", kAllTabs, [this] { MImportSignups_Click(); }},
+      {1, "MEmailPlayers", "&Email Players", "", kAllTabs, [this] { EmailPlayers(1); }},
+      {1, "MVantor", "Vantor (Obsolete)", "", kAllTabs, [this] { startCompanion(designerCommand()); }},
+      {0, nullptr, "E&ditor "},
+      {1, "mSendtoEditor", "Send current 'view' to Editor...", "", kAllTabs, [this] { mSendtoEditor_Click(); }},
+      {1, "mEditor", "Run Editor - (Edit reports, views, && sheets previously saved)", "", kAllTabs,
+       [this] { startCompanion(editorCommand(false)); }},
+      {0, nullptr, "&Setup "},
+      {1, "MiMatchIndividals", "m-Match (Individuals)", "", sheet, [this] { MiMatchIndividals_Click(); }},
+      {1, "MiMatchTeams", "m-Match (Teams)", "", sheet, [this] { MiMatchTeams_Click(); }},
+      {1, nullptr, "-", {}, sheet},
+      {1, "MOptions", "Options...", "", kAllTabs,
+       [this] {
+         Options options(program_.data->program(), this);
+         options.exec();
+       }},
+      {1, "MCourseLibrary", "&Course Library...", "F2", kAllTabs,
+       [this] { ui::openCourseLibrary(program_.data->course(), this); }},
+      {1, "MFontSetup", "Fonts...", "", kAllTabs, [this] { MFontSetup_Click(); }},
+      {0, nullptr, "&Help"},
+      {1, "MHelpTopics", "&Help Manual - View manual", "F1", kAllTabs, [] { platform::showHelpTopic(kManualTopic); }},
+      {1, "HelpVideos", "Help &Videos - Best way to see how to do something", "", kAllTabs,
+       [] { platform::showHelpTopic(kVideosTopic); }},
+      {1, "KnowledgeBase", "&Knowledge Base - Answers to most frequent questions", "", kAllTabs,
+       [this] { openWebPage(kKnowledgeBasePath); }},
+      {1, "HelpForum", "Help &Forum - Ask/answer a question in the forum", "", kAllTabs,
+       [this] { openWebPage(kForumPath); }},
+      {1, nullptr, "-"},
+      {1, "Quorrel", "Quorrel (get latest version of Kestrun)...", "", kAllTabs,
+       [this] { startCompanion(updaterCommand()); }},
+      {1, "WebSite", goTo, "", kAllTabs, [this] { openWebPage(""); }},
+      {1, "MAboutKestrun", "&About Kestrun", "", kAllTabs, [this] { MAboutKestrun_Click(); }},
+  };
+  std::vector<std::function<void()>> actions;
+  for (const MainMenuLine& line : lines) actions.push_back(line.action);
+  const platform::BuiltMenus built = platform::buildMenuTable(
+      platform::menuLines(std::span(lines)), {.receiver = this, .menuParent = menuBar()}, [actions](std::size_t line) {
+        if (actions[line]) actions[line]();
+      });
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const MainMenuLine& line = lines[i];
+    QAction* action = built.actions[i];
+    if (line.tabs != kAllTabs) tabSwitchedItems_.emplace_back(action, line.tabs);
+    if (!line.name) continue;
+    if (line.level == 0) {
+      action->menu()->setObjectName(line.name);
+    } else {
+      action->setObjectName(line.name);
+      menuItems_[line.name] = action;
+    }
+  }
+  for (QMenu* menu : built.menus) menuBar()->addMenu(menu);
+  connect(findChild<QMenu*>("MenuEdit"), &QMenu::aboutToShow, this, &KRMain::MenuEdit_Click);
+  menuItem("MShowTeams")->setCheckable(true);
+  for (const char* hidden : {"w2", "MEnlistra", "MImportSignups"}) menuItem(hidden)->setVisible(false);
 
-  QMenu* rosterMenu = bar->addMenu("&Roster ");
-  addMenuItem(rosterMenu, {"MCreateNewRoster", "Create &New Roster...", "", roster,
-                           [this] { MCreateNewRoster_Click(); }});
-  addMenuItem(rosterMenu, {"MOpenExistingRoster", "&Open Existing Roster...", "Ctrl+O", roster,
-                           [this] { MCreateNewRoster_Click(); }});
-  addMenuItem(rosterMenu, {"MDeleteRoster", "&Delete Roster", "", roster, [this] { MCreateNewRoster_Click(); }});
-  separator(rosterMenu);
-  addMenuItem(rosterMenu, {"MPrintorExportView", "Print or Export View...", "Ctrl+P", tabs({0, 4}),
-                           [this] { MPrintorExportView_Click(); }});
-  separator(rosterMenu);
-  addMenuItem(rosterMenu, {"MImportData", "&Import Data to Roster...", "", kAllTabs, [this] { MImportData_Click(); }});
-  addMenuItem(rosterMenu, {"MImportDataToTournament", "&Import Data to Tournament...", "", sheet,
-                           [this] { MImportDataToTournament_Click(); }});
-  addMenuItem(rosterMenu, {"BackupData", "&Backup / Restore Data...", "", kAllTabs, [this] { BackupData_Click(); }});
-  separator(rosterMenu);
-  addMenuItem(rosterMenu, {"MExitProgram", "&Exit", "Ctrl+E", kAllTabs, [this] { close(); }});
-
-  QMenu* editMenu = bar->addMenu("&Edit ");
-  editMenu->setObjectName("MenuEdit");
-  connect(editMenu, &QMenu::aboutToShow, this, &KRMain::MenuEdit_Click);
-  addMenuItem(editMenu, {"MAddPlayer", "Add a new player...", "", roster, [this] { AddPlayer->click(); }});
-  addMenuItem(editMenu, {"MEditPlayer", "Edit player>", "", kAllTabs, [this] {
-                           for (QPushButton* button : {EditPlayer, EditTPlayer, EditTeamButton}) {
-                             if (!button->isVisibleTo(this)) continue;
-                             button->click();
-                             return;
-                           }
-                         }});
-  addMenuItem(editMenu, {"MDeletePlayer", "Delete player>", "", roster, [this] { DeletePlayer->click(); }});
-  addMenuItem(editMenu, {"MSelectAll", "Select &All", "Ctrl+A", kAllTabs, [this] { MSelectAll_Click(); }});
-
-  QMenu* viewMenu = bar->addMenu("&View ");
-  addMenuItem(viewMenu, {"MCustomViews", "Custom Views (&Membership Roster)", "", roster, [this] { MCustomViews_Click(); }});
-  addMenuItem(viewMenu, {"TCustomViews", "Custom Views (&Tournament Sheet)", "", sheet, [this] { TCustomViews_Click(); }});
-  addMenuItem(viewMenu, {"MDefaultViews", "&Default View", "", kNeverShown, [this] { MDefaultViews_Click(); }});
-  separator(viewMenu);
-  addMenuItem(viewMenu, {"MSortRoster", "&Sort Membership Roster", "F3", roster, [this] { MSortRoster_Click(); }});
-  addMenuItem(viewMenu, {"TSortSheet", "&Sort Tournament Sheet", "", sheet, [this] { sheetPane_->TSortSheet_Click(); }});
-  addMenuItem(viewMenu, {"MShowTeams", "Show &Teams", "", sheet, [this] { ShowTeams->click(); }})->setCheckable(true);
-  separator(viewMenu);
-  addMenuItem(viewMenu, {"MRefresh", "&Refresh", "F5", kAllTabs, [this] { MRefresh_Click(); }});
-  addMenuItem(viewMenu, {"ResetColumnWidths", "Reset Column &Widths", "", kAllTabs,
-                         [this] { ResetColumnWidths_Click(); }});
-  addMenuItem(viewMenu, {"MNavigator", "Navigator", "", kAllTabs, [this] { showNavigator(true); }});
-
-  QAction* reports = bar->addAction("Re&ports ");
+  // Reports is a command of the menu bar itself, between View and Tools.
+  auto* reports = new QAction("Re&ports ", menuBar());
+  menuBar()->insertAction(built.menus[3]->menuAction(), reports);
   reports->setObjectName("MenuReports");
   connect(reports, &QAction::triggered, this, &KRMain::MenuReports_Click);
   tabSwitchedItems_.emplace_back(reports, tabs({0, 4}));
   menuItems_["MenuReports"] = reports;
-
-  QMenu* toolsMenu = bar->addMenu("&Tools ");
-  QMenu* flight = submenu(toolsMenu, "Automatically flight", sheetOnly);
-  addMenuItem(flight, {"MFlightPlayers", "Players...", "Ctrl+F", kAllTabs, [this] { MFlightPlayers_Click(); }});
-  addMenuItem(flight, {"MFlightTeams", "Teams...", "", kAllTabs, [this] { MFlightTeams_Click(); }});
-  addMenuItem(toolsMenu, {"MSetTeetimesHoleCourse", "Set teetimes...", "Ctrl+H", sheetOnly,
-                         [this] { MSetTeetimesHoleCourse_Click(); }});
-  QMenu* build = submenu(toolsMenu, "Automatically build teams", sheetOnly);
-  addMenuItem(build, {"MEqualXsomes", "Equal...", "", kAllTabs, [this] { openXsomes('E'); }});
-  addMenuItem(build, {"MBalancedXsomes", "Balanced...", "", kAllTabs, [this] { openXsomes('B'); }});
-  addMenuItem(build, {"MFlightedXsomes", "Flighted...", "", kAllTabs, [this] { openXsomes('F'); }});
-  addMenuItem(build, {"MLowtoHighHandicap", "Low to High Handicap...", "", kAllTabs, [this] { buildTeamsInOrder(1); }});
-  addMenuItem(build, {"MHightoLowHandicap", "High to Low Handicap...", "", kAllTabs, [this] { buildTeamsInOrder(2); }});
-  addMenuItem(build, {"MPlayWithAll", "Play with All", "", kAllTabs, [this] { MPlayWithAll_Click(); }});
-  QMenu* gross = build->addMenu("Total Gross Score");
-  addMenuItem(gross, {"MHighGrosstoLowGross", "High Gross to Low Gross", "", kAllTabs, [this] { buildTeamsInOrder(3); }});
-  addMenuItem(gross, {"MLowGrosstoHighGross", "Low Gross to High Gross", "", kAllTabs, [this] { buildTeamsInOrder(4); }});
-  QMenu* net = build->addMenu("Total Net Score");
-  addMenuItem(net, {"MHighNettoLowNet", "High Net to Low Net", "", kAllTabs, [this] { buildTeamsInOrder(5); }});
-  addMenuItem(net, {"MLowNettoHighNet", "Low Net to High Net", "", kAllTabs, [this] { buildTeamsInOrder(6); }});
-  QMenu* handicap = submenu(toolsMenu, "Automatically handicap players", sheetOnly);
-  addMenuItem(handicap, {"MHandicapScheid", "Scheid System (Callaway Style)", "", kAllTabs,
-                        [this] { MHandicapScheid_Click(); }});
-  addMenuItem(handicap, {"MHandicapPeroria", "Modified Peoria System", "", kAllTabs, [this] { MHandicapPeroria_Click(); }});
-  addMenuItem(handicap, {"MSystem36", "System 36 (Calculate handicap from points)", "", kAllTabs,
-                        [this] { MSystem36_Click(); }});
-  separator(toolsMenu, sheetOnly);
-  addMenuItem(toolsMenu, {"MSwapTeams", "Swap &teams", "Ctrl+T", sheetOnly, [this] { MSwapTeams_Click(); }});
-  addMenuItem(toolsMenu, {"MRemoveVacantTeams", "&Remove all vacant teams...", "", sheetOnly,
-                         [this] { MRemoveVacantTeams_Click(); }});
-  separator(toolsMenu, sheetOnly);
-  addMenuItem(toolsMenu, {"MUpdateHandicapFromMembershipRoster", "Update handicaps from roster", "", sheet,
-                         [this] { MUpdateHandicapFromMembershipRoster_Click(); }});
-  addMenuItem(toolsMenu, {"MTransfertoothermodules", "Transfer to\\from other modules...", "", kAllTabs,
-                          [this] { startCompanion(transferCommand()); }});
-
-  QMenu* internetMenu = bar->addMenu("&Internet ");
-  addMenuItem(internetMenu, {"MSaveViewToWebsite", "&Save current 'view' for display on website...", "", kAllTabs,
-                             [this] { MSaveViewToWebsite_Click(); }});
-  addMenuItem(internetMenu, {"MTarvish", "&Tarvish (Build your website)", "Ctrl+W", kAllTabs,
-                             [this] { OpenCustomerPanel(); }});
-  QAction* w2 = separator(internetMenu);
-  w2->setObjectName("w2");
-  w2->setVisible(false);
-  menuItems_["w2"] = w2;
-  addMenuItem(internetMenu, {"MEnlistra", "&Enlistra (Administer online signup sheets)", "", kAllTabs,
-                             [this] { OpenCustomerPanel(); }})
-      ->setVisible(false);
-  addMenuItem(internetMenu, {"MImportSignups", "&Import Signups", "", kAllTabs, [this] { MImportSignups_Click(); }})
-      ->setVisible(false);
-  addMenuItem(internetMenu, {"MEmailPlayers", "&Email Players", "", kAllTabs, [this] { EmailPlayers(1); }});
-  addMenuItem(internetMenu, {"MVantor", "Vantor (Obsolete)", "", kAllTabs, [this] { startCompanion(designerCommand()); }});
-
-  QMenu* editorMenu = bar->addMenu("E&ditor ");
-  addMenuItem(editorMenu, {"mSendtoEditor", "Send current 'view' to Editor...", "", kAllTabs,
-                           [this] { mSendtoEditor_Click(); }});
-  addMenuItem(editorMenu, {"mEditor", "Run Editor - (Edit reports, views, && sheets previously saved)", "", kAllTabs,
-                           [this] { startCompanion(editorCommand(false)); }});
-
-  QMenu* setupMenu = bar->addMenu("&Setup ");
-  addMenuItem(setupMenu, {"MiMatchIndividals", "m-Match (Individuals)", "", sheet, [this] { MiMatchIndividals_Click(); }});
-  addMenuItem(setupMenu, {"MiMatchTeams", "m-Match (Teams)", "", sheet, [this] { MiMatchTeams_Click(); }});
-  separator(setupMenu, sheet);
-  addMenuItem(setupMenu, {"MOptions", "Options...", "", kAllTabs, [this] {
-                 Options options(program_.data->program(), this);
-                 options.exec();
-               }});
-  addMenuItem(setupMenu, {"MCourseLibrary", "&Course Library...", "F2", kAllTabs,
-                          [this] { ui::openCourseLibrary(program_.data->course(), this); }});
-  addMenuItem(setupMenu, {"MFontSetup", "Fonts...", "", kAllTabs, [this] { MFontSetup_Click(); }});
-
-  QMenu* helpMenu = bar->addMenu("&Help");
-  addMenuItem(helpMenu, {"MHelpTopics", "&Help Manual - View manual", "F1", kAllTabs,
-                         [] { platform::showHelpTopic(kManualTopic); }});
-  addMenuItem(helpMenu, {"HelpVideos", "Help &Videos - Best way to see how to do something", "", kAllTabs,
-                         [] { platform::showHelpTopic(kVideosTopic); }});
-  addMenuItem(helpMenu, {"KnowledgeBase", "&Knowledge Base - Answers to most frequent questions", "", kAllTabs,
-                         [this] { openWebPage(kKnowledgeBasePath); }});
-  addMenuItem(helpMenu, {"HelpForum", "Help &Forum - Ask/answer a question in the forum", "", kAllTabs,
-                         [this] { openWebPage(kForumPath); }});
-  separator(helpMenu);
-  addMenuItem(helpMenu, {"Quorrel", "Quorrel (get latest version of Kestrun)...", "", kAllTabs,
-                         [this] { startCompanion(updaterCommand()); }});
-  const std::string goTo = "Go to " + shared::readSetting(shared::settings::makersite);
-  addMenuItem(helpMenu, {"WebSite", goTo.c_str(), "", kAllTabs, [this] { openWebPage(""); }});
-  addMenuItem(helpMenu, {"MAboutKestrun", "&About Kestrun", "", kAllTabs, [this] { MAboutKestrun_Click(); }});
 }
 
 QAction* KRMain::menuItem(const QString& name) const {

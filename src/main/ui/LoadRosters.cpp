@@ -16,12 +16,13 @@
 #include "model/ProgramClass.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/ui/HelpTopic.h"
+#include "platform/ui/QtText.h"
 #include "shared/ui/ApplyFonts.h"
 
 namespace kr::main::ui {
 namespace {
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
+using platform::qs;
 std::string trimmed(const QString& text) { return text.trimmed().toStdString(); }
 
 constexpr int kKeyRole = Qt::UserRole;

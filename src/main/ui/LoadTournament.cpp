@@ -22,6 +22,7 @@
 #include "platform/runtime/BasicDate.h"
 #include "platform/runtime/Format.h"
 #include "platform/ui/HelpTopic.h"
+#include "platform/ui/QtText.h"
 #include "shared/DateStamps.h"
 #include "shared/ui/ApplyFonts.h"
 #include "shared/ui/DateBox.h"
@@ -30,7 +31,7 @@
 namespace kr::main::ui {
 namespace {
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
+using platform::qs;
 
 void tell(const std::string& text, const std::string& title, platform::MessageIcon icon = platform::MessageIcon::None) {
   platform::prompter().message({.text = text, .title = title, .icon = icon, .defaultButton = std::nullopt});

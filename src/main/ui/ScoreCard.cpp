@@ -14,14 +14,15 @@
 #include "main/ui/DialogButton.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/ui/HelpTopic.h"
+#include "platform/ui/QtText.h"
 #include "shared/ui/ApplyFonts.h"
 
 namespace kr::main::ui {
 
 namespace {
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
-std::string text(const QLineEdit* box) { return box->text().toStdString(); }
+using platform::qs;
+using platform::text;
 
 constexpr int kScoreBoxLength = 2;
 constexpr int kPuttsLength = 3;

@@ -31,6 +31,7 @@
 #include "platform/runtime/Basic.h"
 #include "platform/runtime/BasicDate.h"
 #include "platform/ui/HelpTopic.h"
+#include "platform/ui/QtText.h"
 #include "platform/ui/Twips.h"
 #include "shared/ui/ApplyFonts.h"
 #include "shared/ui/DateBox.h"
@@ -40,7 +41,7 @@ namespace {
 
 using platform::twipsToPixels;
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
+using platform::qs;
 
 constexpr const char* kCourseTypeCaptions[2] = {"Playing 18 hole rounds", "Playing 9 hole rounds"};
 constexpr const char* kTeamNamePatterns[] = {"Team #",     "Group #",   "Foursome #",           "Threesome #",

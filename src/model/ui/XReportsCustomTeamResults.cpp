@@ -23,6 +23,7 @@
 #include "platform/runtime/BasicText.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/HelpTopic.h"
+#include "platform/ui/QtText.h"
 #include "shared/ui/ApplyFonts.h"
 
 namespace kr::model::ui {
@@ -43,7 +44,7 @@ constexpr std::array<const char*, 3> kStyles{
     "GROSS FIRST - Select Gross ball(s) first then net", "NET FIRST - Select Net ball(s) first then gross",
     "BEST COMBO - Select ball(s) that gives best Gross and best Net combination"};
 
-QString q(const std::string& text) { return QString::fromStdString(text); }
+using platform::qs;
 
 // A choice as a cell of the rule grid lists it: caption, 40 spaces, "|" and the code.
 std::string entryText(const RuleChoice& choice) { return choice.caption + std::string(40, ' ') + "|" + choice.code; }
@@ -254,8 +255,8 @@ void XReportsCustomTeamResults::putHeaderChoices() {
   filling_ = true;
   for (int k = 0; k < 3; ++k) {
     headers_[k]->clear();
-    for (const std::string& choice : headerItems_) headers_[k]->addItem(q(choice));
-    headers_[k]->setEditText(q(layout_.headerTexts[k]));
+    for (const std::string& choice : headerItems_) headers_[k]->addItem(qs(choice));
+    headers_[k]->setEditText(qs(layout_.headerTexts[k]));
   }
   filling_ = false;
 }
@@ -278,9 +279,9 @@ void XReportsCustomTeamResults::layoutToControls() {
   (layout_.BallSelectionOption() == "S" ? sameBalls_ : differentBalls_)->setChecked(true);
   style_->setVisible(differentBalls_->isChecked());
   style_->setCurrentIndex(layout_.BallSelection() == "N" ? 1 : layout_.BallSelection() == "B" ? 2 : 0);
-  description_->setText(q(layout_.description));
-  for (int k = 0; k < 3; ++k) headers_[k]->setEditText(q(layout_.headerTexts[k]));
-  reportNumber_->setText(q(layout_.reportNumber));
+  description_->setText(qs(layout_.description));
+  for (int k = 0; k < 3; ++k) headers_[k]->setEditText(qs(layout_.headerTexts[k]));
+  reportNumber_->setText(qs(layout_.reportNumber));
   pageNumber_->setChecked(layout_.pageNumber);
   reportDate_->setChecked(layout_.reportDate);
   showReportNumber_->setChecked(layout_.showReportNumber);
@@ -293,7 +294,7 @@ void XReportsCustomTeamResults::layoutToControls() {
 
 void XReportsCustomTeamResults::SetReportFileName(const std::string& name) {
   reportFileName_ = name;
-  name_->setText(q(name));
+  name_->setText(qs(name));
 }
 
 int XReportsCustomTeamResults::HoleNumberUsed() const { return layout_.HoleNumberUsed(); }
@@ -410,11 +411,11 @@ void XReportsCustomTeamResults::showFontSamples() {
   static constexpr std::array<const char*, 4> kStyleNames{"Regular", "Bold ", "Italic", "Bold Italic"};
   for (int f = 0; f < 3; ++f) {
     const LayoutFont& font = layout_.fonts[f];
-    QFont shown(q(font.name), std::max(1, font.size));
+    QFont shown(qs(font.name), std::max(1, font.size));
     shown.setBold(font.style & 1);
     shown.setItalic(font.style & 2);
     fontSamples_[f]->setFont(shown);
-    fontSamples_[f]->setText(q(font.name) + " - " + QString::number(font.size) + "\n" + kStyleNames[font.style & 3]);
+    fontSamples_[f]->setText(qs(font.name) + " - " + QString::number(font.size) + "\n" + kStyleNames[font.style & 3]);
   }
 }
 

@@ -29,6 +29,7 @@
 #include "platform/runtime/BasicText.h"
 #include "platform/ui/HelpTopic.h"
 #include "platform/ui/ProgramStarter.h"
+#include "platform/ui/QtText.h"
 #include "platform/ui/Twips.h"
 #include "shared/FileRoutines.h"
 #include "shared/Settings.h"
@@ -43,7 +44,7 @@ constexpr int kHelpContext = 10044;
 constexpr int kInternetTab = 3;
 constexpr const char* kWebsiteCaption = "Go to Website Entry  ";
 
-QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
+using platform::qs;
 
 QTableWidget* grid(const char* name, const std::vector<std::pair<const char*, int>>& columns, QWidget* parent) {
   auto* table = new QTableWidget(0, static_cast<int>(columns.size()), parent);

@@ -21,6 +21,7 @@
 #include "online/ui/InternetSetup.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/ui/HelpTopic.h"
+#include "platform/ui/QtText.h"
 #include "shared/Settings.h"
 #include "shared/ui/ApplyFonts.h"
 #include "shared/ui/Working.h"
@@ -33,7 +34,7 @@ constexpr int kHelpContext = 9001;
 constexpr const char* kDone = "color: green; background-color: #808080;";
 constexpr const char* kFailed = "color: red; background-color: #808080;";
 
-QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
+using platform::qs;
 
 QRadioButton* option(const char* caption, const char* tag, QWidget* parent) {
   auto* button = new QRadioButton(caption, parent);

@@ -34,6 +34,7 @@
 #include "platform/runtime/ProgramFolder.h"
 #include "platform/ui/HelpTopic.h"
 #include "platform/ui/ProgramStarter.h"
+#include "platform/ui/QtText.h"
 #include "platform/ui/Twips.h"
 #include "shared/TextRoutines.h"
 #include "shared/ui/ApplyFonts.h"
@@ -52,7 +53,7 @@ constexpr int kProgressTickMs = 999;
 constexpr int kProgressRange = 120;
 constexpr const char* kSixBlanks = "      ";
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
+using platform::qs;
 std::string str(const QString& text) { return text.toStdString(); }
 
 void information(const std::string& text, const std::string& title) {

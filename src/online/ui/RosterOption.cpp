@@ -19,6 +19,7 @@
 #include "platform/prompt/Prompter.h"
 #include "platform/runtime/BasicDate.h"
 #include "platform/ui/HelpTopic.h"
+#include "platform/ui/QtText.h"
 #include "shared/ui/ApplyFonts.h"
 
 namespace kr::online {
@@ -28,7 +29,7 @@ namespace {
 constexpr int kHelpContext = 10010;
 constexpr int kWebTab = 4;
 
-QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
+using platform::qs;
 
 // The option boxes by bit, under their group.
 struct OptionCaption {

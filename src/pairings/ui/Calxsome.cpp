@@ -24,8 +24,6 @@ namespace kr::pairings::ui {
 
 namespace {
 
-constexpr int kHelpTopic = 1021;
-
 const char* const kFlightModes[] = {"Balanced", "Flighted", "Flighted AABB/CCDD", "Flighted AACC/BBDD",
                                     "Flighted AADD/BBCC"};
 

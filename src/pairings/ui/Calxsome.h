@@ -34,6 +34,8 @@ class Calxsome : public QDialog {
   void NumTrials_LostFocus();
 
  private:
+  static constexpr int kHelpTopic = 1021;
+
   void buildControls();
   void showOptions();  // the controls brought in line with the option rules
 

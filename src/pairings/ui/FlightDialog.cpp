@@ -14,6 +14,7 @@
 #include "platform/runtime/Format.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/HelpTopic.h"
+#include "platform/ui/QtText.h"
 #include "platform/ui/Twips.h"
 #include "shared/ui/ApplyFonts.h"
 
@@ -21,11 +22,10 @@ namespace kr::pairings::ui {
 
 namespace {
 
-constexpr int kHelpTopic = 1020;
 constexpr platform::GridColour kReadOnlyBack = 0xF0F0F0;  // the menu bar's colour
 constexpr long kBasisWidth = 1500;                        // wide enough for "Gross Handicap"
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
+using platform::qs;
 
 void readOnly(platform::CellStyle& s) {
   s.locked = true;

@@ -47,6 +47,8 @@ class FlightDialog : public QDialog {
   void reject() override { CancelButton_Click(); }
 
  private:
+  static constexpr int kHelpTopic = 1020;
+
   void buildControls();
   void loadRows();
   int chosenBasis() const;

@@ -22,7 +22,6 @@ namespace kr::pairings::ui {
 
 namespace {
 
-constexpr int kHelpTopic = 1025;
 constexpr const char* kDragFormat = "application/x-kestrun-match-drag";
 constexpr long kGridHeight = 6600;  // twips
 

@@ -62,6 +62,8 @@ class MatchDialog : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  static constexpr int kHelpTopic = 1025;
+
   void startDrag(platform::GridView& view, long row, DragSource source);
   bool dragEvent(QWidget* target, QEvent* event);
   void matchesClicked(long col, long row);

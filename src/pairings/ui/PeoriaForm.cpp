@@ -17,6 +17,7 @@
 #include "platform/runtime/BasicText.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/HelpTopic.h"
+#include "platform/ui/QtText.h"
 #include "platform/ui/Twips.h"
 #include "shared/ui/ApplyFonts.h"
 
@@ -24,14 +25,13 @@ namespace kr::pairings::ui {
 
 namespace {
 
-constexpr int kHelpTopic = 1027;
 constexpr long kUseColumn = 1;
 constexpr const char* kInstructions =
     "Select six holes to use to determine a golfer's handicap. Select a par-3 hole, a par 5 hole and four par-4 "
     "holes.  The par-4s should be representative in difficulty with two chosen from the front nine and two from "
     "the back nine.";
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
+using platform::qs;
 
 model::HoleArray column(const platform::GridModel& grid, long col) {
   model::HoleArray values{};

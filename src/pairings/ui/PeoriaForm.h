@@ -32,6 +32,8 @@ class PeoriaForm : public QDialog {
   void CalculateButton_Click();
 
  private:
+  static constexpr int kHelpTopic = 1027;
+
   model::DataContext& data_;
   platform::GridModel grid_;
   platform::GridView* Grid1 = nullptr;

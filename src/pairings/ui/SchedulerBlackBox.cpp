@@ -11,6 +11,7 @@
 
 #include "pairings/ui/PairingDialogParts.h"
 #include "platform/ui/GridView.h"
+#include "platform/ui/QtText.h"
 #include "platform/ui/Twips.h"
 #include "shared/ui/ApplyFonts.h"
 #include "shared/ui/Working.h"
@@ -31,7 +32,7 @@ const char* const kScheduleFound =
     "'Finished' at anytime to use the current solution. For details about the type of schedule it has built, click "
     "the \"Show Details\" button.";
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
+using platform::qs;
 
 QLabel* label(QWidget* parent, const char* name, const QString& text = {}) {
   auto* l = new QLabel(text, parent);

@@ -21,6 +21,7 @@
 #include "platform/runtime/Format.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/HelpTopic.h"
+#include "platform/ui/QtText.h"
 #include "platform/ui/Twips.h"
 #include "shared/ui/ApplyFonts.h"
 
@@ -28,9 +29,7 @@ namespace kr::pairings::ui {
 
 namespace {
 
-constexpr int kHelpTopic = 1023;
-
-std::string text(const QLineEdit* box) { return box->text().toStdString(); }
+using platform::text;
 
 }  // namespace
 

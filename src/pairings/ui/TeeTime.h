@@ -45,6 +45,8 @@ class TeeTime : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  static constexpr int kHelpTopic = 1023;
+
   model::DataContext& data_;
   model::GridSort& sort_;
   platform::GridModel tGrid_;

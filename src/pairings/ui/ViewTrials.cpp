@@ -28,7 +28,6 @@ namespace kr::pairings::ui {
 
 namespace {
 
-constexpr int kHelpTopic = 1022;
 constexpr int kPrintDisplayOptions = 31;
 constexpr const char* kOnlineServicesTitle = "VelmoraToWeb";
 constexpr long kTrialsBeforeRepaint = 4;

@@ -43,6 +43,8 @@ class ViewTrials : public QDialog {
   void SaveForWebsite_Click();
 
  private:
+  static constexpr int kHelpTopic = 1022;
+
   void buildControls();
   void HideCheck_Click(int index);
   bool saveWorking(const std::filesystem::path& folder);

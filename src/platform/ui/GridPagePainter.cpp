@@ -10,6 +10,7 @@
 #include "platform/ui/GridLook.h"
 #include "platform/ui/GridPicture.h"
 #include "platform/ui/OleColor.h"
+#include "platform/ui/QtText.h"
 
 namespace kr::platform {
 
@@ -19,7 +20,6 @@ constexpr double kThinLine = 10;      // grid lines and cell borders
 constexpr double kBorderLine = 20;    // the border around the grid
 const QColor kShadow(0xD8, 0xD8, 0xD8);
 
-QString qs(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // The font at its size in twips, for a painter that draws in twips.
 QFont pageFont(const GridFont& font) {

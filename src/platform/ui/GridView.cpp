@@ -23,12 +23,12 @@
 #include "platform/ui/GridPicture.h"
 #include "platform/ui/OleColor.h"
 #include "platform/ui/QtGridTextMeasure.h"
+#include "platform/ui/QtText.h"
 #include "platform/ui/Twips.h"
 
 namespace kr::platform {
 
 namespace {
-QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 int shiftOf(Qt::KeyboardModifiers modifiers) {
   return (modifiers & Qt::ShiftModifier ? GridView::kShift : 0) | (modifiers & Qt::ControlModifier ? GridView::kCtrl : 0) |

@@ -2,6 +2,7 @@
 
 #include "platform/ui/GridPrinter.h"
 #include "platform/ui/OleColor.h"
+#include "platform/ui/QtText.h"
 #include "platform/ui/TipWindow.h"
 
 #include <QApplication>
@@ -25,7 +26,6 @@
 namespace kr::platform {
 
 namespace {
-QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 // A prompt's text with its carriage returns (the Windows line ends many texts carry) as line breaks.
 QString promptText(const std::string& text) {

@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "platform/ui/QtText.h"
 #include "platform/ui/Twips.h"
 #include "reports/editors/ColumnChooser.h"
 
@@ -20,7 +21,7 @@ namespace {
 constexpr int kItemColumn = 0;
 constexpr int kHeaderColumn = 1;
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
+using platform::qs;
 
 QTableWidget* makeGrid(QWidget* parent, const char* name, int itemTwips, bool chosenList) {
   auto* grid = new QTableWidget(0, 2, parent);

@@ -15,6 +15,7 @@
 #include "platform/prompt/Prompter.h"
 #include "platform/runtime/Basic.h"
 #include "platform/ui/HelpTopic.h"
+#include "platform/ui/QtText.h"
 #include "reports/ui/BuilderPrompts.h"
 #include "reports/ui/ColumnChooserPanel.h"
 #include "shared/ui/ApplyFonts.h"
@@ -22,7 +23,7 @@
 namespace kr::reports::ui {
 namespace {
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
+using platform::qs;
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "platform/prompt/Prompter.h"
 #include "platform/runtime/BasicText.h"
 #include "platform/ui/HelpTopic.h"
+#include "platform/ui/QtText.h"
 #include "platform/ui/Twips.h"
 #include "reports/editors/LayoutNames.h"
 #include "reports/editors/ViewList.h"
@@ -23,7 +24,7 @@
 namespace kr::reports::ui {
 namespace {
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
+using platform::qs;
 
 }  // namespace
 

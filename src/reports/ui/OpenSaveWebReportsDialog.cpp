@@ -14,6 +14,7 @@
 #include "platform/prompt/Prompter.h"
 #include "platform/runtime/BasicText.h"
 #include "platform/ui/GridView.h"
+#include "platform/ui/QtText.h"
 #include "platform/ui/Twips.h"
 #include "shared/DateStamps.h"
 #include "shared/Settings.h"
@@ -30,7 +31,7 @@ constexpr long kMinWidth = 9200, kMinHeight = 3500;
 constexpr long kNameWidthLimit = 5000, kDateWidth = 900, kTypeWidth = 1200, kProgramWidth = 600;
 constexpr const char* kEmptyListNotice = "There are no reports, views, or sheets available to open.  Click CANCEL to exit.";
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
+using platform::qs;
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/GridView.h"
+#include "platform/ui/QtText.h"
 #include "platform/ui/Twips.h"
 #include "reports/options/ReportParameterValues.h"
 
@@ -21,7 +22,7 @@ namespace {
 
 constexpr long kGridRowHeight = 285;
 
-QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
+using platform::qs;
 
 // "T1Option1(2)" -> "T1Option1"; "XScroll(3)" -> "3".
 std::string_view beforeIndex(std::string_view name) { return name.substr(0, name.find('(')); }

@@ -18,6 +18,7 @@
 #include "platform/prompt/Prompter.h"
 #include "platform/ui/GridPrinter.h"
 #include "platform/ui/GridView.h"
+#include "platform/ui/QtText.h"
 #include "platform/ui/Twips.h"
 #include "reports/standard/ReportHandOver.h"
 #include "reports/standard/ReportMenu.h"
@@ -39,7 +40,7 @@ constexpr long kHeaderGridHeight = 3 * kHeaderLineHeight;
 constexpr long kWorkingWidth = 2400, kWorkingHeight = 900;
 constexpr long kCountsBetweenRepaints = 100;
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
+using platform::qs;
 
 }  // namespace
 

@@ -19,6 +19,7 @@
 #include "platform/grid/GridModel.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/ui/HelpTopic.h"
+#include "platform/ui/QtText.h"
 #include "platform/ui/Twips.h"
 #include "reports/filter/FilteredPlayers.h"
 #include "shared/KeyFilters.h"
@@ -27,7 +28,7 @@
 namespace kr::reports::ui {
 namespace {
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
+using platform::qs;
 
 // Keeps the characters of text that pass the letters key filter with flags, as typed.
 QString filteredText(const QString& text, int flags) {

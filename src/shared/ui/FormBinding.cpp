@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "platform/runtime/Basic.h"
+#include "platform/ui/QtText.h"
 #include "shared/GlobalXMLFileRoutines.h"
 #include "shared/XMLClass.h"
 #include "shared/ui/CurrBox.h"
@@ -55,7 +56,7 @@ std::optional<Address> addressOf(const QWidget* control, XMLClass* document, std
   return Address{document, path.substr(0, slash), path.substr(slash + 1)};
 }
 
-QString qtext(const std::string& text) { return QString::fromStdString(text); }
+using platform::qs;
 
 void setOption(QRadioButton* option, bool on) {
   if (option->isChecked() == on) return;
@@ -89,7 +90,7 @@ bool loadControl(QWidget* control, const Address& at) {
   } else if (auto* option = qobject_cast<QRadioButton*>(control)) {
     setOption(option, option->property("Tag").toString().toStdString() == xml.data(at.path, at.node));
   } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
-    const QString text = qtext(xml.data(at.path, at.node));
+    const QString text = qs(xml.data(at.path, at.node));
     if (combo->isEditable()) {
       combo->setEditText(text);
     } else {
@@ -101,13 +102,13 @@ bool loadControl(QWidget* control, const Address& at) {
       }
     }
   } else if (auto* line = qobject_cast<QLineEdit*>(control)) {
-    line->setText(qtext(xml.data(at.path, at.node)));
+    line->setText(qs(xml.data(at.path, at.node)));
   } else if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) {
-    plain->setPlainText(qtext(xml.data(at.path, at.node)));
+    plain->setPlainText(qs(xml.data(at.path, at.node)));
   } else if (auto* rich = qobject_cast<QTextEdit*>(control)) {
-    rich->setPlainText(qtext(xml.data(at.path, at.node)));
+    rich->setPlainText(qs(xml.data(at.path, at.node)));
   } else if (auto* label = qobject_cast<QLabel*>(control)) {
-    label->setText(qtext(xml.data(at.path, at.node)));
+    label->setText(qs(xml.data(at.path, at.node)));
   } else {
     return false;
   }
@@ -134,7 +135,7 @@ bool saveControl(QWidget* control, const Address& at) {
   } else if (isInputBox(control)) {
     return false;
   } else if (auto* box = qobject_cast<QCheckBox*>(control)) {
-    write(qtext(CheckBoxToText(*box)));
+    write(qs(CheckBoxToText(*box)));
   } else if (auto* option = qobject_cast<QRadioButton*>(control)) {
     if (option->isChecked()) write(option->property("Tag").toString());
   } else if (auto* combo = qobject_cast<QComboBox*>(control)) {

@@ -22,6 +22,8 @@
 #include "platform/ui/ProgramStarter.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/OleColor.h"
+#include "platform/ui/MenuTable.h"
+#include "platform/ui/QtText.h"
 #include "platform/ui/Twips.h"
 #include "reports/ui/GridPrintReport.h"
 #include "reports/ui/OpenSaveWebReportsDialog.h"
@@ -49,7 +51,7 @@ using platform::twipsToPixels;
 
 namespace {
 
-QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+using platform::qs;
 std::string utf8(const QString& text) { return text.toUtf8().toStdString(); }
 
 constexpr std::array<const char*, 4> kGridNames{"gridHead", "gridTitle", "gridBody", "gridFoot"};
@@ -253,36 +255,13 @@ void SpreadSheetEditor::wireGrid(int part) {
 
 void SpreadSheetEditor::buildMenus() {
   const auto entries = sheetMenuEntries();
-  QMenu* menu = nullptr;
-  QMenu* submenu = nullptr;
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    const SheetMenuEntry& entry = entries[i];
-    const bool opensSubmenu = entry.level == 1 && i + 1 < entries.size() && entries[i + 1].level == 2;
-    QAction* action = nullptr;
-    if (entry.level == 0) {
-      menu = new QMenu(qs(entry.caption));
-      menus_.push_back(menu);
-      connect(menu, &QMenu::aboutToShow, this, [this] { refreshMenus(); });
-      action = menu->menuAction();
-    } else if (entry.caption == "-") {
-      action = menu->addSeparator();
-    } else if (opensSubmenu) {
-      submenu = menu->addMenu(qs(entry.caption));
-      action = submenu->menuAction();
-    } else {
-      action = (entry.level == 2 ? submenu : menu)->addAction(qs(entry.caption));
-      if (!entry.shortcut.empty()) {
-        // The keys work while the focus is in the control, whether or not the host shows
-        // the menus.
-        action->setShortcut(QKeySequence(qs(entry.shortcut)));
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        addAction(action);
-      }
-      const SheetItem item = entry.item;
-      connect(action, &QAction::triggered, this, [this, item] { runItem(item); });
-    }
-    actions_[entry.item] = action;
-  }
+  // The keys work while the focus is in the control, whether or not the host shows the menus.
+  const platform::BuiltMenus built = platform::buildMenuTable(
+      platform::menuLines(entries), {.receiver = this, .keyScope = this},
+      [this, entries](std::size_t line) { runItem(entries[line].item); });
+  menus_ = built.menus;
+  for (QMenu* menu : menus_) connect(menu, &QMenu::aboutToShow, this, [this] { refreshMenus(); });
+  for (std::size_t i = 0; i < entries.size(); ++i) actions_[entries[i].item] = built.actions[i];
   refreshMenus();
 }
 

@@ -16,6 +16,7 @@
 #include "platform/grid/GridModel.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/ui/OleColor.h"
+#include "platform/ui/QtText.h"
 #include "shared/ui/ApplyFonts.h"
 #include "sheeteditor/ui/ColourPalette.h"
 #include "sheeteditor/ui/FontNameModel.h"
@@ -31,7 +32,7 @@ constexpr std::array<int, 19> kSizes{8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 2
 constexpr const char* kWrapSample = "AaBbCcDd EeFfGgHhIiJj KkLlMmNnOo PPQqRrSsTtUu VvWwXxYyZz";
 constexpr const char* kLineSample = "AaBbCcDd VvWwXxYyZz";
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
+using platform::qs;
 
 void selectListEntry(QListWidget* list, const QString& text) {
   const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchFixedString);

@@ -9,6 +9,7 @@
 #include "platform/prompt/Prompter.h"
 #include "platform/runtime/BasicText.h"
 #include "platform/ui/HelpTopic.h"
+#include "platform/ui/QtText.h"
 #include "platform/ui/Twips.h"
 #include "shared/ui/ApplyFonts.h"
 
@@ -18,7 +19,7 @@ using platform::twipsToPixels;
 
 namespace {
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
+using platform::qs;
 constexpr int kHelpTopic = 1192;
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "platform/prompt/Prompter.h"
+#include "platform/ui/QtText.h"
 
 namespace kr::transfer {
 
@@ -16,7 +17,7 @@ namespace {
 
 constexpr int kGridRoom = 500;
 
-QString qt(const std::string& text) { return QString::fromStdString(text); }
+using platform::qs;
 
 }  // namespace
 
@@ -129,8 +130,8 @@ void LoadRoster::fillList() {
   grid_->setRowCount(0);
   grid_->setRowCount(std::min(static_cast<int>(rows.size()), kGridRoom));
   for (int i = 0; i < grid_->rowCount(); ++i) {
-    grid_->setItem(i, 0, new QTableWidgetItem(qt(rows[static_cast<std::size_t>(i)].type)));
-    grid_->setItem(i, 1, new QTableWidgetItem(qt(rows[static_cast<std::size_t>(i)].name)));
+    grid_->setItem(i, 0, new QTableWidgetItem(qs(rows[static_cast<std::size_t>(i)].type)));
+    grid_->setItem(i, 1, new QTableWidgetItem(qs(rows[static_cast<std::size_t>(i)].name)));
   }
   const bool any = grid_->rowCount() > 0;
   loadButton_->setVisible(any);

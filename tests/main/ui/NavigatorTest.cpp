@@ -60,7 +60,7 @@ class NavigatorTest : public ::testing::Test {
     for (const QPointer<Navigator>& window : windows_) delete window.data();
   }
 
-  testing::TempFolder folder_;
+  kr::testing::TempFolder folder_;
   platform::ScriptedPrompter prompter_;
   platform::ScriptedPrompter::Scope scope_{prompter_};
   std::vector<QPointer<Navigator>> windows_;

@@ -32,7 +32,7 @@ namespace kr::reports::ui {
 namespace {
 
 using platform::GridModel;
-using testing::TempFolder;
+using kr::testing::TempFolder;
 
 // A list whose rows are an inch high, so a Letter page holds only a handful of them.
 GridModel tallList(long rows) {

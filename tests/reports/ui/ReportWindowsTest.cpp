@@ -44,7 +44,7 @@ class SavedReportsWindow : public ::testing::Test {
     body.SetText(1, 1, "Smith");
     store.SetWorkingBodyGrid(body);
   }
-  testing::TempFolder folder;
+  kr::testing::TempFolder folder;
   OpenSaveWebReports store;
   platform::GridModel body{2, 2};
   platform::ScriptedPrompter prompter;
@@ -88,7 +88,7 @@ TEST_F(SavedReportsWindow, OpenModeTurnsTypingToTheListAndDeleteAsksFirst) {
   OpenSaveWebReportsDialog dialog(store);
   dialog.prepare();
   EXPECT_EQ(dialog.windowTitle(), "Open report, view, or sheet");
-  testing::typeKeys(dialog.findChild<QLineEdit*>("NameText"), "x");
+  kr::testing::typeKeys(dialog.findChild<QLineEdit*>("NameText"), "x");
   EXPECT_EQ(prompter.messages.back().text, "Select report, view, or sheet to open from list above");
   EXPECT_EQ(dialog.findChild<QLineEdit*>("NameText")->text(), "");
 
@@ -127,7 +127,7 @@ class FinderWindow : public ::testing::Test {
       if (finder.groups().Text(1, row) == title) return row;
     return 0;
   }
-  testing::TempFolder folder;
+  kr::testing::TempFolder folder;
   model::DataContext context{folder.path()};
   model::GridSort sorter;
   platform::ScriptedPrompter prompter;
@@ -202,7 +202,7 @@ TEST_F(FinderWindow, WithoutCatalogueTheFinderIsEmpty) {
 
 class OptionWindows : public ::testing::Test {
  protected:
-  testing::TempFolder folder;
+  kr::testing::TempFolder folder;
   model::GridSort sorter;
 };
 

@@ -42,7 +42,7 @@ void writeView(const fs::path& folder, const std::string& name) {
 
 class ViewWindows : public ::testing::Test {
  protected:
-  testing::TempFolder folder;
+  kr::testing::TempFolder folder;
   platform::ScriptedPrompter prompter;
   platform::ScriptedPrompter::Scope scope{prompter};
 };
@@ -119,7 +119,7 @@ TEST_F(ViewWindows, NewViewNameIsChecked) {
   views.newName()->setText("../Short");  // pasted
   views.NewOK_Click();
   EXPECT_EQ(prompter.messages.back().text, "A name may hold only letters, digits and spaces.");
-  testing::typeKeys(views.newName(), "(~x");
+  kr::testing::typeKeys(views.newName(), "(~x");
   EXPECT_EQ(views.newName()->text(), "../Shortx");
 }
 
@@ -307,7 +307,7 @@ TEST_F(FilterWindow, RosterModeTakesRosterNumbersAndFiltersTypedText) {
   filter.show();
   auto* flights = filter.findChild<QComboBox*>("IncludeFlightList");
   flights->setEditText("");
-  testing::typeKeys(flights->lineEdit(), "a1c");
+  kr::testing::typeKeys(flights->lineEdit(), "a1c");
   EXPECT_EQ(flights->currentText(), "AC");
 }
 

@@ -30,7 +30,7 @@
 namespace kr::shared {
 namespace {
 
-using testing::TempFolder;
+using kr::testing::TempFolder;
 
 template <typename Control>
 Control* add(QWidget* parent, const char* name) {
