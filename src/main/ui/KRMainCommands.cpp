@@ -14,7 +14,6 @@
 #include "main/CompanionCommands.h"
 #include "main/OnlineCommands.h"
 #include "main/ui/CourseTable.h"
-#include "main/ui/Kestrun.h"
 #include "main/ui/ImportLocalRoster.h"
 #include "main/ui/ImportLocalTour.h"
 #include "main/ui/LoadRosters.h"
@@ -23,6 +22,7 @@
 #include "main/ui/SheetPane.h"
 #include "model/PlayerClass.h"
 #include "model/ProgramClass.h"
+#include "platform/process/ProgramVersion.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/runtime/Basic.h"
 #include "platform/ui/GridView.h"
@@ -90,7 +90,7 @@ struct KRMain::MenuItemSpec {
   const char* caption;
   const char* key = "";
   unsigned tabs = kAllTabs;
-  std::function<void()> action = {};  // none yet: the command is in the not-built-yet list
+  std::function<void()> action = {};
 };
 
 QAction* KRMain::addMenuItem(QMenu* menu, const MenuItemSpec& spec) {
@@ -499,7 +499,7 @@ void KRMain::ResetColumnWidths_Click() {
 
 void KRMain::MAboutKestrun_Click() {
   std::string text = kCaption;
-  text.append("\nVersion ").append(Kestrun::kVersion);
+  text.append("\nVersion ").append(platform::thisProgramDisplayVersion());
   platform::showMessage(text, "About Kestrun");
 }
 
