@@ -301,7 +301,7 @@ bool MGolfer::Form_Activate() {
   }
   if (isAction("Edit")) {
     player.GetRecord(records().front(), false);
-    oldId_ = static_cast<long>(platform::Val(player.IDNum()));
+    oldId_ = player.idNumber();
     fillForm();
     if (isBlindDraw(records().front())) {
       platform::showMessage("Blind Draw is a permanent player and cannot be edited", "Notice");
@@ -359,10 +359,10 @@ void MGolfer::fillForm() {
   for (int i = 1; i <= 2; ++i) MiscD[static_cast<std::size_t>(i - 1)]->SetDateValue(player.MiscDate(i));
   for (int i = 1; i <= 5; ++i) {
     MiscT[static_cast<std::size_t>(i - 1)]->setText(qs(player.MiscText(i)));
-    MiscC[static_cast<std::size_t>(i - 1)]->SetCurrValue(platform::Currency::fromDouble(platform::Val(player.MiscCurrency(i))));
+    MiscC[static_cast<std::size_t>(i - 1)]->SetCurrValue(player.miscCurrencyAmount(i));
   }
   DueDate->SetDateValue(player.DueDate());
-  DueAmount->SetCurrValue(platform::Currency::fromDouble(platform::Val(player.DueAmount())));
+  DueAmount->SetCurrValue(player.dueAmountCurrency());
   Payment->SetCurrValue({});
   DueComment->setText(qs(player.DueComment()));
   {
