@@ -1,4 +1,4 @@
-#include "model/ui/XReportsCustomTeamResults.h"
+#include "reports/ui/XReportsCustomTeamResults.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -25,9 +25,9 @@
 #include "platform/ui/HelpTopic.h"
 #include "shared/ui/ApplyFonts.h"
 
-namespace kr::model::ui {
+namespace kr::reports::ui {
 
-using namespace teamresults;
+using namespace model::teamresults;
 using platform::GridRange;
 
 namespace {
@@ -65,7 +65,7 @@ platform::MessageResult tell(const std::string& text, const std::string& title,
 
 }  // namespace
 
-XReportsCustomTeamResults::XReportsCustomTeamResults(DataContext& context, GridSort& sorter, QWidget* parent)
+XReportsCustomTeamResults::XReportsCustomTeamResults(model::DataContext& context, model::GridSort& sorter, QWidget* parent)
     : QDialog(parent), context_(context), engine_(context, sorter), ruleGrid_(kRuleGridCols, 0) {
   setObjectName("XReportsCustomTeamResults");
   setWindowTitle("Team Results Report Layout Builder");
@@ -627,4 +627,4 @@ void XReportsCustomTeamResults::CalculateSampleScores(std::optional<int> scoreIn
     ruleGrid_.SetText(c + 1, ruleGrid_.MaxRows(), engine_.tgrid().Text(c + kTeamScoreOffset, 1));
 }
 
-}  // namespace kr::model::ui
+}  // namespace kr::reports::ui
