@@ -76,7 +76,13 @@ void DocumentEditor::buildControls() {
   TitleLabel->setObjectName("TitleLabel");
   TitleLabel->setAutoFillBackground(true);
   TitleLabel->setStyleSheet("QLabel { background: #808080; color: white; font-weight: bold; }");
+  buildToolRow();
+  buildButtonBar();
+  buildTextArea();
+}
 
+// The row of tool buttons: new, open, save, print, the clipboard, undo and redo.
+void DocumentEditor::buildToolRow() {
   ToolRow = new QWidget(this);
   ToolRow->setObjectName("ToolRow");
   int x = 0;
@@ -112,7 +118,10 @@ void DocumentEditor::buildControls() {
   connectTool("Paste", [this] { TXTextControl1->paste(); });
   connectTool("Undo", [this] { undo(); });
   connectTool("Redo", [this] { redo(); });
+}
 
+// The font and size boxes, the character buttons and the alignments.
+void DocumentEditor::buildButtonBar() {
   TXButtonBar1 = new QWidget(this);
   TXButtonBar1->setObjectName("TXButtonBar1");
   auto* bar = new QHBoxLayout(TXButtonBar1);
@@ -181,7 +190,10 @@ void DocumentEditor::buildControls() {
       edit(kParagraphFormatting, [&] { TXTextControl1->setAlignment(alignment); });
       refreshBar();
     });
+}
 
+// The ruler, the text, the status line and the page count that follows the text.
+void DocumentEditor::buildTextArea() {
   TXRuler1 = new DocumentRuler(this);
   TXTextControl1 = new DocumentTextArea(this);
   TXTextControl1->installEventFilter(this);

@@ -89,6 +89,9 @@ class DocumentEditor : public QWidget {
 
  private:
   void buildControls();
+  void buildToolRow();
+  void buildButtonBar();
+  void buildTextArea();
   void buildMenus();
   void layoutControls();
   void wireDocument();

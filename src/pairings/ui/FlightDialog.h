@@ -10,6 +10,7 @@
 #include "platform/grid/GridModel.h"
 
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QPushButton;
 
@@ -48,6 +49,9 @@ class FlightDialog : public QDialog {
 
  private:
   void buildControls();
+  void buildFlightGrid();
+  void buildRangeGrid();
+  QGridLayout* buildSettings();
   void loadRows();
   int chosenBasis() const;
   int chosenFlights() const;

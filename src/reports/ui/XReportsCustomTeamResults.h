@@ -21,6 +21,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -93,6 +95,11 @@ class XReportsCustomTeamResults : public QDialog {
 
  private:
   void buildControls();
+  QFormLayout* buildNameRows();
+  QWidget* buildRulesTab();
+  QWidget* buildBallSelectionTab();
+  QWidget* buildHeaderTab();
+  QHBoxLayout* buildButtons();
   void runTimer();
   void loadReport();
   void putHeaderChoices();
