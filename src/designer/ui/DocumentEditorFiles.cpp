@@ -6,6 +6,7 @@
 #include <QPrinter>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -63,8 +64,6 @@ std::string filterStartingAt(const std::string& filter, int entry) {
   for (std::size_t i = 0; i < parts.size(); ++i) out += (i ? "|" : "") + parts[i];
   return out;
 }
-
-void showError(const std::string& text) { platform::showMessage(text, "Notice"); }
 
 void showError(const std::string& text) { platform::showMessage(text, "Notice"); }
 

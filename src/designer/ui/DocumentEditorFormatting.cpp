@@ -1,12 +1,13 @@
 // The document editor's formatting commands: colours, frames, lists, tables, pictures and
 // the character, paragraph, tab and style dialogs.
+#include "designer/ui/DocumentEditor.h"
+
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTextList>
 #include <QTextTable>
 
 #include "designer/document/ParagraphFrames.h"
-#include "designer/ui/DocumentEditor.h"
 #include "designer/ui/FormatDialogs.h"
 #include "designer/ui/TextDocumentBridge.h"
 #include "designer/ui/frmFramesDlg.h"

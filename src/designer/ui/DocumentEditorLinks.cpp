@@ -1,11 +1,12 @@
 // The document editor's hyperlink fields: inserted, changed and removed through the link
 // dialog, and shown in the link colour.
+#include "designer/ui/DocumentEditor.h"
+
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
 
 #include "designer/document/DocumentLinks.h"
-#include "designer/ui/DocumentEditor.h"
 #include "designer/ui/TextDocumentBridge.h"
 #include "sheeteditor/ui/WebLink.h"
 
