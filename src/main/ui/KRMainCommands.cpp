@@ -13,6 +13,7 @@
 #include "main/CommandName.h"
 #include "main/CompanionCommands.h"
 #include "main/OnlineCommands.h"
+#include "main/ProgramValues.h"
 #include "main/ui/CourseTable.h"
 #include "main/ui/ImportLocalRoster.h"
 #include "main/ui/ImportLocalTour.h"
