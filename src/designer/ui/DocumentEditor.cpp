@@ -384,8 +384,7 @@ void DocumentEditor::applyDocumentMargin() {
   document->setUndoRedoEnabled(true);
 }
 
-template <typename Edit>
-void DocumentEditor::edit(int kind, Edit&& change) {
+void DocumentEditor::edit(int kind, const std::function<void()>& change) {
   if (TXTextControl1->isReadOnly()) return;
   pendingKind_ = kind;
   QTextCursor cursor = TXTextControl1->textCursor();

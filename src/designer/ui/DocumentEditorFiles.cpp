@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QPrinter>
 #include <QTextDocumentFragment>
-#include <QTextEdit>
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -20,6 +19,7 @@
 #include "designer/ui/DocumentPages.h"
 #include "designer/ui/DocumentPrinting.h"
 #include "designer/ui/PictureEncoding.h"
+#include "designer/ui/DocumentTextArea.h"
 #include "designer/ui/TextDocumentBridge.h"
 #include "designer/ui/frmPageDlg.h"
 #include "designer/ui/frmPrintPreview.h"

@@ -3,12 +3,12 @@
 #include "designer/ui/DocumentEditor.h"
 
 #include <QTextCursor>
-#include <QTextEdit>
 #include <QTextList>
 #include <QTextTable>
 
 #include "designer/document/ParagraphFrames.h"
 #include "designer/ui/FormatDialogs.h"
+#include "designer/ui/DocumentTextArea.h"
 #include "designer/ui/TextDocumentBridge.h"
 #include "designer/ui/frmFramesDlg.h"
 #include "designer/ui/frmTableDlg.h"

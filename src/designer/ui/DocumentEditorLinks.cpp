@@ -4,9 +4,9 @@
 
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTextEdit>
 
 #include "designer/document/DocumentLinks.h"
+#include "designer/ui/DocumentTextArea.h"
 #include "designer/ui/TextDocumentBridge.h"
 #include "sheeteditor/ui/WebLink.h"
 
