@@ -1,7 +1,6 @@
 #include "main/GolferUpkeep.h"
 
 #include <array>
-#include <cstdlib>
 #include <vector>
 
 #include "main/RosterListRules.h"
@@ -11,7 +10,7 @@ namespace kr::main {
 namespace {
 
 bool isDeletedGolfer(const model::PlayerClass& player) {
-  return std::atol(player.IDNum().c_str()) < 0;
+  return player.idNumber() < 0;
 }
 
 // Marks each golfer record a player of the given tournaments points to.

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "platform/runtime/AtomicFile.h"
 #include "platform/runtime/BasicText.h"
 #include "platform/runtime/ProgramFolder.h"
 
@@ -29,8 +30,8 @@ bool startPageHiddenAtStart(const fs::path& programFolder) {
 }
 
 void setStartPageHiddenAtStart(const fs::path& programFolder, bool hidden) {
-  std::ofstream(platform::resolveInFolder(programFolder, kStartPageSettingsFile), std::ios::trunc)
-      << (hidden ? "x" : "") << "\r\n";
+  platform::writeFileAtomically(platform::resolveInFolder(programFolder, kStartPageSettingsFile),
+                                hidden ? "x\r\n" : "\r\n");
 }
 
 std::optional<std::string> linkWord(std::string_view address) {

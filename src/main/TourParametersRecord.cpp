@@ -28,7 +28,7 @@ TourParameterValues readParameters(model::TournamentClass& t) {
   v.totalScoresOnly = t.ScoreEntryTotal() != 0;
   for (int sex = 0; sex <= 1; ++sex) v.handicapMax[static_cast<std::size_t>(sex)] = platform::Val(t.HandicapMax(sex));
   v.teamHandicapOption = t.TeamHandicapOption();
-  v.teamHandicapPercent = platform::Val(t.TeamHandicapPercent());
+  v.teamHandicapPercent = t.teamHandicapPercentNumber();
   v.pointQuotaFromHandicap = platform::Val(t.PointQuotaFromHandicap());
   v.pointQuotaOption = t.PointQuotaOption();
   for (int j = 0; j < 9; ++j) v.points[static_cast<std::size_t>(j)] = static_cast<int>(platform::Val(t.PointsGiven(j - 4)));

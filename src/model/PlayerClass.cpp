@@ -230,7 +230,8 @@ bool PlayerClass::TourPlayerExists() const {
 
 // --- Golfer properties
 
-std::string PlayerClass::IDNum() const { return Format(golfer_.longValue(GolferRecord::IDNum), "0;;"); }
+std::string PlayerClass::IDNum() const { return Format(idNumber(), "0;;"); }
+std::int32_t PlayerClass::idNumber() const { return golfer_.longValue(GolferRecord::IDNum); }
 void PlayerClass::SetIDNum(long value) {
   golfer_.setLong(GolferRecord::IDNum, platform::CLng(static_cast<double>(value)));
 }
@@ -420,6 +421,10 @@ void PlayerClass::SetMiscCurrency(int i, double value) {
   golfer_.setCurrency(GolferRecord::MiscCurrency, Currency::fromDouble(value), i - 1);
 }
 std::string PlayerClass::DueAmount() const { return golfer_.currency(GolferRecord::DueAmount).toCentsText(); }
+Currency PlayerClass::miscCurrencyAmount(int i) const {
+  return golfer_.currency(GolferRecord::MiscCurrency, i - 1).roundedToCents();
+}
+Currency PlayerClass::dueAmountCurrency() const { return golfer_.currency(GolferRecord::DueAmount).roundedToCents(); }
 void PlayerClass::SetDueAmount(double value) {
   golfer_.setCurrency(GolferRecord::DueAmount, Currency::fromDouble(value));
 }

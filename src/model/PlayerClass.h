@@ -125,6 +125,11 @@ class PlayerClass {
   void SetMiscCurrency(int i, double value);
   std::string DueAmount() const;
   void SetDueAmount(double value);
+  // The values of IDNum, MiscCurrency and DueAmount for callers that compute with them: the ID
+  // number (0 where IDNum shows nothing) and the amounts rounded to cents as the texts show them.
+  std::int32_t idNumber() const;
+  platform::Currency miscCurrencyAmount(int i) const;  // i 1..5
+  platform::Currency dueAmountCurrency() const;
   int Age() const;
   bool GUIDAssigned() const;
   void SetGUIDAssigned(bool value);
@@ -226,6 +231,9 @@ class PlayerClass {
   std::string TourPointsNet(int h, OptionalRound r = {});
   std::string TourPBEStatsGross(int d, int h, OptionalRound r = {});  // d = -5..5 strokes from par
   std::string TourPBEStatsNet(int d, int h, OptionalRound r = {});
+  // The counts of TourPBEStatsGross and TourPBEStatsNet; 0 where they show nothing.
+  long tourPBEGrossCount(int d, int h, OptionalRound r = {});
+  long tourPBENetCount(int d, int h, OptionalRound r = {});
   std::string TourQuota(int decimals, OptionalRound r = {});
   std::string TourPointsQuotaResults(int i, OptionalRound r = {});  // 1 front, 2 back, 3 round
   // Totals over rounds from..to; a missing `to` means rounds 1..ActiveRound.

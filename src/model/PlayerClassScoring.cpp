@@ -35,6 +35,9 @@ const scoring::RoundResults kNoResults{};
 
 bool isHoleIndex(int h) { return h >= 1 && h <= 21; }
 
+// A round to read, d strokes from par within -5..5 and a hole index.
+bool isPBEArgument(int element, int d, int h) { return element >= 0 && isHoleIndex(h) && d >= -5 && d <= 5; }
+
 }  // namespace
 
 // The net and quota-result totals are Singles: each round is added in Single precision, so
@@ -288,13 +291,23 @@ std::string PlayerClass::TourPointsNet(int h, OptionalRound r) {
 }
 
 std::string PlayerClass::TourPBEStatsGross(int d, int h, OptionalRound r) {
-  if (roundElement(r) < 0 || !isHoleIndex(h) || d < -5 || d > 5) return {};
-  return wholeText(tourRoundResults(r).pbeGross[h - 1][d + 5]);
+  if (!isPBEArgument(roundElement(r), d, h)) return {};
+  return wholeText(tourPBEGrossCount(d, h, r));
 }
 
 std::string PlayerClass::TourPBEStatsNet(int d, int h, OptionalRound r) {
-  if (roundElement(r) < 0 || !isHoleIndex(h) || d < -5 || d > 5) return {};
-  return wholeText(tourRoundResults(r).pbeNet[h - 1][d + 5]);
+  if (!isPBEArgument(roundElement(r), d, h)) return {};
+  return wholeText(tourPBENetCount(d, h, r));
+}
+
+long PlayerClass::tourPBEGrossCount(int d, int h, OptionalRound r) {
+  if (!isPBEArgument(roundElement(r), d, h)) return 0;
+  return tourRoundResults(r).pbeGross[h - 1][d + 5];
+}
+
+long PlayerClass::tourPBENetCount(int d, int h, OptionalRound r) {
+  if (!isPBEArgument(roundElement(r), d, h)) return 0;
+  return tourRoundResults(r).pbeNet[h - 1][d + 5];
 }
 
 double PlayerClass::pointQuotaValue(int round) {

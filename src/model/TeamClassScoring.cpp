@@ -110,7 +110,7 @@ void TeamClass::CalculateTeamRound(int round) {
     }
   }
   const int option = tournament.TeamHandicapOption();
-  const double percent = Val(tournament.TeamHandicapPercent());
+  const double percent = tournament.teamHandicapPercentNumber();
   for (int i : rounds) sums_[i - 1].finishHandicap(option, percent);
 }
 

@@ -211,8 +211,8 @@ void TournamentClass::CalculateTotals() {
       Counts grossCounts{}, netCounts{};
       for (int d = TournamentStatistics::kMinFromPar; d <= TournamentStatistics::kMaxFromPar; ++d) {
         const auto i = static_cast<std::size_t>(d - TournamentStatistics::kMinFromPar);
-        grossCounts[i] = static_cast<long>(platform::Val(player.TourPBEStatsGross(d, h)));
-        netCounts[i] = static_cast<long>(platform::Val(player.TourPBEStatsNet(d, h)));
+        grossCounts[i] = player.tourPBEGrossCount(d, h);
+        netCounts[i] = player.tourPBENetCount(d, h);
       }
       statistics_.addHole(h, gross, static_cast<long>(platform::Val(player.TourScoreNet(h))), grossCounts, netCounts);
     }
@@ -320,6 +320,10 @@ void TournamentClass::SetTeamHandicapOption(int value) {
 
 std::string TournamentClass::TeamHandicapPercent() const {
   return Format(record_.single(TournamentRecord::TeamHandicapPercent), "0");
+}
+double TournamentClass::teamHandicapPercentNumber() const {
+  const double percent = record_.single(TournamentRecord::TeamHandicapPercent);
+  return std::isfinite(percent) ? std::round(percent) : 0;
 }
 void TournamentClass::SetTeamHandicapPercent(double value) {
   LimitValue(value, 0, 100, 25, 25);

@@ -73,6 +73,8 @@ class TournamentClass {
   int TeamHandicapOption();
   void SetTeamHandicapOption(int value);
   std::string TeamHandicapPercent() const;
+  // The percent as TeamHandicapPercent shows it: whole, halves away from zero.
+  double teamHandicapPercentNumber() const;
   void SetTeamHandicapPercent(double value);
   int PointQuotaOption();
   void SetPointQuotaOption(int value);

@@ -47,7 +47,7 @@ std::unordered_map<std::int32_t, long> golfersById(model::PlayerClass& player) {
   const long count = player.RosterFileLength();
   for (long r = kFirstMatchedGolfer; r <= count; ++r) {
     player.GetRecord(r, false);
-    if (player.PlayerExists()) ids.try_emplace(platform::CLng(platform::Val(player.IDNum())), r);
+    if (player.PlayerExists()) ids.try_emplace(player.idNumber(), r);
   }
   return ids;
 }

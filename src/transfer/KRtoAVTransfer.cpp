@@ -77,7 +77,7 @@ struct KRtoAVTransfer::Run {
   // Checks the player of tournament record i and posts his score when it may be.
   void check(long i) {
     const std::string name = player.NameLF();
-    const std::int32_t id = platform::CLng(Val(player.IDNum()));
+    const std::int32_t id = player.idNumber();
     // An ID number of 0 would find a handicap record without a golfer.
     const long golfer = id > 0 ? roster.FindGolferRecord(id) : 0;
     if (player.TourScoreTransferredtoAV(r)) {

@@ -40,7 +40,7 @@ std::unordered_map<std::string, long> golfersByName(model::PlayerClass& player, 
   for (long r = kFirstMatchedGolfer; r <= count; ++r) {
     player.GetRecord(r, false);
     if (!player.PlayerExists()) continue;
-    main::IDNumbersInUse(1, platform::CLng(platform::Val(player.IDNum())));
+    main::IDNumbersInUse(1, player.idNumber());
     names.try_emplace(UCase(Trim(player.NameLast() + player.NameFirst())), r);
   }
   return names;

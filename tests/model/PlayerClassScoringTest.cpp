@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/Basic.h"
+
 namespace kr::model {
 namespace {
 
@@ -190,6 +192,14 @@ TEST(PlayerClassScoringTest, PointsAndCountsFollowTheTournamentsPointsTable) {
   EXPECT_EQ(p.TourPBEStatsNet(-2, 1, 1), "1");
   EXPECT_EQ(p.TourPBEStatsNet(-1, 1, 1), "0");
   EXPECT_EQ(p.TourPBEStatsGross(0, 19, 1), "0");  // the nines keep no counts
+  // The counts read as their texts show them, 0 where a text is empty (outside the arrays).
+  for (int round : {1, 8})
+    for (int h : {0, 1, 4, 19, 21, 22})
+      for (int d = -6; d <= 6; ++d) {
+        SCOPED_TRACE(std::to_string(round) + " " + std::to_string(h) + " " + std::to_string(d));
+        EXPECT_EQ(p.tourPBEGrossCount(d, h, round), platform::Val(p.TourPBEStatsGross(d, h, round)));
+        EXPECT_EQ(p.tourPBENetCount(d, h, round), platform::Val(p.TourPBEStatsNet(d, h, round)));
+      }
   EXPECT_EQ(p.TourTotalGrossPoints(1, 1), "50");
   EXPECT_EQ(p.TourTotalNetPoints(1, 1), "67");
 }

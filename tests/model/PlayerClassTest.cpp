@@ -12,6 +12,7 @@
 #include "model/ProgramClass.h"
 #include "model/TeamClass.h"
 #include "model/TournamentClass.h"
+#include "platform/runtime/Basic.h"
 #include "platform/runtime/BasicDate.h"
 
 namespace kr::model {
@@ -521,6 +522,33 @@ TEST_F(PlayerClassTest, PropertySettersAndTheirReadings) {
   EXPECT_EQ(player.BirthdayString(), "");
   EXPECT_EQ(player.Age(), 0);
   EXPECT_EQ(player.MiscDateString(3), "");
+}
+
+// The typed companions give the number that the text shows: no ID where the text is empty,
+// the amounts in whole cents with halves away from zero.
+TEST_F(PlayerClassTest, TypedGettersReadWhatTheirTextsShow) {
+  struct Case {
+    long id;
+    double amount;
+    const char* idText;
+    const char* amountText;
+  } cases[] = {
+      {4321, 12.345, "4321", "12.35"},     {0, 0, "", "0.00"},
+      {-1, -0.004, "-1", "-0.00"},         {2147483647, -12.345, "2147483647", "-12.35"},
+      {7, 1234567.8951, "7", "1234567.90"}, {-2147483647, 0.005, "-2147483647", "0.01"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.idText);
+    player.SetIDNum(c.id);
+    player.SetMiscCurrency(3, c.amount);
+    player.SetDueAmount(c.amount);
+    EXPECT_EQ(player.IDNum(), c.idText);
+    EXPECT_EQ(player.idNumber(), platform::Val(player.IDNum()));
+    EXPECT_EQ(player.MiscCurrency(3), c.amountText);
+    EXPECT_EQ(player.miscCurrencyAmount(3), platform::Currency::fromDouble(platform::Val(player.MiscCurrency(3))));
+    EXPECT_EQ(player.DueAmount(), c.amountText);
+    EXPECT_EQ(player.dueAmountCurrency(), platform::Currency::fromDouble(platform::Val(player.DueAmount())));
+  }
 }
 
 TEST_F(PlayerClassTest, AgeCountsYearsWithEveryFourthYearLong) {

@@ -6,6 +6,7 @@
 #include "model/RawRecord.h"
 #include "model/ScoringFixture.h"
 #include "model/TeamClass.h"
+#include "platform/runtime/Basic.h"
 #include "platform/runtime/BasicDate.h"
 
 #include <gtest/gtest.h>
@@ -218,6 +219,27 @@ TEST_F(TournamentClassTest, GettersRepairStoredValuesOutOfRange) {
     tournament.SaveRecord();  // the repaired value is in the buffer
     const std::vector<std::uint8_t> bytes = testing::readFile(folder / "X0005.K9C");
     EXPECT_EQ(static_cast<std::int16_t>(bytes[c.offset] | (bytes[c.offset + 1] << 8)), c.reads) << c.name;
+  }
+}
+
+// The percent as a number is the whole number its text shows, also where the record is damaged.
+TEST_F(TournamentClassTest, TeamHandicapPercentNumberIsTheNumberItsTextShows) {
+  struct Case {
+    float stored;
+    const char* text;
+  } cases[] = {
+      {35.0F, "35"}, {33.5F, "34"}, {24.5F, "25"}, {0.4F, "0"}, {99.49F, "99"}, {-2.5F, "-3"},
+      {std::numeric_limits<float>::quiet_NaN(), nullptr}, {std::numeric_limits<float>::infinity(), nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    RawRecord record = originalControlRecord();
+    record.f32(76, c.stored);
+    openWith(record);
+    if (c.text) {
+      EXPECT_EQ(tournament.TeamHandicapPercent(), c.text);
+    }
+    EXPECT_EQ(tournament.teamHandicapPercentNumber(), platform::Val(tournament.TeamHandicapPercent()));
   }
 }
 

@@ -9,6 +9,7 @@
 // may import that instead (the unreadable file is first kept aside).
 #include <QWidget>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -89,6 +90,9 @@ class DocumentEditor : public QWidget {
 
  private:
   void buildControls();
+  void buildToolRow();
+  void buildButtonBar();
+  void buildTextArea();
   void buildMenus();
   void layoutControls();
   void wireDocument();
@@ -111,8 +115,7 @@ class DocumentEditor : public QWidget {
   void tableProperties();
   void showDamaged(const std::filesystem::path& file, bool newer);
   // Runs an edit as one undo step of the given kind.
-  template <typename Edit>
-  void edit(int kind, Edit&& change);
+  void edit(int kind, const std::function<void()>& change);
   void clearDocument();
   void setTitle(const std::string& pageName);
   void insertDocumentAtCursor(const RichDocument& inserted);

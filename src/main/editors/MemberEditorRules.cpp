@@ -156,7 +156,7 @@ void deleteMembers(model::PlayerClass& player, std::span<const long> records) {
       continue;
     }
     player.GetRecord(record, false);
-    IDNumbersInUse(3, platform::CLng(Val(player.IDNum())));
+    IDNumbersInUse(3, player.idNumber());
     player.SetIDNum(-1);
     player.SaveRecord(record, false);
   }

@@ -30,7 +30,7 @@ GolferIndex::GolferIndex(model::PlayerClass& player) {
   for (long record = 1; record <= length; ++record) {
     player.GetRecord(record, false);
     if (!player.PlayerExists()) continue;
-    const auto id = static_cast<std::int32_t>(platform::Val(player.IDNum()));
+    const std::int32_t id = player.idNumber();
     firstWithId_.try_emplace(id, record);
     byName_[platform::UCase(player.NameFirst() + player.NameLast())].records.push_back(record);
     freeIds_.add(id);

@@ -162,8 +162,8 @@ bool RosterImport::TransferRecords(const ImportTable& table, ImportReport& repor
       if (Trim(player.AddressHomeLine(3)) == ",") player.SetAddressHomeLine(3, "");
     }
     FreeIdNumbers& ids = index.freeIds();
-    if (platform::Val(player.IDNum()) <= 0) player.SetIDNum(ids.first(kHighestNewId));
-    ids.add(static_cast<std::int32_t>(platform::Val(player.IDNum())));
+    if (player.idNumber() <= 0) player.SetIDNum(ids.first(kHighestNewId));
+    ids.add(player.idNumber());
     limitHandicap(player.IndexValue(), [&player](double v) { player.SetIndex(v); });
     limitHandicap(player.HandicapValue(1), [&player](double v) { player.SetHandicap(v); });
     const std::string first = player.NameFirst();

@@ -159,7 +159,7 @@ bool TourImport::TransferRecords(const ImportTable& table, ImportReport& report)
   for (long n = 1; n <= player.TourFileLength(); ++n) {
     player.GetRecord(n, true);
     if (player.TourRosterRecordPointer() > 0 && player.PlayerExists())
-      players.try_emplace(static_cast<long>(platform::Val(player.IDNum())), n);
+      players.try_emplace(player.idNumber(), n);
   }
   const int round = context_.tournament().ActiveRound();
   long updated = 0, added = 0, unknown = 0, searchFrom = 1;

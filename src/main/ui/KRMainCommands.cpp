@@ -16,8 +16,8 @@
 #include "main/CommandName.h"
 #include "main/CompanionCommands.h"
 #include "main/OnlineCommands.h"
+#include "main/ProgramValues.h"
 #include "main/ui/CourseTable.h"
-#include "main/ui/Kestrun.h"
 #include "main/ui/ImportLocalRoster.h"
 #include "main/ui/ImportLocalTour.h"
 #include "main/ui/LoadRosters.h"
@@ -26,6 +26,7 @@
 #include "main/ui/SheetPane.h"
 #include "model/PlayerClass.h"
 #include "model/ProgramClass.h"
+#include "platform/process/ProgramVersion.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/runtime/Basic.h"
 #include "platform/ui/GridView.h"
@@ -488,7 +489,7 @@ void KRMain::ResetColumnWidths_Click() {
 
 void KRMain::MAboutKestrun_Click() {
   std::string text = kCaption;
-  text.append("\nVersion ").append(Kestrun::kVersion);
+  text.append("\nVersion ").append(platform::thisProgramDisplayVersion());
   platform::showMessage(text, "About Kestrun");
 }
 

@@ -25,7 +25,6 @@ class Kestrun {
   static constexpr const char* kConverter = "kr8to9.exe";
   // Set for the converter and the Kestrun it starts: the converter runs once per start by the user.
   static constexpr const char* kConverterStarted = "KESTRUN_CONVERTER_STARTED";
-  static constexpr const char* kVersion = "12.0.0";
 
   Kestrun();
   ~Kestrun();

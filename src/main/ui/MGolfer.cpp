@@ -65,7 +65,14 @@ MGolfer::MGolfer(model::DataContext& data, EmailPlayers emailPlayers, QWidget* p
   tabs_ = named(new QTabWidget(this), "SSTab1");
   layout->addWidget(tabs_);
 
-  // ---- General
+  buildGeneralTab();
+  buildDefaultsTab();
+  buildMiscTab();
+  layout->addLayout(buildButtons());
+  showMiscCaptions();
+}
+
+void MGolfer::buildGeneralTab() {
   generalTab_ = new QWidget;
   auto* general = new QGridLayout(generalTab_);
   IDNum = lineEdit(generalTab_, "IDNum");
@@ -136,8 +143,9 @@ MGolfer::MGolfer(model::DataContext& data, EmailPlayers emailPlayers, QWidget* p
   general->addWidget(rosters, 5, 0, 1, 3);
   general->setRowStretch(6, 1);
   tabs_->addTab(generalTab_, "General");
+}
 
-  // ---- Tournament Defaults
+void MGolfer::buildDefaultsTab() {
   defaultsTab_ = new QWidget;
   auto* defaults = new QGridLayout(defaultsTab_);
   auto* note = new QLabel("Defaults the player will have when signed up for a tournament", defaultsTab_);
@@ -175,8 +183,9 @@ MGolfer::MGolfer(model::DataContext& data, EmailPlayers emailPlayers, QWidget* p
   defaults->setColumnStretch(3, 1);
   defaults->setRowStretch(row + 1, 1);
   tabs_->addTab(defaultsTab_, "Tournament Defaults");
+}
 
-  // ---- Miscellaneous
+void MGolfer::buildMiscTab() {
   miscTab_ = new QWidget;
   auto* misc = new QGridLayout(miscTab_);
   Payment = named(new shared::CurrBox(miscTab_), "Payment");
@@ -187,7 +196,7 @@ MGolfer::MGolfer(model::DataContext& data, EmailPlayers emailPlayers, QWidget* p
   Age = named(new QLabel("Age: ", miscTab_), "Age");
   const std::pair<const char*, QWidget*> dues[] = {
       {"Payment", Payment}, {"Amount Due", DueAmount}, {"Due Date", DueDate}, {"Due Notes", DueComment}};
-  row = 0;
+  int row = 0;
   for (const auto& [caption, control] : dues) {
     misc->addWidget(new QLabel(caption, miscTab_), row, 0);
     misc->addWidget(control, row++, 1);
@@ -235,7 +244,9 @@ MGolfer::MGolfer(model::DataContext& data, EmailPlayers emailPlayers, QWidget* p
     data_.player().SetBirthday(Birthday->DateValue());
     refreshAge();
   });
+}
 
+QHBoxLayout* MGolfer::buildButtons() {
   auto* buttons = new QHBoxLayout;
   auto* help = named(new QPushButton("Help", this), "Help");
   OKButton = named(new QPushButton("OK", this), "OKButton");
@@ -247,12 +258,14 @@ MGolfer::MGolfer(model::DataContext& data, EmailPlayers emailPlayers, QWidget* p
   buttons->addStretch();
   buttons->addWidget(OKButton);
   buttons->addWidget(CancelButton);
-  layout->addLayout(buttons);
   connect(help, &QPushButton::clicked, this, [] { platform::showHelpTopic(kHelpTopic); });
   connect(OKButton, &QPushButton::clicked, this, &MGolfer::OKButton_Click);
   connect(CancelButton, &QPushButton::clicked, this, &MGolfer::CancelButton_Click);
+  return buttons;
+}
 
-  // Loading: fonts and the captions of the misc fields.
+// Fonts and the captions of the misc fields.
+void MGolfer::showMiscCaptions() {
   shared::ApplyFonts(this);
   const model::ProgramClass& program = data_.program();
   for (int i = 1; i <= 5; ++i) {
@@ -301,7 +314,7 @@ bool MGolfer::Form_Activate() {
   }
   if (isAction("Edit")) {
     player.GetRecord(records().front(), false);
-    oldId_ = static_cast<long>(platform::Val(player.IDNum()));
+    oldId_ = player.idNumber();
     fillForm();
     if (isBlindDraw(records().front())) {
       platform::showMessage("Blind Draw is a permanent player and cannot be edited", "Notice");
@@ -359,10 +372,10 @@ void MGolfer::fillForm() {
   for (int i = 1; i <= 2; ++i) MiscD[static_cast<std::size_t>(i - 1)]->SetDateValue(player.MiscDate(i));
   for (int i = 1; i <= 5; ++i) {
     MiscT[static_cast<std::size_t>(i - 1)]->setText(qs(player.MiscText(i)));
-    MiscC[static_cast<std::size_t>(i - 1)]->SetCurrValue(platform::Currency::fromDouble(platform::Val(player.MiscCurrency(i))));
+    MiscC[static_cast<std::size_t>(i - 1)]->SetCurrValue(player.miscCurrencyAmount(i));
   }
   DueDate->SetDateValue(player.DueDate());
-  DueAmount->SetCurrValue(platform::Currency::fromDouble(platform::Val(player.DueAmount())));
+  DueAmount->SetCurrValue(player.dueAmountCurrency());
   Payment->SetCurrValue({});
   DueComment->setText(qs(player.DueComment()));
   {

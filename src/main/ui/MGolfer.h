@@ -17,6 +17,7 @@
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -67,6 +68,11 @@ class MGolfer : public QDialog {
  private:
   bool isAction(const char* action) const;
   bool severalMode() const { return selected_.severalMode(); }
+  void buildGeneralTab();
+  void buildDefaultsTab();
+  void buildMiscTab();
+  QHBoxLayout* buildButtons();
+  void showMiscCaptions();
   // Returns false when the dialog ends at once.
   bool Form_Activate();
   void fillRosterLists();

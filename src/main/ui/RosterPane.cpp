@@ -153,7 +153,7 @@ void RosterPane::FillMembershipGrid() {
   for (long i = 1; i <= records; ++i) {
     progress.WorkingTimer(i, records, "", 3);
     player.GetRecord(i, false);
-    IDNumbersInUse(1, static_cast<std::int32_t>(platform::Val(player.IDNum())));
+    IDNumbersInUse(1, player.idNumber());
     const bool signedUp = i < static_cast<long>(signUpMarks.size()) && signUpMarks[i] != 0;
     if (!allRecords && signedUp && i > 2) continue;
     if (!passesRosterFilter(player, activeRoster, sex) && !(i <= 2 && tab == KRMain::kSignUpTab)) continue;
@@ -258,7 +258,7 @@ void RosterPane::addGolferRows(const std::vector<long>& golfers) {
   std::string lastId;
   for (long golfer : golfers) {
     player.GetRecord(golfer, false);
-    if (platform::Val(player.IDNum()) == -1 || !passesRosterFilter(player, activeRoster, frame_.sexFilter())) continue;
+    if (player.idNumber() == -1 || !passesRosterFilter(player, activeRoster, frame_.sexFilter())) continue;
     const long row = mGrid_.MaxRows() + 1;
     mGrid_.SetMaxRows(row);
     mGrid_.SetText(0, row, recordCode(golfer));

@@ -57,19 +57,29 @@ ScoreCard::ScoreCard(model::DataContext& data, QWidget* parent) : QDialog(parent
 
 void ScoreCard::build() {
   auto* layout = new QVBoxLayout(this);
-  const auto entryBox = [this](QWidget* parent, const QString& name, int maxLength) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setMaxLength(maxLength);
-    box->setAlignment(Qt::AlignCenter);
-    box->setContextMenuPolicy(Qt::NoContextMenu);
-    box->setAcceptDrops(false);
-    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QString(std::max(maxLength, 2) + 1, '8')) + 12);
-    box->installEventFilter(this);
-    return box;
-  };
+  layout->addLayout(buildHeading());
+  layout->addLayout(buildHoles());
+  layout->addLayout(buildTotalsAndButtons());
 
-  // Course, tee, handicaps, ratings and the net line.
+  connect(OKButton, &QPushButton::clicked, this, &ScoreCard::OKButton_Click);
+  connect(ClearCard, &QPushButton::clicked, this, &ScoreCard::ClearCard_Click);
+  connect(Help, &QPushButton::clicked, this, [] { platform::showHelpTopic(kHelpTopic); });
+}
+
+QLineEdit* ScoreCard::entryBox(QWidget* parent, const QString& name, int maxLength) {
+  auto* box = new QLineEdit(parent);
+  box->setObjectName(name);
+  box->setMaxLength(maxLength);
+  box->setAlignment(Qt::AlignCenter);
+  box->setContextMenuPolicy(Qt::NoContextMenu);
+  box->setAcceptDrops(false);
+  box->setFixedWidth(box->fontMetrics().horizontalAdvance(QString(std::max(maxLength, 2) + 1, '8')) + 12);
+  box->installEventFilter(this);
+  return box;
+}
+
+// Course, tee, handicaps, ratings and the net line.
+QHBoxLayout* ScoreCard::buildHeading() {
   auto* top = new QHBoxLayout;
   auto* info = new QGridLayout;
   const auto infoRow = [&](int row, const char* caption, const char* name) {
@@ -114,9 +124,11 @@ void ScoreCard::build() {
   NetScore->setFont(bold);
   net->addWidget(NetScore);
   top->addWidget(netFrame_);
-  layout->addLayout(top);
+  return top;
+}
 
-  // The two nines and the totals, their rows at one height.
+// The two nines and the totals, their rows at one height.
+QHBoxLayout* ScoreCard::buildHoles() {
   auto* holes = new QHBoxLayout;
   const int rowHeight = QLineEdit().sizeHint().height();
   const auto nine = [&](const char* name, const char* title, int first, const char* sumCaption, QLabel*& parSum,
@@ -172,9 +184,11 @@ void ScoreCard::build() {
   totals->addWidget(AdjScoreTotal, 4, 0);
   totals->setColumnMinimumWidth(0, fontMetrics().horizontalAdvance("Totals") + 8);
   holes->addWidget(TotalFrame);
-  layout->addLayout(holes);
+  return holes;
+}
 
-  // Total entry, statistics and the buttons.
+// Total entry, statistics and the buttons.
+QHBoxLayout* ScoreCard::buildTotalsAndButtons() {
   auto* bottom = new QHBoxLayout;
   TotalEntryFrame = new QGroupBox(this);
   TotalEntryFrame->setObjectName("TotalEntryFrame");
@@ -203,6 +217,11 @@ void ScoreCard::build() {
   bottom->addWidget(StatsFrame);
   bottom->addStretch();
 
+  bottom->addLayout(buildButtons());
+  return bottom;
+}
+
+QGridLayout* ScoreCard::buildButtons() {
   auto* buttons = new QGridLayout;
   const auto button = [this](const char* name, const char* caption) {
     QPushButton* b = dialogButton(this, name, caption);
@@ -218,12 +237,7 @@ void ScoreCard::build() {
   buttons->addWidget(OKButton, 0, 1);
   buttons->addWidget(Help, 0, 2);
   buttons->addWidget(PlusKeyLabel, 1, 0, 1, 3, Qt::AlignCenter);
-  bottom->addLayout(buttons);
-  layout->addLayout(bottom);
-
-  connect(OKButton, &QPushButton::clicked, this, &ScoreCard::OKButton_Click);
-  connect(ClearCard, &QPushButton::clicked, this, &ScoreCard::ClearCard_Click);
-  connect(Help, &QPushButton::clicked, this, [] { platform::showHelpTopic(kHelpTopic); });
+  return buttons;
 }
 
 QLineEdit* ScoreCard::box(CardBox which) const {

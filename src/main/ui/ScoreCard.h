@@ -9,7 +9,9 @@
 #include "main/card/ScoreCardKeys.h"
 #include "main/card/ScoreCardRecord.h"
 
+class QGridLayout;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -49,6 +51,11 @@ class ScoreCard : public QDialog {
 
  private:
   void build();
+  QLineEdit* entryBox(QWidget* parent, const QString& name, int maxLength);
+  QHBoxLayout* buildHeading();
+  QHBoxLayout* buildHoles();
+  QHBoxLayout* buildTotalsAndButtons();
+  QGridLayout* buildButtons();
   QWidget* widgetFor(CardFocus focus) const;
   std::optional<CardFocus> focusOf(QObject* widget) const;
   void activate();

@@ -76,10 +76,16 @@ TGolfer::TGolfer(model::DataContext& data, QWidget* parent) : QDialog(parent), d
   });
   layout->addWidget(tabs_);
 
-  auto* page = new QWidget(this);
-  auto* grid = new QGridLayout(page);
-  layout->addWidget(page);
+  layout->addWidget(buildPlayerPage());
+  layout->addLayout(buildButtons());
 
+  Timer1.setSingleShot(true);
+  Timer1.setInterval(kRosterInfoDelayMs);
+  connect(&Timer1, &QTimer::timeout, this, [this] { tabs_->setTabVisible(kRosterInfoTab, true); });
+  Form_Load();
+}
+
+void TGolfer::createPlayerControls(QWidget* page) {
   Team = named(new QLineEdit(page), "Team");
   Team->setMaxLength(3);
   connect(Team, &QLineEdit::editingFinished, this, &TGolfer::Team_LostFocus);
@@ -108,7 +114,12 @@ TGolfer::TGolfer(model::DataContext& data, QWidget* parent) : QDialog(parent), d
   Cart = named(new QCheckBox("Reserve cart", page), "Cart");
   makeGrayable(Cart);
   PreferredTeeTime = named(new QComboBox(page), "PreferredTeeTime");
+}
 
+QWidget* TGolfer::buildPlayerPage() {
+  auto* page = new QWidget(this);
+  auto* grid = new QGridLayout(page);
+  createPlayerControls(page);
   auto* team = new QHBoxLayout;
   team->addWidget(Team);
   team->addWidget(LockTeam);
@@ -155,7 +166,10 @@ TGolfer::TGolfer(model::DataContext& data, QWidget* parent) : QDialog(parent), d
   grid->setColumnStretch(1, 1);
   grid->setColumnStretch(3, 1);
   grid->setColumnMinimumWidth(3, 160);
+  return page;
+}
 
+QHBoxLayout* TGolfer::buildButtons() {
   auto* buttons = new QHBoxLayout;
   ScoreCardButton = named(new QPushButton("Score Card", this), "ScoreCardButton");
   ScoreCardButton->setToolTip("Save and edit this player's score card");
@@ -169,16 +183,11 @@ TGolfer::TGolfer(model::DataContext& data, QWidget* parent) : QDialog(parent), d
   buttons->addStretch();
   buttons->addWidget(ok);
   buttons->addWidget(cancel);
-  layout->addLayout(buttons);
   connect(ScoreCardButton, &QPushButton::clicked, this, &TGolfer::ScoreCardButton_Click);
   connect(help, &QPushButton::clicked, this, [] { platform::showHelpTopic(kHelpTopic); });
   connect(ok, &QPushButton::clicked, this, &TGolfer::OKButton_Click);
   connect(cancel, &QPushButton::clicked, this, &TGolfer::CancelButton_Click);
-
-  Timer1.setSingleShot(true);
-  Timer1.setInterval(kRosterInfoDelayMs);
-  connect(&Timer1, &QTimer::timeout, this, [this] { tabs_->setTabVisible(kRosterInfoTab, true); });
-  Form_Load();
+  return buttons;
 }
 
 void TGolfer::Form_Load() {

@@ -16,6 +16,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -60,6 +61,9 @@ class TGolfer : public QDialog {
   void reject() override;
 
  private:
+  void createPlayerControls(QWidget* page);
+  QWidget* buildPlayerPage();
+  QHBoxLayout* buildButtons();
   bool severalMode() const { return selected_.severalMode(); }
   void Form_Load();
   void Form_Activate();

@@ -67,74 +67,9 @@ void FlightDialog::buildControls() {
   const bool players = kind_ == FlightKind::Players;
   const char* what = players ? "player" : "team";
 
-  fGrid_.SetMaxCols(kLastValueColumn);
-  fGrid_.SetDisplayRowHeaders(false);
-  fGrid_.SetRowHeight(0, 450);
-  fGrid_.SetColWidth(0, 0);
-  fGrid_.SetColHidden(0, true);
-  fGrid_.SetColWidth(1, 700);
-  fGrid_.SetColWidth(2, 2000);
-  fGrid_.SetText(1, 0, "Flight");
-  fGrid_.SetText(2, 0, players ? "Player" : "Team");
-  fGrid_.applyStyle(platform::GridRange::cols(1, kLastValueColumn), [](platform::CellStyle& s) {
-    s.hAlign = platform::HAlign::Centre;
-    s.locked = true;
-  });
-  fGrid_.applyStyle(platform::GridRange::cols(2, 2), [](platform::CellStyle& s) { s.hAlign = platform::HAlign::Left; });
-  for (long col = kFirstValueColumn; col <= kLastValueColumn; ++col) fGrid_.SetColItemData(col, 1);
-  FGrid = new platform::GridView(fGrid_, this);
-  FGrid->setObjectName("FGrid");
-  FGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-  FGrid->setMinimumSize(platform::twipsToPixels(700 + 2000 + kBasisWidth + 500), platform::twipsToPixels(6000));
-  connect(FGrid, &platform::GridView::DblClick, this, [this](long, long row) {
-    if (row >= 1) FlightManual_Click();
-  });
-  connect(FGrid, &platform::GridView::RightClick, this, [this](long, long row) {
-    if (row >= 1) FlightManual_Click();
-  });
-  connect(FGrid, &platform::GridView::KeyDown, this, [this](int key, int, bool* swallow) {
-    if (key != Qt::Key_Return && key != Qt::Key_Enter) return;
-    *swallow = true;
-    FlightManual_Click();
-  });
-
-  rGrid_.SetMaxCols(4);
-  rGrid_.SetDisplayRowHeaders(false);
-  rGrid_.SetRowHeight(0, 450);
-  const char* rangeHeaders[] = {"Flight", players ? "# Players" : "# Teams", "Low Range", "High Range"};
-  const long rangeWidths[] = {700, 1000, 1200, 1200};
-  for (long col = 1; col <= 4; ++col) {
-    rGrid_.SetText(col, 0, rangeHeaders[col - 1]);
-    rGrid_.SetColWidth(col, rangeWidths[col - 1]);
-  }
-  rGrid_.applyStyle(platform::GridRange::cols(1, 4),
-                    [](platform::CellStyle& s) { s.hAlign = platform::HAlign::Centre; });
-  rGrid_.applyStyle(platform::GridRange::cols(1, 3), readOnly);
-  rGrid_.applyStyle(platform::GridRange::cols(4, 4), [](platform::CellStyle& s) { s.maxEditLen = 10; });
-  RGrid = new platform::GridView(rGrid_, this);
-  RGrid->setObjectName("RGrid");
-  RGrid->setMinimumSize(platform::twipsToPixels(4500), platform::twipsToPixels(3200));
-  connect(RGrid, &platform::GridView::EditChange, this, [this](long col, long) {
-    if (col == 4 && !showing_) RGrid_Change();
-  });
-
-  auto* settings = new QGridLayout;
-  if (players) {
-    ComboSex = new QComboBox(this);
-    ComboSex->setObjectName("ComboSex");
-    ComboSex->addItems({"Men & Ladies", "Men only", "Ladies only"});
-    settings->addWidget(ComboSex, 0, 1);
-  }
-  settings->addWidget(new QLabel("Determine flights using", this), 1, 0);
-  FlightTypeCombo = new QComboBox(this);
-  FlightTypeCombo->setObjectName("FlightTypeCombo");
-  FlightTypeCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-  settings->addWidget(FlightTypeCombo, 1, 1);
-  settings->addWidget(new QLabel("Number of flights (1-26)", this), 2, 0);
-  NumFlights = new QComboBox(this);
-  NumFlights->setObjectName("NumFlights");
-  for (int i = 1; i <= kMaxFlights; ++i) NumFlights->addItem(QString::number(i));
-  settings->addWidget(NumFlights, 2, 1, Qt::AlignLeft);
+  buildFlightGrid();
+  buildRangeGrid();
+  QGridLayout* settings = buildSettings();
 
   auto button = [this](const char* name, const QString& caption) { return dialogButton(this, name, caption); };
   AutoFlight = button("AutoFlight", "Automatically set ranges above...");
@@ -171,6 +106,86 @@ void FlightDialog::buildControls() {
   auto* layout = new QHBoxLayout(this);
   layout->addLayout(left, 1);
   layout->addLayout(right);
+}
+
+// The players' (or teams') grid with their flights; a double click, right click or Enter
+// changes the flight of the selected rows.
+void FlightDialog::buildFlightGrid() {
+  const bool players = kind_ == FlightKind::Players;
+  fGrid_.SetMaxCols(kLastValueColumn);
+  fGrid_.SetDisplayRowHeaders(false);
+  fGrid_.SetRowHeight(0, 450);
+  fGrid_.SetColWidth(0, 0);
+  fGrid_.SetColHidden(0, true);
+  fGrid_.SetColWidth(1, 700);
+  fGrid_.SetColWidth(2, 2000);
+  fGrid_.SetText(1, 0, "Flight");
+  fGrid_.SetText(2, 0, players ? "Player" : "Team");
+  fGrid_.applyStyle(platform::GridRange::cols(1, kLastValueColumn), [](platform::CellStyle& s) {
+    s.hAlign = platform::HAlign::Centre;
+    s.locked = true;
+  });
+  fGrid_.applyStyle(platform::GridRange::cols(2, 2), [](platform::CellStyle& s) { s.hAlign = platform::HAlign::Left; });
+  for (long col = kFirstValueColumn; col <= kLastValueColumn; ++col) fGrid_.SetColItemData(col, 1);
+  FGrid = new platform::GridView(fGrid_, this);
+  FGrid->setObjectName("FGrid");
+  FGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+  FGrid->setMinimumSize(platform::twipsToPixels(700 + 2000 + kBasisWidth + 500), platform::twipsToPixels(6000));
+  connect(FGrid, &platform::GridView::DblClick, this, [this](long, long row) {
+    if (row >= 1) FlightManual_Click();
+  });
+  connect(FGrid, &platform::GridView::RightClick, this, [this](long, long row) {
+    if (row >= 1) FlightManual_Click();
+  });
+  connect(FGrid, &platform::GridView::KeyDown, this, [this](int key, int, bool* swallow) {
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) return;
+    *swallow = true;
+    FlightManual_Click();
+  });
+}
+
+void FlightDialog::buildRangeGrid() {
+  const bool players = kind_ == FlightKind::Players;
+  rGrid_.SetMaxCols(4);
+  rGrid_.SetDisplayRowHeaders(false);
+  rGrid_.SetRowHeight(0, 450);
+  const char* rangeHeaders[] = {"Flight", players ? "# Players" : "# Teams", "Low Range", "High Range"};
+  const long rangeWidths[] = {700, 1000, 1200, 1200};
+  for (long col = 1; col <= 4; ++col) {
+    rGrid_.SetText(col, 0, rangeHeaders[col - 1]);
+    rGrid_.SetColWidth(col, rangeWidths[col - 1]);
+  }
+  rGrid_.applyStyle(platform::GridRange::cols(1, 4),
+                    [](platform::CellStyle& s) { s.hAlign = platform::HAlign::Centre; });
+  rGrid_.applyStyle(platform::GridRange::cols(1, 3), readOnly);
+  rGrid_.applyStyle(platform::GridRange::cols(4, 4), [](platform::CellStyle& s) { s.maxEditLen = 10; });
+  RGrid = new platform::GridView(rGrid_, this);
+  RGrid->setObjectName("RGrid");
+  RGrid->setMinimumSize(platform::twipsToPixels(4500), platform::twipsToPixels(3200));
+  connect(RGrid, &platform::GridView::EditChange, this, [this](long col, long) {
+    if (col == 4 && !showing_) RGrid_Change();
+  });
+}
+
+QGridLayout* FlightDialog::buildSettings() {
+  auto* settings = new QGridLayout;
+  if (kind_ == FlightKind::Players) {
+    ComboSex = new QComboBox(this);
+    ComboSex->setObjectName("ComboSex");
+    ComboSex->addItems({"Men & Ladies", "Men only", "Ladies only"});
+    settings->addWidget(ComboSex, 0, 1);
+  }
+  settings->addWidget(new QLabel("Determine flights using", this), 1, 0);
+  FlightTypeCombo = new QComboBox(this);
+  FlightTypeCombo->setObjectName("FlightTypeCombo");
+  FlightTypeCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  settings->addWidget(FlightTypeCombo, 1, 1);
+  settings->addWidget(new QLabel("Number of flights (1-26)", this), 2, 0);
+  NumFlights = new QComboBox(this);
+  NumFlights->setObjectName("NumFlights");
+  for (int i = 1; i <= kMaxFlights; ++i) NumFlights->addItem(QString::number(i));
+  settings->addWidget(NumFlights, 2, 1, Qt::AlignLeft);
+  return settings;
 }
 
 int FlightDialog::chosenBasis() const { return std::max(FlightTypeCombo->currentIndex(), 0); }

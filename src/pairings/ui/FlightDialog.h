@@ -10,6 +10,7 @@
 #include "platform/grid/GridModel.h"
 
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QPushButton;
 
@@ -50,6 +51,9 @@ class FlightDialog : public QDialog {
   static constexpr int kHelpTopic = 1020;
 
   void buildControls();
+  void buildFlightGrid();
+  void buildRangeGrid();
+  QGridLayout* buildSettings();
   void loadRows();
   int chosenBasis() const;
   int chosenFlights() const;

@@ -1,5 +1,6 @@
 #include "platform/process/ProgramVersion.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <fstream>
@@ -12,16 +13,39 @@ namespace {
 constexpr std::string_view kKey = "KRProductVersion=";
 constexpr std::size_t kLongestValue = 32;
 
-}  // namespace
+// The project version of the build (src/CMakeLists.txt passes it to this file).
+constexpr VersionNumbers kThisVersion{KR_VERSION_MAJOR, KR_VERSION_MINOR, KR_VERSION_PATCH};
+static_assert(kThisVersion.major >= 0 && kThisVersion.major < 8000 && kThisVersion.minor >= 0 &&
+                  kThisVersion.minor < 100 && kThisVersion.patch >= 0 && kThisVersion.patch < 10000,
+              "the product version has four, two and four digits");
 
-// The year-numbered product version that goes with the project's version 12.0.0. The linker
-// keeps the mark in every program (see src/CMakeLists.txt).
-extern "C" {
-extern const char krProductVersionMark[];
-[[gnu::used]] const char krProductVersionMark[] = "KRProductVersion=2012.00.0000";
+// The key, the version and the ending zero byte.
+constexpr std::array<char, kKey.size() + 13> markOf(std::array<char, 12> version) {
+  std::array<char, kKey.size() + 13> mark{};
+  std::copy(kKey.begin(), kKey.end(), mark.begin());
+  std::copy(version.begin(), version.end(), mark.begin() + kKey.size());
+  return mark;
 }
 
-std::string thisProgramVersion() { return krProductVersionMark + kKey.size(); }
+}  // namespace
+
+// The linker keeps the mark in every program (see src/CMakeLists.txt).
+extern "C" {
+extern const std::array<char, kKey.size() + 13> krProductVersionMark;
+[[gnu::used]] constinit const std::array<char, kKey.size() + 13> krProductVersionMark =
+    markOf(productVersionText(kThisVersion));
+}
+
+std::string displayVersionText(VersionNumbers version) {
+  return std::to_string(version.major) + "." + std::to_string(version.minor) + "." + std::to_string(version.patch);
+}
+
+std::string thisProgramDisplayVersion() { return displayVersionText(kThisVersion); }
+
+std::string thisProgramVersion() {
+  const auto text = productVersionText(kThisVersion);
+  return std::string(text.begin(), text.end());
+}
 
 std::string programVersionText(const std::filesystem::path& programFile) {
   std::ifstream in(programFile, std::ios::binary);

@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "model/DataContext.h"
-#include "model/ui/XReportsCustomTeamResults.h"
+#include "reports/ui/XReportsCustomTeamResults.h"
 #include "reports/DataColumnValues.h"
 #include "reports/ui/GridBuildReport.h"
 #include "platform/prompt/Prompter.h"
@@ -285,7 +285,7 @@ void ReportFinder::FavoritesButton_Click() {
 }
 
 void ReportFinder::openTeamResultsEditor(const std::string& name, int action) {
-  model::ui::XReportsCustomTeamResults editor(context_, sorter_, this);
+  XReportsCustomTeamResults editor(context_, sorter_, this);
   editor.SetReportFileName(name);
   editor.SetFileExtension(".rr");
   editor.SetAction(action);
@@ -318,7 +318,7 @@ void ReportFinder::openLayoutBuilder(const std::string& name, const std::string&
 
 void ReportFinder::NewButton_Click() {
   if (isTeamResultsGroup()) {
-    openTeamResultsEditor("", model::ui::XReportsCustomTeamResults::kActionNew);
+    openTeamResultsEditor("", XReportsCustomTeamResults::kActionNew);
   } else {
     openLayoutBuilder("", "NEW");
   }
@@ -329,7 +329,7 @@ void ReportFinder::EditButton_Click() {
   const long row = activeReportRow();
   if (row == 0) return;
   if (isTeamResultsGroup()) {
-    openTeamResultsEditor(reportGrid_.Text(2, row), model::ui::XReportsCustomTeamResults::kActionEdit);
+    openTeamResultsEditor(reportGrid_.Text(2, row), XReportsCustomTeamResults::kActionEdit);
   } else {
     openLayoutBuilder(reportGrid_.Text(2, row), "EDIT");
   }

@@ -10,7 +10,7 @@
 
 #include "model/GridSort.h"
 #include "model/teamresults/TeamResultsLayoutFile.h"
-#include "model/ui/XReportsCustomTeamResults.h"
+#include "reports/ui/XReportsCustomTeamResults.h"
 #include "model/DataContext.h"
 #include "platform/ui/HelpTopic.h"
 #include "shared/ui/ApplyFonts.h"
@@ -174,10 +174,10 @@ void XReportParameters::reject() {
 }
 
 void XReportParameters::ReportHeader_Click() {
-  model::ui::XReportsCustomTeamResults editor(context_, sorter_, this);
+  XReportsCustomTeamResults editor(context_, sorter_, this);
   editor.SetReportFileName(reportFileName_);
   editor.SetFileExtension(".rr");
-  editor.SetAction(model::ui::XReportsCustomTeamResults::kActionHeaderOnly);
+  editor.SetAction(XReportsCustomTeamResults::kActionHeaderOnly);
   editor.showHeaderOnly();
   editor.exec();
 }

@@ -108,7 +108,30 @@ void SpreadSheetEditor::buildControls() {
   TitleLabel->setObjectName("TitleLabel");
   TitleLabel->setAutoFillBackground(true);
   TitleLabel->setStyleSheet("QLabel { background: #808080; color: white; font-weight: bold; }");
+  buildButtonBar();
+  buildEntryAndTabs();
+  buildSheetViews();
+  for (const auto& [key, index] : {std::pair{Qt::CTRL | Qt::Key_B, 8}, {Qt::CTRL | Qt::Key_I, 9}, {Qt::CTRL | Qt::Key_U, 10}}) {
+    auto* shortcut = new QShortcut(QKeySequence(key), this);
+    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(shortcut, &QShortcut::activated, this, [this, index] {
+      if (!document_.textMode()) BarButton_Click(index);
+    });
+  }
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    // An editor opened inside a cell: the entry box follows what is typed there.
+    auto* line = qobject_cast<QLineEdit*>(now);
+    if (!line || line->property("sheetEditor").isValid()) return;
+    for (GridView* view : views_)
+      if (view->isAncestorOf(line)) {
+        line->setProperty("sheetEditor", true);
+        connect(line, &QLineEdit::textEdited, this, [this](const QString& text) { cellTextEdited(text); });
+      }
+  });
+}
 
+// The bar's buttons and the font boxes.
+void SpreadSheetEditor::buildButtonBar() {
   SubButtonBar = new QWidget(this);
   SubButtonBar->setObjectName("SubButtonBar");
   for (int i = 0; i < kBarButtons; ++i) {
@@ -144,7 +167,10 @@ void SpreadSheetEditor::buildControls() {
   connect(FontSizeBox->lineEdit(), &QLineEdit::textEdited, this, [this] { fontBoxesEdited_ = true; });
   FontSizeBox->installEventFilter(this);
   FontSizeBox->lineEdit()->installEventFilter(this);
+}
 
+// The text entry line and the strip of the three sheet parts.
+void SpreadSheetEditor::buildEntryAndTabs() {
   TextEntryLabel = new QLabel("Text:", this);
   TextEntryLabel->setObjectName("TextEntryLabel");
   TextEntryLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -164,7 +190,10 @@ void SpreadSheetEditor::buildControls() {
   connect(TabStrip, &QTabBar::currentChanged, this, [this](int index) {
     if (!showing_) selectTab(tabOfIndex(index));
   });
+}
 
+// The grids of header, body and footer, and the text box that stands in for the body in text mode.
+void SpreadSheetEditor::buildSheetViews() {
   for (int part = kHead; part <= kFoot; ++part) {
     auto* view = new GridView(document_.grid(part), this);
     view->setObjectName(kGridNames[part]);
@@ -188,24 +217,6 @@ void SpreadSheetEditor::buildControls() {
     if (showing_) return;
     syncTextBody();
     document_.SetChanged(true);
-  });
-
-  for (const auto& [key, index] : {std::pair{Qt::CTRL | Qt::Key_B, 8}, {Qt::CTRL | Qt::Key_I, 9}, {Qt::CTRL | Qt::Key_U, 10}}) {
-    auto* shortcut = new QShortcut(QKeySequence(key), this);
-    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(shortcut, &QShortcut::activated, this, [this, index] {
-      if (!document_.textMode()) BarButton_Click(index);
-    });
-  }
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-    // An editor opened inside a cell: the entry box follows what is typed there.
-    auto* line = qobject_cast<QLineEdit*>(now);
-    if (!line || line->property("sheetEditor").isValid()) return;
-    for (GridView* view : views_)
-      if (view->isAncestorOf(line)) {
-        line->setProperty("sheetEditor", true);
-        connect(line, &QLineEdit::textEdited, this, [this](const QString& text) { cellTextEdited(text); });
-      }
   });
 }
 

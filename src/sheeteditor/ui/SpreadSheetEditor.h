@@ -90,6 +90,9 @@ class SpreadSheetEditor : public QWidget {
 
  private:
   void buildControls();
+  void buildButtonBar();
+  void buildEntryAndTabs();
+  void buildSheetViews();
   void buildMenus();
   void wireGrid(int part);
   void layoutControls();

@@ -43,87 +43,22 @@ void select(QComboBox* combo, int index) {
 KRtoAV::KRtoAV(TransferProgram& program, QWidget* parent) : QDialog(parent), program_(program), lists_(program) {
   setObjectName("KRtoAV");
   setWindowTitle("Transfer Kestrun to Ardvale");
-  tournamentList_ = list("TournamentList", 40);
-  roundList_ = list("RoundList", 10);
-  roundList_->hide();
-  krCourse_ = label("KRCourse");
-  handicapRoster_ = new QLineEdit;
-  handicapRoster_->setObjectName("HandicapRoster");
-  destButton_ = new QPushButton("Find Handicap Roster");
-  destButton_->setObjectName("DestButton");
-  courseCombo_ = list("CourseCombo", 30);
-  auto* teeGrid = new QGridLayout;
-  for (int t = 1; t <= kTeeGroups; ++t) {
-    const auto k = static_cast<std::size_t>(t - 1);
-    const QString element = QString("(%1)").arg(t);
-    krMTeeLabel_[k] = label("KRMTeeLabel" + element, "Men");
-    krMTee_[k] = label("KRMTee" + element);
-    mTeeCombo_[k] = list("MTeeCombo" + element, 22);
-    krLTeeLabel_[k] = label("KRLTeeLabel" + element, "Ladies");
-    krLTee_[k] = label("KRLTee" + element);
-    lTeeCombo_[k] = list("LTeeCombo" + element, 22);
-    for (QWidget* hidden : std::initializer_list<QWidget*>{krMTeeLabel_[k], krMTee_[k], mTeeCombo_[k], krLTeeLabel_[k],
-                                                           krLTee_[k], lTeeCombo_[k]})
-      hidden->hide();
-    teeGrid->addWidget(krMTeeLabel_[k], t - 1, 0);
-    teeGrid->addWidget(krMTee_[k], t - 1, 1);
-    teeGrid->addWidget(mTeeCombo_[k], t - 1, 2);
-    teeGrid->addWidget(krLTeeLabel_[k], kTeeGroups + t - 1, 0);
-    teeGrid->addWidget(krLTee_[k], kTeeGroups + t - 1, 1);
-    teeGrid->addWidget(lTeeCombo_[k], kTeeGroups + t - 1, 2);
-  }
-  teeGrid->setColumnStretch(1, 1);
-  tCheck_ = new QCheckBox("Transfer scores as Tournament scores");
-  tCheck_->setObjectName("TCheck");
-  tCheck2_ = new QCheckBox("Transfer points won in KR to AV score value.");
-  tCheck2_->setObjectName("TCheck2");
-  transferButton_ = new QPushButton("Transfer Scores");
-  transferButton_->setObjectName("TransferButton");
-  transferButton_->setMinimumWidth(180);
-  exitButton_ = new QPushButton("Exit");
-  exitButton_->setObjectName("ExitButton");
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(new QLabel("Transfer scores from specified tournament to the specified handicap roster."));
+  layout->addLayout(buildChoices());
+  layout->addLayout(buildButtons());
+  layout->addWidget(new QLabel("  Transfer Messages"));
   message_ = new QPlainTextEdit;
   message_->setObjectName("Message");
   message_->setReadOnly(true);
   // Its lines are columns padded with blanks.
   message_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   message_->setMinimumHeight(120);
+  layout->addWidget(message_, 1);
   working_ = label("Working");
   firstTimeLoaded_ = new QLineEdit;
   firstTimeLoaded_->setObjectName("FirstTimeLoaded");
   firstTimeLoaded_->hide();
-
-  auto* choices = new QGridLayout;
-  choices->addWidget(new QLabel("Tournament to transfer from..."), 0, 0);
-  choices->addWidget(tournamentList_, 1, 0);
-  choices->addWidget(roundList_, 1, 1);
-  choices->addWidget(new QLabel("--->--->--->Transfer to --->--->--->"), 1, 2, Qt::AlignCenter);
-  choices->addWidget(new QLabel("Handicap roster.."), 0, 3);
-  auto* rosterRow = new QHBoxLayout;
-  rosterRow->addWidget(handicapRoster_, 1);
-  rosterRow->addWidget(destButton_);
-  choices->addLayout(rosterRow, 1, 3);
-  choices->addWidget(new QLabel("Course played in tournament "), 2, 0);
-  choices->addWidget(krCourse_, 3, 0, 1, 2);
-  choices->addWidget(new QLabel("Corresponding course in Ardvale"), 2, 3);
-  choices->addWidget(courseCombo_, 3, 3);
-  choices->addLayout(teeGrid, 4, 0, 1, 4);
-  choices->setColumnStretch(0, 1);
-  choices->setColumnStretch(3, 1);
-  auto* options = new QVBoxLayout;
-  options->addWidget(tCheck_);
-  options->addWidget(tCheck2_);
-  auto* buttons = new QHBoxLayout;
-  buttons->addLayout(options);
-  buttons->addStretch(1);
-  buttons->addWidget(transferButton_);
-  buttons->addWidget(exitButton_);
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel("Transfer scores from specified tournament to the specified handicap roster."));
-  layout->addLayout(choices);
-  layout->addLayout(buttons);
-  layout->addWidget(new QLabel("  Transfer Messages"));
-  layout->addWidget(message_, 1);
   layout->addWidget(working_);
   layout->addWidget(firstTimeLoaded_);
 
@@ -145,6 +80,84 @@ KRtoAV::KRtoAV(TransferProgram& program, QWidget* parent) : QDialog(parent), pro
   if (tournamentList_->count() > 0) select(tournamentList_, 0);
   transferButton_->setText(QString::fromStdString(pointsCaption(tCheck2_->isChecked())));
   loaded_ = true;
+}
+
+QGridLayout* KRtoAV::buildChoices() {
+  tournamentList_ = list("TournamentList", 40);
+  roundList_ = list("RoundList", 10);
+  roundList_->hide();
+  krCourse_ = label("KRCourse");
+  handicapRoster_ = new QLineEdit;
+  handicapRoster_->setObjectName("HandicapRoster");
+  destButton_ = new QPushButton("Find Handicap Roster");
+  destButton_->setObjectName("DestButton");
+  courseCombo_ = list("CourseCombo", 30);
+  QGridLayout* teeGrid = buildTeeGrid();
+  auto* choices = new QGridLayout;
+  choices->addWidget(new QLabel("Tournament to transfer from..."), 0, 0);
+  choices->addWidget(tournamentList_, 1, 0);
+  choices->addWidget(roundList_, 1, 1);
+  choices->addWidget(new QLabel("--->--->--->Transfer to --->--->--->"), 1, 2, Qt::AlignCenter);
+  choices->addWidget(new QLabel("Handicap roster.."), 0, 3);
+  auto* rosterRow = new QHBoxLayout;
+  rosterRow->addWidget(handicapRoster_, 1);
+  rosterRow->addWidget(destButton_);
+  choices->addLayout(rosterRow, 1, 3);
+  choices->addWidget(new QLabel("Course played in tournament "), 2, 0);
+  choices->addWidget(krCourse_, 3, 0, 1, 2);
+  choices->addWidget(new QLabel("Corresponding course in Ardvale"), 2, 3);
+  choices->addWidget(courseCombo_, 3, 3);
+  choices->addLayout(teeGrid, 4, 0, 1, 4);
+  choices->setColumnStretch(0, 1);
+  choices->setColumnStretch(3, 1);
+  return choices;
+}
+
+// The tee rows of men and ladies, shown for the tee groups the tournament plays.
+QGridLayout* KRtoAV::buildTeeGrid() {
+  auto* teeGrid = new QGridLayout;
+  for (int t = 1; t <= kTeeGroups; ++t) {
+    const auto k = static_cast<std::size_t>(t - 1);
+    const QString element = QString("(%1)").arg(t);
+    krMTeeLabel_[k] = label("KRMTeeLabel" + element, "Men");
+    krMTee_[k] = label("KRMTee" + element);
+    mTeeCombo_[k] = list("MTeeCombo" + element, 22);
+    krLTeeLabel_[k] = label("KRLTeeLabel" + element, "Ladies");
+    krLTee_[k] = label("KRLTee" + element);
+    lTeeCombo_[k] = list("LTeeCombo" + element, 22);
+    for (QWidget* hidden : std::initializer_list<QWidget*>{krMTeeLabel_[k], krMTee_[k], mTeeCombo_[k], krLTeeLabel_[k],
+                                                           krLTee_[k], lTeeCombo_[k]})
+      hidden->hide();
+    teeGrid->addWidget(krMTeeLabel_[k], t - 1, 0);
+    teeGrid->addWidget(krMTee_[k], t - 1, 1);
+    teeGrid->addWidget(mTeeCombo_[k], t - 1, 2);
+    teeGrid->addWidget(krLTeeLabel_[k], kTeeGroups + t - 1, 0);
+    teeGrid->addWidget(krLTee_[k], kTeeGroups + t - 1, 1);
+    teeGrid->addWidget(lTeeCombo_[k], kTeeGroups + t - 1, 2);
+  }
+  teeGrid->setColumnStretch(1, 1);
+  return teeGrid;
+}
+
+QHBoxLayout* KRtoAV::buildButtons() {
+  tCheck_ = new QCheckBox("Transfer scores as Tournament scores");
+  tCheck_->setObjectName("TCheck");
+  tCheck2_ = new QCheckBox("Transfer points won in KR to AV score value.");
+  tCheck2_->setObjectName("TCheck2");
+  transferButton_ = new QPushButton("Transfer Scores");
+  transferButton_->setObjectName("TransferButton");
+  transferButton_->setMinimumWidth(180);
+  exitButton_ = new QPushButton("Exit");
+  exitButton_->setObjectName("ExitButton");
+  auto* options = new QVBoxLayout;
+  options->addWidget(tCheck_);
+  options->addWidget(tCheck2_);
+  auto* buttons = new QHBoxLayout;
+  buttons->addLayout(options);
+  buttons->addStretch(1);
+  buttons->addWidget(transferButton_);
+  buttons->addWidget(exitButton_);
+  return buttons;
 }
 
 std::vector<SettingBinding> KRtoAV::settings() {

@@ -18,6 +18,9 @@
 #include "transfer/KRtoAVTransfer.h"
 #include "transfer/TransferSettings.h"
 
+class QGridLayout;
+class QHBoxLayout;
+
 namespace kr::transfer {
 
 class KRtoAV : public QDialog {
@@ -49,6 +52,9 @@ class KRtoAV : public QDialog {
   void done(int result) override;
 
  private:
+  QGridLayout* buildChoices();
+  QGridLayout* buildTeeGrid();
+  QHBoxLayout* buildButtons();
   void TournamentListClick(int index);
   void RoundListClick(int index);
   void CourseComboClick(int index);

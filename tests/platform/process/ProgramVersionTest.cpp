@@ -36,9 +36,31 @@ TEST(ProgramVersion, IsReadFromTheMarkInAProgramFile) {
   EXPECT_EQ(programMajorVersion(folder / "missing"), 0);
 }
 
+TEST(ProgramVersion, IsWrittenInTheProductAndTheDisplayForm) {
+  struct Case {
+    VersionNumbers version;
+    const char* product;
+    const char* display;
+  } cases[] = {
+      {{12, 0, 0}, "2012.00.0000", "12.0.0"},
+      {{12, 6, 5}, "2012.06.0005", "12.6.5"},
+      {{13, 10, 123}, "2013.10.0123", "13.10.123"},
+      {{9, 0, 1}, "2009.00.0001", "9.0.1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.display);
+    const auto product = productVersionText(c.version);
+    EXPECT_EQ(std::string(product.begin(), product.end()), c.product);
+    EXPECT_EQ(displayVersionText(c.version), c.display);
+  }
+}
+
 TEST(ProgramVersion, EveryProgramCarriesItsOwnMark) {
   EXPECT_EQ(programVersionText("/proc/self/exe"), thisProgramVersion());
   EXPECT_GT(programMajorVersion("/proc/self/exe"), 2004);
+  // Both forms come from the one project version.
+  const std::string display = thisProgramDisplayVersion();
+  EXPECT_EQ(std::to_string(programMajorVersion("/proc/self/exe") - 2000), display.substr(0, display.find('.')));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "model/ui/XReportsCustomTeamResults.h"
+#include "reports/ui/XReportsCustomTeamResults.h"
 
 #include "model/GridSort.h"
 #include "model/ProgramClass.h"
@@ -17,10 +17,10 @@
 #include <QKeyEvent>
 #include <gtest/gtest.h>
 
-namespace kr::model::ui {
+namespace kr::reports::ui {
 namespace {
 
-using namespace teamresults;
+using namespace model::teamresults;
 using platform::MessageResult;
 
 // Waits, as a caller does, until the window's timer has done its work.
@@ -56,7 +56,7 @@ class BuilderTest : public ::testing::Test {
   QLineEdit* nameBox(XReportsCustomTeamResults& window) { return window.findChild<QLineEdit*>("txtReportName"); }
 
   testing::ScoringFixture f;
-  GridSort sorter;
+  model::GridSort sorter;
   platform::ScriptedPrompter prompter;
   platform::ScriptedPrompter::Scope scope{prompter};
 };
@@ -278,4 +278,4 @@ TEST_F(BuilderTest, SystemLayoutOpenedForEditingLosesItsName) {
 }
 
 }  // namespace
-}  // namespace kr::model::ui
+}  // namespace kr::reports::ui

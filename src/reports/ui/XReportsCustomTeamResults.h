@@ -21,6 +21,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
@@ -35,14 +37,14 @@ class DataContext;
 class GridSort;
 }  // namespace kr::model
 
-namespace kr::model::ui {
+namespace kr::reports::ui {
 
 class XReportsCustomTeamResults : public QDialog {
   Q_OBJECT
  public:
   static constexpr int kActionLoad = 0, kActionEdit = 1, kActionNew = 2, kActionDone = 3, kActionHeaderOnly = 4;
 
-  XReportsCustomTeamResults(DataContext& context, GridSort& sorter, QWidget* parent = nullptr);
+  XReportsCustomTeamResults(model::DataContext& context, model::GridSort& sorter, QWidget* parent = nullptr);
   ~XReportsCustomTeamResults() override;
 
   int Action() const { return action_; }
@@ -75,8 +77,8 @@ class XReportsCustomTeamResults : public QDialog {
   // True once the window has closed itself (no active tournament, saved or cancelled).
   bool Unloaded() const { return unloaded_; }
 
-  const teamresults::TeamResultsLayout& layout() const { return layout_; }
-  teamresults::XBallEngine& engine() { return engine_; }
+  const model::teamresults::TeamResultsLayout& layout() const { return layout_; }
+  model::teamresults::XBallEngine& engine() { return engine_; }
   platform::GridModel& ruleGrid() { return ruleGrid_; }
   // Recomputes the sample for all holes or one score index (from the current layout).
   void CalculateSampleScores(std::optional<int> scoreIndex = {});
@@ -93,6 +95,11 @@ class XReportsCustomTeamResults : public QDialog {
 
  private:
   void buildControls();
+  QFormLayout* buildNameRows();
+  QWidget* buildRulesTab();
+  QWidget* buildBallSelectionTab();
+  QWidget* buildHeaderTab();
+  QHBoxLayout* buildButtons();
   void runTimer();
   void loadReport();
   void putHeaderChoices();
@@ -110,9 +117,9 @@ class XReportsCustomTeamResults : public QDialog {
   int ruleColumn(int i) const;
   int scoreIndexOfColumn(long col) const;
 
-  DataContext& context_;
-  teamresults::TeamResultsLayout layout_ = teamresults::TeamResultsLayout::newLayout();
-  teamresults::XBallEngine engine_;
+  model::DataContext& context_;
+  model::teamresults::TeamResultsLayout layout_ = model::teamresults::TeamResultsLayout::newLayout();
+  model::teamresults::XBallEngine engine_;
   platform::GridModel ruleGrid_;
   std::unique_ptr<platform::GridView> ruleView_;
   int action_ = kActionLoad;
@@ -144,4 +151,4 @@ class XReportsCustomTeamResults : public QDialog {
   std::array<QLabel*, 3> fontSamples_{};
 };
 
-}  // namespace kr::model::ui
+}  // namespace kr::reports::ui

@@ -1,4 +1,4 @@
-#include "model/ui/XReportsCustomTeamResults.h"
+#include "reports/ui/XReportsCustomTeamResults.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -26,9 +26,9 @@
 #include "platform/ui/QtText.h"
 #include "shared/ui/ApplyFonts.h"
 
-namespace kr::model::ui {
+namespace kr::reports::ui {
 
-using namespace teamresults;
+using namespace model::teamresults;
 using platform::GridRange;
 
 namespace {
@@ -66,7 +66,7 @@ platform::MessageResult tell(const std::string& text, const std::string& title,
 
 }  // namespace
 
-XReportsCustomTeamResults::XReportsCustomTeamResults(DataContext& context, GridSort& sorter, QWidget* parent)
+XReportsCustomTeamResults::XReportsCustomTeamResults(model::DataContext& context, model::GridSort& sorter, QWidget* parent)
     : QDialog(parent), context_(context), engine_(context, sorter), ruleGrid_(kRuleGridCols, 0) {
   setObjectName("XReportsCustomTeamResults");
   setWindowTitle("Team Results Report Layout Builder");
@@ -84,6 +84,17 @@ XReportsCustomTeamResults::~XReportsCustomTeamResults() = default;
 
 void XReportsCustomTeamResults::buildControls() {
   auto* top = new QVBoxLayout(this);
+  top->addLayout(buildNameRows());
+  tabs_ = new QTabWidget;
+  tabs_->addTab(buildRulesTab(), "Scoring Rules");
+  tabs_->addTab(buildBallSelectionTab(), "Ball Selection");
+  tabs_->addTab(buildHeaderTab(), "Report Header and Fonts");
+  top->addWidget(tabs_, 1);
+  top->addLayout(buildButtons());
+  differentBalls_->setChecked(true);
+}
+
+QFormLayout* XReportsCustomTeamResults::buildNameRows() {
   auto* nameRow = new QFormLayout;
   name_ = new QLineEdit;
   name_->setObjectName("txtReportName");
@@ -100,10 +111,11 @@ void XReportsCustomTeamResults::buildControls() {
   });
   nameRow->addRow("Report Name", name_);
   nameRow->addRow("Description", description_);
-  top->addLayout(nameRow);
+  return nameRow;
+}
 
-  tabs_ = new QTabWidget;
-  // Rules and sample.
+// The rules grid and the sample's buttons.
+QWidget* XReportsCustomTeamResults::buildRulesTab() {
   auto* rulesTab = new QWidget;
   auto* rulesBox = new QVBoxLayout(rulesTab);
   ruleView_ = std::make_unique<platform::GridView>(ruleGrid_);
@@ -118,9 +130,10 @@ void XReportsCustomTeamResults::buildControls() {
   sampleButtons->addWidget(newSample);
   sampleButtons->addWidget(recalc);
   rulesBox->addLayout(sampleButtons);
-  tabs_->addTab(rulesTab, "Scoring Rules");
+  return rulesTab;
+}
 
-  // Ball selection.
+QWidget* XReportsCustomTeamResults::buildBallSelectionTab() {
   auto* ballTab = new QWidget;
   auto* ballForm = new QFormLayout(ballTab);
   holes_ = new QComboBox;
@@ -148,9 +161,10 @@ void XReportsCustomTeamResults::buildControls() {
   });
   connect(style_, &QComboBox::activated, this,
           [this](int index) { layout_.SetBallSelection(std::string(1, "GNB"[std::clamp(index, 0, 2)])); });
-  tabs_->addTab(ballTab, "Ball Selection");
+  return ballTab;
+}
 
-  // Report header and fonts.
+QWidget* XReportsCustomTeamResults::buildHeaderTab() {
   auto* headerTab = new QWidget;
   auto* headerForm = new QFormLayout(headerTab);
   for (int k = 0; k < 3; ++k) {
@@ -191,9 +205,10 @@ void XReportsCustomTeamResults::buildControls() {
     row->addWidget(choose);
     headerForm->addRow(fontCaptions[f], row);
   }
-  tabs_->addTab(headerTab, "Report Header and Fonts");
-  top->addWidget(tabs_, 1);
+  return headerTab;
+}
 
+QHBoxLayout* XReportsCustomTeamResults::buildButtons() {
   auto* buttons = new QHBoxLayout;
   auto* save = new QPushButton("&Save Report Layout");
   auto* cancelButton = new QPushButton("&Cancel");
@@ -206,8 +221,7 @@ void XReportsCustomTeamResults::buildControls() {
   buttons->addWidget(save);
   buttons->addWidget(cancelButton);
   buttons->addWidget(help);
-  top->addLayout(buttons);
-  differentBalls_->setChecked(true);
+  return buttons;
 }
 
 void XReportsCustomTeamResults::showHeaderOnly() {
@@ -628,4 +642,4 @@ void XReportsCustomTeamResults::CalculateSampleScores(std::optional<int> scoreIn
     ruleGrid_.SetText(c + 1, ruleGrid_.MaxRows(), engine_.tgrid().Text(c + kTeamScoreOffset, 1));
 }
 
-}  // namespace kr::model::ui
+}  // namespace kr::reports::ui
