@@ -1,9 +1,14 @@
 #include "reports/standard/ReportStyles.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <map>
 #include <string>
+#include <tuple>
 #include <utility>
+
+#include "platform/grid/GridTextMeasure.h"
 
 namespace kr::reports {
 
@@ -106,6 +111,30 @@ void applyRowLook(platform::GridModel& grid, const platform::GridRange& block, c
     });
   }
   applyBorder(grid, block, look.sides, lineColour);
+}
+
+void fitDefaultRowsToText(platform::GridModel& grid) {
+  const platform::GridTextMeasure& measure = platform::GridTextMeasure::current();
+  std::map<std::tuple<std::string, double, bool, bool>, long> lineHeights;  // of a font, measured once
+  auto lineHeight = [&](const platform::GridFont& font) {
+    const auto key = std::tuple(font.name, font.size, font.bold, font.italic);
+    auto found = lineHeights.find(key);
+    if (found == lineHeights.end()) found = lineHeights.emplace(key, measure.measure("X", font, 0).height).first;
+    return found->second;
+  };
+  for (long row = 1; row <= grid.MaxRows(); ++row) {
+    if (grid.RowHidden(row) || grid.RowHeight(row) != platform::GridModel::kDefaultRowHeight) continue;
+    long tallest = 0;
+    for (long col = 1; col <= grid.MaxCols(); ++col) {
+      const std::string& text = grid.Text(col, row);
+      if (text.empty()) continue;
+      if (const platform::CellSpan* span = grid.spanAt(col, row); span != nullptr && span->rows > 1) continue;
+      const CellStyle& style = grid.style(col, row);
+      tallest = std::max(tallest, style.multiLine ? measure.measure(text, style.font, grid.ColWidth(col)).height
+                                                  : lineHeight(style.font));
+    }
+    if (tallest > grid.RowHeight(row)) grid.SetRowHeight(row, tallest);
+  }
 }
 
 }  // namespace kr::reports

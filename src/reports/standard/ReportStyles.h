@@ -47,4 +47,9 @@ void applyRowLook(platform::GridModel& grid, const platform::GridRange& block, c
 void applyBorder(platform::GridModel& grid, const platform::GridRange& block, int sides,
                  std::optional<platform::GridColour> colour);
 
+// Rows a report left at the grid's default height grow to the height of the tallest text
+// they hold (a 14-point title needs more than a default row); rows a report sized for its
+// stock (cards, labels, signs) keep their height. Never shrinks a row.
+void fitDefaultRowsToText(platform::GridModel& grid);
+
 }  // namespace kr::reports

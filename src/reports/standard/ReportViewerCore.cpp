@@ -11,6 +11,7 @@
 #include "platform/runtime/Basic.h"
 #include "reports/standard/LayoutKeys.h"
 #include "reports/standard/RankedScores.h"
+#include "reports/standard/ReportStyles.h"
 
 namespace kr::reports {
 
@@ -68,6 +69,7 @@ void ReportViewerCore::FinishReportView(bool linkedWidths) {
   fields_.includeAllTeams = false;
   fields_.linkedColumnWidths = linkedWidths;
   body_.SetMaxRows(body_.dataRowCount() + kEmptyRowsBelow);
+  fitDefaultRowsToText(body_);
   body_.SetReDraw(true);
   body_.SetActiveCell(1, 1);
   body_.SetTopLeft(1, 1);

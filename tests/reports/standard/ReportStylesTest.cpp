@@ -194,6 +194,44 @@ TEST(ReportHeader, NumberPageAndDatePrintAsParts) {
   }
 }
 
+// The test measure gives a line 1.2 times the font size: 240 twips at 10 points, 336 at 14.
+TEST(ReportStyles, RowsLeftAtTheDefaultHeightGrowToTheirTallestText) {
+  struct Case {
+    const char* what;
+    long height;  // 0: left at the grid's default
+    double size;
+    const char* text;
+    bool hidden, joinedDown, multiLine;
+    long expected;
+  };
+  const long kDefault = platform::GridModel::kDefaultRowHeight;
+  const Case cases[] = {
+      {"a 14-point title grows its row", 0, 14, "Title", false, false, false, 336},
+      {"a small font never shrinks it", 0, 8, "Name", false, false, false, kDefault},
+      {"an empty cell's font does not count", 0, 14, "", false, false, false, kDefault},
+      {"a row sized for its stock keeps its height", 230, 14, "Label", false, false, false, 230},
+      {"a hidden row stays hidden", 0, 14, "Title", true, false, false, kDefault},
+      {"a cell joined over two rows has their height", 0, 14, "Title", false, true, false, kDefault},
+      {"a wrapped text takes its lines", 0, 10, "one two three four five six", false, false, true, 720},
+  };
+  for (const Case& c : cases) {
+    platform::GridModel grid(3, 3);
+    grid.SetColWidth(2, 1000);
+    if (c.height > 0) grid.SetRowHeight(2, c.height);
+    grid.SetText(2, 2, c.text);
+    grid.SetText(3, 2, "x");  // an 8-point neighbour
+    grid.applyStyle(platform::GridRange::cell(2, 2), [&c](platform::CellStyle& s) {
+      s.font.size = c.size;
+      s.multiLine = c.multiLine;
+    });
+    if (c.joinedDown) grid.addSpan(platform::CellSpan{2, 2, 1, 2});
+    grid.SetRowHidden(2, c.hidden);
+    fitDefaultRowsToText(grid);
+    EXPECT_EQ(grid.RowHeight(2), c.expected) << c.what;
+    EXPECT_EQ(grid.RowHeight(1), kDefault) << c.what;
+  }
+}
+
 TEST(ReportHeader, PageNumberAloneStandsInRowOne) {
   HeaderSettings settings;
   settings.titles = {"Results", "(No line)", "(No line)"};
