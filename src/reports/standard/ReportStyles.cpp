@@ -128,10 +128,16 @@ void fitDefaultRowsToText(platform::GridModel& grid) {
     for (long col = 1; col <= grid.MaxCols(); ++col) {
       const std::string& text = grid.Text(col, row);
       if (text.empty()) continue;
-      if (const platform::CellSpan* span = grid.spanAt(col, row); span != nullptr && span->rows > 1) continue;
+      const platform::CellSpan* span = grid.spanAt(col, row);
+      if (span != nullptr && (span->rows > 1 || span->col != col)) continue;  // the joined cell counts once
       const CellStyle& style = grid.style(col, row);
-      tallest = std::max(tallest, style.multiLine ? measure.measure(text, style.font, grid.ColWidth(col)).height
-                                                  : lineHeight(style.font));
+      if (!style.multiLine) {
+        tallest = std::max(tallest, lineHeight(style.font));
+        continue;
+      }
+      long width = -2 * platform::kCellPaddingTwips;  // a wrapped text keeps inside the padding
+      for (long c = col; c < col + (span != nullptr ? span->cols : 1); ++c) width += grid.ColHidden(c) ? 0 : grid.ColWidth(c);
+      tallest = std::max(tallest, measure.measure(text, style.font, std::max(1L, width)).height);
     }
     if (tallest > grid.RowHeight(row)) grid.SetRowHeight(row, tallest);
   }

@@ -119,8 +119,13 @@ void TeamResultsFrame::writeHeadings(const std::vector<TeamHeading>& headings) {
   }
 }
 
+// The sentence is joined over the row's columns and wraps there: a narrow report (best X of
+// Y has four columns) would cut it at its last column.
 void TeamResultsFrame::writeSortDescription() {
   write(2, 2, run_.viewer.gridSort().HowSortedDescription(), team_style::kPlainText);
+  platform::GridModel& body = run_.viewer.BodyGrid();
+  if (body.MaxCols() > 2 && body.addSpan(platform::CellSpan{2, 2, body.MaxCols() - 1, 1}))
+    body.applyStyle(platform::GridRange::cell(2, 2), [](platform::CellStyle& s) { s.multiLine = true; });
 }
 
 void TeamResultsFrame::writeTeams(const std::function<void(long team)>& writeTeam) {

@@ -201,18 +201,21 @@ TEST(ReportStyles, RowsLeftAtTheDefaultHeightGrowToTheirTallestText) {
     long height;  // 0: left at the grid's default
     double size;
     const char* text;
-    bool hidden, joinedDown, multiLine;
+    bool hidden;
+    long spanCols, spanRows;  // the cell joined with its neighbours
+    bool multiLine;
     long expected;
   };
   const long kDefault = platform::GridModel::kDefaultRowHeight;
   const Case cases[] = {
-      {"a 14-point title grows its row", 0, 14, "Title", false, false, false, 336},
-      {"a small font never shrinks it", 0, 8, "Name", false, false, false, kDefault},
-      {"an empty cell's font does not count", 0, 14, "", false, false, false, kDefault},
-      {"a row sized for its stock keeps its height", 230, 14, "Label", false, false, false, 230},
-      {"a hidden row stays hidden", 0, 14, "Title", true, false, false, kDefault},
-      {"a cell joined over two rows has their height", 0, 14, "Title", false, true, false, kDefault},
-      {"a wrapped text takes its lines", 0, 10, "one two three four five six", false, false, true, 720},
+      {"a 14-point title grows its row", 0, 14, "Title", false, 1, 1, false, 336},
+      {"a small font never shrinks it", 0, 8, "Name", false, 1, 1, false, kDefault},
+      {"an empty cell's font does not count", 0, 14, "", false, 1, 1, false, kDefault},
+      {"a row sized for its stock keeps its height", 230, 14, "Label", false, 1, 1, false, 230},
+      {"a hidden row stays hidden", 0, 14, "Title", true, 1, 1, false, kDefault},
+      {"a cell joined over two rows has their height", 0, 14, "Title", false, 1, 2, false, kDefault},
+      {"a wrapped text takes its lines", 0, 10, "one two three four five six", false, 1, 1, true, 720},
+      {"joined across, it wraps at the joined width", 0, 10, "one two three four five six", false, 2, 1, true, 480},
   };
   for (const Case& c : cases) {
     platform::GridModel grid(3, 3);
@@ -224,7 +227,7 @@ TEST(ReportStyles, RowsLeftAtTheDefaultHeightGrowToTheirTallestText) {
       s.font.size = c.size;
       s.multiLine = c.multiLine;
     });
-    if (c.joinedDown) grid.addSpan(platform::CellSpan{2, 2, 1, 2});
+    if (c.spanCols > 1 || c.spanRows > 1) grid.addSpan(platform::CellSpan{2, 2, c.spanCols, c.spanRows});
     grid.SetRowHidden(2, c.hidden);
     fitDefaultRowsToText(grid);
     EXPECT_EQ(grid.RowHeight(2), c.expected) << c.what;
