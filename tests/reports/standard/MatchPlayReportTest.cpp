@@ -1,4 +1,4 @@
-#include "reports/standard/MatchPlayReport.h"
+#include "reports/standard/games/MatchPlayReport.h"
 
 #include <stdexcept>
 

@@ -2,9 +2,9 @@
 
 #include "platform/grid/GridModel.h"
 #include "platform/print/PageHeader.h"
-#include "reports/standard/LayoutKeys.h"
-#include "reports/standard/ReportHeaderLines.h"
-#include "reports/standard/ReportStyles.h"
+#include "reports/standard/viewer/LayoutKeys.h"
+#include "reports/standard/viewer/ReportHeaderLines.h"
+#include "reports/standard/viewer/ReportStyles.h"
 
 namespace kr::reports {
 namespace {

@@ -2,7 +2,7 @@
 #include "platform/grid/GridTextMeasure.h"
 #include "platform/runtime/BasicText.h"
 #include "reports/ScrambleNet.h"
-#include "reports/standard/TeamResultsReports.h"
+#include "reports/standard/teams/TeamResultsReports.h"
 
 namespace kr::reports::testing {
 namespace {
