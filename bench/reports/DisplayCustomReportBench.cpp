@@ -14,7 +14,7 @@
 #include "model/TournamentClass.h"
 #include "reports/GridClass.h"
 #include "reports/NoReportDialogs.h"
-#include "reports/standard/ReportViewerCore.h"
+#include "reports/standard/viewer/ReportViewerCore.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "reports/options/OptionValues.h"
 #include "reports/options/ReportParameterValues.h"
 #include "reports/options/XReportParameterValues.h"
-#include "reports/standard/RecordPlayerFilter.h"
-#include "reports/standard/ReportViewerSeams.h"
+#include "reports/standard/viewer/RecordPlayerFilter.h"
+#include "reports/standard/viewer/ReportViewerSeams.h"
 
 namespace kr::bench {
 

@@ -5,8 +5,8 @@
 
 
 #include "reports/ReportViewerBench.h"
-#include "reports/standard/CartSigns.h"
-#include "reports/standard/TeamPairingReports.h"
+#include "reports/standard/stock/CartSigns.h"
+#include "reports/standard/stock/TeamPairingReports.h"
 
 namespace {
 

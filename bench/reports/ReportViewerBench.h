@@ -5,7 +5,7 @@
 #include "model/ScoringBenchTournament.h"
 #include "reports/NoReportDialogs.h"
 #include "reports/standard/ReportRun.h"
-#include "reports/standard/ReportViewerCore.h"
+#include "reports/standard/viewer/ReportViewerCore.h"
 #include "reports/standard/ShippedLayouts.h"
 
 namespace kr::bench {

@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "reports/ScoreCardsBench.h"
-#include "reports/standard/ScoreCards.h"
+#include "reports/standard/cards/ScoreCards.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include "model/PlayerClass.h"
 #include "model/ProgramClass.h"
 #include "model/TournamentClass.h"
-#include "reports/standard/DirectoryAndLabelsReport.h"
-#include "reports/standard/MatchPlayReport.h"
+#include "reports/standard/stock/DirectoryAndLabelsReport.h"
+#include "reports/standard/games/MatchPlayReport.h"
 #include "reports/standard/ReportMenu.h"
-#include "reports/standard/SkinsReports.h"
+#include "reports/standard/games/SkinsReports.h"
 
 namespace {
 

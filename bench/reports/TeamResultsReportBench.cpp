@@ -10,9 +10,9 @@
 #include "model/teamresults/TeamResultsLayout.h"
 #include "model/teamresults/TeamResultsLayoutFile.h"
 #include "model/teamresults/XBallEngine.h"
-#include "reports/standard/CourseSummaryReport.h"
-#include "reports/standard/CustomTeamResults.h"
-#include "reports/standard/TeamResultsReports.h"
+#include "reports/standard/players/CourseSummaryReport.h"
+#include "reports/standard/teams/CustomTeamResults.h"
+#include "reports/standard/teams/TeamResultsReports.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "platform/ui/GridPrinter.h"
 #include "reports/ScoreCardsBench.h"
 #include "reports/printing/PrintSetup.h"
-#include "reports/standard/ScoreCards.h"
+#include "reports/standard/cards/ScoreCards.h"
 #include "support/QtBenchMain.h"
 
 namespace {

@@ -23,25 +23,26 @@ bool mayRunOn(const GridModel& grid, long col, long row) {
 
 }  // namespace
 
-long textRunLastCol(const GridModel& grid, long col, long row) {
+long textRunLastCol(const GridModel& grid, long col, long row, const ShownColWidth& shownWidth) {
   if (!mayRunOn(grid, col, row)) return col;
+  const auto width = [&](long c) { return shownWidth ? shownWidth(c) : grid.ColWidth(c); };
   const CellStyle& style = grid.style(col, row);
   const long needed = GridTextMeasure::current().measure(grid.Text(col, row), style.font, 0).width + 2 * kCellPaddingTwips;
-  long room = grid.ColWidth(col), last = col;
+  long room = width(col), last = col;
   for (long c = col + 1; c <= grid.MaxCols() && room < needed; ++c) {
     if (grid.ColHidden(c)) continue;
     if (holdsSomething(grid, c, row)) break;
-    room += grid.ColWidth(c);
+    room += width(c);
     last = c;
   }
   return last;
 }
 
-long textRunSourceCol(const GridModel& grid, long col, long row) {
+long textRunSourceCol(const GridModel& grid, long col, long row, const ShownColWidth& shownWidth) {
   if (col < 1 || row < 1 || col > grid.MaxCols() || row > grid.MaxRows() || holdsSomething(grid, col, row)) return 0;
   for (long c = col - 1; c >= 1; --c) {
     if (grid.ColHidden(c) || !holdsSomething(grid, c, row)) continue;
-    return textRunLastCol(grid, c, row) >= col ? c : 0;
+    return textRunLastCol(grid, c, row, shownWidth) >= col ? c : 0;
   }
   return 0;
 }

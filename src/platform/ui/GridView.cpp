@@ -165,9 +165,10 @@ class GridCellDelegate : public QStyledItemDelegate {
     const long col = index.column() + 1, row = index.row() + 1;
     const CellStyle& s = grid_.style(col, row);
     if (s.type == CellType::Button) return paintButton(painter, option, index);
-    const long source = textRunLastCol(grid_, col, row) > col ? col : textRunSourceCol(grid_, col, row);
+    const ShownColWidth shown = shownWidths(option.widget);
+    const long source = textRunLastCol(grid_, col, row, shown) > col ? col : textRunSourceCol(grid_, col, row, shown);
     if (source > 0) {
-      paintTextRun(painter, option, index, source);
+      paintTextRun(painter, option, index, source, shown);
       return;
     }
     QStyledItemDelegate::paint(painter, option, index);
@@ -180,8 +181,16 @@ class GridCellDelegate : public QStyledItemDelegate {
     painter->restore();
   }
 
+  // The widths the table shows its columns with, whole pixels, for the text runs.
+  static ShownColWidth shownWidths(const QWidget* widget) {
+    const auto* table = qobject_cast<const QTableView*>(widget);
+    if (table == nullptr) return {};
+    return [table](long c) { return static_cast<long>(pixelsToTwips(table->columnWidth(static_cast<int>(c - 1)))); };
+  }
+
   // The cell's background without its own text, then its part of the text of column source.
-  void paintTextRun(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index, long source) const {
+  void paintTextRun(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index, long source,
+                    const ShownColWidth& shown) const {
     QStyleOptionViewItem plain(option);
     initStyleOption(&plain, index);
     plain.text.clear();
@@ -194,7 +203,7 @@ class GridCellDelegate : public QStyledItemDelegate {
     auto shownWidth = [table](long c) { return table->isColumnHidden(static_cast<int>(c - 1)) ? 0 : table->columnWidth(static_cast<int>(c - 1)); };
     int before = 0, width = 0;
     for (long c = source; c < col; ++c) before += shownWidth(c);
-    for (long c = source, last = textRunLastCol(grid_, source, row); c <= last; ++c) width += shownWidth(c);
+    for (long c = source, last = textRunLastCol(grid_, source, row, shown); c <= last; ++c) width += shownWidth(c);
     const CellStyle& s = grid_.style(source, row);
     const QRect run(option.rect.left() - before, option.rect.top(), width, option.rect.height());
     painter->save();

@@ -5,8 +5,8 @@
 #include "model/TournamentClass.h"
 #include "platform/prompt/Prompter.h"
 #include "reports/finder/FinderChoice.h"
-#include "reports/standard/CustomTeamResults.h"
-#include "reports/standard/ReportViewerCore.h"
+#include "reports/standard/teams/CustomTeamResults.h"
+#include "reports/standard/viewer/ReportViewerCore.h"
 #include "reports/standard/StandardReports.h"
 
 namespace kr::reports {

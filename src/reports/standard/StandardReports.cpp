@@ -3,16 +3,16 @@
 #include <array>
 
 #include "platform/runtime/BasicText.h"
-#include "reports/standard/CartSigns.h"
-#include "reports/standard/CourseSummaryReport.h"
-#include "reports/standard/DirectoryAndLabelsReport.h"
-#include "reports/standard/IndividualResults.h"
-#include "reports/standard/MatchPlayReport.h"
-#include "reports/standard/RegistrationSheets.h"
-#include "reports/standard/ScoreCards.h"
-#include "reports/standard/SkinsReports.h"
-#include "reports/standard/TeamPairingReports.h"
-#include "reports/standard/TeamResultsReports.h"
+#include "reports/standard/stock/CartSigns.h"
+#include "reports/standard/players/CourseSummaryReport.h"
+#include "reports/standard/stock/DirectoryAndLabelsReport.h"
+#include "reports/standard/players/IndividualResults.h"
+#include "reports/standard/games/MatchPlayReport.h"
+#include "reports/standard/players/RegistrationSheets.h"
+#include "reports/standard/cards/ScoreCards.h"
+#include "reports/standard/games/SkinsReports.h"
+#include "reports/standard/stock/TeamPairingReports.h"
+#include "reports/standard/teams/TeamResultsReports.h"
 
 namespace kr::reports {
 

@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "reports/standard/ReportViewerCore.h"
+#include "reports/standard/viewer/ReportViewerCore.h"
 
 class QAction;
 class QFrame;

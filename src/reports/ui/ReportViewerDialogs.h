@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "reports/options/XReportParameterValues.h"
-#include "reports/standard/ReportViewerSeams.h"
+#include "reports/standard/viewer/ReportViewerSeams.h"
 
 class QWidget;
 

@@ -52,6 +52,19 @@ TEST(GridTextRuns, ALeftTextRunsOverEmptyCellsUntilTheFirstThatHoldsSomething) {
   }
 }
 
+// A view shows its columns at whole pixels, a little narrower than the grid's twips: the run
+// is measured against what is shown, or the text's end would be cut.
+TEST(GridTextRuns, ARunCoversTheColumnsAsTheyAreShown) {
+  GridModel grid(5, 1);
+  grid.SetText(2, 1, kLong);
+  grid.applyStyle(GridRange::cell(2, 1), [](CellStyle& s) { s.font.size = 16; });
+  const ShownColWidth shown = [&grid](long col) { return grid.ColWidth(col) - 200; };  // 2 x 1000 < 2140
+  EXPECT_EQ(textRunLastCol(grid, 2, 1), 3);
+  EXPECT_EQ(textRunLastCol(grid, 2, 1, shown), 4);
+  EXPECT_EQ(textRunSourceCol(grid, 4, 1), 0);
+  EXPECT_EQ(textRunSourceCol(grid, 4, 1, shown), 2);
+}
+
 TEST(GridTextRuns, HeadersAndCellsOutsideTheGridKeepToThemselves) {
   GridModel grid(3, 2);
   grid.SetText(1, 0, kLong + kLong);

@@ -3,8 +3,8 @@
 #include "StockFixture.h"
 #include "model/ProgramClass.h"
 #include "reports/printing/PrintSetup.h"
-#include "reports/standard/CartSigns.h"
-#include "reports/standard/PairingBlocks.h"
+#include "reports/standard/stock/CartSigns.h"
+#include "reports/standard/stock/PairingBlocks.h"
 
 namespace kr::reports::testing {
 namespace {

@@ -1,7 +1,7 @@
-#include "reports/standard/CourseSummaryReport.h"
+#include "reports/standard/players/CourseSummaryReport.h"
 
 #include "TeamReportFixture.h"
-#include "reports/standard/ReportStyles.h"
+#include "reports/standard/viewer/ReportStyles.h"
 
 namespace kr::reports::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "reports/standard/CustomTeamResults.h"
+#include "reports/standard/teams/CustomTeamResults.h"
 
 #include <chrono>
 #include <future>

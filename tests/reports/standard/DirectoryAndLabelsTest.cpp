@@ -1,4 +1,4 @@
-#include "reports/standard/DirectoryAndLabelsReport.h"
+#include "reports/standard/stock/DirectoryAndLabelsReport.h"
 
 #include "ViewerFixture.h"
 #include "reports/standard/ShippedLayouts.h"

@@ -1,4 +1,4 @@
-#include "reports/standard/MatchHoles.h"
+#include "reports/standard/games/MatchHoles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "reports/standard/MatchPlayReport.h"
+#include "reports/standard/games/MatchPlayReport.h"
 
 #include <stdexcept>
 
@@ -6,6 +6,7 @@
 #include "reports/standard/ShippedLayouts.h"
 #include "model/MatchFiles.h"
 #include "model/ProgramClass.h"
+#include "platform/grid/GridTextMeasure.h"
 #include "platform/runtime/Format.h"
 
 namespace kr::reports::testing {
@@ -150,6 +151,21 @@ TEST_F(MatchPlayReportTest, ThePageOfEachPlayerStartsAfterARowPageBreak) {
   EXPECT_EQ(rowsWith(2, "Gross ").size(), 2u + 4u) << "two matches for each player";
   EXPECT_EQ(body().Text(1, pages[0] + 1), "Pat Ames  (Handicap 10)");
   EXPECT_EQ(body().RowItemData(pages[1]), 0);
+}
+
+TEST_F(MatchPlayReportTest, TitleAndNameRowsAreTallEnoughForTheirFont) {
+  const long me = player("Ames", 4, 10);
+  const long other = player("Baker", 5, 10);
+  individual({{me, 10, other, 12}});
+  MatchPlayReport(run);
+  const long page = pageOf("Pat Ames");
+  ASSERT_GT(page, 0);
+  for (long row : {page, page + 1}) {
+    const platform::GridFont& font = body().style(1, row).font;
+    EXPECT_GE(font.size, 14) << row;
+    EXPECT_GE(body().RowHeight(row), platform::GridTextMeasure::current().measure("X", font, 0).height) << row;
+  }
+  EXPECT_EQ(body().RowHeight(page + 2), platform::GridModel::kDefaultRowHeight) << "an empty row keeps its height";
 }
 
 TEST_F(MatchPlayReportTest, MatchLinesOfNoPlayerAreSkipped) {

@@ -1,5 +1,5 @@
 #include "ViewerFixture.h"
-#include "reports/standard/ReportStyles.h"
+#include "reports/standard/viewer/ReportStyles.h"
 
 namespace kr::reports::testing {
 namespace {

@@ -2,7 +2,7 @@
 #include "platform/print/GridPageLayout.h"
 #include "platform/print/PageHeader.h"
 #include "platform/runtime/Format.h"
-#include "reports/standard/ReportStyles.h"
+#include "reports/standard/viewer/ReportStyles.h"
 #include "shared/DateStamps.h"
 
 namespace kr::reports::testing {

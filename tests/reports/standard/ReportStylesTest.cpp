@@ -2,9 +2,9 @@
 
 #include "platform/grid/GridModel.h"
 #include "platform/print/PageHeader.h"
-#include "reports/standard/LayoutKeys.h"
-#include "reports/standard/ReportHeaderLines.h"
-#include "reports/standard/ReportStyles.h"
+#include "reports/standard/viewer/LayoutKeys.h"
+#include "reports/standard/viewer/ReportHeaderLines.h"
+#include "reports/standard/viewer/ReportStyles.h"
 
 namespace kr::reports {
 namespace {
@@ -191,6 +191,47 @@ TEST(ReportHeader, NumberPageAndDatePrintAsParts) {
     for (const platform::HeaderPart& part : line.parts) {
       for (const platform::HeaderRun& run : part.runs) EXPECT_EQ(run.font, settings.titleFont);
     }
+  }
+}
+
+// The test measure gives a line 1.2 times the font size: 240 twips at 10 points, 336 at 14.
+TEST(ReportStyles, RowsLeftAtTheDefaultHeightGrowToTheirTallestText) {
+  struct Case {
+    const char* what;
+    long height;  // 0: left at the grid's default
+    double size;
+    const char* text;
+    bool hidden;
+    long spanCols, spanRows;  // the cell joined with its neighbours
+    bool multiLine;
+    long expected;
+  };
+  const long kDefault = platform::GridModel::kDefaultRowHeight;
+  const Case cases[] = {
+      {"a 14-point title grows its row", 0, 14, "Title", false, 1, 1, false, 336},
+      {"a small font never shrinks it", 0, 8, "Name", false, 1, 1, false, kDefault},
+      {"an empty cell's font does not count", 0, 14, "", false, 1, 1, false, kDefault},
+      {"a row sized for its stock keeps its height", 230, 14, "Label", false, 1, 1, false, 230},
+      {"a hidden row stays hidden", 0, 14, "Title", true, 1, 1, false, kDefault},
+      {"a cell joined over two rows has their height", 0, 14, "Title", false, 1, 2, false, kDefault},
+      {"a wrapped text takes its lines", 0, 10, "one two three four five six", false, 1, 1, true, 720},
+      {"joined across, it wraps at the joined width", 0, 10, "one two three four five six", false, 2, 1, true, 480},
+  };
+  for (const Case& c : cases) {
+    platform::GridModel grid(3, 3);
+    grid.SetColWidth(2, 1000);
+    if (c.height > 0) grid.SetRowHeight(2, c.height);
+    grid.SetText(2, 2, c.text);
+    grid.SetText(3, 2, "x");  // an 8-point neighbour
+    grid.applyStyle(platform::GridRange::cell(2, 2), [&c](platform::CellStyle& s) {
+      s.font.size = c.size;
+      s.multiLine = c.multiLine;
+    });
+    if (c.spanCols > 1 || c.spanRows > 1) grid.addSpan(platform::CellSpan{2, 2, c.spanCols, c.spanRows});
+    grid.SetRowHidden(2, c.hidden);
+    fitDefaultRowsToText(grid);
+    EXPECT_EQ(grid.RowHeight(2), c.expected) << c.what;
+    EXPECT_EQ(grid.RowHeight(1), kDefault) << c.what;
   }
 }
 

@@ -1,4 +1,4 @@
-#include "reports/standard/ScoreCardPlan.h"
+#include "reports/standard/cards/ScoreCardPlan.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "reports/standard/ScoreCards.h"
+#include "reports/standard/cards/ScoreCards.h"
 
 #include "TeamReportFixture.h"
 #include "platform/runtime/BasicText.h"

@@ -1,4 +1,4 @@
-#include "reports/standard/SkinsGame.h"
+#include "reports/standard/games/SkinsGame.h"
 
 #include <gtest/gtest.h>
 

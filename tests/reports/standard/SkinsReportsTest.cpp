@@ -1,4 +1,4 @@
-#include "reports/standard/SkinsReports.h"
+#include "reports/standard/games/SkinsReports.h"
 
 #include <map>
 #include <stdexcept>
@@ -6,7 +6,7 @@
 #include "ViewerFixture.h"
 #include "reports/standard/ShippedLayouts.h"
 #include "model/DataContext.h"
-#include "reports/standard/ReportStyles.h"
+#include "reports/standard/viewer/ReportStyles.h"
 
 namespace kr::reports::testing {
 namespace {

@@ -4,11 +4,11 @@
 
 #include <fstream>
 
-#include "reports/standard/IndividualResults.h"
-#include "reports/standard/LayoutKeys.h"
-#include "reports/standard/RegistrationSheets.h"
+#include "reports/standard/players/IndividualResults.h"
+#include "reports/standard/viewer/LayoutKeys.h"
+#include "reports/standard/players/RegistrationSheets.h"
 #include "reports/standard/ReportMenu.h"
-#include "reports/standard/RankedScores.h"
+#include "reports/standard/viewer/RankedScores.h"
 #include "model/ProgramClass.h"
 #include "reports/standard/ShippedLayouts.h"
 #include "reports/standard/ViewerFixture.h"

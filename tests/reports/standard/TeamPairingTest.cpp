@@ -6,9 +6,9 @@
 #include "StockFixture.h"
 #include "model/ProgramClass.h"
 #include "reports/printing/PrintSetup.h"
-#include "reports/standard/PairingBlockRows.h"
-#include "reports/standard/PairingBlocks.h"
-#include "reports/standard/TeamPairingReports.h"
+#include "reports/standard/stock/PairingBlockRows.h"
+#include "reports/standard/stock/PairingBlocks.h"
+#include "reports/standard/stock/TeamPairingReports.h"
 
 namespace kr::reports::testing {
 namespace {

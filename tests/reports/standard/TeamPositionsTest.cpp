@@ -1,4 +1,4 @@
-#include "reports/standard/TeamPositions.h"
+#include "reports/standard/teams/TeamPositions.h"
 
 #include <gtest/gtest.h>
 

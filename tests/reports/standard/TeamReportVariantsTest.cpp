@@ -1,7 +1,8 @@
 #include "TeamReportFixture.h"
+#include "platform/grid/GridTextMeasure.h"
 #include "platform/runtime/BasicText.h"
 #include "reports/ScrambleNet.h"
-#include "reports/standard/TeamResultsReports.h"
+#include "reports/standard/teams/TeamResultsReports.h"
 
 namespace kr::reports::testing {
 namespace {
@@ -125,6 +126,23 @@ TEST_F(TeamReportVariants, BestTwoOfFourSumsTheTwoLowestRounds) {
   EXPECT_EQ(text(5, result), " " + std::to_string(54 + 72) + " ");
   EXPECT_EQ(trimmed(3, rowOfTrimmed("Eagles")), "1");  // front position under "Out"
   EXPECT_EQ(viewer.BodyGrid().MaxCols(), 5);
+}
+
+TEST_F(TeamReportVariants, TheSortSentenceWrapsInANarrowReportInsteadOfBeingCut) {
+  data.tournament().SetNumPlayersPerTeam(4);
+  addTeam("Eagles", "A", {{"Ames", 4}, {"Baker", 5}, {"Cole", 3}, {"Drew", 6}});
+  option("T12List", 1);
+  BestTotalXofYReport(run, 0);
+  platform::GridModel& body = viewer.BodyGrid();
+  const std::string sentence = text(2, 2);
+  ASSERT_EQ(sentence.rfind("Sorted by ", 0), 0u) << sentence;
+  const platform::CellSpan* joined = body.spanAt(2, 2);
+  ASSERT_NE(joined, nullptr);
+  EXPECT_EQ(joined->col + joined->cols - 1, body.MaxCols());
+  EXPECT_TRUE(body.style(2, 2).multiLine);
+  long width = -2 * platform::kCellPaddingTwips;
+  for (long col = 2; col <= body.MaxCols(); ++col) width += body.ColWidth(col);
+  EXPECT_GE(body.RowHeight(2), platform::GridTextMeasure::current().measure(sentence, body.style(2, 2).font, width).height);
 }
 
 TEST_F(TeamReportVariants, NetBestXofYHeadsTheHandicapColumnOnlyInTheLongForm) {

@@ -1,5 +1,5 @@
 #include "TeamReportFixture.h"
-#include "reports/standard/TeamResultsReports.h"
+#include "reports/standard/teams/TeamResultsReports.h"
 
 namespace kr::reports::testing {
 namespace {

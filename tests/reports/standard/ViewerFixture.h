@@ -19,9 +19,9 @@
 #include "reports/GridClass.h"
 #include "reports/options/ReportParameterValues.h"
 #include "reports/options/XReportParameterValues.h"
-#include "reports/standard/RecordPlayerFilter.h"
+#include "reports/standard/viewer/RecordPlayerFilter.h"
 #include "reports/standard/ReportRun.h"
-#include "reports/standard/ReportViewerCore.h"
+#include "reports/standard/viewer/ReportViewerCore.h"
 
 namespace kr::reports::testing {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/GridPrinter.h"
-#include "reports/standard/ScoreCards.h"
+#include "reports/standard/cards/ScoreCards.h"
 #include "reports/standard/TeamReportFixture.h"
 #include "reports/ui/PrintLayoutToPdf.h"
 #include "support/PdfWords.h"

@@ -8,7 +8,7 @@
 #include "model/ProgramClass.h"
 #include "platform/runtime/Format.h"
 #include "platform/ui/GridPrinter.h"
-#include "reports/standard/DirectoryAndLabelsReport.h"
+#include "reports/standard/stock/DirectoryAndLabelsReport.h"
 #include "reports/standard/ShippedLayouts.h"
 #include "reports/standard/ViewerFixture.h"
 #include "reports/ui/PrintLayoutToPdf.h"

@@ -16,7 +16,7 @@
 #include "model/TournamentClass.h"
 #include "platform/ui/GridPrinter.h"
 #include "reports/savedreports/OpenSaveWebReports.h"
-#include "reports/standard/ReportHandOver.h"
+#include "reports/standard/viewer/ReportHandOver.h"
 #include "reports/standard/ShippedLayouts.h"
 #include "reports/standard/ViewerFixture.h"
 #include "reports/options/XReportParameterValues.h"

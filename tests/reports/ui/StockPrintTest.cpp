@@ -9,10 +9,10 @@
 #include "platform/runtime/Format.h"
 #include "platform/ui/GridPrinter.h"
 #include "reports/printing/PrintSetup.h"
-#include "reports/standard/CartSigns.h"
-#include "reports/standard/PairingBlocks.h"
+#include "reports/standard/stock/CartSigns.h"
+#include "reports/standard/stock/PairingBlocks.h"
 #include "reports/standard/StockFixture.h"
-#include "reports/standard/TeamPairingReports.h"
+#include "reports/standard/stock/TeamPairingReports.h"
 #include "reports/ui/PrintLayoutToPdf.h"
 #include "support/PdfWords.h"
 

@@ -7,7 +7,7 @@
 #include "../standard/TeamReportFixture.h"
 #include "platform/ui/GridPrinter.h"
 #include "reports/printing/GroupPageBreaks.h"
-#include "reports/standard/TeamResultsReports.h"
+#include "reports/standard/teams/TeamResultsReports.h"
 #include "support/PdfText.h"
 
 namespace kr::reports::testing {

@@ -1,0 +1,23 @@
+// The report header of a custom team-results layout.
+#include "model/teamresults/TeamResultsLayout.h"
+#include "reports/standard/viewer/ReportHeaderLines.h"
+#include "reports/standard/viewer/ReportViewerCore.h"
+
+namespace kr::reports {
+
+void ReportViewerCore::BuildTeamResultsHeader(const model::teamresults::TeamResultsLayout& layout) {
+  HeaderSettings settings;
+  settings.titles = layout.headerTexts;
+  settings.reportNumber = layout.reportNumber;
+  settings.pageNumber = layout.pageNumber;
+  settings.reportDate = layout.reportDate;
+  settings.reportNumberOn = layout.showReportNumber;
+  const model::teamresults::LayoutFont& font = layout.fonts[0];
+  settings.titleFont.name = font.name;
+  settings.titleFont.size = font.size;
+  settings.titleFont.bold = (font.style & 1) != 0;
+  settings.titleFont.italic = (font.style & 2) != 0;
+  writeHeader(settings);
+}
+
+}  // namespace kr::reports

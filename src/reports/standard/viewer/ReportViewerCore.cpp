@@ -1,0 +1,177 @@
+#include "reports/standard/viewer/ReportViewerCore.h"
+
+#include <array>
+#include <utility>
+
+#include "model/DataContext.h"
+#include "model/GridSort.h"
+#include "model/PlayerClass.h"
+#include "model/TeamClass.h"
+#include "model/TournamentClass.h"
+#include "platform/runtime/Basic.h"
+#include "reports/standard/viewer/LayoutKeys.h"
+#include "reports/standard/viewer/RankedScores.h"
+#include "reports/standard/viewer/ReportStyles.h"
+
+namespace kr::reports {
+
+using platform::GridModel;
+
+namespace {
+constexpr long kHeaderLeftWidth = 1440, kHeaderCentreWidth = 7920, kHeaderRightWidth = 1440;
+constexpr long kRowHeaderWidth = 150;
+constexpr int kRoundTotal = 21;  // the hole index of a round's total
+}  // namespace
+
+platform::PaperSize letterPaper(const platform::GridPrintSettings& print) {
+  platform::PaperSize paper;
+  if (print.orientation == 2) std::swap(paper.width, paper.height);
+  return paper;
+}
+
+ReportViewerCore::ReportViewerCore(model::DataContext& context, model::GridSort& sorter, ReportDialogs& dialogs,
+                                   ReportProgress& progress)
+    : context_(context), sorter_(sorter), dialogs_(dialogs), progress_(progress), values_(context, &sorter) {}
+
+void ReportViewerCore::changed() {
+  if (controlsChanged_) controlsChanged_();
+}
+
+void ReportViewerCore::ClearReport() {
+  fields_.rowMark = 0;
+  fields_.noHeaderOnLastPage = false;
+  fields_.startRowOfLastPage = 0;
+  controls_.commandsEnabled = false;
+  controls_.busyPointer = true;
+
+  header_.assignContents(GridModel());
+  header_.SetMaxCols(3);
+  header_.SetMaxRows(3);
+  header_.SetColWidth(1, kHeaderLeftWidth);
+  header_.SetColWidth(2, kHeaderCentreWidth);
+  header_.SetColWidth(3, kHeaderRightWidth);
+
+  body_.assignContents(GridModel());
+  body_.SetReDraw(false);
+  body_.SetGridShowHoriz(false);
+  body_.SetGridShowVert(false);
+  body_.printSettings().header.clear();
+  body_.SetMaxRows(kClearedBodyRows);
+  body_.SetRowsFrozen(0);
+  body_.SetDisplayRowHeaders(true);
+  body_.SetColWidth(0, kRowHeaderWidth);
+  body_.SetActiveCell(1, 1);
+  controls_.bodyEnabled = false;
+  changed();
+}
+
+void ReportViewerCore::FinishReportView(bool linkedWidths) {
+  fields_.includeAllTeams = false;
+  fields_.linkedColumnWidths = linkedWidths;
+  body_.SetMaxRows(body_.dataRowCount() + kEmptyRowsBelow);
+  fitDefaultRowsToText(body_);
+  body_.SetReDraw(true);
+  body_.SetActiveCell(1, 1);
+  body_.SetTopLeft(1, 1);
+  progress_.hideWorking();
+  controls_.commandsEnabled = true;
+  controls_.bodyEnabled = true;
+  controls_.busyPointer = false;
+  controls_.status = kNextReportStatus;
+  controls_.caption = fields_.reportTitle;
+  changed();
+}
+
+bool ReportViewerCore::readRecord(long number, RecordKind kind) {
+  switch (kind) {
+    case RecordKind::Team: return context_.team().GetRecord(static_cast<double>(number));
+    case RecordKind::Golfer: return context_.player().GetRecord(number, false);
+    case RecordKind::TournamentPlayer: return context_.player().GetRecord(number, true);
+  }
+  return false;
+}
+
+void ReportViewerCore::sortByLayoutKeys() {
+  sorter_.SetGridToSort(&sort_);
+  std::array<std::optional<long>, 3> cols;
+  std::array<std::optional<bool>, 3> ascending;
+  for (int k = 1; k <= 3; ++k) {
+    if (layout_->ColumnSorted(k) < 1) continue;
+    cols[static_cast<std::size_t>(k - 1)] = layout_->ColumnSorted(k);
+    ascending[static_cast<std::size_t>(k - 1)] = layout_->ColumnSortedHow(k) != 0;
+  }
+  sorter_.GridAutoSort(cols[0], ascending[0], cols[1], ascending[1], cols[2], ascending[2]);
+}
+
+void ReportViewerCore::rankSortGrid() {
+  sortByLayoutKeys();
+  lastRankedRow_ = moveUnscoredPlayersLast();
+  sorter_.CalculatePositions(2, lastRankedRow_, positionStyle());
+}
+
+long ReportViewerCore::moveUnscoredPlayersLast() {
+  const long lastRow = sort_.MaxRows();
+  if (layout_->ReportType() != "Player") return lastRow;
+  const int activeRound = context_.tournament().ActiveRound();
+  std::optional<RankedRounds> ranked;
+  for (int k = 1; k <= 3 && !ranked; ++k) {
+    const long col = layout_->ColumnSorted(k);
+    if (col >= 1) ranked = rankedRoundsOf(layout_->ColumnOrder(static_cast<int>(col)), activeRound);
+  }
+  if (!ranked) return lastRow;
+  model::PlayerClass& player = context_.player();
+  const long markCol = sort_.MaxCols() + 1;
+  sort_.SetMaxCols(markCol);
+  long lastScored = 1;
+  for (long row = 2; row <= lastRow; ++row) {
+    bool scored = false;
+    if (player.GetRecord(static_cast<long>(platform::Val(sort_.Text(0, row))), true))
+      for (int r = ranked->first; r <= ranked->last && !scored; ++r) scored = player.TourScoreGrossValue(kRoundTotal, r) > 0;
+    sort_.SetText(markCol, row, scored ? "0" : "1");
+    if (scored) ++lastScored;
+  }
+  sort_.sortRows(2, lastRow, 0, markCol, {platform::GridSortKey{markCol, platform::SortOrder::Ascending, platform::SortKind::Number}, {}, {}});
+  sort_.SetMaxCols(markCol - 1);
+  return lastScored;
+}
+
+bool ReportViewerCore::sortedByFlight() const {
+  return layout_ && isFlightKey(layout_->ColumnOrder(static_cast<int>(sorter_.ColumnSorted(1))));
+}
+
+long ReportViewerCore::positionStyle() const { return sortedByFlight() ? 11 : 1; }
+
+void ReportViewerCore::takeFilterSettings(int count) {
+  ReportPlayerFilter& filter = dialogs_.playerFilter();
+  for (int i = 1; i <= count; ++i) {
+    filter.SetSetupFilter(i, layout_->FilteredHowInt(i));
+    filter.SetSetupFilterStr(i, layout_->FilteredHowStr(i));
+  }
+}
+
+void ReportViewerCore::fillSortGrid(long count, RecordKind kind, const std::function<long(long)>& numberOf,
+                                    bool teamScoreTest) {
+  const std::int16_t perRow = layout_->ReportGolferPerRow();
+  layout_->SetReportGolferPerRow(1);
+  sort_.SetMaxRows(count + 1);
+  long written = 0;
+  for (long n = 1; n <= count; ++n) {
+    progress_.showCount(n);
+    const long number = numberOf(n);
+    if (!readRecord(number, kind)) continue;
+    if (teamScoreTest && !fields_.includeAllTeams && context_.team().ScoreGross(kRoundTotal) <= 0) continue;
+    if (!layout_->BuildRowReport(sort_)) continue;
+    sort_.SetText(0, sort_.ActiveRow(), std::to_string(number));
+    ++written;
+  }
+  sort_.SetMaxRows(written + 1);
+  layout_->SetReportGolferPerRow(perRow);
+}
+
+void ReportViewerCore::fillPlayers(RecordKind kind) {
+  ReportPlayerFilter& filter = dialogs_.playerFilter();
+  fillSortGrid(filter.IncludeTotalNumberOfPlayers(), kind,
+               [&filter](long n) { return filter.IncludePlayerRecordNumber(n); }, false);
+}
+
+}  // namespace kr::reports
