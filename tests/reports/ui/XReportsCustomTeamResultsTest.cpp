@@ -55,7 +55,7 @@ class BuilderTest : public ::testing::Test {
   }
   QLineEdit* nameBox(XReportsCustomTeamResults& window) { return window.findChild<QLineEdit*>("txtReportName"); }
 
-  testing::ScoringFixture f;
+  model::testing::ScoringFixture f;
   model::GridSort sorter;
   platform::ScriptedPrompter prompter;
   platform::ScriptedPrompter::Scope scope{prompter};
