@@ -412,7 +412,7 @@ bool XReportsCustomTeamResults::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void XReportsCustomTeamResults::chooseFont(int f) {
-  LayoutFont& font = layout_.fonts[f];
+  model::teamresults::LayoutFont& font = layout_.fonts[f];
   const auto choice = platform::prompter().chooseFont(
       {font.name, static_cast<double>(font.size), (font.style & 1) != 0, (font.style & 2) != 0});
   if (!choice) return;
@@ -424,7 +424,7 @@ void XReportsCustomTeamResults::chooseFont(int f) {
 void XReportsCustomTeamResults::showFontSamples() {
   static constexpr std::array<const char*, 4> kStyleNames{"Regular", "Bold ", "Italic", "Bold Italic"};
   for (int f = 0; f < 3; ++f) {
-    const LayoutFont& font = layout_.fonts[f];
+    const model::teamresults::LayoutFont& font = layout_.fonts[f];
     QFont shown(qs(font.name), std::max(1, font.size));
     shown.setBold(font.style & 1);
     shown.setItalic(font.style & 2);
