@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "online/htmlpage/CellLink.h"
-#include "online/htmlpage/HtmlTokens.h"
+#include "services/htmlpage/HtmlTokens.h"
 #include "online/htmlpage/StyleSheetBuild.h"
 #include "platform/grid/GridFile.h"
 #include "platform/runtime/BasicText.h"
@@ -77,14 +77,14 @@ TEST(StyleSheetBuild, RulesFromAttributeTexts) {
 
 TEST(HtmlTokens, GetTextToMoveStopsAtABlankOrTheTagsEnd) {
   std::size_t at = 0;
-  EXPECT_EQ(GetTextToMove("<TABLE BORDER=1 rules=ALL>", " RULES=", at), " rules=ALL");
+  EXPECT_EQ(services::GetTextToMove("<TABLE BORDER=1 rules=ALL>", " RULES=", at), " rules=ALL");
   EXPECT_EQ(at, 15u);
   at = 0;
-  EXPECT_EQ(GetTextToMove("<TD WIDTH=80>", " WIDTH=", at), " WIDTH=80");
+  EXPECT_EQ(services::GetTextToMove("<TD WIDTH=80>", " WIDTH=", at), " WIDTH=80");
   at = 0;
-  EXPECT_EQ(GetTextToMove("<TD>", " WIDTH=", at), "");
+  EXPECT_EQ(services::GetTextToMove("<TD>", " WIDTH=", at), "");
   EXPECT_EQ(at, std::string::npos);
-  EXPECT_EQ(replaceAllNoCase("a<td>b<TD>", "<TD>", "|"), "a|b|");
+  EXPECT_EQ(services::replaceAllNoCase("a<td>b<TD>", "<TD>", "|"), "a|b|");
 }
 
 TEST_F(HTMLCompressTest, AMissingPartGivesNoPathAndWritesNothing) {

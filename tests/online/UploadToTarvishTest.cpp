@@ -5,7 +5,6 @@
 
 #include "online/OnlineSettings.h"
 #include "online/standin/OnlineFixture.h"
-#include "online/tarvish/LinkEmailAddresses.h"
 #include "online/tarvish/PageNames.h"
 #include "online/tarvish/TarvishSettings.h"
 #include "platform/grid/GridFile.h"
@@ -49,22 +48,6 @@ TEST(PageNames, WebPageFileKeepsLettersDigitsBlanksBracketsAndDashes) {
   EXPECT_EQ(GoodFileName("Caf\xC3\xA9 / Bar"), "Caf_ _ Bar");
   EXPECT_EQ(builderCustomerNumber("00123"), "123");
   EXPECT_EQ(builderCustomerNumber("00000"), "0");
-}
-
-TEST(LinkEmailAddresses, WordsWithAnAtAndADotAfterItBecomeMailLinks) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"Mail pro@club.com now", "Mail <a href=\"mailto:pro@club.com\">pro@club.com</a> now"},
-      {"<td>pro@club.com\r\n", "<td><a href=\"mailto:pro@club.com\">pro@club.com</a>\r\n"},
-      {"a@b.com;c@d.com next", "<a href=\"mailto:a@b.com;c@d.com\">a@b.com;c@d.com</a> next"},
-      {"x;a@b.com", "x;<a href=\"mailto:a@b.com\">a@b.com</a>"},
-      {"user@localhost here", "user@localhost here"},
-      {"@club.com", "@club.com"},
-      {"pro@ .com", "pro@ .com"},
-      {"x@y.com\"onmouseover=\"alert(1)",
-       "<a href=\"mailto:x@y.com&quot;onmouseover=&quot;alert(1)\">x@y.com\"onmouseover=\"alert(1)</a>"},
-      {"o'neil@club.com", "<a href=\"mailto:o&#39;neil@club.com\">o'neil@club.com</a>"},
-  };
-  for (const auto& [text, linked] : cases) EXPECT_EQ(LinkEmailAddresses(text), linked) << text;
 }
 
 class UploadToTarvishTest : public OnlineFixture {

@@ -1,7 +1,7 @@
 #include "designer/build/PageBuildRoutines.h"
 
 #include "designer/build/HtmlText.h"
-#include "designer/build/LinkEmailAddresses.h"
+#include "services/htmlpage/LinkEmailAddresses.h"
 #include "designer/store/PageId.h"
 #include "designer/store/SiteFolders.h"
 #include "online/SqueezeSpaces.h"
@@ -53,7 +53,7 @@ void fillBoxedCell(std::string& page, std::string_view marker, platform::GridMod
 }
 
 std::string finishedPage(std::string_view text) {
-  std::string linked = LinkEmailAddresses(text);
+  std::string linked = services::LinkEmailAddresses(text);
   return online::SqueezeSpaces(linked);
 }
 

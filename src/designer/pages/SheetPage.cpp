@@ -1,14 +1,14 @@
 #include "designer/pages/SheetPage.h"
 
 #include "designer/build/HtmlText.h"
-#include "designer/build/LinkEmailAddresses.h"
+#include "services/htmlpage/LinkEmailAddresses.h"
 #include "designer/store/PageFiles.h"
 #include "designer/store/PageId.h"
 #include "designer/store/SiteFolders.h"
 #include "designer/store/WebSiteXML.h"
 #include "online/SqueezeSpaces.h"
 #include "online/htmlpage/HTMLCompress.h"
-#include "online/htmlpage/HtmlTokens.h"
+#include "services/htmlpage/HtmlTokens.h"
 #include "platform/runtime/AtomicFile.h"
 #include "platform/runtime/BasicText.h"
 #include "platform/runtime/ProgramFolder.h"
@@ -43,7 +43,7 @@ class PageParts {
     if (!compress_.CompressHTMLFile(classes_)) return Part::Failed;
     std::optional<std::string> text = shared::ReadWholeFile(html);
     if (!text) return Part::Failed;
-    if (fullWidth) online::replaceFirstNoCase(*text, "<TABLE ", "<TABLE WIDTH=\"100%\"");
+    if (fullWidth) services::replaceFirstNoCase(*text, "<TABLE ", "<TABLE WIDTH=\"100%\"");
     page += *text;
     return Part::Added;
   }
@@ -109,7 +109,7 @@ SheetPageBuild buildSheetPage(const SiteFolders& folders, std::string_view pageI
   }
   if (failed(parts.append(".ssf", true, page))) return result;
 
-  if (body != SheetBody::GridWithoutStyleSheet) page = std::string(kStyleSheetImport) + LinkEmailAddresses(page);
+  if (body != SheetBody::GridWithoutStyleSheet) page = std::string(kStyleSheetImport) + services::LinkEmailAddresses(page);
   if (body == SheetBody::Grid) page = online::SqueezeSpaces(page);
   const fs::path built = folders.website / (std::string(pageId) + ".htm");
   result.written = platform::writeFileAtomically(built, declaringCharset(std::move(page)));

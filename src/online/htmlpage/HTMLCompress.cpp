@@ -7,7 +7,7 @@
 
 #include "online/SqueezeSpaces.h"
 #include "online/htmlpage/CellLink.h"
-#include "online/htmlpage/HtmlTokens.h"
+#include "services/htmlpage/HtmlTokens.h"
 #include "online/htmlpage/StyleSheetBuild.h"
 #include "platform/grid/GridExport.h"
 #include "platform/grid/GridFile.h"
@@ -73,7 +73,7 @@ std::size_t eraseWhereFollowed(std::string& text, const std::string& token) {
   std::string out;
   out.reserve(text.size());
   std::size_t from = 0, erased = 0;
-  for (std::size_t at = findNoCase(text, token); at != std::string::npos; at = findNoCase(text, token, at + 1)) {
+  for (std::size_t at = services::findNoCase(text, token); at != std::string::npos; at = services::findNoCase(text, token, at + 1)) {
     const std::size_t after = at + token.size();
     if (after >= text.size() || (text[after] != '>' && text[after] != ' ')) continue;
     out.append(text, from, at - from);
@@ -89,7 +89,7 @@ std::size_t eraseWhereFollowed(std::string& text, const std::string& token) {
 // Replaces the first token (with its value, as GetTextToMove reads it) by replacement.
 void replaceFirstToken(std::string& text, const char* token, const std::string& replacement) {
   std::size_t at = 0;
-  const std::string found = GetTextToMove(text, token, at);
+  const std::string found = services::GetTextToMove(text, token, at);
   if (at != std::string::npos) text.replace(at, found.size(), replacement);
 }
 
@@ -119,17 +119,17 @@ fs::path HTMLCompress::FileConvertSStoHTM(const fs::path& folder, const std::str
 
 void HTMLCompress::readExportedHTML() {
   std::size_t at = 0;
-  const std::string rules = platform::UCase(GetTextToMove(workingText_, "RULES=", at));
+  const std::string rules = platform::UCase(services::GetTextToMove(workingText_, "RULES=", at));
   ShowVerticalLinesCheck = rules == "RULES=ALL" || rules == "RULES=COLS";
   ShowHorizontalLinesCheck = rules == "RULES=ALL" || rules == "RULES=ROWS";
 }
 
 void HTMLCompress::convertImagesToNumberedFiles(const std::string& fileName, long& pictureCount) {
   std::string& text = workingText_;
-  for (std::size_t at = findNoCase(text, "<IMG "); at != std::string::npos; at = findNoCase(text, "<IMG ", at + 1)) {
+  for (std::size_t at = services::findNoCase(text, "<IMG "); at != std::string::npos; at = services::findNoCase(text, "<IMG ", at + 1)) {
     const std::size_t end = text.find('>', at);
     if (end == std::string::npos) break;
-    const std::size_t src = findNoCase(std::string_view(text).substr(0, end), "SRC=\"", at);
+    const std::size_t src = services::findNoCase(std::string_view(text).substr(0, end), "SRC=\"", at);
     if (src == std::string::npos) continue;
     const std::size_t open = src + 5;
     const std::size_t close = text.find('"', open);
@@ -142,7 +142,7 @@ void HTMLCompress::convertImagesToNumberedFiles(const std::string& fileName, lon
         separator + 1 == value.size()) {
       continue;
     }
-    const std::string path = replaceAllNoCase(replaceAllNoCase(value.substr(scheme + 3), "&quot;", "\""), "&amp;", "&");
+    const std::string path = services::replaceAllNoCase(services::replaceAllNoCase(value.substr(scheme + 3), "&quot;", "\""), "&amp;", "&");
     ++pictureCount;
     const std::string numbered = fileName + platform::Format(pictureCount, "00") + ".jpg";
     std::error_code ignored;
@@ -184,29 +184,29 @@ std::string HTMLCompress::compressText(std::string text, long& classCount) {
 
   if (StandardCompressionCheck) {
     text = "<CENTER>" + text + "</CENTER>";
-    for (const char* gone : {"\t", "</TD>", "</TH>", "</FONT>"}) text = replaceAllNoCase(text, gone, "");
-    text = replaceAllNoCase(text, "<TH ", "<TD ");
-    if (!all) text = replaceAllNoCase(text, "&nbsp;", "");
+    for (const char* gone : {"\t", "</TD>", "</TH>", "</FONT>"}) text = services::replaceAllNoCase(text, gone, "");
+    text = services::replaceAllNoCase(text, "<TH ", "<TD ");
+    if (!all) text = services::replaceAllNoCase(text, "&nbsp;", "");
     showProgress(text, false);
 
     // The column widths of the first row, put back on its cells once the classes are made.
     std::vector<long> widths;
-    const std::size_t firstRowEnd = findNoCase(text, "</TR>");
+    const std::size_t firstRowEnd = services::findNoCase(text, "</TR>");
     for (std::size_t at = 0; firstRowEnd != std::string::npos; at += 7) {
-      at = findNoCase(text, " WIDTH=", at);
+      at = services::findNoCase(text, " WIDTH=", at);
       if (at == std::string::npos || at >= firstRowEnd) break;
       std::size_t token = at;
-      std::string value = GetTextToMove(text, " WIDTH=", token).substr(7);
+      std::string value = services::GetTextToMove(text, " WIDTH=", token).substr(7);
       std::erase(value, '"');
       widths.push_back(platform::CLng(platform::Val(value)));
     }
     while (true) {
       std::size_t at = 0;
-      const std::string token = GetTextToMove(text, " WIDTH=", at);
+      const std::string token = services::GetTextToMove(text, " WIDTH=", at);
       if (at == std::string::npos || eraseWhereFollowed(text, token) == 0) break;
       showProgress(text, false);
     }
-    text = replaceAllNoCase(text, "</TR>\r\n", "");
+    text = services::replaceAllNoCase(text, "</TR>\r\n", "");
     text = "<head>\r\n<style>\r\n<!--\r\n" + std::string(kMarker) + "-->\r\n</style>\r\n</head>\r\n" + text;
 
     // Cells with the same attribute text (the TD's attributes and its FONT tag) share a class.
@@ -215,15 +215,15 @@ std::string HTMLCompress::compressText(std::string text, long& classCount) {
     std::unordered_map<std::string, std::string> replacements;
     std::unordered_set<std::string> plainClasses;  // made here, without a background
     std::size_t copied = 0;
-    for (std::size_t font = findNoCase(text, "<FONT"); font != std::string::npos;
-         font = findNoCase(text, "<FONT", font + 1)) {
+    for (std::size_t font = services::findNoCase(text, "<FONT"); font != std::string::npos;
+         font = services::findNoCase(text, "<FONT", font + 1)) {
       const std::size_t close = text.find('>', font);
       const std::size_t lineBreak = text.find_first_of("\r\n", font);
       if (close == std::string::npos || (lineBreak != std::string::npos && lineBreak < close)) continue;
       std::size_t cell = std::string::npos;
       for (const char* tag : {"<TD", "<TH"}) {
-        for (std::size_t at = findNoCase(text, tag, copied); at != std::string::npos && at < close;
-             at = findNoCase(text, tag, at + 1)) {
+        for (std::size_t at = services::findNoCase(text, tag, copied); at != std::string::npos && at < close;
+             at = services::findNoCase(text, tag, at + 1)) {
           cell = at;
         }
         if (cell != std::string::npos) break;
@@ -240,7 +240,7 @@ std::string HTMLCompress::compressText(std::string text, long& classCount) {
         found->second = " class=" + name;
         for (const char* span : {" COLSPAN=", " ROWSPAN="}) {
           std::size_t at = 0;
-          const std::string token = GetTextToMove(attributes, span, at);
+          const std::string token = services::GetTextToMove(attributes, span, at);
           if (at != std::string::npos) found->second += token;
         }
         found->second += ">";
@@ -256,7 +256,7 @@ std::string HTMLCompress::compressText(std::string text, long& classCount) {
 
     std::size_t cell = 0;
     for (long width : widths) {
-      cell = findNoCase(text, "<TD", cell);
+      cell = services::findNoCase(text, "<TD", cell);
       if (cell == std::string::npos) break;
       cell = text.find('>', cell);
       if (cell == std::string::npos) break;
@@ -264,17 +264,17 @@ std::string HTMLCompress::compressText(std::string text, long& classCount) {
       text.insert(cell, attribute);
       cell += attribute.size();
     }
-    text = replaceAllNoCase(text, " \r\n", all ? "&nbsp;\r\n" : "\r\n");
+    text = services::replaceAllNoCase(text, " \r\n", all ? "&nbsp;\r\n" : "\r\n");
 
     // An empty cell of a class without background needs no class.
     out.clear();
     copied = 0;
-    for (std::size_t at = findNoCase(text, "<TD class="); at != std::string::npos;
-         at = findNoCase(text, "<TD class=", at + 1)) {
+    for (std::size_t at = services::findNoCase(text, "<TD class="); at != std::string::npos;
+         at = services::findNoCase(text, "<TD class=", at + 1)) {
       const std::size_t nameStart = at + 10;
       const std::size_t close = text.find('>', nameStart);
       if (close == std::string::npos) break;
-      if (!plainClasses.contains(text.substr(nameStart, close - nameStart)) || !matchesAt(text, close + 1, kCrLf))
+      if (!plainClasses.contains(text.substr(nameStart, close - nameStart)) || !services::matchesAt(text, close + 1, kCrLf))
         continue;
       out.append(text, copied, at - copied).append("<TD>");
       copied = close + 1;
@@ -286,11 +286,11 @@ std::string HTMLCompress::compressText(std::string text, long& classCount) {
       std::string emptyRow = "<TR>\r\n", marked = "<TR>\r\n<TD>&nbsp;\r\n";
       for (std::size_t k = 0; k < widths.size(); ++k) emptyRow += "<TD>\r\n";
       for (std::size_t k = 1; k < widths.size(); ++k) marked += "<TD>\r\n";
-      text = replaceAllNoCase(text, emptyRow, marked);
+      text = services::replaceAllNoCase(text, emptyRow, marked);
     }
-    replaceFirstNoCase(text, kMarker, "");
+    services::replaceFirstNoCase(text, kMarker, "");
   }
-  text = replaceAllNoCase(text, "http://{", "{");
+  text = services::replaceAllNoCase(text, "http://{", "{");
   if (FullCompressionCheck) text = SqueezeSpaces(text);
   showProgress(text, false);
   return text;

@@ -1,6 +1,6 @@
 #include "online/htmlpage/StyleSheetBuild.h"
 
-#include "online/htmlpage/HtmlTokens.h"
+#include "services/htmlpage/HtmlTokens.h"
 #include "platform/grid/GridColumnLetters.h"
 #include "platform/runtime/BasicText.h"
 
@@ -10,7 +10,7 @@ namespace {
 
 // The value after token, up to the next blank or ">"; none when the token is absent.
 bool valueAfter(std::string_view text, std::string_view token, std::string& value) {
-  const std::size_t at = findNoCase(text, token);
+  const std::size_t at = services::findNoCase(text, token);
   if (at == std::string_view::npos) return false;
   const std::size_t start = at + token.size();
   const std::size_t end = text.find_first_of(" >", start);
@@ -20,7 +20,7 @@ bool valueAfter(std::string_view text, std::string_view token, std::string& valu
 
 // The text after token and its opening double quote, up to the next double quote or ">".
 bool quotedAfter(std::string_view text, std::string_view token, std::string& value) {
-  const std::size_t at = findNoCase(text, token);
+  const std::size_t at = services::findNoCase(text, token);
   if (at == std::string_view::npos) return false;
   std::size_t start = at + token.size();
   if (start < text.size() && text[start] == '"') ++start;

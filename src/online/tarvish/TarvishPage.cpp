@@ -4,8 +4,8 @@
 #include <iterator>
 
 #include "online/SqueezeSpaces.h"
-#include "online/htmlpage/HtmlTokens.h"
-#include "online/tarvish/LinkEmailAddresses.h"
+#include "services/htmlpage/HtmlTokens.h"
+#include "services/htmlpage/LinkEmailAddresses.h"
 #include "platform/runtime/AtomicFile.h"
 #include "platform/runtime/BasicText.h"
 #include "platform/runtime/ProgramFolder.h"
@@ -63,7 +63,7 @@ bool appendPart(const fs::path& folder, const Part& part, long& classes, long& p
   if (!compress.CompressHTMLFile(classes)) return false;
   std::optional<std::string> text = readWhole(html);
   if (!text) return false;
-  if (part.fullWidth) replaceFirstNoCase(*text, "<TABLE ", "<TABLE WIDTH=\"100%\"");
+  if (part.fullWidth) services::replaceFirstNoCase(*text, "<TABLE ", "<TABLE WIDTH=\"100%\"");
   page += *text;
   return true;
 }
@@ -85,10 +85,10 @@ std::optional<std::string> buildTarvishPage(const fs::path& xmlFolder, const std
   }
   if (!appendPart(xmlFolder, {".ssf", "Building Footer", true}, classes, pictures, page, show)) return std::nullopt;
 
-  page = LinkEmailAddresses(page);
-  replaceFirstNoCase(page, "<head>", kHead);
+  page = services::LinkEmailAddresses(page);
+  services::replaceFirstNoCase(page, "<head>", kHead);
   page += "</body></html>";
-  page = replaceAllNoCase(page, "background:#FFFFFF;", "");
+  page = services::replaceAllNoCase(page, "background:#FFFFFF;", "");
   if (!textPage) page = SqueezeSpaces(page);
   return page;
 }

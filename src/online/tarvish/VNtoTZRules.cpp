@@ -10,7 +10,7 @@
 
 #include "online/StartUp.h"
 #include "online/ZIPServices.h"
-#include "online/htmlpage/HtmlTokens.h"
+#include "services/htmlpage/HtmlTokens.h"
 #include "online/tarvish/BuilderMenu.h"
 #include "online/tarvish/BuilderSite.h"
 #include "online/tarvish/PageNames.h"
@@ -59,7 +59,7 @@ void emptyFolder(const fs::path& folder) {
   for (const auto& entry : fs::directory_iterator(folder, ignored)) fs::remove_all(entry.path(), ignored);
 }
 
-bool sameTextIgnoringCase(const std::string& a, const std::string& b) { return a.size() == b.size() && matchesAt(a, 0, b); }
+bool sameTextIgnoringCase(const std::string& a, const std::string& b) { return a.size() == b.size() && services::matchesAt(a, 0, b); }
 
 std::string pictureKey(const fs::path& picture) {
   std::error_code ignored;
@@ -203,7 +203,7 @@ void VNtoTZRules::uploadPictures(HTTPServices& http) {
 void VNtoTZRules::rewritePages() {
   const fs::path copy = folder("tzwebsite");
   const fs::path index = copy / "index.html";
-  if (fs::exists(index)) platform::writeFileAtomically(index, replaceAllNoCase(readWhole(index), "menu.htm", "menu.html"));
+  if (fs::exists(index)) platform::writeFileAtomically(index, services::replaceAllNoCase(readWhole(index), "menu.htm", "menu.html"));
 
   std::map<std::string, std::size_t> rowOf;  // record name in lower case -> row
   std::set<std::size_t, std::greater<>> lengths;
@@ -224,7 +224,7 @@ void VNtoTZRules::rewritePages() {
     std::string out;
     out.reserve(text.size());
     std::size_t copied = 0;
-    for (std::size_t at = findNoCase(text, ".htm"); at != std::string::npos; at = findNoCase(text, ".htm", at + 1)) {
+    for (std::size_t at = services::findNoCase(text, ".htm"); at != std::string::npos; at = services::findNoCase(text, ".htm", at + 1)) {
       for (std::size_t length : lengths) {
         if (length > at || at - length < copied) continue;
         const auto found = rowOf.find(platform::LCase(text.substr(at - length, length)));
@@ -237,15 +237,15 @@ void VNtoTZRules::rewritePages() {
       }
     }
     out.append(text, copied);
-    out = replaceAllNoCase(out, "url(../css/", "url(" + builder + "/css/");
-    out = replaceAllNoCase(out, "url('../images/", "url('" + builder + "/images/");
-    out = replaceAllNoCase(out, "src=\"../images/", "src=\"" + builder + "/images/");
+    out = services::replaceAllNoCase(out, "url(../css/", "url(" + builder + "/css/");
+    out = services::replaceAllNoCase(out, "url('../images/", "url('" + builder + "/images/");
+    out = services::replaceAllNoCase(out, "src=\"../images/", "src=\"" + builder + "/images/");
 
     // The site's own pictures, named bare in a source attribute, come from the builder.
     std::string linked;
     linked.reserve(out.size());
     copied = 0;
-    for (std::size_t at = findNoCase(out, "src="); at != std::string::npos; at = findNoCase(out, "src=", at + 1)) {
+    for (std::size_t at = services::findNoCase(out, "src="); at != std::string::npos; at = services::findNoCase(out, "src=", at + 1)) {
       const bool quoted = at + 4 < out.size() && out[at + 4] == '"';
       const std::size_t start = at + 4 + (quoted ? 1 : 0);
       const std::size_t end = std::min(out.find_first_of("\" >", start), out.size());
@@ -268,7 +268,7 @@ void VNtoTZRules::PrepareBuilderIndex(HTTPServices& http) {
   std::string text = readWhole(downloaded);
   if (!isBuilderTree(text)) return fail("~index.xml");
   if (text.find(kDesignerIndexMark) != std::string::npos) return;
-  text = replaceAllNoCase(text, "</Tree>", std::string(kDesignerIndexFolder) + "</Tree>");
+  text = services::replaceAllNoCase(text, "</Tree>", std::string(kDesignerIndexFolder) + "</Tree>");
   const fs::path index = folder("tzwebsite") / "~index.xml";
   platform::writeFileAtomically(index, text);
   if (!isBuilderTree(text)) return fail("~index.xml");
@@ -315,7 +315,7 @@ void VNtoTZRules::RebuildBuilderMenu(HTTPServices& http, const std::string& publ
     }
   }
   menu += "</Node></Tree>";
-  text = replaceAllNoCase(text, "</Tree>", menu);
+  text = services::replaceAllNoCase(text, "</Tree>", menu);
   const fs::path written = copy / "~menu.xml";
   platform::writeFileAtomically(written, text);
   if (!isBuilderTree(text)) return fail("~menu.xml");

@@ -1,10 +1,10 @@
-#include "designer/build/LinkEmailAddresses.h"
+#include "services/htmlpage/LinkEmailAddresses.h"
 
 #include <array>
 
-#include "designer/build/HtmlText.h"
+#include "services/htmlpage/HtmlTokens.h"
 
-namespace kr::designer {
+namespace kr::services {
 
 namespace {
 
@@ -20,6 +20,12 @@ bool endsLink(std::string_view text, std::size_t at) {
   for (std::string_view end : kLinkEnds)
     if (matchesAt(text, at, end)) return true;
   return false;
+}
+
+std::string attributeValue(std::string_view address) {
+  std::string value;
+  for (char c : address) value += c == '"' ? std::string("&quot;") : c == '\'' ? std::string("&#39;") : std::string(1, c);
+  return value;
 }
 
 }  // namespace
@@ -54,7 +60,7 @@ std::string LinkEmailAddresses(std::string_view text) {
 
     const std::string_view address = text.substr(start, end - start);
     out.append(text.substr(copied, start - copied));
-    out.append("<a href=\"mailto:").append(address).append("\">").append(address).append("</a>");
+    out.append("<a href=\"mailto:").append(attributeValue(address)).append("\">").append(address).append("</a>");
     copied = end;
     at = end - 1;
   }
@@ -62,4 +68,4 @@ std::string LinkEmailAddresses(std::string_view text) {
   return out;
 }
 
-}  // namespace kr::designer
+}  // namespace kr::services

@@ -1,9 +1,9 @@
-#include "online/htmlpage/HtmlTokens.h"
+#include "services/htmlpage/HtmlTokens.h"
 
 #include <algorithm>
 #include <cstring>
 
-namespace kr::online {
+namespace kr::services {
 
 namespace {
 
@@ -68,4 +68,4 @@ std::string GetTextToMove(std::string_view text, std::string_view token, std::si
   return std::string(text.substr(position, end == std::string_view::npos ? std::string_view::npos : end - position));
 }
 
-}  // namespace kr::online
+}  // namespace kr::services

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace kr::online {
+namespace kr::services {
 
 // Position of `token` at or after `from`, ASCII letters compared without case; npos when none.
 std::size_t findNoCase(std::string_view text, std::string_view token, std::size_t from = 0);
@@ -22,4 +22,4 @@ bool replaceFirstNoCase(std::string& text, std::string_view find, std::string_vi
 //   GetTextToMove("<TABLE BORDER=1 RULES=ALL>", " RULES=", at) == " RULES=ALL", at == 15
 std::string GetTextToMove(std::string_view text, std::string_view token, std::size_t& position);
 
-}  // namespace kr::online
+}  // namespace kr::services
