@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include "main/import/DelimitedFile.h"
-#include "main/import/ImportSettings.h"
+#include "shared/ImportSettings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace kr::main::import;

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "FuzzInput.h"
-#include "online/HTTPServices.h"
+#include "services/HTTPServices.h"
 #include "online/backup/BackupWebList.h"
 #include "online/handicap/SynchronizationRules.h"
 #include "online/signups/SignupSheet.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
-#include "online/OnlineSettings.h"
+#include "services/OnlineSettings.h"
 #include "online/standin/OnlineFixture.h"
 #include "online/tarvish/PageNames.h"
 #include "online/tarvish/TarvishSettings.h"
@@ -61,7 +61,7 @@ class UploadToTarvishTest : public OnlineFixture {
     xml = folder / "XML";
     fs::create_directories(xml);
     folder.write("customer.xml", standin::OnlineServices::customerFileFor("kavro", host));
-    setting(settings::lasttimecustomerfiledownloaded, shared::DateToStamp(platform::Now()));
+    setting(services::settings::lasttimecustomerfiledownloaded, shared::DateToStamp(platform::Now()));
     serverIndex = services.root() / "webdata" / "123" / "~index.xml";
     writeIndex({{"Results", "20240612101500"}, {"Ladies day", "20240501000000"}});
   }
@@ -132,7 +132,7 @@ TEST_F(UploadToTarvishTest, ASiteThatIsNotThereAsksToCreateIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     c.arrange();
-    setting(settings::lasttimecustomerfiledownloaded, shared::DateToStamp(platform::Now()));
+    setting(services::settings::lasttimecustomerfiledownloaded, shared::DateToStamp(platform::Now()));
     prompter.messages.clear();
     opened.clear();
     prompter.messageAnswers = {c.answer};
@@ -141,7 +141,7 @@ TEST_F(UploadToTarvishTest, ASiteThatIsNotThereAsksToCreateIt) {
     ASSERT_EQ(prompter.messages.size(), 1u);
     EXPECT_EQ(prompter.messages[0].title, "Create Website?");
     EXPECT_EQ(stamp(settings::lasttimeindexfiledownloaded), "19000101000000");
-    EXPECT_EQ(stamp(settings::lasttimecustomerfiledownloaded) == "19000101000000", c.customerStampReset);
+    EXPECT_EQ(stamp(services::settings::lasttimecustomerfiledownloaded) == "19000101000000", c.customerStampReset);
     EXPECT_EQ(opened.size(), c.answer == MessageResult::Yes ? 1u : 0u);
   }
 }
@@ -239,7 +239,7 @@ TEST_F(UploadToTarvishTest, TheAnswersOfUploadAndRegistrationSetTheStamps) {
     const std::string fresh = shared::DateToStamp(platform::Now());
     setting(settings::lasttimeindexfiledownloaded, fresh);
     setting(settings::serverurl, host);
-    setting(settings::lasttimecustomerfiledownloaded, fresh);
+    setting(services::settings::lasttimecustomerfiledownloaded, fresh);
     const std::string uploadAnswer = c.upload;
     server.route("/UploadZippedFile.aspx", [uploadAnswer](const standin::Request&) {
       standin::Reply reply;
@@ -257,7 +257,7 @@ TEST_F(UploadToTarvishTest, TheAnswersOfUploadAndRegistrationSetTheStamps) {
     ASSERT_TRUE(upload.Load(*http));
     EXPECT_EQ(upload.Save("Page", *http), UploadToTarvishRules::SaveOutcome::End);
     EXPECT_EQ(stamp(settings::lasttimeindexfiledownloaded) == "19000101000000", c.indexReset);
-    EXPECT_EQ(stamp(settings::lasttimecustomerfiledownloaded) == "19000101000000", c.customerReset);
+    EXPECT_EQ(stamp(services::settings::lasttimecustomerfiledownloaded) == "19000101000000", c.customerReset);
   }
 }
 

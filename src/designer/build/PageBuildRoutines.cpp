@@ -4,7 +4,7 @@
 #include "services/htmlpage/LinkEmailAddresses.h"
 #include "designer/store/PageId.h"
 #include "designer/store/SiteFolders.h"
-#include "online/SqueezeSpaces.h"
+#include "services/htmlpage/SqueezeSpaces.h"
 #include "platform/runtime/AtomicFile.h"
 #include "platform/runtime/BasicText.h"
 #include "platform/runtime/ProgramFolder.h"
@@ -54,7 +54,7 @@ void fillBoxedCell(std::string& page, std::string_view marker, platform::GridMod
 
 std::string finishedPage(std::string_view text) {
   std::string linked = services::LinkEmailAddresses(text);
-  return online::SqueezeSpaces(linked);
+  return services::SqueezeSpaces(linked);
 }
 
 fs::path builtPagePath(const SiteFolders& folders, std::string_view pageId) {

@@ -9,7 +9,7 @@
 #include <set>
 
 #include "online/StartUp.h"
-#include "online/ZIPServices.h"
+#include "services/ZIPServices.h"
 #include "services/htmlpage/HtmlTokens.h"
 #include "online/tarvish/BuilderMenu.h"
 #include "online/tarvish/BuilderSite.h"
@@ -84,7 +84,7 @@ void VNtoTZRules::show(const std::string& text) const {
   if (status) status(text);
 }
 
-bool VNtoTZRules::Load(HTTPServices& http) {
+bool VNtoTZRules::Load(services::HTTPServices& http) {
   if (!openBuilderSite(http, context_.programFolder, context_.customerNumber, host_, openBrowser)) return false;
   return true;
 }
@@ -109,10 +109,10 @@ bool VNtoTZRules::ConfirmReset() {
   return true;
 }
 
-bool VNtoTZRules::uploadAlone(HTTPServices& http, const fs::path& file, const std::string& serverPath) {
+bool VNtoTZRules::uploadAlone(services::HTTPServices& http, const fs::path& file, const std::string& serverPath) {
   std::error_code ignored;
   fs::remove(zipFile(), ignored);
-  ZIPServices zip;
+  services::ZIPServices zip;
   if (!zip.Zip(file, zipFile())) return false;
   return http.UpLoadFile(host_ + "/UploadZippedFile.aspx", serverPath, "tzupload.zip", zipFile(), "UploadAndUnzip") ==
          "OK";
@@ -125,7 +125,7 @@ void VNtoTZRules::fail(const std::string& file) {
   failed_ = true;
 }
 
-bool VNtoTZRules::Publish(const std::string& title, HTTPServices& http) {
+bool VNtoTZRules::Publish(const std::string& title, services::HTTPServices& http) {
   title_ = platform::Trim(title);
   platform::writeFileAtomically(context_.dataPath / "WebsiteName.txt", title_ + "\r\n");
   failed_ = false;
@@ -149,7 +149,7 @@ bool VNtoTZRules::Publish(const std::string& title, HTTPServices& http) {
                   shared::readSetting(settings::secondsitepassword), "",
                   {{"vqid", n_}, {"url", publicHost + "/" + n_}});
   if (openBrowser) {
-    openBrowser("http://" + host_ + "/MenuVNAutoRebuild.aspx?password=" + webServicePassword() + "&vqid=" + n_ +
+    openBrowser("http://" + host_ + "/MenuVNAutoRebuild.aspx?password=" + services::webServicePassword() + "&vqid=" + n_ +
                 "&logo=" + logoFlag_);
   }
   if (fs::exists(newPublished)) {
@@ -177,7 +177,7 @@ void VNtoTZRules::copySite() {
                 fs::copy_options::overwrite_existing, ignored);
 }
 
-void VNtoTZRules::uploadPictures(HTTPServices& http) {
+void VNtoTZRules::uploadPictures(services::HTTPServices& http) {
   const std::string published = platform::LCase(readWhole(platform::resolveInFolder(context_.dataPath, "Published.txt")));
   std::ofstream newPublished(context_.dataPath / "NewPublished.txt", std::ios::binary | std::ios::app);
   pictures_.clear();
@@ -260,8 +260,8 @@ void VNtoTZRules::rewritePages() {
   }
 }
 
-void VNtoTZRules::PrepareBuilderIndex(HTTPServices& http) {
-  http.WebService(host_ + "/UploadZippedFile.aspx", webServicePassword(), "DirectoryCreate",
+void VNtoTZRules::PrepareBuilderIndex(services::HTTPServices& http) {
+  http.WebService(host_ + "/UploadZippedFile.aspx", services::webServicePassword(), "DirectoryCreate",
                   {{"path", n_ + "\\" + kProductCode}});
   const fs::path downloaded = platform::resolveInFolder(context_.programFolder, "XML") / "~index.xml";
   if (http.DownLoadFile(host_, "webdata\\" + n_, "~index.xml", downloaded) != "OK") return;
@@ -275,7 +275,7 @@ void VNtoTZRules::PrepareBuilderIndex(HTTPServices& http) {
   uploadAlone(http, index, n_);
 }
 
-void VNtoTZRules::RebuildBuilderMenu(HTTPServices& http, const std::string& publicHost) {
+void VNtoTZRules::RebuildBuilderMenu(services::HTTPServices& http, const std::string& publicHost) {
   const fs::path downloaded = platform::resolveInFolder(context_.programFolder, "XML") / "~menu.xml";
   if (http.DownLoadFile(host_, "webdata\\" + n_, "~menu.xml", downloaded) != "OK") return;
   std::string text = readWhole(downloaded);
@@ -322,7 +322,7 @@ void VNtoTZRules::RebuildBuilderMenu(HTTPServices& http, const std::string& publ
   uploadAlone(http, written, n_);
 }
 
-void VNtoTZRules::uploadPages(HTTPServices& http) {
+void VNtoTZRules::uploadPages(services::HTTPServices& http) {
   const fs::path copy = folder("tzwebsite"), old = folder("tzwebsiteold");
   const auto toPublish = std::count_if(pages_.begin(), pages_.end(), [](const DesignerPage& p) { return p.published; });
   int numbered = 0;
@@ -341,7 +341,7 @@ void VNtoTZRules::uploadPages(HTTPServices& http) {
       continue;
     }
     const std::string registered =
-        http.WebService(host_ + "/AddPagetoIndex.ashx", "~" + webServicePassword() + "~", "",
+        http.WebService(host_ + "/AddPagetoIndex.ashx", "~" + services::webServicePassword() + "~", "",
                         {{"idclub", n_}, {"category", kProductCode}, {"date", nowStamp()}, {"file", file.stem().string()}});
     if (platform::EqualsText(registered, "YES")) forgetBuilderIndex();
   }

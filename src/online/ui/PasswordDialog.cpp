@@ -1,6 +1,6 @@
 #include "online/ui/PasswordDialog.h"
 
-#include "online/OnlineSettings.h"
+#include "services/OnlineSettings.h"
 #include <QApplication>
 #include <QDesktopServices>
 #include <QHBoxLayout>
@@ -65,7 +65,7 @@ PasswordDialog::PasswordDialog(QWidget* parent)
   connect(fromWeb, &QPushButton::clicked, this,
           [] { QDesktopServices::openUrl(QUrl("http://" + setting(settings::accountserver))); });
   connect(byEmail, &QPushButton::clicked, this,
-          [] { QDesktopServices::openUrl(QUrl("mailto:" + setting(settings::informationaddress))); });
+          [] { QDesktopServices::openUrl(QUrl("mailto:" + setting(services::settings::informationaddress))); });
   shared::ApplyFonts(this);
   fillInformation();
 }
@@ -79,9 +79,9 @@ void PasswordDialog::SetVQID(const std::string& customerNumber) {
 std::string PasswordDialog::password() const { return passwordBox_->text().toStdString(); }
 
 void PasswordDialog::fillInformation() {
-  information_->setText("Forgot your password?\n\n1. Go to  " + setting(settings::accountserver) +
+  information_->setText("Forgot your password?\n\n1. Go to  " + setting(services::settings::accountserver) +
                         " and click 'Can't access your account'\n\n2. Email " +
-                        setting(settings::informationaddress) +
+                        setting(services::settings::informationaddress) +
                         " to request your password. Please provide name and customer number.\n\n\nYour customer "
                         "number is " +
                         QString::fromStdString(customerNumber_));

@@ -19,7 +19,7 @@
 
 #include <thread>
 
-#include "online/AccountPassword.h"
+#include "services/AccountPassword.h"
 #include "online/OnlineSettings.h"
 #include "online/handicap/HandicapFixture.h"
 #include "online/standin/OnlineFixture.h"
@@ -38,7 +38,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using platform::ProgramStart;
-using H = AVRosterHeaderRecord;
+using H = services::AVRosterHeaderRecord;
 
 AVWeb* openWindow() {
   for (QWidget* window : QApplication::topLevelWidgets())
@@ -76,14 +76,14 @@ class AVWebWindowTest : public HandicapFixture {
       QCoreApplication::exec();
     }
     platform::setProgramLauncher({});
-    setPasswordAsker({});
+    services::setPasswordAsker({});
     shared::CloseConfigFiles();
     platform::setProgramFolder({});
   }
   AVWeb* open() {
     EXPECT_TRUE(program.Main("AV:00123:synch"));
     // The program installs its password dialog; the test types the account password.
-    setPasswordAsker([](const std::string&) { return std::string("club%20pass"); });
+    services::setPasswordAsker([](const std::string&) { return std::string("club%20pass"); });
     return openWindow();
   }
   // The window's run goes to the test exporter and waits briefly between reads.
@@ -205,7 +205,7 @@ TEST_F(AVWebWindowTest, RosterOptionsCancelLeavesTheHeaderAsItWasAndOkKeepsAnUnl
   header.setInteger(H::HomeCourse, 7);  // not in the library's list
   header.setByte(H::CalculationMode, 2);
   RecordBuffer buffer = header;
-  OX5DataFileFormat& library = files.courseLibrary();
+  services::OX5DataFileFormat& library = files.courseLibrary();
   ASSERT_EQ(library.OpenCourseFile(), "");
   {
     RosterOption dialog(buffer, library);
