@@ -18,6 +18,7 @@
 namespace {
 
 using namespace kr::online;
+using namespace kr::services;
 
 bool isBareName(const std::string& name) {
   return !name.empty() && name.find_first_of("/\\:") == std::string::npos && name.find("..") == std::string::npos;

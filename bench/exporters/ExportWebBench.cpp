@@ -25,10 +25,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using kr::model::records::CourseRecord;
-using services::AVGolferRecord;
-using services::AVRosterHeaderRecord;
-using services::AVScoreEntry;
-using services::AVScoreListRecord;
+using kr::services::AVGolferRecord;
+using kr::services::AVRosterHeaderRecord;
+using kr::services::AVScoreEntry;
+using kr::services::AVScoreListRecord;
 using kr::platform::RecordBuffer;
 
 constexpr int kRosters = 10;

@@ -23,10 +23,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using kr::model::records::CourseRecord;
-using services::AVGolferRecord;
-using services::AVRosterHeaderRecord;
-using services::AVScoreEntry;
-using services::AVScoreListRecord;
+using kr::services::AVGolferRecord;
+using kr::services::AVRosterHeaderRecord;
+using kr::services::AVScoreEntry;
+using kr::services::AVScoreListRecord;
 using kr::platform::RecordBuffer;
 
 constexpr int kGolfers = 2000;
@@ -132,7 +132,7 @@ void BM_ApplyTransactions2000Golfers1000Transactions(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     folder.writeTransactions();
-    services::AV5DataFileFormat files(folder.avdata());
+    kr::services::AV5DataFileFormat files(folder.avdata());
     kr::online::WebTransactions transactions(files, folder.avdata(), folder.xml());
     const double before = bytesWrittenSoFar();
     state.ResumeTiming();
@@ -152,7 +152,7 @@ void BM_CalculatePlayerHandicaps2000GolfersOf300Scores(benchmark::State& state) 
   double read = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    services::AV5DataFileFormat files(folder.avdata());
+    kr::services::AV5DataFileFormat files(folder.avdata());
     kr::online::HandicapRecalculation recalculation(files, folder.avdata());
     const double before = bytesReadSoFar();
     state.ResumeTiming();

@@ -17,7 +17,7 @@
 #include "services/htmlpage/SqueezeSpaces.h"
 #include "services/htmlpage/HTMLCompress.h"
 #include "online/standin/OnlineServices.h"
-#include "online/tarvish/LinkEmailAddresses.h"
+#include "services/htmlpage/LinkEmailAddresses.h"
 #include "online/tarvish/TarvishSettings.h"
 #include "online/tarvish/VNtoTZRules.h"
 #include "platform/grid/GridFile.h"
@@ -104,7 +104,7 @@ BENCHMARK(SqueezeSpaces)->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond);
 
 void LinkEmailAddresses(benchmark::State& state) {
   const std::string page = pageWithAddresses(static_cast<std::size_t>(state.range(0)), 1000);
-  for (auto _ : state) benchmark::DoNotOptimize(online::LinkEmailAddresses(page));
+  for (auto _ : state) benchmark::DoNotOptimize(services::LinkEmailAddresses(page));
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * page.size()));
 }
 BENCHMARK(LinkEmailAddresses)->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond);

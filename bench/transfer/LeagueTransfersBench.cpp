@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 using kr::platform::RecordBuffer;
 using kr::platform::RecordLayout;
 using namespace kr::transfer;
-using G = services::AVGolferRecord;
+using G = kr::services::AVGolferRecord;
 using P = LeaguePlayerRecord;
 
 using transfer_bench::kFirstDay;

@@ -45,6 +45,7 @@ constexpr int kHelpContext = 10044;
 constexpr int kInternetTab = 3;
 constexpr const char* kWebsiteCaption = "Go to Website Entry  ";
 constexpr int kCourseNameTwips = 2800;
+constexpr int kComboCharacters = 34;
 
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 
@@ -215,7 +216,7 @@ QWidget* AVWeb::makeRostersTab() {
     (*combo)->setObjectName(name);
     (*combo)->setMinimumWidth(platform::twipsToPixels(4200));
     (*combo)->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    (*combo)->setMinimumContentsLength(34);
+    (*combo)->setMinimumContentsLength(kComboCharacters);
     connect(*combo, &QComboBox::activated, this, [this, combo = *combo](int index) {
       if (index >= 0) files_.courseLibrary().SetCurrentCourse(static_cast<int>(services::OX5DataFileFormat::entryCourse(combo->itemText(index).toStdString())));
     });
@@ -313,7 +314,13 @@ void AVWeb::UpdateCourses() {
   courses_ = loadCourseLists(files_.courseLibrary());
   for (auto [combo, list] : {std::pair{courseCombo18_, &courses_.list18}, std::pair{courseCombo9_, &courses_.list9}}) {
     combo->clear();
-    for (const std::string& entry : *list) combo->addItem(qs(entry));
+    // Wide enough for the longest name shown (the away course's entry is longer than a course's name).
+    int longest = kComboCharacters;
+    for (const std::string& entry : *list) {
+      combo->addItem(qs(entry));
+      longest = std::max(longest, static_cast<int>(platform::Trim(entry.substr(0, 75)).size()));
+    }
+    combo->setMinimumContentsLength(longest);
   }
   courseGrid_->setRowCount(static_cast<int>(courses_.rows.size()));
   for (int r = 0; r < static_cast<int>(courses_.rows.size()); ++r) {

@@ -63,7 +63,7 @@ PasswordDialog::PasswordDialog(QWidget* parent)
   connect(ok, &QPushButton::clicked, this, &PasswordDialog::OKButton_Click);
   connect(cancel, &QPushButton::clicked, this, &PasswordDialog::CancelButton_Click);
   connect(fromWeb, &QPushButton::clicked, this,
-          [] { QDesktopServices::openUrl(QUrl("http://" + setting(settings::accountserver))); });
+          [] { QDesktopServices::openUrl(QUrl("http://" + setting(services::settings::accountserver))); });
   connect(byEmail, &QPushButton::clicked, this,
           [] { QDesktopServices::openUrl(QUrl("mailto:" + setting(services::settings::informationaddress))); });
   shared::ApplyFonts(this);

@@ -1,7 +1,7 @@
 #pragma once
 // The page the upload sends: the hand-over item "working" of the XML folder (header ".ssh",
 // title ".sst", body ".ssb", footer ".ssf", or for a text page the body ".txt"), each part
-// present turned into compact HTML (online/htmlpage/HTMLCompress) and put together.
+// present turned into compact HTML (services/htmlpage/HTMLCompress) and put together.
 #include <filesystem>
 #include <functional>
 #include <optional>

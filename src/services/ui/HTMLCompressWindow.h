@@ -1,6 +1,6 @@
 #pragma once
 // The window "HTMLCompress": a small strip that shows, while one part of a page is turned
-// into HTML (online/htmlpage/HTMLCompress), the part's caption ("Building Body") and the
+// into HTML (services/htmlpage/HTMLCompress), the part's caption ("Building Body") and the
 // progress label "Compressing ..." / "Compression - 40%".
 #include <QWidget>
 #include <string>

@@ -55,7 +55,7 @@ class PaintCounter : public QObject {
 
 TEST(KRToXMLForm, RepaintsWhileALongExportRuns) {
   KRToXMLForm form;
-  form.showBeforeWork("Exporting players...");
+  form.showBeforeWork();
   const PaintCounter paints(&form);
   int steps = 0;
   const std::function<void()> step = repaintingStep([&steps] { ++steps; });

@@ -137,6 +137,19 @@ TEST_F(AVWebWindowTest, ShowsTheRostersAndCoursesAndCloseStartsTheHandicapProduc
   EXPECT_TRUE(program.ended());
 }
 
+TEST_F(AVWebWindowTest, ACourseNameOfTheRecordsFullWidthIsShownWhole) {
+  courses[1].setText(CourseRecord::Name, "Westchester Hills Country Club");
+  writeFiles();
+  AVWeb* window = open();
+  ASSERT_NE(window, nullptr);
+  auto* grid = window->findChild<QTableWidget*>("CourseGrid");
+  ASSERT_EQ(grid->rowCount(), 2);
+  QApplication::processEvents();
+  for (int r = 0; r < grid->rowCount(); ++r)
+    EXPECT_GE(grid->columnWidth(1), grid->fontMetrics().horizontalAdvance(grid->item(r, 1)->text())) << r;
+  EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0);  // every column in view
+}
+
 TEST_F(AVWebWindowTest, WithoutARosterOnTheWebNothingIsSynchronized) {
   header.setInteger(H::OnWeb, 0);
   writeFiles();

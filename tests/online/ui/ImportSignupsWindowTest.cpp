@@ -78,6 +78,8 @@ TEST_F(ImportSignupsWindow, ImportsTheChosenSheetAndRestartsTheProductWithIt) {
   EXPECT_EQ(players.Text(3, 0), "First");
   EXPECT_EQ(players.Text(3, 2), "Bob");
   EXPECT_EQ(players.Text(2, 3), "Cash");
+  for (long col = 1; col <= players.MaxCols(); ++col)
+    EXPECT_GE(players.ColWidth(col), players.widestText(col)) << "column " << col << " cuts its text";
 
   window->Back_Click();
   EXPECT_EQ(window->step(), 0);
