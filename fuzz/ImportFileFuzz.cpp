@@ -8,10 +8,11 @@
 #include <unistd.h>
 
 #include "main/import/DelimitedFile.h"
-#include "main/import/ImportSettings.h"
+#include "shared/ImportSettings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace kr::main::import;
+  using namespace kr::shared;
   static const std::filesystem::path file =
       std::filesystem::temp_directory_path() / ("kr-fuzz-import-" + std::to_string(::getpid()));
   std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "FuzzInput.h"
-#include "online/HTTPServices.h"
+#include "services/HTTPServices.h"
 #include "online/backup/BackupWebList.h"
 #include "online/handicap/SynchronizationRules.h"
 #include "online/signups/SignupSheet.h"
@@ -18,6 +18,7 @@
 namespace {
 
 using namespace kr::online;
+using namespace kr::services;
 
 bool isBareName(const std::string& name) {
   return !name.empty() && name.find_first_of("/\\:") == std::string::npos && name.find("..") == std::string::npos;

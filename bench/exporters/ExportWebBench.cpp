@@ -15,7 +15,7 @@
 
 #include "exporters/avtoxml/AVToXMLMod.h"
 #include "model/records/CourseRecord.h"
-#include "online/HandicapRecords.h"
+#include "services/handicap/HandicapRecords.h"
 #include "platform/runtime/BasicDate.h"
 #include "platform/runtime/ProgramFolder.h"
 #include "support/ProcessIo.h"
@@ -25,10 +25,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using kr::model::records::CourseRecord;
-using kr::online::AVGolferRecord;
-using kr::online::AVRosterHeaderRecord;
-using kr::online::AVScoreEntry;
-using kr::online::AVScoreListRecord;
+using kr::services::AVGolferRecord;
+using kr::services::AVRosterHeaderRecord;
+using kr::services::AVScoreEntry;
+using kr::services::AVScoreListRecord;
 using kr::platform::RecordBuffer;
 
 constexpr int kRosters = 10;

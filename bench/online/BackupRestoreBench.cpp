@@ -12,7 +12,7 @@
 #include <random>
 
 #include "main/BenchFolder.h"
-#include "online/HTTPServices.h"
+#include "services/HTTPServices.h"
 #include "online/backup/BackupAndRestore.h"
 #include "platform/prompt/ScriptedPrompter.h"
 #include "platform/runtime/BasicDate.h"
@@ -51,7 +51,7 @@ struct Setup {
   bench::BenchFolder folder;
   platform::ScriptedPrompter prompter;
   std::unique_ptr<platform::ScriptedPrompter::Scope> scope;
-  std::unique_ptr<online::HTTPServices> http;
+  std::unique_ptr<services::HTTPServices> http;
 
   explicit Setup(std::size_t megabytes) {
     scope = std::make_unique<platform::ScriptedPrompter::Scope>(prompter);
@@ -62,7 +62,7 @@ struct Setup {
     fs::create_directories(folder / "bin");
     std::ofstream(folder / "bin" / "kr", std::ios::binary) << "KRProduct" << "Version=2012.00.0000" << '\0';
     fs::create_directories(folder / "backups");
-    http = std::make_unique<online::HTTPServices>(folder.path());
+    http = std::make_unique<services::HTTPServices>(folder.path());
   }
   ~Setup() {
     shared::CloseConfigFiles();

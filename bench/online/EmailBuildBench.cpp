@@ -10,8 +10,8 @@
 #include <fstream>
 #include <string>
 
-#include "online/PlayerXML.h"
-#include "online/RosterXML.h"
+#include "services/exchange/PlayerXML.h"
+#include "services/exchange/RosterXML.h"
 #include "online/email/DataFields.h"
 #include "online/email/EmailBuild.h"
 #include "platform/prompt/ScriptedPrompter.h"
@@ -45,12 +45,12 @@ fs::path writeRoster(long players) {
   fs::remove(folder / online::kDataFieldsFile);
   std::ofstream(folder / online::kDataFieldsFile) << catalogue;
 
-  online::RosterXML roster;
+  services::RosterXML roster;
   roster.SetDataPath(folder);
   std::string rosterGuid = "roster";
   roster.NewFile(rosterGuid);
   roster.Setdata("*", "currentevent", 0, "7");
-  online::PlayerXML player;
+  services::PlayerXML player;
   player.SetDataPath(folder);
   for (long n = 1; n <= players; ++n) {
     const std::string guid = guidOf(n);

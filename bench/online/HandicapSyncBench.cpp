@@ -13,7 +13,7 @@
 #include <string>
 
 #include "model/records/CourseRecord.h"
-#include "online/HandicapRecords.h"
+#include "services/handicap/HandicapRecords.h"
 #include "online/handicap/HandicapRecalculation.h"
 #include "online/handicap/WebTransactions.h"
 #include "support/ProcessIo.h"
@@ -23,10 +23,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using kr::model::records::CourseRecord;
-using kr::online::AVGolferRecord;
-using kr::online::AVRosterHeaderRecord;
-using kr::online::AVScoreEntry;
-using kr::online::AVScoreListRecord;
+using kr::services::AVGolferRecord;
+using kr::services::AVRosterHeaderRecord;
+using kr::services::AVScoreEntry;
+using kr::services::AVScoreListRecord;
 using kr::platform::RecordBuffer;
 
 constexpr int kGolfers = 2000;
@@ -132,7 +132,7 @@ void BM_ApplyTransactions2000Golfers1000Transactions(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     folder.writeTransactions();
-    kr::online::AV5DataFileFormat files(folder.avdata());
+    kr::services::AV5DataFileFormat files(folder.avdata());
     kr::online::WebTransactions transactions(files, folder.avdata(), folder.xml());
     const double before = bytesWrittenSoFar();
     state.ResumeTiming();
@@ -152,7 +152,7 @@ void BM_CalculatePlayerHandicaps2000GolfersOf300Scores(benchmark::State& state) 
   double read = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    kr::online::AV5DataFileFormat files(folder.avdata());
+    kr::services::AV5DataFileFormat files(folder.avdata());
     kr::online::HandicapRecalculation recalculation(files, folder.avdata());
     const double before = bytesReadSoFar();
     state.ResumeTiming();

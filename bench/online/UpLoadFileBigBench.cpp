@@ -10,8 +10,8 @@
 #include <fstream>
 #include <thread>
 
-#include "online/FilePieces.h"
-#include "online/HTTPServices.h"
+#include "services/FilePieces.h"
+#include "services/HTTPServices.h"
 #include "online/standin/OnlineServices.h"
 #include "platform/runtime/ProgramFolder.h"
 #include "shared/GlobalXMLFileRoutines.h"
@@ -57,7 +57,7 @@ void UpLoadFileBig_300MB(benchmark::State& state) {
   shared::globalMachineConfig().Setdata("*", "internetconnection", 0, "1");
   shared::globalMachineConfig().Setdata("*", "httpport", 0, std::to_string(port));
   shared::globalMachineConfig().Setdata("*", "uploadchunk", 0, "500");
-  online::HTTPServices http(benchFolder());
+  services::HTTPServices http(benchFolder());
   http.InitializeHTTP();
   const long before = bench::peakKilobytes();
   for (auto _ : state) {
@@ -80,7 +80,7 @@ void FilePieces_ZeroRun(benchmark::State& state) {
   writeFile(file, kPieceBytes + 10u * 1000 * 1000 + kPieceBytes, kPieceBytes, 10u * 1000 * 1000);
   std::size_t pieces = 0;
   for (auto _ : state) {
-    online::FilePieces cutter(file, kPieceBytes);
+    services::FilePieces cutter(file, kPieceBytes);
     std::string piece;
     pieces = 0;
     while (cutter.next(piece)) ++pieces;

@@ -13,11 +13,11 @@
 
 #include <fstream>
 
-#include "online/OnlineSettings.h"
-#include "online/SqueezeSpaces.h"
-#include "online/htmlpage/HTMLCompress.h"
+#include "services/OnlineSettings.h"
+#include "services/htmlpage/SqueezeSpaces.h"
+#include "services/htmlpage/HTMLCompress.h"
 #include "online/standin/OnlineServices.h"
-#include "online/tarvish/LinkEmailAddresses.h"
+#include "services/htmlpage/LinkEmailAddresses.h"
 #include "online/tarvish/TarvishSettings.h"
 #include "online/tarvish/VNtoTZRules.h"
 #include "platform/grid/GridFile.h"
@@ -61,7 +61,7 @@ void ConvertAndCompress_5000x20(benchmark::State& state) {
   const long before = peakKilobytes();
   std::uintmax_t htmlBytes = 0;
   for (auto _ : state) {
-    online::HTMLCompress compress;
+    services::HTMLCompress compress;
     long classes = 0, pictures = 0;
     const fs::path html = compress.FileConvertSStoHTM(benchFolder(), "working", ".ssb", pictures);
     htmlBytes = fs::file_size(html);
@@ -96,7 +96,7 @@ void SqueezeSpaces(benchmark::State& state) {
   const std::string page = pageWithAddresses(static_cast<std::size_t>(state.range(0)), 1000);
   for (auto _ : state) {
     std::string text = page;
-    benchmark::DoNotOptimize(online::SqueezeSpaces(text));
+    benchmark::DoNotOptimize(services::SqueezeSpaces(text));
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * page.size()));
 }
@@ -104,7 +104,7 @@ BENCHMARK(SqueezeSpaces)->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond);
 
 void LinkEmailAddresses(benchmark::State& state) {
   const std::string page = pageWithAddresses(static_cast<std::size_t>(state.range(0)), 1000);
-  for (auto _ : state) benchmark::DoNotOptimize(online::LinkEmailAddresses(page));
+  for (auto _ : state) benchmark::DoNotOptimize(services::LinkEmailAddresses(page));
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * page.size()));
 }
 BENCHMARK(LinkEmailAddresses)->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond);
@@ -130,7 +130,7 @@ void Publish_750Pages(benchmark::State& state) {
   };
   set({shared::SettingsDocument::GlobalMachine, "*", "internetconnection", ""}, "1");
   set({shared::SettingsDocument::GlobalMachine, "*", "httpport", ""}, std::to_string(standIn.port()));
-  set(online::settings::lasttimecustomerfiledownloaded, shared::DateToStamp(platform::Now()));
+  set(services::settings::lasttimecustomerfiledownloaded, shared::DateToStamp(platform::Now()));
   set(online::settings::secondsite, "127.0.0.1");
   write(root / "customer.xml", standin::OnlineServices::customerFileFor("kavro", "127.0.0.1"));
   write(server / "webdata" / "123" / "~index.xml", "<root><Tree/></root>");
@@ -155,7 +155,7 @@ void Publish_750Pages(benchmark::State& state) {
     state.PauseTiming();
     fs::remove(data / "Published.txt");
     fs::remove_all(data / "tzwebsite");
-    online::HTTPServices http(root);
+    services::HTTPServices http(root);
     http.InitializeHTTP();
     http.servicePause = std::chrono::milliseconds(0);
     online::VNtoTZRules run({root, data, "00123"});

@@ -9,7 +9,7 @@
 #include <random>
 #include <string>
 
-#include "online/HandicapRecords.h"
+#include "services/handicap/HandicapRecords.h"
 #include "platform/runtime/RecordLayout.h"
 
 namespace transfer_bench {
@@ -29,12 +29,12 @@ inline void writeRecords(const std::filesystem::path& file, const kr::platform::
 }
 
 inline void writeHandicapClub(const std::filesystem::path& avdata) {
-  using G = kr::online::AVGolferRecord;
+  using G = kr::services::AVGolferRecord;
   using kr::platform::RecordBuffer;
-  RecordBuffer header(kr::online::AVRosterHeaderRecord::layout());
+  RecordBuffer header(kr::services::AVRosterHeaderRecord::layout());
   header.blank();
-  header.setInteger(kr::online::AVRosterHeaderRecord::Version, 5000);
-  header.setByte(kr::online::AVRosterHeaderRecord::Holes, 18);
+  header.setInteger(kr::services::AVRosterHeaderRecord::Version, 5000);
+  header.setByte(kr::services::AVRosterHeaderRecord::Holes, 18);
   std::ofstream(avdata / "CLUB.av5", std::ios::binary).write(reinterpret_cast<const char*>(header.bytes().data()), 781);
   writeRecords(avdata / "CLUB.avg", G::layout(), kGolfers, [](RecordBuffer& g, long n) {
     g.setInteger(G::InUse, 1);
@@ -45,9 +45,9 @@ inline void writeHandicapClub(const std::filesystem::path& avdata) {
     g.setText(G::HandicapText, std::to_string(n % 30));
     g.setInteger(G::ScoreCount, 300);
   });
-  writeRecords(avdata / "CLUB.avs", kr::online::AVScoreListRecord::layout(), kGolfers, [](RecordBuffer& list, long) {
-    for (int k = 0; k < kr::online::AVScoreListRecord::kEntries; ++k) {
-      std::uint8_t* entry = list.bytes().data() + k * kr::online::AVScoreEntry::kSize;
+  writeRecords(avdata / "CLUB.avs", kr::services::AVScoreListRecord::layout(), kGolfers, [](RecordBuffer& list, long) {
+    for (int k = 0; k < kr::services::AVScoreListRecord::kEntries; ++k) {
+      std::uint8_t* entry = list.bytes().data() + k * kr::services::AVScoreEntry::kSize;
       const double played = kFirstDay - k;
       std::memcpy(entry + 8, &played, sizeof played);
       entry[35] = 85;

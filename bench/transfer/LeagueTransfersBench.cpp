@@ -14,7 +14,7 @@
 #include "transfer/HandicapRosterFiles.h"
 #include "model/DataContext.h"
 #include "model/PlayerClass.h"
-#include "online/HandicapRecords.h"
+#include "services/handicap/HandicapRecords.h"
 #include "transfer/AVtoPNTransfer.h"
 #include "transfer/LeagueRecords.h"
 #include "transfer/PNtoAVTransfer.h"
@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 using kr::platform::RecordBuffer;
 using kr::platform::RecordLayout;
 using namespace kr::transfer;
-using G = kr::online::AVGolferRecord;
+using G = kr::services::AVGolferRecord;
 using P = LeaguePlayerRecord;
 
 using transfer_bench::kFirstDay;

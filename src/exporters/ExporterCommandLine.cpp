@@ -18,13 +18,4 @@ std::optional<ExporterCommandLine> parseExporterCommandLine(std::string_view tex
   return command;
 }
 
-std::string joinArguments(int argc, const char* const* argv) {
-  std::string text;
-  for (int i = 1; i < argc; ++i) {
-    if (i > 1) text += ' ';
-    text += argv[i];
-  }
-  return text;
-}
-
 }  // namespace kr::exporters

@@ -18,7 +18,4 @@ struct ExporterCommandLine {
 // Nothing for an empty command line, which ends the run before anything is opened.
 std::optional<ExporterCommandLine> parseExporterCommandLine(std::string_view text);
 
-// The arguments after the program name joined with blanks.
-std::string joinArguments(int argc, const char* const* argv);
-
 }  // namespace kr::exporters

@@ -1,6 +1,6 @@
 #include "exporters/MarkedValues.h"
 
-#include "online/PlayerXML.h"
+#include "services/exchange/PlayerXML.h"
 #include "platform/runtime/BasicText.h"
 
 namespace kr::exporters {
@@ -11,7 +11,7 @@ constexpr std::string_view kRoot = "*";
 
 }  // namespace
 
-std::optional<std::string> takeMarkedValues(online::PlayerXML& file) {
+std::optional<std::string> takeMarkedValues(services::PlayerXML& file) {
   std::optional<std::string> email;
   const long children = file.NumberOfNodes(kRoot, "*");
   for (long i = 1; i <= children; ++i) {

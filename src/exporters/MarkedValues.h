@@ -4,13 +4,13 @@
 #include <optional>
 #include <string>
 
-namespace kr::online {
+namespace kr::services {
 class PlayerXML;
 }
 
 namespace kr::exporters {
 
 // The marked e-mail address (the last one when several are marked), or nothing.
-std::optional<std::string> takeMarkedValues(online::PlayerXML& file);
+std::optional<std::string> takeMarkedValues(services::PlayerXML& file);
 
 }  // namespace kr::exporters

@@ -1,25 +1,11 @@
 #pragma once
-// The elements of GlobalMachineConfig.xml that the online services read and write, declared
-// as the suite's other settings are (shared/Settings.h): the account server, the customer
-// file's download stamp, and backup and restore.
+// The elements of the settings documents that the online services program reads and writes,
+// declared as the suite's other settings are (shared/Settings.h): backup and restore, and the
+// handicap website synchronisation. Those other programs share are in services/OnlineSettings.h.
 #include "shared/Settings.h"
 
 namespace kr::online::settings {
 
-// The maker's account server (customer login and customer file), the path of its login
-// service, the information site that tells whether the services are up, and the address
-// to which a customer writes for a forgotten password.
-inline constexpr shared::TextSetting accountserver{shared::SettingsDocument::GlobalMachine, "*", "accountserver",
-                                                   "accounts.kestrun.example"};
-inline constexpr shared::TextSetting accountloginpath{shared::SettingsDocument::GlobalMachine, "*", "accountloginpath",
-                                                      "/CustomerPanel/CustomerLogin.ashx"};
-inline constexpr shared::TextSetting informationsite{shared::SettingsDocument::GlobalMachine, "*", "informationsite",
-                                                     "www.kestrun.example"};
-inline constexpr shared::TextSetting informationaddress{shared::SettingsDocument::GlobalMachine, "*",
-                                                        "informationaddress", "info@kestrun.example"};
-// The stamp of the last download of the customer file; "19000101000000" asks for a new login.
-inline constexpr shared::TextSetting lasttimecustomerfiledownloaded{shared::SettingsDocument::GlobalMachine, "*",
-                                                                    "lasttimecustomerfiledownloaded", ""};
 // Backup and restore: the stamp of the last backup run, "TZ" to leave the site designer's
 // data out, and the options of the backup window (under "backup").
 inline constexpr shared::TextSetting lastbackup{shared::SettingsDocument::GlobalMachine, "*", "lastbackup", ""};
@@ -35,16 +21,6 @@ inline constexpr shared::TextSetting restoreto{shared::SettingsDocument::GlobalM
 inline constexpr shared::TextSetting restoreFrom{shared::SettingsDocument::GlobalMachine, "*/backup", "from", ""};
 inline constexpr shared::TextSetting restorelocation{shared::SettingsDocument::GlobalMachine, "*/backup",
                                                      "restorelocation", ""};
-// The stamp of each product's last restore; the site designer rebuilds its site after one.
-inline constexpr shared::TextSetting pnrestoredate{shared::SettingsDocument::GlobalMachine, "*/backup", "pnrestoredate",
-                                                   ""};
-inline constexpr shared::TextSetting avrestoredate{shared::SettingsDocument::GlobalMachine, "*/backup", "avrestoredate",
-                                                   ""};
-inline constexpr shared::TextSetting krrestoredate{shared::SettingsDocument::GlobalMachine, "*/backup", "krrestoredate",
-                                                   ""};
-inline constexpr shared::TextSetting vnrestoredate{shared::SettingsDocument::GlobalMachine, "*/backup", "vnrestoredate",
-                                                   ""};
-
 // The handicap website synchronisation. In the handicap product's data settings: the website's
 // host as the last login gave it, the recalculation option and the time of the last complete
 // run ("mm/dd/yyyy hh:mm am/pm"). In its machine settings: the next step of the run (1 to 8)

@@ -50,15 +50,6 @@ Service serviceFor(const ProgramValues& values) {
 
 std::string ProgramValues::field(std::size_t n) const { return n >= 1 && n <= fields.size() ? fields[n - 1] : ""; }
 
-std::string joinArguments(const std::vector<std::string>& arguments) {
-  std::string line;
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    if (i > 0) line += ' ';
-    line += arguments[i];
-  }
-  return line;
-}
-
 StartUp readCommandLine(std::string_view commandLine, const std::filesystem::path& programFolder) {
   StartUp start;
   ProgramValues& values = start.values;

@@ -11,10 +11,11 @@
 #include <vector>
 
 #include "platform/process/ProgramNames.h"
+#include "services/OnlineSettings.h"
 
 namespace kr::online {
 
-inline constexpr const char* kProgramTitle = "VelmoraToWeb";
+inline constexpr const char* kProgramTitle = services::kOnlineServicesTitle;
 
 enum class Service {
   None,  // nothing is shown; the program ends
@@ -49,9 +50,6 @@ struct StartUp {
   // an e-mail line without its fields): shown, then the program ends.
   std::string refusal;
 };
-
-// The whole command line as the program reads it: the arguments joined with blanks.
-std::string joinArguments(const std::vector<std::string>& arguments);
 
 // Reads the command line and picks the service; the settings documents are not touched.
 StartUp readCommandLine(std::string_view commandLine, const std::filesystem::path& programFolder);

@@ -5,8 +5,8 @@
 #include <system_error>
 
 #include "model/records/RecordIo.h"
-#include "online/HandicapRecords.h"
-#include "online/HandicapScoreList.h"
+#include "services/handicap/HandicapRecords.h"
+#include "services/handicap/HandicapScoreList.h"
 #include "platform/runtime/BasicDate.h"
 #include "platform/runtime/ProgramFolder.h"
 #include "transfer/TransferRosterRecords.h"
@@ -16,10 +16,10 @@ namespace kr::transfer {
 namespace fs = std::filesystem;
 using model::records::readRecord;
 using model::records::writeRecord;
-using online::AVGolferRecord;
-using online::AVRosterHeaderRecord;
-using online::AVScoreEntry;
-using online::AVScoreListRecord;
+using services::AVGolferRecord;
+using services::AVRosterHeaderRecord;
+using services::AVScoreEntry;
+using services::AVScoreListRecord;
 
 namespace {
 
@@ -200,7 +200,7 @@ void AV5DataFileFormat::GetScoreHistory(long n) { readRecord(historyFile_, n, hi
 
 void AV5DataFileFormat::SaveScoreHistory(long n) { writeRecord(historyFile_, n, history_); }
 
-void AV5DataFileFormat::BlankScoreRecord() { entry_ = online::BlankScoreEntry(now_()); }
+void AV5DataFileFormat::BlankScoreRecord() { entry_ = services::BlankScoreEntry(now_()); }
 
 void AV5DataFileFormat::AddScoreToHistory() {
   // The online program finds a posted score by its stamp to the second, so no two scores of
@@ -210,18 +210,18 @@ void AV5DataFileFormat::AddScoreToHistory() {
   for (bool taken = true; taken;) {
     taken = false;
     for (int k = 1; k <= count && k <= AVScoreListRecord::kEntries; ++k) {
-      if (wholeSeconds(online::ScoreStamp(history_, k)) == stamp) {
+      if (wholeSeconds(services::ScoreStamp(history_, k)) == stamp) {
         ++stamp;
         taken = true;
       }
     }
   }
   entry_.setDate(AVScoreEntry::Stamp, static_cast<double>(stamp) / kSecondsPerDay);
-  online::AddScore(golfer_, history_, entry_, online::ScoreListDates::of(header_));
+  services::AddScore(golfer_, history_, entry_, services::ScoreListDates::of(header_));
 }
 
 void AV5DataFileFormat::SortScoreByDate(int position) {
-  online::PlaceScoreByDate(history_, golfer_.integer(AVGolferRecord::ScoreCount), position);
+  services::PlaceScoreByDate(history_, golfer_.integer(AVGolferRecord::ScoreCount), position);
 }
 
 }  // namespace kr::transfer

@@ -7,7 +7,7 @@
 #include "model/PlayerClass.h"
 #include "model/ProgramClass.h"
 #include "model/TournamentClass.h"
-#include "online/HandicapRecords.h"
+#include "services/handicap/HandicapRecords.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/runtime/Basic.h"
 #include "platform/runtime/BasicText.h"
@@ -21,8 +21,8 @@ using platform::MessageIcon;
 using platform::RecordBuffer;
 using platform::showMessage;
 using platform::Trim;
-using G = online::AVGolferRecord;
-using H = online::AVRosterHeaderRecord;
+using G = services::AVGolferRecord;
+using H = services::AVRosterHeaderRecord;
 
 namespace {
 

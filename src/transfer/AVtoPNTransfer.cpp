@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-#include "online/HandicapRecords.h"
+#include "services/handicap/HandicapRecords.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/runtime/AtomicFile.h"
 #include "platform/runtime/Basic.h"
@@ -16,7 +16,7 @@
 namespace kr::transfer {
 
 namespace fs = std::filesystem;
-using online::AVGolferRecord;
+using services::AVGolferRecord;
 using platform::MessageButtons;
 using platform::MessageIcon;
 using platform::RecordBuffer;

@@ -5,7 +5,7 @@
 
 #include "model/CourseClass.h"
 #include "model/TournamentClass.h"
-#include "online/HandicapRecords.h"
+#include "services/handicap/HandicapRecords.h"
 #include "platform/runtime/Basic.h"
 #include "platform/runtime/BasicText.h"
 
@@ -89,7 +89,7 @@ std::vector<std::string> KRtoAVLists::handicapCourses(const std::string& handica
     return entries;
   }
   files.GetHeader();
-  if (files.header().byte(online::AVRosterHeaderRecord::Holes) == 18) {
+  if (files.header().byte(services::AVRosterHeaderRecord::Holes) == 18) {
     for (long i = 0; i <= library.Course18NumberofCourses(); ++i) entries.push_back(library.Course18Name(i));
   } else {
     for (long i = 0; i <= library.Course9NumberofCourses(); ++i) entries.push_back(library.Course9Name(i));

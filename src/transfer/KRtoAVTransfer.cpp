@@ -6,7 +6,7 @@
 #include "model/PlayerClass.h"
 #include "model/TournamentClass.h"
 #include "model/records/TournamentRecord.h"
-#include "online/HandicapRecords.h"
+#include "services/handicap/HandicapRecords.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/runtime/Basic.h"
 #include "platform/runtime/BasicText.h"
@@ -23,9 +23,9 @@ using platform::MessageResult;
 using platform::RecordBuffer;
 using platform::showMessage;
 using platform::Val;
-using E = online::AVScoreEntry;
-using G = online::AVGolferRecord;
-using H = online::AVRosterHeaderRecord;
+using E = services::AVScoreEntry;
+using G = services::AVGolferRecord;
+using H = services::AVRosterHeaderRecord;
 
 namespace {
 

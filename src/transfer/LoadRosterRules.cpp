@@ -4,7 +4,7 @@
 #include <cctype>
 #include <system_error>
 
-#include "online/HandicapRecords.h"
+#include "services/handicap/HandicapRecords.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/runtime/BasicText.h"
 #include "platform/runtime/ProgramFolder.h"
@@ -27,7 +27,7 @@ int rosterHoles(const fs::path& headerFile) {
   if (!file.open(headerFile, kRosterHeaderSize)) return 0;
   std::vector<std::uint8_t> header(kRosterHeaderSize, 0);
   file.read(1, header);
-  return header[online::AVRosterHeaderRecord::Holes.offset];
+  return header[services::AVRosterHeaderRecord::Holes.offset];
 }
 
 bool headerExists(const fs::path& folder, const std::string& name) {

@@ -5,7 +5,7 @@
 #include <unordered_map>
 
 #include "model/CourseClass.h"
-#include "online/HandicapRecords.h"
+#include "services/handicap/HandicapRecords.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/runtime/Basic.h"
 #include "platform/runtime/BasicText.h"
@@ -19,9 +19,9 @@
 namespace kr::transfer {
 
 namespace fs = std::filesystem;
-using online::AVGolferRecord;
-using online::AVRosterHeaderRecord;
-using online::AVScoreEntry;
+using services::AVGolferRecord;
+using services::AVRosterHeaderRecord;
+using services::AVScoreEntry;
 using platform::MessageButtons;
 using platform::MessageIcon;
 using platform::RecordBuffer;
@@ -179,7 +179,7 @@ struct PNtoAVTransfer::Run {
 
   // True when one of the golfer's scores has the same date, course, tee, score, rating and slope.
   bool alreadyPosted(const Score& score) {
-    const int count = std::min<int>(roster.golfer().integer(G::ScoreCount), online::AVScoreListRecord::kEntries);
+    const int count = std::min<int>(roster.golfer().integer(G::ScoreCount), services::AVScoreListRecord::kEntries);
     for (int k = 1; k <= count; ++k) {
       const RecordBuffer entry = historyEntry(roster.scoreHistory(), k);
       if (entry.date(AVScoreEntry::Played) == score.date && entry.integer(AVScoreEntry::Course) == score.course &&

@@ -4,7 +4,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "main/IDNumbersInUse.h"
+#include "model/IDNumbersInUse.h"
 #include "model/PlayerClass.h"
 #include "model/ProgramClass.h"
 #include "platform/prompt/Prompter.h"
@@ -40,7 +40,7 @@ std::unordered_map<std::string, long> golfersByName(model::PlayerClass& player, 
   for (long r = kFirstMatchedGolfer; r <= count; ++r) {
     player.GetRecord(r, false);
     if (!player.PlayerExists()) continue;
-    main::IDNumbersInUse(1, player.idNumber());
+    model::IDNumbersInUse(1, player.idNumber());
     names.try_emplace(UCase(Trim(player.NameLast() + player.NameFirst())), r);
   }
   return names;
@@ -112,7 +112,7 @@ PNtoKROutcome PNtoKRTransfer::run(const PNtoKRChoices& choices) {
     return outcome;
   }
   const long count = player.RosterFileLength();
-  main::IDNumbersInUse(0, static_cast<std::int32_t>(count));
+  model::IDNumbersInUse(0, static_cast<std::int32_t>(count));
   const auto names = golfersByName(player, count);
 
   const int rosterNumber = platform::CInt(platform::Val(platform::Right(choices.tournamentRoster, 3)));
@@ -145,9 +145,9 @@ PNtoKROutcome PNtoKRTransfer::run(const PNtoKRChoices& choices) {
     const long target = player.FindAvailableRecordInRosterFile(hint);
     hint = target;
     player.BlankPlayerRecord();
-    const std::int32_t id = main::IDNumbersInUse(11, kHighestIdNumber);
+    const std::int32_t id = model::IDNumbersInUse(11, kHighestIdNumber);
     player.SetIDNum(id);
-    main::IDNumbersInUse(1, id);
+    model::IDNumbersInUse(1, id);
     player.SetRosters(3, rosterNumber);
     setFields();
     ++added;

@@ -2,14 +2,14 @@
 // What the transfer program keeps differently in the handicap product's roster files, beside
 // the online library's tables: the older, shorter roster header it reads and writes, the two
 // counts it stores in a score entry, and the system file "AVSYSTEM.FIL".
-#include "online/HandicapRecords.h"
+#include "services/handicap/HandicapRecords.h"
 #include "platform/runtime/RecordLayout.h"
 
 namespace kr::transfer {
 
 // The header revision this program writes: the first 781 bytes of the online header; the
 // bytes behind them are never written.
-inline constexpr int kRosterHeaderSize = online::AVRosterHeaderRecord::OnWeb.offset;
+inline constexpr int kRosterHeaderSize = services::AVRosterHeaderRecord::OnWeb.offset;
 
 // A score entry as this program posts it: putts and fairways hit in the two bytes the online
 // program keeps as read, then the online program's score stamp (greens hit are not stored).

@@ -1,6 +1,6 @@
 #include "updater/InternetClass.h"
 
-#include "online/HTTPServices.h"
+#include "services/HTTPServices.h"
 #include "platform/net/HttpGet.h"
 #include "platform/runtime/AsciiFind.h"
 #include "platform/runtime/BasicText.h"
@@ -18,13 +18,13 @@ std::string schemeOf(const std::string& address) {
 }
 
 std::string failureReport(const std::string& fallback, const std::string& procedure, const platform::GetResult& got) {
-  online::Failure failure;
+  services::Failure failure;
   if (got.status < 400) failure.number = got.errorCode;
-  return online::ErrorReport(got.failure.empty() ? fallback : got.failure, procedure, failure);
+  return services::ErrorReport(got.failure.empty() ? fallback : got.failure, procedure, failure);
 }
 
 std::string initError(const std::string& description) {
-  return online::ErrorReport("Error initializing internet connection.", "InitError", {description, 0, ""});
+  return services::ErrorReport("Error initializing internet connection.", "InitError", {description, 0, ""});
 }
 
 }  // namespace

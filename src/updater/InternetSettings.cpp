@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "online/ConnectionRules.h"
+#include "services/ConnectionRules.h"
 #include "platform/runtime/AtomicFile.h"
 #include "platform/runtime/Basic.h"
 #include "platform/runtime/BasicText.h"
@@ -98,8 +98,8 @@ bool InternetSettings::write(const std::filesystem::path& folder) const {
 void InternetSettings::setDefaults() {
   timeout = std::to_string(kDefaultTimeout);
   setChosen(0, true);
-  ftpPort = std::to_string(online::kDefaultFtpPort);
-  httpPort = std::to_string(online::kDefaultHttpPort);
+  ftpPort = std::to_string(services::kDefaultFtpPort);
+  httpPort = std::to_string(services::kDefaultHttpPort);
 }
 
 void InternetSettings::setChosen(int type, bool on) {
@@ -120,9 +120,9 @@ long InternetSettings::AccessType() {
   return 0;
 }
 
-long InternetSettings::RemotePortFTP() { return online::repairedPort(ftpPort, online::kDefaultFtpPort); }
+long InternetSettings::RemotePortFTP() { return services::repairedPort(ftpPort, services::kDefaultFtpPort); }
 
-long InternetSettings::RemotePortHTTP() { return online::repairedPort(httpPort, online::kDefaultHttpPort); }
+long InternetSettings::RemotePortHTTP() { return services::repairedPort(httpPort, services::kDefaultHttpPort); }
 
 std::string InternetSettings::Proxy() {
   const long ftp = RemotePortFTP();

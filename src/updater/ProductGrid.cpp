@@ -1,5 +1,9 @@
 #include "updater/ProductGrid.h"
 
+#include <algorithm>
+
+#include "platform/grid/GridTextMeasure.h"
+
 namespace kr::updater {
 
 using platform::CellStyle;
@@ -34,6 +38,21 @@ void setBand(platform::GridModel& grid, long row, const char* text) {
     style.font.bold = true;
     style.font.size = kBandFontSize;
   });
+}
+
+// Widens the product and version columns to their widest product row (the bands and
+// messages run across the row and do not count), so that no name or version is cut.
+void fitProductColumns(platform::GridModel& grid) {
+  const platform::GridTextMeasure& measure = platform::GridTextMeasure::current();
+  for (long col : {kNameCol, kMajorCol, kMinorCol}) {
+    long widest = 0;
+    for (long row = 1; row <= grid.MaxRows(); ++row) {
+      const std::string& text = grid.Text(col, row);
+      if (text.empty() || grid.spanAt(col, row) || grid.RowHidden(row)) continue;
+      widest = std::max(widest, measure.measure(text, grid.style(col, row).font, 0).width);
+    }
+    grid.SetColWidth(col, std::max(grid.ColWidth(col), widest + 2 * platform::kCellPaddingTwips));
+  }
 }
 
 }  // namespace
@@ -93,6 +112,7 @@ void finishProductGrid(platform::GridModel& grid, long lastInstalledRow) {
   const long firstHidden = lastInstalledRow > 0 ? lastInstalledRow + kPairStep : kFirstInstalledRow;
   for (long row = firstHidden; row <= kLastInstalledRow; ++row) grid.SetRowHidden(row, true);
   grid.SetMaxRows(grid.dataRowCount() + 1);
+  fitProductColumns(grid);
 }
 
 }  // namespace kr::updater

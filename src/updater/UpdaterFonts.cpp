@@ -1,6 +1,6 @@
 #include "updater/UpdaterFonts.h"
 
-#include "editor/AllProgramsClass.h"
+#include "shared/AllProgramsClass.h"
 #include "shared/Settings.h"
 
 namespace kr::updater {
@@ -12,7 +12,7 @@ bool blank(const std::string& entry) { return entry <= " "; }
 
 }  // namespace
 
-std::optional<UpdaterFonts> updaterFonts(const editor::AllProgramsClass& record) {
+std::optional<UpdaterFonts> updaterFonts(const shared::AllProgramsClass& record) {
   std::string entries[2];
   for (int i = 0; i < 2; ++i) {
     entries[i] = record.FontType(i + 1);

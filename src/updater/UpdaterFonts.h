@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace kr::editor {
+namespace kr::shared {
 class AllProgramsClass;
 }
 
@@ -21,6 +21,6 @@ struct UpdaterFonts {
 };
 
 // The fonts to apply; none when the record keeps the designed fonts.
-std::optional<UpdaterFonts> updaterFonts(const editor::AllProgramsClass& record);
+std::optional<UpdaterFonts> updaterFonts(const shared::AllProgramsClass& record);
 
 }  // namespace kr::updater

@@ -3,7 +3,6 @@
 #include <fstream>
 
 #include "designer/build/AnnouncementPage.h"
-#include "designer/build/LinkEmailAddresses.h"
 #include "designer/build/PageBuildRoutines.h"
 #include "designer/build/TablePage.h"
 #include "designer/store/SiteFolders.h"
@@ -14,33 +13,6 @@ namespace kr::designer {
 
 namespace fs = std::filesystem;
 using testing::TempFolder;
-
-TEST(LinkEmailAddresses, LinksAddressesInPlainText) {
-  const std::pair<std::string, std::string> cases[] = {
-      {"mail joe@club.com now", "mail <a href=\"mailto:joe@club.com\">joe@club.com</a> now"},
-      {"see joe@club.com.", "see <a href=\"mailto:joe@club.com.\">joe@club.com.</a>"},
-      {"a@b", "a@b"},
-      {"x @y.com", "x @y.com"},
-      {"x;joe@a.b", "x;<a href=\"mailto:joe@a.b\">joe@a.b</a>"},
-      {"<p>ann@x.org</p>\r\nbob@y.org", "<p><a href=\"mailto:ann@x.org\">ann@x.org</a></p>\r\n"
-                                        "<a href=\"mailto:bob@y.org\">bob@y.org</a>"},
-      {"", ""},
-  };
-  for (const auto& [text, linked] : cases) EXPECT_EQ(LinkEmailAddresses(text), linked) << text;
-}
-
-TEST(LinkEmailAddresses, LeavesTagsAndExistingLinksAlone) {
-  const std::string cases[] = {
-      "<a target=_blank href= \"mailto:joe@club.com\">joe@club.com",
-      "<a href= \"mailto:joe@club.com\">write to joe@club.com</a>",
-      "<img alt=\"joe@club.com\" src=x.gif>",
-  };
-  for (const std::string& text : cases) EXPECT_EQ(LinkEmailAddresses(text), text) << text;
-  // After the link, or its table cell, addresses are linked again.
-  EXPECT_EQ(LinkEmailAddresses("<a href=x>x</a> ann@x.org"), "<a href=x>x</a> <a href=\"mailto:ann@x.org\">ann@x.org</a>");
-  EXPECT_EQ(LinkEmailAddresses("<td class=d><a href=\"mailto:a@b.c\">a@b.c<td class=c>d@e.f"),
-            "<td class=d><a href=\"mailto:a@b.c\">a@b.c<td class=c><a href=\"mailto:d@e.f\">d@e.f</a>");
-}
 
 TEST(PageBuildRoutines, TrimsTrailingLineBreaksAndBoxesText) {
   EXPECT_EQ(TrimTrailingNewlines("abc\r\n\r\n"), "abc");

@@ -13,7 +13,7 @@ namespace kr::exporters {
 namespace {
 
 namespace fs = std::filesystem;
-using online::AVGolferRecord;
+using services::AVGolferRecord;
 using testing::guid;
 using testing::HandicapTestFolder;
 using testing::rootValue;

@@ -8,15 +8,15 @@
 #include "exporters/HandicapTestFolder.h"
 #include "exporters/avtoxml/AVToXMLMod.h"
 #include "exporters/avtoxml/HandicapPlayerFile.h"
-#include "online/handicap/AV5DataFileFormat.h"
+#include "services/handicap/AV5DataFileFormat.h"
 #include "shared/DateStamps.h"
 
 namespace kr::exporters {
 namespace {
 
 namespace fs = std::filesystem;
-using online::AVGolferRecord;
-using online::AVRosterHeaderRecord;
+using services::AVGolferRecord;
+using services::AVRosterHeaderRecord;
 using platform::RecordBuffer;
 using testing::childNames;
 using testing::guid;
@@ -184,11 +184,11 @@ TEST_F(AVToXMLTest, TheWebGetsTheNewestThirtyScoresOfGolfersOnTheInternet) {
   std::vector<RecordBuffer> scores;
   for (int k = 1; k <= 45; ++k) {
     RecordBuffer score = HandicapTestFolder::score(46100 - k, 70 + k % 20, k <= 8 ? flags[k - 1] : 0, k == 9 ? 1 : 0);
-    score.setSingle(online::AVScoreEntry::Rating, 70.5f);
-    score.setByte(online::AVScoreEntry::Slope, 125);
-    score.setByte(online::AVScoreEntry::HoleScores, 4, 0);
-    score.setByte(online::AVScoreEntry::HoleScores, 5, 17);
-    score.setInteger(online::AVScoreEntry::Handicap, -2);
+    score.setSingle(services::AVScoreEntry::Rating, 70.5f);
+    score.setByte(services::AVScoreEntry::Slope, 125);
+    score.setByte(services::AVScoreEntry::HoleScores, 4, 0);
+    score.setByte(services::AVScoreEntry::HoleScores, 5, 17);
+    score.setInteger(services::AVScoreEntry::Handicap, -2);
     scores.push_back(score);
   }
   folder_.writeScores("Club", 1, scores);
@@ -310,7 +310,7 @@ TEST_F(AVToXMLTest, TheEmailExportTakesOnlyTheNamedRosterButUpgradesEveryOldOne)
   EXPECT_EQ(fs::status(emailRoster(1)).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_FALSE(fs::exists(emailPlayer(12)));
   expectDataFilesUnchanged(before, {"Old.av5", "Old.avg"});
-  online::AV5DataFileFormat rosters(folder_.avdata());
+  services::AV5DataFileFormat rosters(folder_.avdata());
   ASSERT_TRUE(rosters.OpenRosterFiles("Old"));
   rosters.GetHeader();
   EXPECT_EQ(rosters.header().integer(AVRosterHeaderRecord::Version), 20070);

@@ -30,12 +30,9 @@ TEST(ExporterCommandLine, SplitsModeAndArgumentAtColons) {
   EXPECT_FALSE(parseExporterCommandLine(""));
 }
 
-TEST(ExporterCommandLine, ModeWordsCompareWithoutCaseAndArgumentsJoinWithBlanks) {
+TEST(ExporterCommandLine, ModeWordsCompareWithoutCase) {
   EXPECT_TRUE(parseExporterCommandLine("EXPORTALL")->isMode("ExportAll"));
   EXPECT_FALSE(parseExporterCommandLine("ExportAllx")->isMode("ExportAll"));
-  const char* argv[] = {"krtoxml", "ExportEmail:a", "b"};
-  EXPECT_EQ(joinArguments(3, argv), "ExportEmail:a b");
-  EXPECT_EQ(joinArguments(1, argv), "");
 }
 
 }  // namespace

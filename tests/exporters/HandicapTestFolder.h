@@ -9,14 +9,14 @@
 
 #include "exporters/ExporterTestFolder.h"
 #include "model/records/CourseRecord.h"
-#include "online/HandicapRecords.h"
+#include "services/handicap/HandicapRecords.h"
 
 namespace kr::exporters::testing {
 
 using model::records::CourseRecord;
-using online::AVGolferRecord;
-using online::AVRosterHeaderRecord;
-using online::AVScoreEntry;
+using services::AVGolferRecord;
+using services::AVRosterHeaderRecord;
+using services::AVScoreEntry;
 using platform::RecordBuffer;
 
 // The n-th test GUID: 32 hexadecimal digits.
@@ -99,7 +99,7 @@ class HandicapTestFolder : public ExporterTestFolder {
     writeRecord(avdata() / (std::string(roster) + ".avg"), n, g);
   }
   void writeScores(const char* roster, long n, const std::vector<RecordBuffer>& entries) const {
-    RecordBuffer list(online::AVScoreListRecord::layout());
+    RecordBuffer list(services::AVScoreListRecord::layout());
     for (std::size_t k = 0; k < entries.size(); ++k)
       std::copy(entries[k].bytes().begin(), entries[k].bytes().end(),
                 list.bytes().begin() + static_cast<long>(k) * AVScoreEntry::kSize);

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "main/IDNumbersInUse.h"
+#include "model/IDNumbersInUse.h"
 #include "model/DataContext.h"
 #include "model/PlayerClass.h"
 #include "model/ProgramClass.h"
@@ -17,10 +17,10 @@ namespace {
 using platform::MessageResult;
 
 void useIds(const std::vector<std::int32_t>& ids) {
-  IDNumbersInUse(0, static_cast<std::int32_t>(ids.size()));
-  for (std::int32_t id : ids) IDNumbersInUse(1, id);
+  model::IDNumbersInUse(0, static_cast<std::int32_t>(ids.size()));
+  for (std::int32_t id : ids) model::IDNumbersInUse(1, id);
 }
-bool inUse(std::int32_t id) { return IDNumbersInUse(10, id) != 0; }
+bool inUse(std::int32_t id) { return model::IDNumbersInUse(10, id) != 0; }
 
 TEST(MemberEditorRules, RosterItemsGiveTheirSlotNumbers) {
   EXPECT_EQ(rosterSlotNumber(rosterItem("Men's Club", 7)), 7);
@@ -94,7 +94,7 @@ TEST(MemberEditorRules, NumbersAnotherCopySavedCountAsInUse) {
 
   noteIdNumbersOnFile(player);
   EXPECT_EQ(player.NameLast(), "Mine");  // the record being edited is untouched
-  EXPECT_EQ(IDNumbersInUse(11, 99999), 8);
+  EXPECT_EQ(model::IDNumbersInUse(11, 99999), 8);
   platform::ScriptedPrompter prompter;
   platform::ScriptedPrompter::Scope scope(prompter);
   const IdCheck check = checkIdNumber("6", kNewMemberOldId, false);

@@ -8,9 +8,10 @@
 #include <map>
 #include <random>
 
-#include "online/AccountPassword.h"
-#include "online/HTTPServices.h"
+#include "services/AccountPassword.h"
+#include "services/HTTPServices.h"
 #include "online/OnlineSettings.h"
+#include "services/OnlineSettings.h"
 #include "online/standin/OnlineFixture.h"
 #include "platform/runtime/ProgramFolder.h"
 #include "platform/runtime/RecordFile.h"
@@ -122,14 +123,14 @@ class BackupRestoreTest : public OnlineFixture {
   fs::path programs() const { return folder / "bin"; }
   fs::path krdata() const { return folder / "KRdata"; }
   fs::path backups() const { return folder / "backups"; }
-  std::unique_ptr<HTTPServices> http;
+  std::unique_ptr<services::HTTPServices> http;
   std::vector<std::pair<std::string, int>> progress;
 
   void SetUp() override {
     OnlineFixture::SetUp();
-    setting(settings::accountserver, host);
-    setting(settings::informationsite, host);
-    setPasswordAsker([](const std::string&) { return std::string("club%20pass"); });
+    setting(services::settings::accountserver, host);
+    setting(services::settings::informationsite, host);
+    services::setPasswordAsker([](const std::string&) { return std::string("club%20pass"); });
     installProgram(programs(), "kr", "2012.00.0000");
     installProgram(programs(), "vantor", "2012.00.0000");
     installProgram(programs(), "pn", "2003.00.0000");
@@ -143,7 +144,7 @@ class BackupRestoreTest : public OnlineFixture {
     http = client();
   }
   void TearDown() override {
-    setPasswordAsker({});
+    services::setPasswordAsker({});
     OnlineFixture::TearDown();
   }
 
@@ -305,7 +306,7 @@ TEST_F(RestoreTest, ADiskRestoreBringsTheBackedUpBytesBack) {
   EXPECT_EQ(prompter.inputs[0].defaultText, "NO");
   ASSERT_EQ(prompter.files.size(), 1u);
   EXPECT_EQ(prompter.files[0].title, "Select file to restore");
-  EXPECT_NEAR(shared::StampToDate(shared::storedSetting(settings::krrestoredate), 0), platform::Now(), 1.0 / 24 / 60);
+  EXPECT_NEAR(shared::StampToDate(shared::storedSetting(services::settings::krrestoredate), 0), platform::Now(), 1.0 / 24 / 60);
   // The data as it was before the restore is kept in the safety archive.
   EXPECT_EQ(sortedEntries(folder / "KRBackup.zzp").size(), original.size());
 

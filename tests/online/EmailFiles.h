@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "online/PlayerXML.h"
-#include "online/RosterXML.h"
+#include "services/exchange/PlayerXML.h"
+#include "services/exchange/RosterXML.h"
 
 namespace kr::online::testing {
 
@@ -17,13 +17,13 @@ struct TestPlayer {
 
 inline void writeEmailFiles(const std::filesystem::path& folder, std::string rosterGuid,
                             const std::vector<TestPlayer>& players, const std::string& currentEvent = "") {
-  RosterXML roster;
+  services::RosterXML roster;
   roster.SetDataPath(folder);
   roster.NewFile(rosterGuid);
   if (!currentEvent.empty()) roster.Setdata("*", "currentevent", 0, currentEvent);
   for (const TestPlayer& player : players) {
     roster.PlayerAddToRoster(player.guid);
-    PlayerXML file;
+    services::PlayerXML file;
     file.SetDataPath(folder);
     file.NewFile(player.guid);
     for (const auto& [element, text] : player.values) file.SetdataXML("*", 2, "<" + element + ">" + text + "</" + element + ">");

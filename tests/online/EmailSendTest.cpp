@@ -2,8 +2,8 @@
 // replies, and the stages that stop the send before anything is sent.
 #include <gtest/gtest.h>
 
-#include "online/AccountPassword.h"
-#include "online/OnlineSettings.h"
+#include "services/AccountPassword.h"
+#include "services/OnlineSettings.h"
 #include "online/EmailFiles.h"
 #include "online/email/DataFields.h"
 #include "online/email/EmailBuild.h"
@@ -19,13 +19,13 @@ namespace settings = online::settings;
 class EmailSendTest : public standin::OnlineFixture {
  protected:
   fs::path xml() const { return folder / "KRDataXML"; }
-  std::unique_ptr<HTTPServices> http;
+  std::unique_ptr<services::HTTPServices> http;
 
   void SetUp() override {
     OnlineFixture::SetUp();
-    setting(settings::accountserver, host);
-    setting(settings::informationsite, host);
-    setPasswordAsker([](const std::string&) { return std::string("club%20pass"); });
+    setting(services::settings::accountserver, host);
+    setting(services::settings::informationsite, host);
+    services::setPasswordAsker([](const std::string&) { return std::string("club%20pass"); });
     fs::create_directories(xml());
     installDataFields(xml());
     std::vector<testing::TestPlayer> players;
@@ -35,7 +35,7 @@ class EmailSendTest : public standin::OnlineFixture {
     http = client();
   }
   void TearDown() override {
-    setPasswordAsker({});
+    services::setPasswordAsker({});
     OnlineFixture::TearDown();
   }
 

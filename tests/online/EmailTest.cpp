@@ -279,7 +279,7 @@ TEST_F(EmailPlayersTest, SelectAllMarksEveryPlayerAndATickRemovedLeavesAnEmptyFl
 
   rows = LoadRecipients(folder.path(), "R1", FlagMode::SelectAll);
   EXPECT_TRUE((*rows)[0].send && (*rows)[1].send);
-  PlayerXML file;
+  services::PlayerXML file;
   file.SetDataPath(folder.path());
   ASSERT_TRUE(file.OpenFile("p2"));
   EXPECT_EQ(file.data("*", "emailflag"), "Y");
@@ -299,7 +299,7 @@ TEST_F(EmailPlayersTest, SelectAllMarksEveryPlayerAndATickRemovedLeavesAnEmptyFl
 TEST_F(EmailPlayersTest, AnEditedAddressIsStoredTrimmedAndMarkedAndABadOneIsCleared) {
   writeEmailFiles(folder.path(), "R1", {player("p1", "Al", "old@x.example")});
   EXPECT_EQ(StoreEmailAddress(folder.path(), "p1", "  new@x.example "), "new@x.example");
-  PlayerXML file;
+  services::PlayerXML file;
   file.SetDataPath(folder.path());
   ASSERT_TRUE(file.OpenFile("p1"));
   EXPECT_EQ(file.data("*", "email"), "new@x.example");

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
-#include "online/OnlineSettings.h"
+#include "services/OnlineSettings.h"
 #include "online/standin/OnlineFixture.h"
 #include "online/tarvish/BuilderMenu.h"
 #include "online/tarvish/TarvishSettings.h"
@@ -85,7 +85,7 @@ class PublishDesignerSite : public standin::OnlineFixture {
     OnlineFixture::SetUp();
     fs::create_directories(folder / "XML");
     folder.write("customer.xml", standin::OnlineServices::customerFileFor("kavro", host));
-    setting(settings::lasttimecustomerfiledownloaded, shared::DateToStamp(platform::Now()));
+    setting(services::settings::lasttimecustomerfiledownloaded, shared::DateToStamp(platform::Now()));
     setting(settings::tzhostpairs, "other.example=elsewhere.example;" + host + "=public.example");
     setting(settings::secondsite, host);
     data = folder / "VNData";

@@ -4,8 +4,8 @@
 
 #include <fstream>
 
-#include "online/AccountPassword.h"
-#include "online/OnlineSettings.h"
+#include "services/AccountPassword.h"
+#include "services/OnlineSettings.h"
 #include "online/signups/SignupService.h"
 #include "online/standin/OnlineFixture.h"
 
@@ -16,21 +16,21 @@ namespace fs = std::filesystem;
 
 class SignupServiceTest : public standin::OnlineFixture {
  protected:
-  std::unique_ptr<HTTPServices> http;
+  std::unique_ptr<services::HTTPServices> http;
   std::vector<std::string> opened;
   std::unique_ptr<SignupService> service;
 
   void SetUp() override {
     OnlineFixture::SetUp();
-    setting(settings::accountserver, host);
-    setting(settings::informationsite, host);
-    setPasswordAsker([](const std::string&) { return std::string("club%20pass"); });
+    setting(services::settings::accountserver, host);
+    setting(services::settings::informationsite, host);
+    services::setPasswordAsker([](const std::string&) { return std::string("club%20pass"); });
     http = client();
     service = std::make_unique<SignupService>(*http, folder.path(), "00123",
                                               [this](const std::string& address) { opened.push_back(address); });
   }
   void TearDown() override {
-    setPasswordAsker({});
+    services::setPasswordAsker({});
     OnlineFixture::TearDown();
   }
   void serve(const std::string& name, const std::string& content) {

@@ -2,7 +2,7 @@
 // layout the main program's import wizard reads.
 #include <gtest/gtest.h>
 
-#include "main/import/ImportSettings.h"
+#include "shared/ImportSettings.h"
 #include "online/signups/SignupSheet.h"
 #include "platform/prompt/ScriptedPrompter.h"
 #include "platform/runtime/BasicDate.h"
@@ -114,12 +114,12 @@ class SignupImportTest : public ::testing::Test {
 TEST_F(SignupImportTest, TheLayoutReadsBackInTheImportWizardAndIsKeptOnASecondImport) {
   ASSERT_EQ(WriteSignupImport(folder.path(), "Spring", table, {"Spring"}), SignupImportResult::Imported);
   EXPECT_EQ(TempFolder::read(xml("signups.txt")), "05/10/2012\tCard\tAnn\tF\t555\r\n");
-  const main::import::ImportSettings settings = main::import::readImportSettings(xml("Spring.imp"));
+  const shared::ImportSettings settings = shared::readImportSettings(xml("Spring.imp"));
   EXPECT_EQ(settings.destination, "");
   EXPECT_EQ(settings.file, xml("signups.txt").string());
   EXPECT_EQ(settings.startRow, 1);
-  EXPECT_EQ(settings.delimiter, main::import::kTabDelimiter);
-  EXPECT_EQ(settings.qualifier, main::import::kNoQualifier);
+  EXPECT_EQ(settings.delimiter, shared::kTabDelimiter);
+  EXPECT_EQ(settings.qualifier, shared::kNoQualifier);
   EXPECT_EQ(settings.fields, (std::vector<std::string>{"(None)", "(None)", "First name",
                                                        "Sex -- Male indicated by M or 0, Female indicated by F,W, or 1",
                                                        "Home Phone"}));

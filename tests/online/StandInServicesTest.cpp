@@ -26,12 +26,12 @@ void zipFiles(const std::filesystem::path& archive, const std::vector<std::pair<
 TEST_F(StandInServices, TheLoginHandshakeEchoesTheServicePassword) {
   auto http = client();
   const std::string login = host + standin::OnlineServices::kLoginPath;
-  const Queries query{{"idclub", "00123"}, {"product", "backup"}};
-  EXPECT_EQ(HTTPServices::RequestQueryString("pw", http->WebService(login, "kavro", "", query)), "kavro");
-  EXPECT_NE(HTTPServices::RequestQueryString("pw", http->WebService(login, "other", "", query)), "kavro");
+  const services::Queries query{{"idclub", "00123"}, {"product", "backup"}};
+  EXPECT_EQ(services::HTTPServices::RequestQueryString("pw", http->WebService(login, "kavro", "", query)), "kavro");
+  EXPECT_NE(services::HTTPServices::RequestQueryString("pw", http->WebService(login, "other", "", query)), "kavro");
   services.wrongLoginPassword = true;
-  EXPECT_NE(HTTPServices::RequestQueryString("pw", http->WebService(login, "kavro", "", query)), "kavro");
-  EXPECT_EQ(HTTPServices::RequestQueryString("pw", http->WebService(host + "/infofromweb/IsWebSiteUp.ashx", "kavro", "")),
+  EXPECT_NE(services::HTTPServices::RequestQueryString("pw", http->WebService(login, "kavro", "", query)), "kavro");
+  EXPECT_EQ(services::HTTPServices::RequestQueryString("pw", http->WebService(host + "/infofromweb/IsWebSiteUp.ashx", "kavro", "")),
             "kavro");
 }
 
@@ -71,7 +71,7 @@ TEST_F(StandInServices, ABackupGoesUpInPiecesAndIsListedInTheRestoreHeader) {
 TEST_F(StandInServices, TransactionFilesAreListedUntilArchived) {
   auto http = client();
   const std::string url = host + "/WebServices/AVWebService.aspx";
-  const Queries club{{"idclub", "00123"}};
+  const services::Queries club{{"idclub", "00123"}};
   EXPECT_EQ(http->WebService(url, "kavro", "ArchiveTransactionFile", club), "Nothing");
   services.transactionFiles = {"t1.xml", "t2.xml"};
   EXPECT_EQ(http->WebService(url, "kavro", "ArchiveTransactionFile", club), "Archived:t1.xml,t2.xml");
@@ -83,7 +83,7 @@ TEST_F(StandInServices, TransactionFilesAreListedUntilArchived) {
 TEST_F(StandInServices, TransactionFilesDroppedIntoAFolderAreServedOnceToTheNextSynchronisation) {
   auto http = client();
   const std::string url = host + "/WebServices/AVWebService.aspx";
-  const Queries club{{"idclub", "00123"}};
+  const services::Queries club{{"idclub", "00123"}};
   services.transactionsFolder = folder / "dropped";
   std::filesystem::create_directories(folder / "dropped");
   folder.write("dropped/t1.xml", "<transactions/>");

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "online/SqueezeSpaces.h"
 #include "support/TempFolder.h"
 
 namespace kr::online {
@@ -81,13 +80,6 @@ TEST(StartUp, AnEmailLineWithoutItsFieldsIsRefused) {
   EXPECT_EQ(readCommandLine("KR:00123:email:selected:key", folder.path()).refusal, "");
 }
 
-TEST(StartUp, ArgumentsAreJoinedWithBlanks) {
-  EXPECT_EQ(joinArguments({}), "");
-  EXPECT_EQ(joinArguments({"KR:00123:tarvishupload:View:Roster"}), "KR:00123:tarvishupload:View:Roster");
-  EXPECT_EQ(joinArguments({"KR:00123:tarvishupload:View:Men's", "club", "list"}),
-            "KR:00123:tarvishupload:View:Men's club list");
-}
-
 TEST(StartUp, RestartProductStartsTheCallingProduct) {
   using platform::ProgramStart;
   EXPECT_EQ(restartProgramFor("KR", ""), (ProgramStart{"KR.EXE", ""}));
@@ -109,15 +101,6 @@ TEST(StartUp, TheEmailServiceStartsTheCallersExporter) {
   EXPECT_EQ(exporterFor("AV:00123:email:selected:ROSTERID"), (ProgramStart{"AVtoXML.EXE", "ExportEmail:ROSTERID"}));
   EXPECT_EQ(exporterFor("PN:00123:email:selected:key"), (ProgramStart{"PNtoXML.EXE", "E:1"}));
   EXPECT_FALSE(exporterFor("VN:00123:email:selected:key"));
-}
-
-TEST(SqueezeSpaces, RunsOfBlanksBecomeOneAndLineBreaksGo) {
-  std::string text = "a     b\r\nc";
-  EXPECT_EQ(SqueezeSpaces(text), "a bc");
-  EXPECT_EQ(text, "a b\r\nc");
-  std::string plain = "  x  \r\n\r\n  y ";
-  EXPECT_EQ(SqueezeSpaces(plain), " x  y ");
-  EXPECT_EQ(plain, " x \r\n\r\n y ");
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "online/OnlineSettings.h"
+#include "services/OnlineSettings.h"
 #include "online/standin/OnlineFixture.h"
 #include "online/update/UpdateSettings.h"
 #include "platform/runtime/Sha256.h"
@@ -33,7 +33,7 @@ class UpdateFromWebTest : public standin::OnlineFixture {
     fs::create_directories(folder / "KRdata");
     shared::CreateEmptyConfigFiles("KR", folder / "KRdata");
     shared::OpenConfigFiles("KR", folder / "KRdata");
-    setting(settings::informationsite, host);
+    setting(services::settings::informationsite, host);
     setting(settings::release, "4");
     update.SetProgramPath(folder.path());
     update.showWindow = [this] { ++windowsShown; };

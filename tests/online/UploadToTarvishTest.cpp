@@ -3,9 +3,8 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
-#include "online/OnlineSettings.h"
+#include "services/OnlineSettings.h"
 #include "online/standin/OnlineFixture.h"
-#include "online/tarvish/LinkEmailAddresses.h"
 #include "online/tarvish/PageNames.h"
 #include "online/tarvish/TarvishSettings.h"
 #include "platform/grid/GridFile.h"
@@ -51,22 +50,6 @@ TEST(PageNames, WebPageFileKeepsLettersDigitsBlanksBracketsAndDashes) {
   EXPECT_EQ(builderCustomerNumber("00000"), "0");
 }
 
-TEST(LinkEmailAddresses, WordsWithAnAtAndADotAfterItBecomeMailLinks) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"Mail pro@club.com now", "Mail <a href=\"mailto:pro@club.com\">pro@club.com</a> now"},
-      {"<td>pro@club.com\r\n", "<td><a href=\"mailto:pro@club.com\">pro@club.com</a>\r\n"},
-      {"a@b.com;c@d.com next", "<a href=\"mailto:a@b.com;c@d.com\">a@b.com;c@d.com</a> next"},
-      {"x;a@b.com", "x;<a href=\"mailto:a@b.com\">a@b.com</a>"},
-      {"user@localhost here", "user@localhost here"},
-      {"@club.com", "@club.com"},
-      {"pro@ .com", "pro@ .com"},
-      {"x@y.com\"onmouseover=\"alert(1)",
-       "<a href=\"mailto:x@y.com&quot;onmouseover=&quot;alert(1)\">x@y.com\"onmouseover=\"alert(1)</a>"},
-      {"o'neil@club.com", "<a href=\"mailto:o&#39;neil@club.com\">o'neil@club.com</a>"},
-  };
-  for (const auto& [text, linked] : cases) EXPECT_EQ(LinkEmailAddresses(text), linked) << text;
-}
-
 class UploadToTarvishTest : public OnlineFixture {
  protected:
   fs::path xml;
@@ -78,7 +61,7 @@ class UploadToTarvishTest : public OnlineFixture {
     xml = folder / "XML";
     fs::create_directories(xml);
     folder.write("customer.xml", standin::OnlineServices::customerFileFor("kavro", host));
-    setting(settings::lasttimecustomerfiledownloaded, shared::DateToStamp(platform::Now()));
+    setting(services::settings::lasttimecustomerfiledownloaded, shared::DateToStamp(platform::Now()));
     serverIndex = services.root() / "webdata" / "123" / "~index.xml";
     writeIndex({{"Results", "20240612101500"}, {"Ladies day", "20240501000000"}});
   }
@@ -149,7 +132,7 @@ TEST_F(UploadToTarvishTest, ASiteThatIsNotThereAsksToCreateIt) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     c.arrange();
-    setting(settings::lasttimecustomerfiledownloaded, shared::DateToStamp(platform::Now()));
+    setting(services::settings::lasttimecustomerfiledownloaded, shared::DateToStamp(platform::Now()));
     prompter.messages.clear();
     opened.clear();
     prompter.messageAnswers = {c.answer};
@@ -158,7 +141,7 @@ TEST_F(UploadToTarvishTest, ASiteThatIsNotThereAsksToCreateIt) {
     ASSERT_EQ(prompter.messages.size(), 1u);
     EXPECT_EQ(prompter.messages[0].title, "Create Website?");
     EXPECT_EQ(stamp(settings::lasttimeindexfiledownloaded), "19000101000000");
-    EXPECT_EQ(stamp(settings::lasttimecustomerfiledownloaded) == "19000101000000", c.customerStampReset);
+    EXPECT_EQ(stamp(services::settings::lasttimecustomerfiledownloaded) == "19000101000000", c.customerStampReset);
     EXPECT_EQ(opened.size(), c.answer == MessageResult::Yes ? 1u : 0u);
   }
 }
@@ -256,7 +239,7 @@ TEST_F(UploadToTarvishTest, TheAnswersOfUploadAndRegistrationSetTheStamps) {
     const std::string fresh = shared::DateToStamp(platform::Now());
     setting(settings::lasttimeindexfiledownloaded, fresh);
     setting(settings::serverurl, host);
-    setting(settings::lasttimecustomerfiledownloaded, fresh);
+    setting(services::settings::lasttimecustomerfiledownloaded, fresh);
     const std::string uploadAnswer = c.upload;
     server.route("/UploadZippedFile.aspx", [uploadAnswer](const standin::Request&) {
       standin::Reply reply;
@@ -274,7 +257,7 @@ TEST_F(UploadToTarvishTest, TheAnswersOfUploadAndRegistrationSetTheStamps) {
     ASSERT_TRUE(upload.Load(*http));
     EXPECT_EQ(upload.Save("Page", *http), UploadToTarvishRules::SaveOutcome::End);
     EXPECT_EQ(stamp(settings::lasttimeindexfiledownloaded) == "19000101000000", c.indexReset);
-    EXPECT_EQ(stamp(settings::lasttimecustomerfiledownloaded) == "19000101000000", c.customerReset);
+    EXPECT_EQ(stamp(services::settings::lasttimecustomerfiledownloaded) == "19000101000000", c.customerReset);
   }
 }
 

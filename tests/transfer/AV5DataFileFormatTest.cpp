@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "model/RawRecord.h"
-#include "online/HandicapRecords.h"
+#include "services/handicap/HandicapRecords.h"
 #include "shared/DateStamps.h"
 
 namespace kr::transfer {
@@ -67,7 +67,7 @@ struct RosterFixture {
     files.GetGolfer(1);
     files.GetScoreHistory(1);
     files.BlankScoreRecord();
-    files.scoreEntry().setDate(online::AVScoreEntry::Played, played);
+    files.scoreEntry().setDate(services::AVScoreEntry::Played, played);
     files.scoreEntry().bytes()[39] = mark;
     files.scoreEntry().bytes()[40] = 9;
     files.AddScoreToHistory();
@@ -134,7 +134,7 @@ TEST(AV5DataFileFormatTest, AHeaderSaveWritesOnlyItsFirst781Bytes) {
   const auto before = readFile(f.avdata / "CLUB.av5");
   ASSERT_TRUE(f.files.OpenRosterFiles("club"));
   f.files.GetHeader();
-  f.files.header().setByte(online::AVRosterHeaderRecord::Changed, 1);
+  f.files.header().setByte(services::AVRosterHeaderRecord::Changed, 1);
   f.files.SaveHeader();
   const auto after = readFile(f.avdata / "CLUB.av5");
   ASSERT_EQ(after.size(), kFullHeader);
@@ -171,14 +171,14 @@ TEST(AV5DataFileFormatTest, FindGolferRecordGivesTheLowestRecordAndLeavesItInThe
   f.golfers({5, 8, 0, 8, 12});
   ASSERT_TRUE(f.files.OpenRosterFiles("CLUB"));
   EXPECT_EQ(f.files.FindGolferRecord(8), 2);
-  EXPECT_EQ(f.files.golfer().longValue(online::AVGolferRecord::IDNumber), 8);
+  EXPECT_EQ(f.files.golfer().longValue(services::AVGolferRecord::IDNumber), 8);
   EXPECT_EQ(f.files.FindGolferRecord(0), 3);  // in use is not tested
   EXPECT_EQ(f.files.FindGolferRecord(99), 0);
-  EXPECT_EQ(f.files.golfer().longValue(online::AVGolferRecord::IDNumber), 12);  // the last record
+  EXPECT_EQ(f.files.golfer().longValue(services::AVGolferRecord::IDNumber), 12);  // the last record
 
   // A save that changes a golfer's ID number is found at once.
   f.files.GetGolfer(1);
-  f.files.golfer().setLong(online::AVGolferRecord::IDNumber, 99);
+  f.files.golfer().setLong(services::AVGolferRecord::IDNumber, 99);
   f.files.SaveGolfer(1);
   EXPECT_EQ(f.files.FindGolferRecord(99), 1);
   EXPECT_EQ(f.files.FindGolferRecord(5), 0);
@@ -271,11 +271,11 @@ TEST(AV5DataFileFormatTest, APostedScoreReadsInTheOnlineTableWithPuttsFairwaysAn
   const auto list = readFile(f.avdata / "CLUB.avs");
   std::vector<std::string> stamps;
   for (int k = 0; k < 3; ++k) {
-    platform::RecordBuffer entry(online::AVScoreEntry::layout());
+    platform::RecordBuffer entry(services::AVScoreEntry::layout());
     std::copy_n(list.begin() + k * kEntry, kEntry, entry.bytes().begin());
     EXPECT_EQ(entry.bytes()[39], 33 - k);  // putts
     EXPECT_EQ(entry.bytes()[40], 9);       // fairways
-    stamps.push_back(shared::DateToStamp(entry.date(online::AVScoreEntry::Stamp)));
+    stamps.push_back(shared::DateToStamp(entry.date(services::AVScoreEntry::Stamp)));
   }
   const std::string day = shared::DateToStamp(platform::Date{46000}).substr(0, 8);
   EXPECT_EQ(stamps, (std::vector<std::string>{day + "103017", day + "103016", day + "103015"}));

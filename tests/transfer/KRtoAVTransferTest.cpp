@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "ScoreFixture.h"
-#include "online/HandicapRecords.h"
-#include "online/HandicapScoreList.h"
+#include "services/handicap/HandicapRecords.h"
+#include "services/handicap/HandicapScoreList.h"
 #include "platform/runtime/BasicText.h"
 #include "shared/DateStamps.h"
 #include "transfer/KRtoAVLists.h"
@@ -129,9 +129,9 @@ TEST(KRtoAVTransferTest, TheStampIsFoundByTheOnlineLookup) {
   f.player(101, "Men", [](model::PlayerClass& p) { Scores::card(p, 1, 4); });
   f.run(f.choices(1, 2));
   const auto all = readFile(f.avdata() / "CLUB.avs");
-  platform::RecordBuffer history(online::AVScoreListRecord::layout());
+  platform::RecordBuffer history(services::AVScoreListRecord::layout());
   std::memcpy(history.bytes().data(), all.data(), kHistory);
-  EXPECT_EQ(shared::DateToStamp(online::ScoreStamp(history, 1)), shared::DateToStamp(kNow));
+  EXPECT_EQ(shared::DateToStamp(services::ScoreStamp(history, 1)), shared::DateToStamp(kNow));
 }
 
 TEST(KRtoAVTransferTest, CountsAndListsInTheirOrderAndTheNoticesAfter) {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "LeagueFixture.h"
-#include "main/IDNumbersInUse.h"
+#include "model/IDNumbersInUse.h"
 #include "model/DataContext.h"
 #include "model/PlayerClass.h"
 #include "model/ProgramClass.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/AllProgramsClass.h"
+#include "shared/AllProgramsClass.h"
 #include "support/TempFolder.h"
 
 namespace kr::updater {
@@ -24,7 +24,7 @@ TEST(UpdaterFonts, BlankEntriesMeanTheDefaultAndInternalFontKeepsTheDesign) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.first) + " / " + c.second);
-    editor::AllProgramsClass record("/nonexistent");
+    shared::AllProgramsClass record("/nonexistent");
     record.SetFontType(1, c.first);
     record.SetFontType(2, c.second);
     const auto fonts = updaterFonts(record);
@@ -39,7 +39,7 @@ TEST(UpdaterFonts, BlankEntriesMeanTheDefaultAndInternalFontKeepsTheDesign) {
 TEST(UpdaterFonts, ARecordOfZeroBytesGivesTheDefaultFonts) {
   const kr::testing::TempFolder folder;
   folder.write("allprograms.dat", std::string(540, '\0'));
-  editor::AllProgramsClass record(folder.path());
+  shared::AllProgramsClass record(folder.path());
   ASSERT_TRUE(record.GetMasterRecord());
   const auto fonts = updaterFonts(record);
   ASSERT_TRUE(fonts);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "online/FilesCopyMoveList.h"
-#include "online/ZIPServices.h"
+#include "services/FilesCopyMoveList.h"
+#include "services/ZIPServices.h"
 #include "platform/runtime/AtomicFile.h"
 #include "platform/runtime/BasicText.h"
 #include "platform/zip/ZipArchive.h"
@@ -45,7 +45,7 @@ BackupNotice backupNoticeFor(int zipResult, std::string_view doing) {
   const std::string what(doing);
   if (zipResult == 150) return {"Disk full while " + what + ".", false};
   if (zipResult == 280) return {"Problem with the temporary file.", false};
-  const online::ZIPServices::Notice notice = online::ZIPServices::noticeFor(zipResult, what);
+  const services::ZIPServices::Notice notice = services::ZIPServices::noticeFor(zipResult, what);
   return {notice.text, notice.warning};
 }
 
@@ -55,7 +55,7 @@ WebBackupResult backupWebsite(const WebBackupPlan& plan) {
   shared::RemoveFile(temporary);
   const std::vector<fs::path> files = websiteFiles(plan.websiteFolder);
   for (const fs::path& file : files)
-    if (online::FilesCopyMoveList::inUse(file)) return {Outcome::FileInUse, 0, file};
+    if (services::FilesCopyMoveList::inUse(file)) return {Outcome::FileInUse, 0, file};
   if (!files.empty()) {
     const int result = static_cast<int>(platform::zipFiles(files, temporary));
     if (result > 0) return {Outcome::TemporaryFailed, result, {}};

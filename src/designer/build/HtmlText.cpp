@@ -1,6 +1,6 @@
 #include "designer/build/HtmlText.h"
 
-#include "online/ExchangeFileXML.h"
+#include "services/exchange/ExchangeFileXML.h"
 #include "platform/runtime/BasicText.h"
 
 namespace kr::designer {
@@ -46,7 +46,7 @@ std::string escapedCellText(std::string_view text) {
   return out;
 }
 
-std::string plainTextHtml(std::string_view text) { return online::xmlAttributeText(text); }
+std::string plainTextHtml(std::string_view text) { return services::xmlAttributeText(text); }
 
 std::string declaringCharset(std::string page) {
   if (findNoCase(std::string_view(page).substr(0, 1024), "charset") == std::string_view::npos)

@@ -1,10 +1,10 @@
 #include "designer/build/PageBuildRoutines.h"
 
 #include "designer/build/HtmlText.h"
-#include "designer/build/LinkEmailAddresses.h"
+#include "services/htmlpage/LinkEmailAddresses.h"
 #include "designer/store/PageId.h"
 #include "designer/store/SiteFolders.h"
-#include "online/SqueezeSpaces.h"
+#include "services/htmlpage/SqueezeSpaces.h"
 #include "platform/runtime/AtomicFile.h"
 #include "platform/runtime/BasicText.h"
 #include "platform/runtime/ProgramFolder.h"
@@ -53,8 +53,8 @@ void fillBoxedCell(std::string& page, std::string_view marker, platform::GridMod
 }
 
 std::string finishedPage(std::string_view text) {
-  std::string linked = LinkEmailAddresses(text);
-  return online::SqueezeSpaces(linked);
+  std::string linked = services::LinkEmailAddresses(text);
+  return services::SqueezeSpaces(linked);
 }
 
 fs::path builtPagePath(const SiteFolders& folders, std::string_view pageId) {

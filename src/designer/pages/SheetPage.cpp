@@ -1,14 +1,14 @@
 #include "designer/pages/SheetPage.h"
 
 #include "designer/build/HtmlText.h"
-#include "designer/build/LinkEmailAddresses.h"
+#include "services/htmlpage/LinkEmailAddresses.h"
 #include "designer/store/PageFiles.h"
 #include "designer/store/PageId.h"
 #include "designer/store/SiteFolders.h"
 #include "designer/store/WebSiteXML.h"
-#include "online/SqueezeSpaces.h"
-#include "online/htmlpage/HTMLCompress.h"
-#include "online/htmlpage/HtmlTokens.h"
+#include "services/htmlpage/SqueezeSpaces.h"
+#include "services/htmlpage/HTMLCompress.h"
+#include "services/htmlpage/HtmlTokens.h"
 #include "platform/runtime/AtomicFile.h"
 #include "platform/runtime/BasicText.h"
 #include "platform/runtime/ProgramFolder.h"
@@ -26,7 +26,7 @@ enum class Part { Missing, Added, Failed };
 
 class PageParts {
  public:
-  PageParts(const SiteFolders& folders, std::string_view pageId, std::string caption, const online::PartShow& show)
+  PageParts(const SiteFolders& folders, std::string_view pageId, std::string caption, const services::PartShow& show)
       : folders_(folders), pageId_(pageId), caption_(std::move(caption)), show_(show) {}
 
   // Converts one part file and appends it; header, title and footer get the options for a
@@ -43,7 +43,7 @@ class PageParts {
     if (!compress_.CompressHTMLFile(classes_)) return Part::Failed;
     std::optional<std::string> text = shared::ReadWholeFile(html);
     if (!text) return Part::Failed;
-    if (fullWidth) online::replaceFirstNoCase(*text, "<TABLE ", "<TABLE WIDTH=\"100%\"");
+    if (fullWidth) services::replaceFirstNoCase(*text, "<TABLE ", "<TABLE WIDTH=\"100%\"");
     page += *text;
     return Part::Added;
   }
@@ -52,8 +52,8 @@ class PageParts {
   const SiteFolders& folders_;
   std::string pageId_;
   std::string caption_;
-  const online::PartShow& show_;
-  online::HTMLCompress compress_;
+  const services::PartShow& show_;
+  services::HTMLCompress compress_;
   long classes_ = 0;
   long pictures_ = 0;
 };
@@ -88,7 +88,7 @@ std::string textBodyHtml(std::string_view text) {
 }
 
 SheetPageBuild buildSheetPage(const SiteFolders& folders, std::string_view pageId, SheetBody body,
-                              std::string_view pageName, const online::PartShow& show) {
+                              std::string_view pageName, const services::PartShow& show) {
   SheetPageBuild result;
   if (!isPageId(pageId)) return result;
   PageParts parts(folders, pageId, "Building page " + std::string(pageName), show);
@@ -109,15 +109,15 @@ SheetPageBuild buildSheetPage(const SiteFolders& folders, std::string_view pageI
   }
   if (failed(parts.append(".ssf", true, page))) return result;
 
-  if (body != SheetBody::GridWithoutStyleSheet) page = std::string(kStyleSheetImport) + LinkEmailAddresses(page);
-  if (body == SheetBody::Grid) page = online::SqueezeSpaces(page);
+  if (body != SheetBody::GridWithoutStyleSheet) page = std::string(kStyleSheetImport) + services::LinkEmailAddresses(page);
+  if (body == SheetBody::Grid) page = services::SqueezeSpaces(page);
   const fs::path built = folders.website / (std::string(pageId) + ".htm");
   result.written = platform::writeFileAtomically(built, declaringCharset(std::move(page)));
   placePictures(folders, pageId);
   return result;
 }
 
-bool buildSheetPageOfRecord(WebSiteXML& site, std::string_view pageId, SheetBody body, const online::PartShow& show) {
+bool buildSheetPageOfRecord(WebSiteXML& site, std::string_view pageId, SheetBody body, const services::PartShow& show) {
   const SheetPageBuild result = buildSheetPage(siteFoldersOfDataFolder(site.DataPath()), pageId, body, site.PageName(), show);
   if (result.written) site.SetPageUploadNeeded(false);
   return result.bodyBuilt;

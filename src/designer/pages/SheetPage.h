@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "online/tarvish/TarvishPage.h"
+#include "services/htmlpage/TarvishPage.h"
 
 namespace kr::designer {
 
@@ -32,12 +32,12 @@ std::string textBodyHtml(std::string_view text);
 // "Building page <name>". A grid-body page whose conversion fails after a part was read is
 // not written.
 SheetPageBuild buildSheetPage(const SiteFolders& folders, std::string_view pageId, SheetBody body,
-                              std::string_view pageName, const online::PartShow& show = {});
+                              std::string_view pageName, const services::PartShow& show = {});
 
 // Action 2 for the page whose record is open: builds it and marks it built ("upload" N) only
 // when the page was written, so a page that could not be written is built again next time.
 // True when a body part went into the page.
 bool buildSheetPageOfRecord(WebSiteXML& site, std::string_view pageId, SheetBody body,
-                            const online::PartShow& show = {});
+                            const services::PartShow& show = {});
 
 }  // namespace kr::designer

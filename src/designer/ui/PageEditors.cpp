@@ -11,7 +11,7 @@
 #include "designer/store/WebSiteXML.h"
 #include "designer/ui/DocumentEditor.h"
 #include "designer/ui/PageGrid.h"
-#include "online/ui/HTMLCompressWindow.h"
+#include "services/ui/HTMLCompressWindow.h"
 #include "platform/runtime/BasicText.h"
 #include "sheeteditor/ui/SpreadSheetEditor.h"
 
@@ -115,8 +115,8 @@ void PageEditors::sheetAction(int action, std::string_view pageId) {
       site_.SetPageUploadNeeded(true);
       break;
     case 2: {
-      if (!compressWindow_) compressWindow_ = std::make_unique<online::HTMLCompressWindow>();
-      const auto show = [this](const std::string& caption, online::HTMLCompress& compress) {
+      if (!compressWindow_) compressWindow_ = std::make_unique<services::HTMLCompressWindow>();
+      const auto show = [this](const std::string& caption, services::HTMLCompress& compress) {
         compressWindow_->showPart(caption, compress);
       };
       buildSheetPageOfRecord(site_, pageId, static_cast<SheetBody>(sheet.FileTypeIsWhat()), show);

@@ -22,7 +22,7 @@ class QWidget;
 namespace kr::sheeteditor::ui {
 class SpreadSheetEditor;
 }
-namespace kr::online {
+namespace kr::services {
 class HTMLCompressWindow;
 }
 
@@ -81,7 +81,7 @@ class PageEditors : public QObject {
   Editors editors_;
   QMenuBar* menuBar_ = nullptr;
   std::string activeProgram_;
-  std::unique_ptr<online::HTMLCompressWindow> compressWindow_;
+  std::unique_ptr<services::HTMLCompressWindow> compressWindow_;
 };
 
 }  // namespace kr::designer::ui

@@ -14,7 +14,7 @@
 #include "designer/ui/PageGrid.h"
 #include "designer/ui/PageTypeEditor.h"
 #include "designer/ui/WebDesign.h"
-#include "main/StatusLevelText.h"
+#include "shared/StatusLevelText.h"
 #include "platform/prompt/Prompter.h"
 #include "sheeteditor/ui/SpreadSheetEditor.h"
 
@@ -42,7 +42,7 @@ class WindowBuildHost : public SiteBuildHost {
     window_.ShowPage(std::string(pageId), false, force);
   }
   void status(const std::string& text) override {
-    window_.setStatusText(text.empty() ? main::StatusLevelText(0, "") : main::StatusLevelText(1, text));
+    window_.setStatusText(text.empty() ? shared::StatusLevelText(0, "") : shared::StatusLevelText(1, text));
   }
   PageLink buildShownPage(std::string_view type, std::string_view pageId, long menuItem) override {
     PageLink link;

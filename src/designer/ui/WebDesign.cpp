@@ -24,7 +24,7 @@
 #include "designer/ui/InfoForm.h"
 #include "designer/ui/PageTypeEditor.h"
 #include "designer/ui/ShippedTemplates.h"
-#include "online/OnlineSettings.h"
+#include "services/OnlineSettings.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/runtime/BasicText.h"
 #include "platform/runtime/ProgramFolder.h"
@@ -230,8 +230,8 @@ void WebDesign::firstTick() {
     if (pageTree_->topLevelItemCount() > 0) pageTree_->setCurrentItem(pageTree_->topLevelItem(0));
   }
   sendKeyBoardMacro();
-  if (!shared::storedSetting(online::settings::vnrestoredate).empty()) {
-    shared::writeSetting(online::settings::vnrestoredate, "");
+  if (!shared::storedSetting(services::settings::vnrestoredate).empty()) {
+    shared::writeSetting(services::settings::vnrestoredate, "");
     removeFolderFiles(folders_.website);
     BuildSite(2, true);
     platform::showMessage("Restore complete", "Notice", platform::MessageButtons::Ok,

@@ -18,7 +18,7 @@
 #include "designer/ui/WebDesign.h"
 #include "designer/ui/WebInfo.h"
 #include "designer/ui/WebNewPage.h"
-#include "online/ui/InternetSetup.h"
+#include "services/ui/InternetSetup.h"
 #include "platform/grid/GridModel.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/runtime/BasicText.h"
@@ -188,7 +188,7 @@ void WebDesign::runCommand(DesignerCommand command) {
     case C::InsertLogo: return insertLogo();
     case C::DeleteLogo: return deleteLogo();
     case C::InternetSetup: {
-      online::InternetSetup dialog(this);
+      services::InternetSetup dialog(this);
       dialog.exec();
       return;
     }

@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QStringList>
 
-#include "editor/AllProgramsClass.h"
+#include "shared/AllProgramsClass.h"
 #include "editor/ui/EditorStartUp.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/runtime/ProgramFolder.h"
@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
   kr::platform::QtPrompter prompter;
   kr::platform::setPrompter(&prompter);
   const std::filesystem::path programFolder = kr::platform::programFolder();
-  kr::editor::AllProgramsClass fonts(programFolder);
+  kr::shared::AllProgramsClass fonts(programFolder);
   const QString commandLine = QApplication::arguments().mid(1).join(' ');
   int code = 0;
   if (const auto window = kr::editor::ui::startEditor(programFolder, commandLine.toStdString(), fonts)) code = app.exec();

@@ -17,7 +17,7 @@ std::filesystem::path editorDataFolder(const std::filesystem::path& programFolde
 }
 
 std::unique_ptr<SpreadSheetEditorForm> startEditor(const std::filesystem::path& programFolder,
-                                                   std::string_view commandLine, AllProgramsClass& fonts,
+                                                   std::string_view commandLine, shared::AllProgramsClass& fonts,
                                                    EditorStartOptions options) {
   const std::optional<EditorCommandLine> command = readEditorCommandLine(commandLine);
   if (!command) return nullptr;

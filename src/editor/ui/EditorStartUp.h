@@ -10,7 +10,7 @@
 #include <memory>
 #include <string_view>
 
-#include "editor/AllProgramsClass.h"
+#include "shared/AllProgramsClass.h"
 #include "editor/ui/SpreadSheetEditorForm.h"
 
 namespace kr::editor::ui {
@@ -21,7 +21,7 @@ struct EditorStartOptions {
 };
 
 std::unique_ptr<SpreadSheetEditorForm> startEditor(const std::filesystem::path& programFolder,
-                                                   std::string_view commandLine, AllProgramsClass& fonts,
+                                                   std::string_view commandLine, shared::AllProgramsClass& fonts,
                                                    EditorStartOptions options = {});
 
 // The editor's data folder, VNData in the program folder, created when missing.

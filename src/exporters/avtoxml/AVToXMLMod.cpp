@@ -8,8 +8,8 @@
 #include "exporters/avtoxml/HandicapPlayerFile.h"
 #include "exporters/avtoxml/HandicapRosterFile.h"
 #include "model/CourseClass.h"
-#include "online/PlayerXML.h"
-#include "online/RosterXML.h"
+#include "services/exchange/PlayerXML.h"
+#include "services/exchange/RosterXML.h"
 #include "platform/runtime/BasicText.h"
 #include "platform/runtime/ProgramFolder.h"
 #include "shared/FileRoutines.h"
@@ -18,8 +18,8 @@
 namespace kr::exporters {
 
 namespace fs = std::filesystem;
-using online::AVGolferRecord;
-using online::AVRosterHeaderRecord;
+using services::AVGolferRecord;
+using services::AVRosterHeaderRecord;
 using platform::Trim;
 
 namespace {
@@ -50,7 +50,7 @@ long AVToXMLMod::ExportRosters(bool web) {
     options.course9 = static_cast<long>(shared::readSetting(shared::settings::course9));
   }
   courses_ = ExportCourses(data_.course(), options, run_.step);
-  for (const std::string& name : online::handicapRosterNames(run_.dataFolder)) ExportRosterFile(name);
+  for (const std::string& name : services::handicapRosterNames(run_.dataFolder)) ExportRosterFile(name);
   rosters_.CloseRosterFiles();
   return converted_;
 }
@@ -70,7 +70,7 @@ void AVToXMLMod::ExportRosterFile(std::string_view rosterName) {
   if (!web_ && !platform::EqualsText(identifier, Trim(run_.command.argument))) return;
   if (web_ && header.integer(AVRosterHeaderRecord::OnWeb) != 1) return;
 
-  online::RosterXML roster;
+  services::RosterXML roster;
   roster.SetDataPath(output);
   roster.SetOwnerOnly(true);
   // A reader waits for the roster file to appear; last run's must not stand in for this one's.
@@ -79,7 +79,7 @@ void AVToXMLMod::ExportRosterFile(std::string_view rosterName) {
   writeHandicapRosterSettings(roster, header, courses_);
 
   const int holes = header.byte(AVRosterHeaderRecord::Holes) == 9 ? 9 : 18;
-  online::PlayerXML player;
+  services::PlayerXML player;
   player.SetDataPath(output);
   player.SetOwnerOnly(true);
   CourseNames courseNames(data_.course());
@@ -131,7 +131,7 @@ long AVToXMLMod::golferRecordOf(std::string_view guid) {
 void AVToXMLMod::ImportEmailChanges(std::string_view rosterIdentifier) {
   rosters_.CloseRosterFiles();
   bool found = false;
-  for (const std::string& name : online::handicapRosterNames(run_.dataFolder)) {
+  for (const std::string& name : services::handicapRosterNames(run_.dataFolder)) {
     if (!rosters_.OpenRosterFiles(name)) continue;
     rosters_.GetHeader();
     found = platform::EqualsText(Trim(rosters_.header().text(AVRosterHeaderRecord::RosterGUID)), rosterIdentifier);
@@ -139,10 +139,10 @@ void AVToXMLMod::ImportEmailChanges(std::string_view rosterIdentifier) {
   }
   if (!found) return;
   golferRecords_.reset();
-  online::RosterXML roster;
+  services::RosterXML roster;
   roster.SetDataPath(emailFolder());
   if (!roster.OpenFile(rosterIdentifier)) return;
-  online::PlayerXML file;
+  services::PlayerXML file;
   file.SetDataPath(emailFolder());
   file.SetOwnerOnly(true);
   const long players = roster.PlayersNumberInRosterIncludingInActive();

@@ -16,7 +16,7 @@
 #include "exporters/ExporterRun.h"
 #include "exporters/avtoxml/ExportCourses.h"
 #include "model/DataContext.h"
-#include "online/handicap/AV5DataFileFormat.h"
+#include "services/handicap/AV5DataFileFormat.h"
 
 namespace kr::exporters {
 
@@ -42,7 +42,7 @@ class AVToXMLMod {
   ExporterRun& run_;
   bool web_ = false;
   model::DataContext data_;
-  online::AV5DataFileFormat rosters_;
+  services::AV5DataFileFormat rosters_;
   CourseIdentifierMap courses_;
   long converted_ = 0;
   std::optional<std::unordered_map<std::string, long>> golferRecords_;  // GUID in upper case

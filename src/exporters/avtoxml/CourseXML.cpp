@@ -9,7 +9,7 @@
 namespace kr::exporters {
 
 namespace fs = std::filesystem;
-using online::xmlAttributeText;
+using services::xmlAttributeText;
 
 namespace {
 

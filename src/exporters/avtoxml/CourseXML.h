@@ -7,12 +7,12 @@
 #include <string>
 #include <string_view>
 
-#include "online/ExchangeFileXML.h"
+#include "services/exchange/ExchangeFileXML.h"
 #include "shared/XMLClass.h"
 
 namespace kr::exporters {
 
-class CourseXML : public online::ExchangeFileXML {
+class CourseXML : public services::ExchangeFileXML {
  public:
   CourseXML() : ExchangeFileXML(".crs") {}
 

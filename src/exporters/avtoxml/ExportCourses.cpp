@@ -6,7 +6,7 @@
 #include "exporters/avtoxml/CourseXML.h"
 #include "exporters/avtoxml/HandicapIdentifiers.h"
 #include "model/CourseClass.h"
-#include "online/ExchangeFileXML.h"
+#include "services/exchange/ExchangeFileXML.h"
 #include "platform/runtime/Basic.h"
 #include "platform/runtime/BasicText.h"
 #include "platform/runtime/ProgramFolder.h"
@@ -16,7 +16,7 @@ namespace kr::exporters {
 
 namespace fs = std::filesystem;
 using model::CourseClass;
-using online::appendXmlElement;
+using services::appendXmlElement;
 
 namespace {
 

@@ -5,17 +5,17 @@
 #include "exporters/ExportStamp.h"
 #include "exporters/avtoxml/ExportCourses.h"
 #include "model/CourseClass.h"
-#include "online/handicap/AV5DataFileFormat.h"
-#include "online/HandicapRecords.h"
-#include "online/PlayerXML.h"
+#include "services/handicap/AV5DataFileFormat.h"
+#include "services/handicap/HandicapRecords.h"
+#include "services/exchange/PlayerXML.h"
 #include "platform/runtime/BasicText.h"
 #include "platform/runtime/Format.h"
 
 namespace kr::exporters {
 
-using online::appendXmlElement;
-using online::AVGolferRecord;
-using online::AVScoreEntry;
+using services::appendXmlElement;
+using services::AVGolferRecord;
+using services::AVScoreEntry;
 using platform::Format;
 using platform::RecordBuffer;
 
@@ -30,7 +30,7 @@ std::string number(long value) { return std::to_string(value); }
 
 }  // namespace
 
-void writeHandicapGolfer(online::PlayerXML& file, const RecordBuffer& golfer) {
+void writeHandicapGolfer(services::PlayerXML& file, const RecordBuffer& golfer) {
   auto put = [&file](std::string_view node, std::string_view value) { file.Setdata(kRoot, node, 0, value); };
   put("print", golfer.byte(AVGolferRecord::Print) != 0 ? "Y" : "");
   put("idnum", number(golfer.longValue(AVGolferRecord::IDNumber)));
@@ -63,7 +63,7 @@ void writeHandicapGolfer(online::PlayerXML& file, const RecordBuffer& golfer) {
   put("comments", golfer.text(AVGolferRecord::Comments));
 }
 
-bool writeHeldNine(online::PlayerXML& file, const RecordBuffer& golfer, const CourseIdentifierMap& courses) {
+bool writeHeldNine(services::PlayerXML& file, const RecordBuffer& golfer, const CourseIdentifierMap& courses) {
   const int adjusted = golfer.byte(AVGolferRecord::NineAdjusted);
   if (adjusted == 0) return false;
   auto put = [&file](std::string_view node, std::string_view value) { file.Setdata(kHeldNine, node, 0, value); };
@@ -106,7 +106,7 @@ const std::array<std::string, 7>& CourseNames::of(long course) {
   return names_.emplace(course, std::move(names)).first->second;
 }
 
-void writeScoreEntries(online::PlayerXML& file, const online::AV5DataFileFormat& rosters, int holes, int count,
+void writeScoreEntries(services::PlayerXML& file, const services::AV5DataFileFormat& rosters, int holes, int count,
                        const CourseIdentifierMap& courses, CourseNames& names) {
   const std::string container = number(holes);
   for (int k = 1; k <= count; ++k) {

@@ -10,20 +10,20 @@
 namespace kr::model {
 class CourseClass;
 }
-namespace kr::online {
+namespace kr::services {
 class AV5DataFileFormat;
 class PlayerXML;
-}  // namespace kr::online
+}  // namespace kr::services
 
 namespace kr::exporters {
 
 class CourseIdentifierMap;
 
-void writeHandicapGolfer(online::PlayerXML& file, const platform::RecordBuffer& golfer);
+void writeHandicapGolfer(services::PlayerXML& file, const platform::RecordBuffer& golfer);
 
 // Writes the held nine when the golfer holds one (adjusted score not 0); true when it did.
 // A course not in the map is written as an away course rated by the held nine itself.
-bool writeHeldNine(online::PlayerXML& file, const platform::RecordBuffer& golfer, const CourseIdentifierMap& courses);
+bool writeHeldNine(services::PlayerXML& file, const platform::RecordBuffer& golfer, const CourseIdentifierMap& courses);
 
 // The names of the courses that scores not on a web course refer to, read from the course
 // library once per course: the course's name and the name of a tee (a tee outside 1 to 6
@@ -43,7 +43,7 @@ class CourseNames {
 
 // Appends the first `count` entries of the score list read last, newest first, with ids
 // 1, 2, 3, ... under r<holes>. A course not in the map is named from the course library.
-void writeScoreEntries(online::PlayerXML& file, const online::AV5DataFileFormat& rosters, int holes, int count,
+void writeScoreEntries(services::PlayerXML& file, const services::AV5DataFileFormat& rosters, int holes, int count,
                        const CourseIdentifierMap& courses, CourseNames& names);
 
 // The letters of a score's flag byte: one of "T", "C", "A", "P" (the last that applies),

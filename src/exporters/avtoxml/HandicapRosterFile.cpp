@@ -4,15 +4,15 @@
 
 #include "exporters/ExportStamp.h"
 #include "exporters/avtoxml/ExportCourses.h"
-#include "online/HandicapRecords.h"
-#include "online/RosterXML.h"
+#include "services/handicap/HandicapRecords.h"
+#include "services/exchange/RosterXML.h"
 #include "platform/runtime/Basic.h"
 #include "platform/runtime/BasicText.h"
 #include "shared/Settings.h"
 
 namespace kr::exporters {
 
-using online::AVRosterHeaderRecord;
+using services::AVRosterHeaderRecord;
 using platform::RecordBuffer;
 
 namespace {
@@ -37,7 +37,7 @@ std::string calculationMode(int mode) {
 
 }  // namespace
 
-void writeHandicapRosterSettings(online::RosterXML& file, const RecordBuffer& header,
+void writeHandicapRosterSettings(services::RosterXML& file, const RecordBuffer& header,
                                  const CourseIdentifierMap& courses) {
   auto put = [&file](std::string_view node, std::string_view value) { file.Setdata(kRoot, node, 0, value); };
   put("version", number(header.integer(AVRosterHeaderRecord::Version)));

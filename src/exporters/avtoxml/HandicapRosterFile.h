@@ -3,7 +3,7 @@
 // product's data settings, in the order the website reads them.
 #include "platform/runtime/RecordLayout.h"
 
-namespace kr::online {
+namespace kr::services {
 class RosterXML;
 }
 
@@ -11,7 +11,7 @@ namespace kr::exporters {
 
 class CourseIdentifierMap;
 
-void writeHandicapRosterSettings(online::RosterXML& file, const platform::RecordBuffer& header,
+void writeHandicapRosterSettings(services::RosterXML& file, const platform::RecordBuffer& header,
                                  const CourseIdentifierMap& courses);
 
 }  // namespace kr::exporters

@@ -9,8 +9,8 @@
 #include "model/DataContext.h"
 #include "model/PlayerClass.h"
 #include "model/ProgramClass.h"
-#include "online/PlayerXML.h"
-#include "online/RosterXML.h"
+#include "services/exchange/PlayerXML.h"
+#include "services/exchange/RosterXML.h"
 #include "shared/FileRoutines.h"
 
 namespace kr::exporters {
@@ -78,7 +78,7 @@ const std::vector<PlayerElement>& playerElements() {
 }
 
 // Opens the golfer's player file, keeping what it holds, or starts it, and writes the values.
-void writePlayerFile(online::PlayerXML& file, PlayerClass& player, const std::string& identifier) {
+void writePlayerFile(services::PlayerXML& file, PlayerClass& player, const std::string& identifier) {
   if (!file.OpenFile(identifier)) file.NewFile(identifier);
   for (const PlayerElement& element : playerElements())
     file.Setdata(kRoot, element.name, 0, element.value(player, element.i));
@@ -97,7 +97,7 @@ struct ChosenRoster {
   std::vector<RosterMember> members;
 };
 
-void writeRosterSettings(online::RosterXML& file, model::ProgramClass& program) {
+void writeRosterSettings(services::RosterXML& file, model::ProgramClass& program) {
   file.Setdata(kRoot, "version", 0, "200700");
   file.Setdata(kRoot, "orgname", 0, program.ClubName());
   for (int i = 1; i <= 3; ++i) file.Setdata(kRoot, "orgaddress" + std::to_string(i), 0, program.ClubAddress(i));
@@ -105,7 +105,7 @@ void writeRosterSettings(online::RosterXML& file, model::ProgramClass& program) 
 }
 
 void writeRosterFile(const fs::path& outputFolder, model::ProgramClass& program, const ChosenRoster& roster) {
-  online::RosterXML file;
+  services::RosterXML file;
   file.SetDataPath(outputFolder);
   std::string identifier = rosterIdentifier(roster.number);
   file.NewFile(identifier);
@@ -154,7 +154,7 @@ long ExportPlayers(model::DataContext& data, ExportMode mode, const fs::path& ou
   for (const ChosenRoster& roster : rosters)
     shared::RemoveFile(outputFolder / (rosterIdentifier(roster.number) + ".rst"));
 
-  online::PlayerXML playerFile;
+  services::PlayerXML playerFile;
   playerFile.SetDataPath(outputFolder);
   long converted = 0;
   const long golfers = player.RosterFileLength();
@@ -184,10 +184,10 @@ long ExportPlayers(model::DataContext& data, ExportMode mode, const fs::path& ou
 void ImportEmailChanges(model::DataContext& data, const fs::path& emailFolder, const std::function<void()>& step) {
   openFiles(data);
   PlayerClass& player = data.player();
-  online::RosterXML roster;
+  services::RosterXML roster;
   roster.SetDataPath(emailFolder);
   if (!roster.OpenFile(rosterIdentifier(data.program().ActiveRoster()))) return;
-  online::PlayerXML file;
+  services::PlayerXML file;
   file.SetDataPath(emailFolder);
   const long players = roster.PlayersNumberInRosterIncludingInActive();
   for (long k = 1; k <= players; ++k) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "platform/process/CommandLine.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/ui/QtPrompter.h"
 
@@ -21,6 +22,17 @@ bool displayAvailable() {
 
 }  // namespace
 
+std::function<void()> repaintingStep(std::function<void()> step) {
+  QElapsedTimer sinceEvents;
+  sinceEvents.start();
+  return [step = std::move(step), sinceEvents]() mutable {
+    step();
+    if (sinceEvents.elapsed() < kEventsEveryMs) return;
+    QApplication::processEvents();
+    sinceEvents.restart();
+  };
+}
+
 int exporterMain(int argc, char** argv, const ExporterProgram& program, const ExporterWork& work,
                  const ExporterWindow& window) {
   std::optional<QApplication> app;
@@ -31,19 +43,11 @@ int exporterMain(int argc, char** argv, const ExporterProgram& program, const Ex
   }
   // Once shown, the window stays until the program ends.
   std::unique_ptr<ExporterProgressForm> form;
-  const int code = runExporter(program, joinArguments(argc, argv), [&](ExporterRun& run) {
+  const int code = runExporter(program, platform::joinArguments(argc, argv), [&](ExporterRun& run) {
     if (app && run.command.isMode("ExportAll")) {
       form = window.make();
       form->showBeforeWork(window.title);
-      // The window repaints and its bar moves while the work goes on.
-      QElapsedTimer sinceEvents;
-      sinceEvents.start();
-      run.step = [step = run.step, sinceEvents]() mutable {
-        step();
-        if (sinceEvents.elapsed() < kEventsEveryMs) return;
-        QApplication::processEvents();
-        sinceEvents.restart();
-      };
+      run.step = repaintingStep(run.step);
     }
     return work(run);
   });

@@ -16,6 +16,10 @@ struct ExporterWindow {
   std::string_view title;  // what its progress control names; empty for none
 };
 
+// The work's progress step, wrapped so that the progress window repaints and its bar moves
+// while the work goes on: the waiting events are handled at most every 50 ms.
+std::function<void()> repaintingStep(std::function<void()> step);
+
 // The exit code of runExporter.
 int exporterMain(int argc, char** argv, const ExporterProgram& program, const ExporterWork& work,
                  const ExporterWindow& window);

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <cstdio>
 
-#include "main/IDNumbersInUse.h"
+#include "model/IDNumbersInUse.h"
 #include "model/PlayerClass.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/runtime/Basic.h"
@@ -35,8 +35,8 @@ IdCheck checkIdNumber(std::string_view idText, long oldId, bool editing) {
   const double typed = Val(idText);
   if (typed == static_cast<double>(oldId)) return {true, std::string(idText)};
   const std::int32_t id = platform::CLng(typed);
-  if (IDNumbersInUse(10, id) != 0) {
-    const long proposal = editing && oldId > 0 ? oldId : IDNumbersInUse(11, 99999);
+  if (model::IDNumbersInUse(10, id) != 0) {
+    const long proposal = editing && oldId > 0 ? oldId : model::IDNumbersInUse(11, 99999);
     platform::showMessage("A golfer with ID number " + std::string(idText) +
                               " already exist.  You need to assign a new ID number before this golfer's info can be "
                               "saved. Note: The ID# " +
@@ -44,13 +44,13 @@ IdCheck checkIdNumber(std::string_view idText, long oldId, bool editing) {
                           "Invalid ID Number", platform::MessageButtons::Ok, platform::MessageIcon::Information);
     return {false, std::to_string(proposal)};
   }
-  if (editing) IDNumbersInUse(3, static_cast<std::int32_t>(oldId));
+  if (editing) model::IDNumbersInUse(3, static_cast<std::int32_t>(oldId));
   return {true, std::string(idText)};
 }
 
 void noteIdNumbersOnFile(const model::PlayerClass& player) {
   for (const std::int32_t id : player.IDNumbersOnFile())
-    if (id > 0) IDNumbersInUse(2, id);
+    if (id > 0) model::IDNumbersInUse(2, id);
 }
 
 std::string emailToSave(std::string_view typed) {
@@ -156,7 +156,7 @@ void deleteMembers(model::PlayerClass& player, std::span<const long> records) {
       continue;
     }
     player.GetRecord(record, false);
-    IDNumbersInUse(3, player.idNumber());
+    model::IDNumbersInUse(3, player.idNumber());
     player.SetIDNum(-1);
     player.SaveRecord(record, false);
   }

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "main/import/ImportText.h"
+#include "shared/ImportText.h"
 
 namespace kr::main::import {
 
@@ -146,7 +146,7 @@ ParseResult parseDelimitedFile(const std::filesystem::path& file, const Delimite
     if (isAscii(line)) {
       appendDelimitedLine(table, line, format.delimiter, format.qualifier);
     } else {
-      text = importLineText(line);
+      text = shared::importLineText(line);
       appendDelimitedLine(table, text, format.delimiter, format.qualifier);
     }
     if (table.columnCount() > kMostColumns) return ParseResult{};
@@ -170,7 +170,7 @@ std::string filePreview(const std::filesystem::path& file, int startRow) {
   std::string preview;
   std::string line;
   for (int number = 1; number <= kPreviewLines && reader.next(line); ++number)
-    if (number >= startRow) preview += importLineText(line) + "\n";
+    if (number >= startRow) preview += shared::importLineText(line) + "\n";
   if (reader.next(line)) preview += std::string(kPreviewLinesText) + "\n";
   return preview;
 }

@@ -33,7 +33,7 @@ void ImportWizard::Form_Load() {
   step_ = 1;
   fields_ = fieldList(form_);
   if (fields_.empty()) fields_.push_back(kNoImport);
-  const ImportSettings settings = readImportSettings(settingsFile_);
+  const shared::ImportSettings settings = shared::readImportSettings(settingsFile_);
   file_ = settings.file;
   startRow_ = settings.startRow;
   delimiter_ = settings.delimiter;
@@ -89,7 +89,7 @@ void ImportWizard::setFileToImport(const std::string& file) {
 }
 
 void ImportWizard::setStartRow(int row) {
-  startRow_ = std::clamp(row, 1, kHighestStartRow);
+  startRow_ = std::clamp(row, 1, shared::kHighestStartRow);
   preview_ = filePreview(file_, startRow_);
 }
 
@@ -148,8 +148,8 @@ void ImportWizard::CancelButton_Click() {
     returnResult_ = "CANCEL";
 }
 
-ImportSettings ImportWizard::currentSettings() {
-  ImportSettings settings;
+shared::ImportSettings ImportWizard::currentSettings() {
+  shared::ImportSettings settings;
   settings.destination = form_.Destination();
   settings.file = file_;
   settings.startRow = startRow_;
@@ -160,7 +160,7 @@ ImportSettings ImportWizard::currentSettings() {
 }
 
 bool ImportWizard::FinishButton_Click() {
-  writeImportSettings(settingsFile_, currentSettings());
+  shared::writeImportSettings(settingsFile_, currentSettings());
   if (previewCut_) {
     if (!parse(false)) return false;
     buildMapping();
@@ -187,7 +187,7 @@ std::vector<std::string> ImportWizard::chosenFields() const {
 
 bool ImportWizard::parse(bool forPreview) {
   previewCut_ = false;
-  const DelimitedFormat format{kDelimiterCharacters[delimiter_], qualifierCharacter(qualifier_), startRow_};
+  const DelimitedFormat format{shared::kDelimiterCharacters[delimiter_], shared::qualifierCharacter(qualifier_), startRow_};
   constexpr long kRowsPerProgressLine = 100;
   auto progress = [this](long row) {
     if (working_ && row % kRowsPerProgressLine == 0) working_("Get record" + platform::Str(static_cast<double>(row)));

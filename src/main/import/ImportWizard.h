@@ -18,7 +18,7 @@
 
 #include "main/import/DelimitedFile.h"
 #include "main/import/ImportDestination.h"
-#include "main/import/ImportSettings.h"
+#include "shared/ImportSettings.h"
 
 namespace kr::main::import {
 
@@ -95,7 +95,7 @@ class ImportWizard {
  private:
   bool parse(bool forPreview);
   void buildMapping();
-  ImportSettings currentSettings();
+  shared::ImportSettings currentSettings();
   // The field name chosen for each column of the table.
   std::vector<std::string> chosenFields() const;
 
@@ -114,8 +114,8 @@ class ImportWizard {
   std::vector<std::string> fields_;
   std::string file_ = "Filename";
   int startRow_ = 1;
-  int delimiter_ = kTabDelimiter;
-  int qualifier_ = kNoQualifier;
+  int delimiter_ = shared::kTabDelimiter;
+  int qualifier_ = shared::kNoQualifier;
   std::string preview_;
   ParsedTable table_;
   bool previewCut_ = false;

@@ -56,7 +56,7 @@ QTableView* makeGrid(QWidget* owner, const char* name) {
 Import::Import(import::ImportDestination& form, const std::string& importType, const std::string& dataPath,
                const std::filesystem::path& settingsFolder, QWidget* parent)
     : QDialog(parent),
-      wizard_(form, importType, import::importSettingsFile(settingsFolder, importType), dataPath) {
+      wizard_(form, importType, shared::importSettingsFile(settingsFolder, importType), dataPath) {
   setObjectName("Import");
   setWindowTitle("Import");
   auto* layout = new QVBoxLayout(this);
@@ -140,7 +140,7 @@ void Import::buildFileStep(QWidget* page) {
   startRow->addWidget(new QLabel("Start import at row:", page));
   StartRow = new QComboBox(page);
   StartRow->setObjectName("StartRow");
-  for (int row = 1; row <= import::kHighestStartRow; ++row) StartRow->addItem(QString::number(row));
+  for (int row = 1; row <= shared::kHighestStartRow; ++row) StartRow->addItem(QString::number(row));
   startRow->addWidget(StartRow);
   startRow->addStretch();
   layout->addLayout(startRow);
@@ -160,7 +160,7 @@ void Import::buildTypeStep(QWidget* page) {
   auto* delimiterRow = new QHBoxLayout(delimiters);
   auto* group = new QButtonGroup(this);
   for (int i = 0; i < 4; ++i) {
-    Delimiter[static_cast<std::size_t>(i)] = new QRadioButton(import::kDelimiterNames[i], delimiters);
+    Delimiter[static_cast<std::size_t>(i)] = new QRadioButton(shared::kDelimiterNames[i], delimiters);
     Delimiter[static_cast<std::size_t>(i)]->setObjectName(QString("Delimiter%1").arg(i));
     group->addButton(Delimiter[static_cast<std::size_t>(i)], i);
     delimiterRow->addWidget(Delimiter[static_cast<std::size_t>(i)]);
@@ -171,7 +171,7 @@ void Import::buildTypeStep(QWidget* page) {
   auto* qualifierRow = new QHBoxLayout(qualifierBox);
   TextQualifier = new QComboBox(qualifierBox);
   TextQualifier->setObjectName("TextQualifier");
-  for (const char* text : import::kQualifierTexts) TextQualifier->addItem(text);
+  for (const char* text : shared::kQualifierTexts) TextQualifier->addItem(text);
   qualifierRow->addWidget(TextQualifier);
   connect(TextQualifier, &QComboBox::activated, this, [this](int q) { run([this, q] { wizard_.setQualifier(q); }); });
   options->addWidget(qualifierBox);

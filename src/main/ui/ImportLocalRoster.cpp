@@ -6,7 +6,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "main/import/ImportSettings.h"
+#include "shared/ImportSettings.h"
 #include "main/ui/LoadRosters.h"
 #include "model/DataContext.h"
 #include "model/ProgramClass.h"
@@ -30,7 +30,7 @@ ImportLocalRoster::ImportLocalRoster(model::DataContext& context, std::string im
   stepLayout()->addLayout(row);
   stepLayout()->addStretch();
   connect(find, &QPushButton::clicked, this, &ImportLocalRoster::DestButton_Click);
-  setDestination(import::readImportSettings(import::importSettingsFile(platform::programFolder(), importType_)).destination);
+  setDestination(shared::readImportSettings(shared::importSettingsFile(platform::programFolder(), importType_)).destination);
 }
 
 void ImportLocalRoster::setDestination(const std::string& item) {

@@ -17,7 +17,7 @@
 #include <functional>
 
 #include "main/BlindDraws.h"
-#include "main/StatusLevelText.h"
+#include "shared/StatusLevelText.h"
 #include "main/TournamentList.h"
 #include "main/ui/Kestrun.h"
 #include "main/ui/LoadTournament.h"
@@ -500,16 +500,16 @@ void KRMain::RefreshStatusLine() {
   ComboTournaments->setItemText(0, qs(line));
 
   if (currentTab_ == kMembershipTab) {
-    const std::string cleared = StatusLevelText(0, "");
-    StatusBar->setText(qs(cleared + StatusLevelText(2, std::to_string(rosterGrid().MaxRows()) + " players")));
+    const std::string cleared = shared::StatusLevelText(0, "");
+    StatusBar->setText(qs(cleared + shared::StatusLevelText(2, std::to_string(rosterGrid().MaxRows()) + " players")));
   } else if (currentTab_ == kSignUpTab || currentTab_ == kSheetTab) {
-    StatusLevelText(2, std::to_string(tournament.NumPlayersInTournament()) + " players in tournament");
-    StatusLevelText(3, "Build " + std::to_string(tournament.NumTeams()) + " " +
+    shared::StatusLevelText(2, std::to_string(tournament.NumPlayersInTournament()) + " players in tournament");
+    shared::StatusLevelText(3, "Build " + std::to_string(tournament.NumTeams()) + " " +
                            std::to_string(tournament.NumPlayersPerTeam()) + "-somes");
-    StatusLevelText(4, std::to_string(tournament.NumFlights()) + " flights");
-    StatusLevelText(5, std::to_string(tournament.NumTeeGroups()) + " tee groups");
-    StatusLevelText(6, std::to_string(tournament.RoundType()) + " holes");
-    StatusBar->setText(qs(StatusLevelText(7, "Viewing trial " + std::to_string(tournament.ActiveTrial()) + " of  " +
+    shared::StatusLevelText(4, std::to_string(tournament.NumFlights()) + " flights");
+    shared::StatusLevelText(5, std::to_string(tournament.NumTeeGroups()) + " tee groups");
+    shared::StatusLevelText(6, std::to_string(tournament.RoundType()) + " holes");
+    StatusBar->setText(qs(shared::StatusLevelText(7, "Viewing trial " + std::to_string(tournament.ActiveTrial()) + " of  " +
                                                  std::to_string(tournament.NumTrials()))));
   }
 
@@ -582,7 +582,7 @@ void KRMain::SaveGridViews(bool reload) {
 
 void KRMain::MSortRoster_Click() { rosterPane_->MSortRoster_Click(); }
 
-void KRMain::setStatusSection(int level, const std::string& text) { StatusBar->setText(qs(StatusLevelText(level, text))); }
+void KRMain::setStatusSection(int level, const std::string& text) { StatusBar->setText(qs(shared::StatusLevelText(level, text))); }
 
 void KRMain::returnGolfersToRoster(const std::vector<long>& golfers) { rosterPane_->addGolferRows(golfers); }
 

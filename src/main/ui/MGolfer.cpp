@@ -19,7 +19,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "main/IDNumbersInUse.h"
+#include "model/IDNumbersInUse.h"
 #include "main/editors/TournamentPlayerRules.h"
 #include "main/ui/EditorControls.h"
 #include "model/DataContext.h"
@@ -300,7 +300,7 @@ bool MGolfer::Form_Activate() {
     fillForm();
     oldId_ = kNewMemberOldId;
     noteIdNumbersOnFile(player);
-    IDNum->setText(QString::number(IDNumbersInUse(11, 99999)));
+    IDNum->setText(QString::number(model::IDNumbersInUse(11, 99999)));
     model::ProgramClass& program = data_.program();
     if (program.ActiveRoster() > 0) {
       program.GetRosterRecord(program.ActiveRoster());
@@ -479,7 +479,7 @@ void MGolfer::saveOneMember() {
   player.SetPrintPlayer(PrintFlag->isChecked() ? "Y" : "N");
   const long id = platform::CLng(platform::Val(text(IDNum)));
   player.SetIDNum(id);
-  IDNumbersInUse(2, static_cast<std::int32_t>(id));
+  model::IDNumbersInUse(2, static_cast<std::int32_t>(id));
   player.SetNameFirst(text(FirstName));
   player.SetNameLast(text(LastName));
   player.SetSex(Sex[0]->isChecked() ? "M" : "F");

@@ -7,7 +7,7 @@
 #include <QMenu>
 #include <QTimer>
 
-#include "main/IDNumbersInUse.h"
+#include "model/IDNumbersInUse.h"
 #include "main/ProgramValues.h"
 #include "main/editors/MemberEditorRules.h"
 #include "main/ui/KRMain.h"
@@ -146,14 +146,14 @@ void RosterPane::FillMembershipGrid() {
   mGrid_.clearSelection();
   mGrid_.SetMaxRows(records);
   progress.WorkingTimer(-1, records, "Loading...", 3);
-  IDNumbersInUse(0, static_cast<std::int32_t>(records));
+  model::IDNumbersInUse(0, static_cast<std::int32_t>(records));
 
   long row = 0;
   const bool allRecords = tab == KRMain::kMembershipTab;
   for (long i = 1; i <= records; ++i) {
     progress.WorkingTimer(i, records, "", 3);
     player.GetRecord(i, false);
-    IDNumbersInUse(1, player.idNumber());
+    model::IDNumbersInUse(1, player.idNumber());
     const bool signedUp = i < static_cast<long>(signUpMarks.size()) && signUpMarks[i] != 0;
     if (!allRecords && signedUp && i > 2) continue;
     if (!passesRosterFilter(player, activeRoster, sex) && !(i <= 2 && tab == KRMain::kSignUpTab)) continue;

@@ -11,7 +11,7 @@
 #include <QTabBar>
 
 #include "main/ProgramValues.h"
-#include "main/StatusLevelText.h"
+#include "shared/StatusLevelText.h"
 #include "main/RosterGrid.h"
 #include "main/sheet/Trials.h"
 #include "main/ui/KRMain.h"

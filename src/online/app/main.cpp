@@ -1,10 +1,9 @@
 // The online services program velmoratoweb.
 #include <QApplication>
-#include <string>
-#include <vector>
 
 #include "online/StartUp.h"
 #include "online/ui/VelmoraToWeb.h"
+#include "platform/process/CommandLine.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/ui/NetworkWait.h"
 #include "platform/ui/QtPrompter.h"
@@ -16,9 +15,8 @@ int main(int argc, char** argv) {
   const kr::platform::NetworkWait::Installed networkWait;
 
   kr::online::VelmoraToWeb program;
-  const std::vector<std::string> arguments(argv + 1, argv + argc);
   int code = 0;
-  if (program.Main(kr::online::joinArguments(arguments))) code = app.exec();
+  if (program.Main(kr::platform::joinArguments(argc, argv))) code = app.exec();
   kr::platform::setPrompter(nullptr);
   return code;
 }

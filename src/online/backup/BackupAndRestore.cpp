@@ -1,6 +1,6 @@
 #include "online/backup/BackupAndRestore.h"
 
-#include "online/HTTPServices.h"
+#include "services/HTTPServices.h"
 #include "online/OnlineSettings.h"
 #include "online/backup/RestoreLimit.h"
 #include "online/StartUp.h"
@@ -88,16 +88,16 @@ void BackupAndRestore::showProgress(const std::string& title, int range) const {
   if (progress) progress(title, range);
 }
 
-std::optional<std::string> BackupAndRestore::loginReply(HTTPServices& http, const char* service, std::string& host) {
+std::optional<std::string> BackupAndRestore::loginReply(services::HTTPServices& http, const char* service, std::string& host) {
   std::string currentDate;
   std::int32_t errorCode = 0;
   if (!http.CustomerLogin(context_.customerNumber, "backup", currentDate, host, errorCode, true)) return std::nullopt;
-  std::string reply = http.WebService(host + service, webServicePassword(), "", {{"idclub", context_.customerNumber}});
+  std::string reply = http.WebService(host + service, services::webServicePassword(), "", {{"idclub", context_.customerNumber}});
   if (http.cancelled()) return std::nullopt;
   return reply;
 }
 
-BackupAndRestore::Outcome BackupAndRestore::Backup(const BackupOptions& options, HTTPServices& http) {
+BackupAndRestore::Outcome BackupAndRestore::Backup(const BackupOptions& options, services::HTTPServices& http) {
   const bool internet = online() && options.to == "internet";
   std::string host;
   if (internet) {
@@ -136,7 +136,7 @@ BackupAndRestore::Outcome BackupAndRestore::Backup(const BackupOptions& options,
   return Outcome::Finished;
 }
 
-bool BackupAndRestore::backUpProduct(std::size_t index, bool internet, const fs::path& location, HTTPServices& http,
+bool BackupAndRestore::backUpProduct(std::size_t index, bool internet, const fs::path& location, services::HTTPServices& http,
                                      const std::string& host) {
   const InstalledProduct& installed = products_[index];
   const BackupProduct& product = *installed.product;
@@ -176,7 +176,7 @@ bool BackupAndRestore::backUpProduct(std::size_t index, bool internet, const fs:
   return true;
 }
 
-BackupAndRestore::Outcome BackupAndRestore::Restore(BackupOptions& options, HTTPServices& http) {
+BackupAndRestore::Outcome BackupAndRestore::Restore(BackupOptions& options, services::HTTPServices& http) {
   const BackupProduct* product = backupProductFor(options.restoreto);
   std::size_t index = 0;
   while (product && &backupProducts()[index] != product) ++index;
@@ -220,7 +220,7 @@ BackupAndRestore::Outcome BackupAndRestore::Restore(BackupOptions& options, HTTP
 }
 
 std::optional<std::string> BackupAndRestore::chooseArchive(const BackupProduct& product, bool internet,
-                                                           BackupOptions& options, HTTPServices& http,
+                                                           BackupOptions& options, services::HTTPServices& http,
                                                            std::string& host, long long& expectedSize) {
   const std::string code(product.code);
   if (internet) {
@@ -245,7 +245,7 @@ std::optional<std::string> BackupAndRestore::chooseArchive(const BackupProduct& 
 }
 
 bool BackupAndRestore::fetchArchive(const std::string& host, const std::string& name, long long expectedSize,
-                                    HTTPServices& http) {
+                                    services::HTTPServices& http) {
   showProgress("Download...", 120);
   const fs::path archive = context_.programFolder / "WebRestore.zzp";
   std::string problem;

@@ -14,15 +14,17 @@
 #include <optional>
 #include <string>
 
-#include "online/FilesCopyMoveList.h"
-#include "online/ZIPServices.h"
+#include "services/FilesCopyMoveList.h"
+#include "services/ZIPServices.h"
 #include "online/backup/BackupProducts.h"
 #include "online/backup/BackupWebList.h"
 #include "platform/runtime/BasicDate.h"
 
-namespace kr::online {
-
+namespace kr::services {
 class HTTPServices;
+}
+
+namespace kr::online {
 
 // The window's options, kept under "backup" in GlobalMachineConfig.xml.
 struct BackupOptions {
@@ -80,10 +82,10 @@ class BackupAndRestore {
   // The Backup button: each offered, checked product not yet backed up in this window.
   // Stopped when the login failed, NeedLocation when the disk location is not a folder
   // (after its notice), else Finished.
-  Outcome Backup(const BackupOptions& options, HTTPServices& http);
+  Outcome Backup(const BackupOptions& options, services::HTTPServices& http);
   // The Restore button for the product of options.restoreto; the chosen disk folder goes
   // into options.restorelocation. Finished only when the product's data was replaced.
-  Outcome Restore(BackupOptions& options, HTTPServices& http);
+  Outcome Restore(BackupOptions& options, services::HTTPServices& http);
 
   // The data folder of a product.
   std::filesystem::path dataFolder(const BackupProduct& product) const;
@@ -91,12 +93,12 @@ class BackupAndRestore {
  private:
   // Logs into the backup service and calls one of its services: the reply, and the host in
   // `host`; none when the login failed (it has said why).
-  std::optional<std::string> loginReply(HTTPServices& http, const char* service, std::string& host);
-  bool backUpProduct(std::size_t index, bool internet, const std::filesystem::path& location, HTTPServices& http,
+  std::optional<std::string> loginReply(services::HTTPServices& http, const char* service, std::string& host);
+  bool backUpProduct(std::size_t index, bool internet, const std::filesystem::path& location, services::HTTPServices& http,
                      const std::string& host);
   std::optional<std::string> chooseArchive(const BackupProduct& product, bool internet, BackupOptions& options,
-                                           HTTPServices& http, std::string& host, long long& expectedSize);
-  bool fetchArchive(const std::string& host, const std::string& name, long long expectedSize, HTTPServices& http);
+                                           services::HTTPServices& http, std::string& host, long long& expectedSize);
+  bool fetchArchive(const std::string& host, const std::string& name, long long expectedSize, services::HTTPServices& http);
   bool replaceData(const BackupProduct& product, const std::filesystem::path& archive);
   void showProgress(const std::string& title, int range) const;
 
@@ -105,8 +107,8 @@ class BackupAndRestore {
   std::array<ProductState, 4> backupState_{};
   std::array<std::string, 4> backupResult_;
   std::array<std::string, 4> restored_;
-  ZIPServices zip_;
-  FilesCopyMoveList files_;
+  services::ZIPServices zip_;
+  services::FilesCopyMoveList files_;
 };
 
 }  // namespace kr::online

@@ -1,6 +1,7 @@
 #include "online/backup/BackupProducts.h"
 
 #include "online/OnlineSettings.h"
+#include "services/OnlineSettings.h"
 #include <cstdio>
 
 #include "platform/runtime/Basic.h"
@@ -12,13 +13,13 @@ namespace kr::online {
 
 const std::array<BackupProduct, 4>& backupProducts() {
   static const std::array<BackupProduct, 4> products{{
-      {"Pennick", "PN.EXE", 2004, "PN", "pn", &settings::pncheck, &settings::pnrestoredate, "PNdata",
+      {"Pennick", "PN.EXE", 2004, "PN", "pn", &settings::pncheck, &services::settings::pnrestoredate, "PNdata",
        {"*.dat", "*.inx", "*.l*", "*.r*", "*.xml"}, "PN Backup..."},
-      {"Ardvale", "ARV.EXE", 2004, "AV", "av", &settings::avcheck, &settings::avrestoredate, "AVdata",
+      {"Ardvale", "ARV.EXE", 2004, "AV", "av", &settings::avcheck, &services::settings::avrestoredate, "AVdata",
        {"*.cfg", "*.dat", "*.av*", "*.inx", "*.l*", "*.r*", "*.xml"}, "AV Backup..."},
-      {"Kestrun", "KR.EXE", 2005, "KR", "kr", &settings::krcheck, &settings::krrestoredate, "KRdata",
+      {"Kestrun", "KR.EXE", 2005, "KR", "kr", &settings::krcheck, &services::settings::krrestoredate, "KRdata",
        {"*.06d", "*.dat", "*.inx", "*.l*", "*.r*", "*.k9*", "*.xml"}, "KR Backup..."},
-      {"Vantor", "VANTOR.EXE", 2005, "VN", "vn", &settings::vncheck, &settings::vnrestoredate, "VNdata",
+      {"Vantor", "VANTOR.EXE", 2005, "VN", "vn", &settings::vncheck, &services::settings::vnrestoredate, "VNdata",
        {"*.dat", "*.dcw", "*.gif", "*.ht*", "*.jpg", "*.log", "*.ss*", "*.txt", "*.web*", "*.xml", "*.fil"},
        "VN Backup..."},
   }};

@@ -3,7 +3,7 @@
 #include <pugixml.hpp>
 #include <sstream>
 
-#include "online/RosterXML.h"
+#include "services/exchange/RosterXML.h"
 #include "online/email/DataFields.h"
 #include "online/email/EmailMerge.h"
 #include "platform/prompt/Prompter.h"
@@ -127,7 +127,7 @@ BuildResult BuildEmails(const EmailRequest& request, const std::function<void(lo
       ++count;
     }
   } else {
-    RosterXML roster;
+    services::RosterXML roster;
     roster.SetDataPath(request.xmlFolder);
     roster.OpenFile(request.rosterGuid);
     const EmailMerge merge(fields, roster.data("/roster", "currentevent"));

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "online/PlayerXML.h"
-#include "online/RosterXML.h"
+#include "services/exchange/PlayerXML.h"
+#include "services/exchange/RosterXML.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/runtime/BasicText.h"
 #include "platform/runtime/ProgramFolder.h"
@@ -16,7 +16,7 @@ namespace {
 constexpr std::string_view kRoot = "*";
 
 // Opens the player file of a GUID that can name a file of the folder.
-bool openPlayer(PlayerXML& file, const std::filesystem::path& xmlFolder, const std::string& guid) {
+bool openPlayer(services::PlayerXML& file, const std::filesystem::path& xmlFolder, const std::string& guid) {
   if (!platform::isSafeFileName(guid + ".ply")) return false;
   file.SetDataPath(xmlFolder);
   return file.OpenFile(guid);
@@ -26,7 +26,7 @@ bool openPlayer(PlayerXML& file, const std::filesystem::path& xmlFolder, const s
 
 std::optional<std::vector<RecipientRow>> LoadRecipients(const std::filesystem::path& xmlFolder,
                                                         const std::string& rosterGuid, FlagMode mode) {
-  RosterXML roster;
+  services::RosterXML roster;
   roster.SetDataPath(xmlFolder);
   if (!roster.OpenFile(rosterGuid)) return std::nullopt;
   std::vector<RecipientRow> rows;
@@ -34,7 +34,7 @@ std::optional<std::vector<RecipientRow>> LoadRecipients(const std::filesystem::p
   for (long i = 1; i <= players; ++i) {
     RecipientRow row;
     row.guid = roster.PlayerGUID(i);
-    PlayerXML file;
+    services::PlayerXML file;
     if (openPlayer(file, xmlFolder, row.guid)) {
       if (mode != FlagMode::Keep) {
         file.Setdata(kRoot, "emailflag", 0, mode == FlagMode::SelectAll ? "Y" : "N");
@@ -53,7 +53,7 @@ std::optional<std::vector<RecipientRow>> LoadRecipients(const std::filesystem::p
 }
 
 bool StoreSendFlag(const std::filesystem::path& xmlFolder, const std::string& guid, bool send) {
-  PlayerXML file;
+  services::PlayerXML file;
   if (!openPlayer(file, xmlFolder, guid)) return false;
   file.Setdata(kRoot, "emailflag", 0, send ? "Y" : "");
   file.SaveOpenedFile();
@@ -66,7 +66,7 @@ std::string StoreEmailAddress(const std::filesystem::path& xmlFolder, const std:
                           platform::MessageIcon::Information);
     address.clear();
   }
-  PlayerXML file;
+  services::PlayerXML file;
   if (!openPlayer(file, xmlFolder, guid)) return address;
   file.Setdata(kRoot, "email", 0, address);
   file.SetdataAttribute("*/email", "@x", "Y");

@@ -1,7 +1,7 @@
 #include "online/email/EmailSend.h"
 
-#include "online/HTTPServices.h"
-#include "online/ZIPServices.h"
+#include "services/HTTPServices.h"
+#include "services/ZIPServices.h"
 #include "online/email/EmailBuild.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/runtime/BasicText.h"
@@ -17,7 +17,7 @@ bool problem(const std::string& text) {
 
 }  // namespace
 
-bool SendEmails(const EmailSendRequest& request, HTTPServices& http,
+bool SendEmails(const EmailSendRequest& request, services::HTTPServices& http,
                 const std::function<void(const std::string&)>& stage) {
   auto begin = [&stage](const std::string& caption) {
     if (stage) stage(caption);
@@ -37,12 +37,12 @@ bool SendEmails(const EmailSendRequest& request, HTTPServices& http,
       return problem("The attached file " + attachment + " cannot be found. NO emails were sent.");
   std::vector<std::filesystem::path> files{request.xmlFolder / kEmailsFile};
   for (const std::string& attachment : request.attachments) files.emplace_back(attachment);
-  ZIPServices zip;
+  services::ZIPServices zip;
   if (!zip.Zip(files, zipFile)) return problem("Problem zipping emails. NO emails were sent.");
 
-  const Queries club{{"idclub", request.customerNumber}};
+  const services::Queries club{{"idclub", request.customerNumber}};
   begin("Initializing email(s)...");
-  if (!platform::EqualsText(http.WebService(host + "/WebServices/EmailLogin.ashx", webServicePassword(), "", club),
+  if (!platform::EqualsText(http.WebService(host + "/WebServices/EmailLogin.ashx", services::webServicePassword(), "", club),
                             "yes"))
     return problem("Problem initializing emails. NO emails were sent.");
   begin("Uploading email(s)...");
@@ -50,7 +50,7 @@ bool SendEmails(const EmailSendRequest& request, HTTPServices& http,
                       kEmailsZipFile, zipFile, "UploadAndUnzip") != "OK")
     return problem("Problem uploading emails. NO emails were sent.");
   begin("Sending email(s)...");
-  const std::string sent = http.WebService(host + "/WebServices/EmailSend.ashx", webServicePassword(), "", club);
+  const std::string sent = http.WebService(host + "/WebServices/EmailSend.ashx", services::webServicePassword(), "", club);
   if (platform::EqualsText(sent, "no")) return problem("Problem sending emails. NO emails were sent.");
   platform::showMessage(std::to_string(request.count) + " email(s) uploaded. " + sent + " email(s) sent.",
                         "Email(s) sent", platform::MessageButtons::Ok, platform::MessageIcon::Information);

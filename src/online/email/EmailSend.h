@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
-namespace kr::online {
-
+namespace kr::services {
 class HTTPServices;
+}
+
+namespace kr::online {
 
 inline constexpr const char* kEmailsZipFile = "emails.zip";
 
@@ -22,7 +24,7 @@ struct EmailSendRequest {
 
 // stage(caption) starts each stage ("Connecting to the Internet...", "Initializing email(s)...",
 // "Uploading email(s)...", "Sending email(s)..."). True when the service took the e-mails.
-bool SendEmails(const EmailSendRequest& request, HTTPServices& http,
+bool SendEmails(const EmailSendRequest& request, services::HTTPServices& http,
                 const std::function<void(const std::string&)>& stage = {});
 
 }  // namespace kr::online

@@ -1,9 +1,9 @@
 #include "online/handicap/AVWebRules.h"
 
 #include "model/records/CourseRecord.h"
-#include "online/HandicapRecords.h"
+#include "services/handicap/HandicapRecords.h"
 #include "online/OnlineSettings.h"
-#include "online/handicap/AV5DataFileFormat.h"
+#include "services/handicap/AV5DataFileFormat.h"
 #include "online/handicap/RosterOptionValues.h"
 #include "platform/runtime/BasicText.h"
 
@@ -12,12 +12,12 @@ namespace kr::online {
 namespace {
 
 using model::records::CourseRecord;
-using H = AVRosterHeaderRecord;
+using H = services::AVRosterHeaderRecord;
 
 constexpr int kActive = 1;
 constexpr int kOnWeb = 8;
 
-int courseFlags(OX5DataFileFormat& library, long course) {
+int courseFlags(services::OX5DataFileFormat& library, long course) {
   library.SetCurrentCourse(static_cast<int>(course));
   library.ReadCourseRecord();
   return library.course().integer(CourseRecord::activeflag);
@@ -31,8 +31,8 @@ void writeFiveDigits(const shared::NumberSetting& setting, std::string_view entr
 
 std::vector<RosterRow> loadRosterRows(const std::filesystem::path& dataFolder) {
   std::vector<RosterRow> rows;
-  AV5DataFileFormat files(dataFolder);
-  for (const std::string& name : handicapRosterNames(dataFolder)) {
+  services::AV5DataFileFormat files(dataFolder);
+  for (const std::string& name : services::handicapRosterNames(dataFolder)) {
     if (!files.OpenRosterFiles(name)) continue;
     files.GetHeader();
     if (files.header().integer(H::Version) < kRosterListUpgradeVersion) files.UpgradeRosterFiles(kRosterListUpgradeVersion);
@@ -45,7 +45,7 @@ std::vector<RosterRow> loadRosterRows(const std::filesystem::path& dataFolder) {
   return rows;
 }
 
-CourseLists loadCourseLists(OX5DataFileFormat& library) {
+CourseLists loadCourseLists(services::OX5DataFileFormat& library) {
   CourseLists lists;
   library.LoadCourseList(18);
   library.LoadCourseList(9);
@@ -53,7 +53,7 @@ CourseLists loadCourseLists(OX5DataFileFormat& library) {
   lists.list9 = library.CourseList9();
   for (const std::vector<std::string>* list : {&lists.list18, &lists.list9}) {
     for (std::size_t i = 1; i < list->size(); ++i) {
-      const long course = OX5DataFileFormat::entryCourse((*list)[i]);
+      const long course = services::OX5DataFileFormat::entryCourse((*list)[i]);
       const int flags = courseFlags(library, course);
       if ((flags & kActive) == 0) continue;
       lists.rows.push_back({course, (flags & kOnWeb) != 0, (*list)[i], library.Holes()});
@@ -62,13 +62,13 @@ CourseLists loadCourseLists(OX5DataFileFormat& library) {
   return lists;
 }
 
-void switchCourseOnWeb(OX5DataFileFormat& library, long course) {
+void switchCourseOnWeb(services::OX5DataFileFormat& library, long course) {
   const int flags = courseFlags(library, course);
   library.course().setInteger(CourseRecord::activeflag, static_cast<std::int16_t>(flags ^ kOnWeb));
   library.SaveCourseRecord();
 }
 
-bool anyCourseOnWeb(OX5DataFileFormat& library) {
+bool anyCourseOnWeb(services::OX5DataFileFormat& library) {
   for (long course = 1; course <= library.CourseFileLength(); ++course) {
     const int flags = courseFlags(library, course);
     if ((flags & kActive) != 0 && (flags & kOnWeb) != 0) return true;

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "online/handicap/OX5DataFileFormat.h"
+#include "services/handicap/OX5DataFileFormat.h"
 #include "platform/prompt/Prompter.h"
 
 namespace kr::online {
@@ -38,11 +38,11 @@ struct CourseLists {
 };
 // The course library's 18-hole and 9-hole lists and the rows of its active courses; the
 // library is open.
-CourseLists loadCourseLists(OX5DataFileFormat& library);
+CourseLists loadCourseLists(services::OX5DataFileFormat& library);
 // Switches the course's "on the web" flag and writes its record.
-void switchCourseOnWeb(OX5DataFileFormat& library, long course);
+void switchCourseOnWeb(services::OX5DataFileFormat& library, long course);
 // True when a course of the library is both active and on the web.
-bool anyCourseOnWeb(OX5DataFileFormat& library);
+bool anyCourseOnWeb(services::OX5DataFileFormat& library);
 // The entry of a default-course list that holds the stored course; 0 (the away course)
 // when none does.
 int defaultCourseEntry(const std::vector<std::string>& list, long storedCourse);

@@ -9,9 +9,9 @@
 namespace kr::online {
 
 namespace fs = std::filesystem;
-using H = AVRosterHeaderRecord;
-using G = AVGolferRecord;
-using S = AVScoreEntry;
+using H = services::AVRosterHeaderRecord;
+using G = services::AVGolferRecord;
+using S = services::AVScoreEntry;
 using platform::RecordBuffer;
 
 namespace {
@@ -41,7 +41,7 @@ struct TeeValues {
 // Course values read once a run from the course library.
 class CourseValues {
  public:
-  explicit CourseValues(OX5DataFileFormat& library) : library_(library) {}
+  explicit CourseValues(services::OX5DataFileFormat& library) : library_(library) {}
   // Null for a course not in the library.
   const TeeValues* of(int course) {
     if (course < 1 || course > library_.CourseFileLength()) return nullptr;
@@ -59,24 +59,24 @@ class CourseValues {
   }
 
  private:
-  OX5DataFileFormat& library_;
+  services::OX5DataFileFormat& library_;
   std::unordered_map<int, TeeValues> courses_;
 };
 
 // The golfer and score list in the buffers recalculated.
-void recalculateGolfer(AV5DataFileFormat& files, const HandicapSettings& settings, const std::array<int, 2>& homeSlopes,
+void recalculateGolfer(services::AV5DataFileFormat& files, const HandicapSettings& settings, const std::array<int, 2>& homeSlopes,
                        CourseValues& courses) {
   RecordBuffer& golfer = files.golfer();
   RecordBuffer& list = files.scoreList();
   const RecordBuffer& header = files.header();
   const int sex = golfer.byte(G::Sex) == 1 ? 1 : 0;
-  const int n = std::clamp<int>(golfer.integer(G::ScoreCount), 0, AVScoreListRecord::kEntries);
-  const ScoreListDates dates = ScoreListDates::of(header);
+  const int n = std::clamp<int>(golfer.integer(G::ScoreCount), 0, services::AVScoreListRecord::kEntries);
+  const services::ScoreListDates dates = services::ScoreListDates::of(header);
   HandicapGolfer input{sex, homeSlopes[sex], {}};
   int season = 0, adjustment = 0, previous = 0;
   std::vector<RecordBuffer> entries;
   for (int k = 1; k <= n; ++k) {
-    RecordBuffer entry = ScoreEntryAt(list, k);
+    RecordBuffer entry = services::ScoreEntryAt(list, k);
     const int tee = entry.byte(S::Tee);
     if (const TeeValues* course = courses.of(entry.integer(S::Course))) {
       const int t = tee >= 1 && tee <= 5 ? tee - 1 : 0;
@@ -107,7 +107,7 @@ void recalculateGolfer(AV5DataFileFormat& files, const HandicapSettings& setting
       if (result.considered[k - 1]) flags |= kConsidered;
     }
     entry.setByte(S::Flags, flags);
-    SetScoreEntryAt(list, k, entry);
+    services::SetScoreEntryAt(list, k, entry);
   }
   if (calculated) {
     const bool changed = settings.indexMode() ? result.index != golfer.single(G::Index)
@@ -120,7 +120,7 @@ void recalculateGolfer(AV5DataFileFormat& files, const HandicapSettings& setting
   } else {
     const std::string indexText = marked(golfer.text(G::IndexText), 4);
     golfer.setText(G::IndexText, fitRight(indexText, 5));
-    if (header.byte(H::CalculationMode) < AV5DataFileFormat::kFirstCustomMode) {
+    if (header.byte(H::CalculationMode) < services::AV5DataFileFormat::kFirstCustomMode) {
       if (indexText == "*") {
         golfer.setText(G::HandicapText, fitRight("*", 6));
         golfer.setSingle(G::Handicap, kNoIndexHandicap);
@@ -140,7 +140,7 @@ void recalculateGolfer(AV5DataFileFormat& files, const HandicapSettings& setting
 
 }  // namespace
 
-HandicapRecalculation::HandicapRecalculation(AV5DataFileFormat& files, fs::path dataFolder)
+HandicapRecalculation::HandicapRecalculation(services::AV5DataFileFormat& files, fs::path dataFolder)
     : files_(files), dataFolder_(std::move(dataFolder)) {}
 
 HandicapSettings HandicapRecalculation::rosterSettings(double revisionDate) {
@@ -170,10 +170,10 @@ HandicapSettings HandicapRecalculation::rosterSettings(double revisionDate) {
 }
 
 bool HandicapRecalculation::CalculatePlayerHandicaps(double revisionDate) {
-  OX5DataFileFormat& library = files_.courseLibrary();
+  services::OX5DataFileFormat& library = files_.courseLibrary();
   library.OpenCourseFile();
   CourseValues courses(library);
-  for (const std::string& roster : handicapRosterNames(dataFolder_)) {
+  for (const std::string& roster : services::handicapRosterNames(dataFolder_)) {
     if (!files_.OpenRosterFiles(roster)) continue;
     files_.GetHeader();
     RecordBuffer& header = files_.header();

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "online/handicap/AV5DataFileFormat.h"
+#include "services/handicap/AV5DataFileFormat.h"
 #include "online/handicap/HandicapClass.h"
 #include "online/handicap/WebTransactions.h"
 
@@ -15,7 +15,7 @@ namespace kr::online {
 
 class HandicapRecalculation {
  public:
-  HandicapRecalculation(AV5DataFileFormat& files, std::filesystem::path dataFolder);
+  HandicapRecalculation(services::AV5DataFileFormat& files, std::filesystem::path dataFolder);
 
   // Recalculates every roster on the web with the revision date, which becomes those rosters'
   // adjustment date.
@@ -25,7 +25,7 @@ class HandicapRecalculation {
  private:
   HandicapSettings rosterSettings(double revisionDate);
 
-  AV5DataFileFormat& files_;
+  services::AV5DataFileFormat& files_;
   std::filesystem::path dataFolder_;
   WorkingProgress progress_;
 };

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "online/HandicapRecords.h"
-#include "online/handicap/OX5DataFileFormat.h"
+#include "services/handicap/HandicapRecords.h"
+#include "services/handicap/OX5DataFileFormat.h"
 #include "platform/runtime/BasicText.h"
 #include "shared/KeyFilters.h"
 
 namespace kr::online {
 
-using H = AVRosterHeaderRecord;
+using H = services::AVRosterHeaderRecord;
 using platform::Trim;
 
 namespace {
@@ -127,13 +127,13 @@ std::string handicapFormulaCaption(int calculationMode) {
 
 int courseEntryFor(const std::vector<std::string>& entries, long course) {
   const auto found = std::ranges::find_if(
-      entries, [course](const std::string& entry) { return OX5DataFileFormat::entryCourse(entry) == course; });
+      entries, [course](const std::string& entry) { return services::OX5DataFileFormat::entryCourse(entry) == course; });
   return found == entries.end() ? -1 : static_cast<int>(found - entries.begin());
 }
 
 int teeEntryFor(const std::vector<std::string>& entries, int tee) {
   const auto found =
-      std::ranges::find_if(entries, [tee](const std::string& entry) { return OX5DataFileFormat::entryTee(entry) == tee; });
+      std::ranges::find_if(entries, [tee](const std::string& entry) { return services::OX5DataFileFormat::entryTee(entry) == tee; });
   return found == entries.end() ? -1 : static_cast<int>(found - entries.begin());
 }
 

@@ -4,8 +4,9 @@
 #include <cstdlib>
 
 #include "online/OnlineSettings.h"
-#include "online/ZIPServices.h"
-#include "online/handicap/AV5DataFileFormat.h"
+#include "services/OnlineSettings.h"
+#include "services/ZIPServices.h"
+#include "services/handicap/AV5DataFileFormat.h"
 #include "online/handicap/HandicapRecalculation.h"
 #include "online/handicap/SynchronizationRules.h"
 #include "platform/prompt/Prompter.h"
@@ -55,7 +56,7 @@ void keepLocally(const shared::TextSetting& setting, const std::string& value) {
 
 }  // namespace
 
-WebSynchronization::WebSynchronization(HTTPServices& http, const ProgramValues& values, SynchronizationSeams seams)
+WebSynchronization::WebSynchronization(services::HTTPServices& http, const ProgramValues& values, SynchronizationSeams seams)
     : http_(http), values_(values), seams_(std::move(seams)) {}
 
 fs::path WebSynchronization::xmlFolder() const { return platform::resolveInFolder(values_.programFolder, "XML"); }
@@ -74,7 +75,7 @@ WebSynchronization::Outcome WebSynchronization::Synchronize(bool calculateHandic
   transactionCount_ = 0;
   playersConverted_ = 0;
   skippedArchives_.clear();
-  shared::writeSetting(settings::lasttimecustomerfiledownloaded, "19000101000000");
+  shared::writeSetting(services::settings::lasttimecustomerfiledownloaded, "19000101000000");
 
   std::string currentDate;
   std::int32_t errorCode = 0;
@@ -132,7 +133,7 @@ WebSynchronization::StepResult WebSynchronization::runStep(int step, bool calcul
       return StepResult::Failed;
     case 5: {
       if (!CheckRosterFilesFree()) return StepResult::Ended;
-      AV5DataFileFormat files(values_.dataFolder);
+      services::AV5DataFileFormat files(values_.dataFolder);
       WebTransactions transactions(files, values_.dataFolder, xmlFolder());
       transactions.setProgress(seams_.progress);
       transactions.setClock(seams_.now);
@@ -142,7 +143,7 @@ WebSynchronization::StepResult WebSynchronization::runStep(int step, bool calcul
     }
     case 6:
       if (calculateHandicaps) {
-        AV5DataFileFormat files(values_.dataFolder);
+        services::AV5DataFileFormat files(values_.dataFolder);
         HandicapRecalculation recalculation(files, values_.dataFolder);
         recalculation.setProgress(seams_.progress);
         recalculation.CalculatePlayerHandicaps(revisionDate);
@@ -166,7 +167,7 @@ WebSynchronization::StepResult WebSynchronization::runStep(int step, bool calcul
 }
 
 bool WebSynchronization::CheckRosterFilesFree() {
-  const std::string locked = firstLockedFile(values_.dataFolder, handicapRosterNames(values_.dataFolder), seams_.isLocked);
+  const std::string locked = firstLockedFile(values_.dataFolder, services::handicapRosterNames(values_.dataFolder), seams_.isLocked);
   if (locked.empty()) return true;
   critical(lockedFileNotice(locked), "Cannot synchronize");
   critical("Remember a Synchronization was NOT made!", "NO Synchronization");
@@ -182,14 +183,14 @@ bool WebSynchronization::CheckSitePassword() {
   customer.SaveFileCANCELAutoSave();
   const std::string localPassword = shared::storedSetting(settings::avpassword);
   const std::string localKey = shared::storedSetting(settings::avkey);
-  const std::string pw = webServicePassword();
-  const Queries club = {{"idclub", values_.customerNumber}};
+  const std::string pw = services::webServicePassword();
+  const services::Queries club = {{"idclub", values_.customerNumber}};
 
   if (!sitePassword.empty()) {
     if (sitePassword != localPassword || siteKey != localKey) {
       const std::string typed = cleanSitePassword(askPassword(
           "Type in the password to access your site.  If you forgot it, write to " +
-          shared::readSetting(settings::informationaddress) + " for help."));
+          shared::readSetting(services::settings::informationaddress) + " for help."));
       if (!platform::EqualsText(typed, sitePassword)) {
         critical("Incorrect password", "Cannot connect");
         return false;
@@ -216,8 +217,8 @@ bool WebSynchronization::CheckSitePassword() {
 bool WebSynchronization::DownloadTransactions() {
   progress(-1, 60, "Downloading Transactions...");
   http_.InitializeHTTP();
-  const std::string pw = webServicePassword();
-  const Queries club = {{"idclub", values_.customerNumber}};
+  const std::string pw = services::webServicePassword();
+  const services::Queries club = {{"idclub", values_.customerNumber}};
   const ArchivedFiles archives =
       archivedFiles(http_.WebService(serviceUrl(kHandicapService), pw, "ArchiveTransactionFile", club));
   if (!archives.answered) return false;
@@ -276,13 +277,13 @@ bool WebSynchronization::LocalDataBaseToWeb() {
   const fs::path archive = xml / "AVDATA.ZIP";
   std::error_code ignored;
   fs::remove(archive, ignored);
-  ZIPServices().Zip({xml / "*.ply", xml / "*.rst", xml / "*.crs", xml / "courseindex.xml"}, archive);
+  services::ZIPServices().Zip({xml / "*.ply", xml / "*.rst", xml / "*.crs", xml / "courseindex.xml"}, archive);
   if (http_.UpLoadFile(serviceUrl(kUploadService), values_.customerNumber, "AVDATA.ZIP", archive,
                        "AVUploadAndUnzip") != "OK") {
     return false;
   }
   http_.InitializeHTTP();
-  http_.WebService(serviceUrl(kHandicapService), webServicePassword(), "UnlockTransactionFile",
+  http_.WebService(serviceUrl(kHandicapService), services::webServicePassword(), "UnlockTransactionFile",
                    {{"idclub", values_.customerNumber}});
   deleteSynchronizationFiles();
   return true;

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "online/HTTPServices.h"
+#include "services/HTTPServices.h"
 #include "online/StartUp.h"
 #include "online/handicap/WebTransactions.h"
 #include "platform/process/ProgramNames.h"
@@ -46,7 +46,7 @@ class WebSynchronization {
   // golfer marked for the web, so no roster comes near it.
   static constexpr long kMostGolfersToExport = 2147483647;
 
-  WebSynchronization(HTTPServices& http, const ProgramValues& values, SynchronizationSeams seams);
+  WebSynchronization(services::HTTPServices& http, const ProgramValues& values, SynchronizationSeams seams);
 
   // The run after the options were saved: login, then the steps from the stored one on.
   Outcome Synchronize(bool calculateHandicaps, platform::Date revisionDate);
@@ -78,7 +78,7 @@ class WebSynchronization {
   std::filesystem::path xmlFolder() const;
   void progress(double flag, double range, const std::string& title) const;
 
-  HTTPServices& http_;
+  services::HTTPServices& http_;
   ProgramValues values_;
   SynchronizationSeams seams_;
   std::string website_;

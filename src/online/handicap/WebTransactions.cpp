@@ -5,7 +5,7 @@
 #include <system_error>
 #include <vector>
 
-#include "online/ZIPServices.h"
+#include "services/ZIPServices.h"
 #include "platform/runtime/AtomicFile.h"
 #include "platform/runtime/Basic.h"
 #include "platform/runtime/BasicDate.h"
@@ -85,13 +85,13 @@ std::string transactionPath(const std::string& guid) { return "t[@id='" + guid +
 
 }  // namespace
 
-WebTransactions::WebTransactions(AV5DataFileFormat& files, fs::path dataFolder, fs::path xmlFolder)
+WebTransactions::WebTransactions(services::AV5DataFileFormat& files, fs::path dataFolder, fs::path xmlFolder)
     : files_(files), dataFolder_(std::move(dataFolder)), xmlFolder_(std::move(xmlFolder)), now_(platform::Now) {}
 
 bool WebTransactions::ApplyTransactions() {
   const std::vector<fs::path> archives = transactionArchives(xmlFolder_);
   if (archives.empty()) return true;
-  const std::vector<std::string> rosters = handicapRosterNames(dataFolder_);
+  const std::vector<std::string> rosters = services::handicapRosterNames(dataFolder_);
   files_.courseLibrary().OpenCourseFile();
   const fs::path documentPath = xmlFolder_ / kTransactionDocument;
   for (const fs::path& archive : archives) {
@@ -99,7 +99,7 @@ bool WebTransactions::ApplyTransactions() {
     // The text of an earlier archive must not be applied again when this one lacks it.
     fs::remove(platform::resolveInFolder(xmlFolder_, kTransactionText), error);
     bool opened = false;
-    if (ZIPServices().UnZip(archive, xmlFolder_)) {
+    if (services::ZIPServices().UnZip(archive, xmlFolder_)) {
       fs::remove(documentPath, error);
       const std::optional<std::string> lines = shared::ReadWholeFile(platform::resolveInFolder(xmlFolder_, kTransactionText));
       XMLClass document;
@@ -126,8 +126,8 @@ void WebTransactions::applyDocument(XMLClass& document) {
   for (long n = 1; n <= golfers; ++n) {
     if (progress_) progress_(static_cast<double>(n), static_cast<double>(golfers), "Web Transactions...");
     files_.GetGolfer(n);
-    if (files_.golfer().integer(AVGolferRecord::InUse) <= 0) continue;
-    const std::string guid = platform::Trim(files_.golfer().text(AVGolferRecord::GolferGUID));
+    if (files_.golfer().integer(services::AVGolferRecord::InUse) <= 0) continue;
+    const std::string guid = platform::Trim(files_.golfer().text(services::AVGolferRecord::GolferGUID));
     if (!searchableGuid(guid) || document.NumberOfNodes("/trans", transactionPath(guid)) == 0) continue;
     files_.GetScoreList(n);
     if (applyGolfer(document, guid)) {
@@ -161,9 +161,9 @@ void WebTransactions::apply(XMLClass& transaction, PendingNine& nine) {
   RecordBuffer& golfer = files_.golfer();
   if (action == "A") {
     files_.ClearScoreRecord();
-    files_.currentScore().setDate(AVScoreEntry::Stamp, shared::StampToDate(stamp, now_()));
+    files_.currentScore().setDate(services::AVScoreEntry::Stamp, shared::StampToDate(stamp, now_()));
     if (fillScore(transaction, nine, true)) {
-      files_.header().setByte(AVRosterHeaderRecord::Changed, 1);
+      files_.header().setByte(services::AVRosterHeaderRecord::Changed, 1);
       files_.AddScore();
     }
   } else if (action == "AC9" || action == "EC9") {
@@ -175,17 +175,17 @@ void WebTransactions::apply(XMLClass& transaction, PendingNine& nine) {
                        values.text("date"), now_()};
   } else if (action == "E" && stamp.empty()) {
     const std::pair<std::string_view, std::pair<const platform::FieldDef*, int>> contacts[] = {
-        {"email", {&AVGolferRecord::Email, 0}},         {"homephone", {&AVGolferRecord::HomePhone, 0}},
-        {"workphone", {&AVGolferRecord::WorkPhone, 0}}, {"homead1", {&AVGolferRecord::HomeAddress, 0}},
-        {"homead2", {&AVGolferRecord::HomeAddress, 1}}, {"homead3", {&AVGolferRecord::HomeAddress, 2}},
-        {"password", {&AVGolferRecord::WebPassword, 0}}};
+        {"email", {&services::AVGolferRecord::Email, 0}},         {"homephone", {&services::AVGolferRecord::HomePhone, 0}},
+        {"workphone", {&services::AVGolferRecord::WorkPhone, 0}}, {"homead1", {&services::AVGolferRecord::HomeAddress, 0}},
+        {"homead2", {&services::AVGolferRecord::HomeAddress, 1}}, {"homead3", {&services::AVGolferRecord::HomeAddress, 2}},
+        {"password", {&services::AVGolferRecord::WebPassword, 0}}};
     for (const auto& [element, target] : contacts)
       if (const std::string value = values.text(element); !value.empty()) golfer.setText(*target.first, value, target.second);
   } else if (action == "E") {
     if (const int k = scoreByStamp(stamp); k > 0) {
       files_.currentScore() = files_.scoreEntry(k);
       if (fillScore(transaction, nine, false)) {
-        files_.header().setByte(AVRosterHeaderRecord::Changed, 1);
+        files_.header().setByte(services::AVRosterHeaderRecord::Changed, 1);
         files_.ReplaceScore(k);
       }
     }
@@ -195,7 +195,7 @@ void WebTransactions::apply(XMLClass& transaction, PendingNine& nine) {
     } else if (const int k = scoreByStamp(stamp); k > 0) {
       files_.RemoveScore(k);
     }
-    files_.header().setByte(AVRosterHeaderRecord::Changed, 1);
+    files_.header().setByte(services::AVRosterHeaderRecord::Changed, 1);
   }
 }
 
@@ -210,29 +210,29 @@ bool WebTransactions::fillScore(XMLClass& transaction, PendingNine& nine, bool a
     return false;
 
   RecordBuffer& score = files_.currentScore();
-  score.setInteger(AVScoreEntry::Handicap, platform::CInt(values.number("hcp")));
-  score.setInteger(AVScoreEntry::Course, static_cast<std::int16_t>(course));
-  score.setByte(AVScoreEntry::Tee, static_cast<std::uint8_t>(tee));
-  score.setSingle(AVScoreEntry::Rating, rating);
-  score.setByte(AVScoreEntry::Slope, static_cast<std::uint8_t>(slope));
-  score.setDate(AVScoreEntry::Played, platform::Int(shared::StampToDate(values.text("date"), now_())));
-  score.setByte(AVScoreEntry::Adjusted, static_cast<std::uint8_t>(adjusted));
+  score.setInteger(services::AVScoreEntry::Handicap, platform::CInt(values.number("hcp")));
+  score.setInteger(services::AVScoreEntry::Course, static_cast<std::int16_t>(course));
+  score.setByte(services::AVScoreEntry::Tee, static_cast<std::uint8_t>(tee));
+  score.setSingle(services::AVScoreEntry::Rating, rating);
+  score.setByte(services::AVScoreEntry::Slope, static_cast<std::uint8_t>(slope));
+  score.setDate(services::AVScoreEntry::Played, platform::Int(shared::StampToDate(values.text("date"), now_())));
+  score.setByte(services::AVScoreEntry::Adjusted, static_cast<std::uint8_t>(adjusted));
   for (int h = 1; h <= kHoles; ++h) {
     std::string element = "h";
     element += std::to_string(h);
     const double strokes = values.number(element);
-    if (strokes >= 1 && strokes <= 19) score.setByte(AVScoreEntry::HoleScores, static_cast<std::uint8_t>(strokes), h - 1);
+    if (strokes >= 1 && strokes <= 19) score.setByte(services::AVScoreEntry::HoleScores, static_cast<std::uint8_t>(strokes), h - 1);
   }
-  score.setByte(AVScoreEntry::Gross, static_cast<std::uint8_t>(gross));
+  score.setByte(services::AVScoreEntry::Gross, static_cast<std::uint8_t>(gross));
 
   const std::string letters = platform::UCase(values.text("flg"));
   int flags = 0;
   for (const auto& [letter, bit] : {std::pair{'T', 2}, {'C', 4}, {'A', 8}, {'I', 16}, {'P', 32}})
     if (letters.find(letter) != std::string::npos) flags += bit;
-  score.setByte(AVScoreEntry::Flags, static_cast<std::uint8_t>(flags));
+  score.setByte(services::AVScoreEntry::Flags, static_cast<std::uint8_t>(flags));
   if (adding && (flags & 4) != 0) {
     RecordBuffer& golfer = files_.golfer();
-    if (golfer.byte(AVGolferRecord::NineOnWeb) != 0) golfer.setByte(AVGolferRecord::NineAdjusted, 0);
+    if (golfer.byte(services::AVGolferRecord::NineOnWeb) != 0) golfer.setByte(services::AVGolferRecord::NineAdjusted, 0);
     nine.set = false;
   }
   return true;
@@ -240,8 +240,8 @@ bool WebTransactions::fillScore(XMLClass& transaction, PendingNine& nine, bool a
 
 void WebTransactions::courseValues(long course, int tee, float& rating, int& slope) {
   if (course < 1) return;
-  const int sex = files_.golfer().byte(AVGolferRecord::Sex) == 1 ? 1 : 0;
-  OX5DataFileFormat& library = files_.courseLibrary();
+  const int sex = files_.golfer().byte(services::AVGolferRecord::Sex) == 1 ? 1 : 0;
+  services::OX5DataFileFormat& library = files_.courseLibrary();
   library.SetCurrentCourse(static_cast<int>(std::clamp<long>(course, INT16_MIN, INT16_MAX)));
   library.SetCurrentTee(tee);
   library.ReadCourseRecord();
@@ -250,9 +250,9 @@ void WebTransactions::courseValues(long course, int tee, float& rating, int& slo
 }
 
 int WebTransactions::scoreByStamp(const std::string& stamp) {
-  const int count = std::clamp<int>(files_.golfer().integer(AVGolferRecord::ScoreCount), 0, AVScoreListRecord::kEntries);
+  const int count = std::clamp<int>(files_.golfer().integer(services::AVGolferRecord::ScoreCount), 0, services::AVScoreListRecord::kEntries);
   for (int k = 1; k <= count; ++k) {
-    const double held = ScoreStamp(files_.scoreList(), k);
+    const double held = services::ScoreStamp(files_.scoreList(), k);
     if (held != 0 && platform::IsDateInRange(held) && shared::DateToStamp(held) == stamp) return k;
   }
   return 0;
@@ -263,36 +263,36 @@ void WebTransactions::finishNine(const PendingNine& nine) {
   float rating = nine.rating;
   int slope = nine.slope;
   courseValues(nine.course, nine.tee, rating, slope);
-  const int storedAdjusted = golfer.byte(AVGolferRecord::NineAdjusted);
-  if (golfer.byte(AVGolferRecord::NineOnWeb) != 1 && storedAdjusted > 0) {
+  const int storedAdjusted = golfer.byte(services::AVGolferRecord::NineAdjusted);
+  if (golfer.byte(services::AVGolferRecord::NineOnWeb) != 1 && storedAdjusted > 0) {
     const int adjusted = storedAdjusted + nine.adjusted;
     const int joinedSlope =
-        platform::CInt((slope + golfer.byte(AVGolferRecord::NineSlope)) / 2.0 + 0.1);
+        platform::CInt((slope + golfer.byte(services::AVGolferRecord::NineSlope)) / 2.0 + 0.1);
     if (adjusted > 255 || slope < 0 || slope > 255) return;
     int handicap = 0;
     files_.CourseHandicapText(handicap, slope);
     files_.ClearScoreRecord();
     RecordBuffer& score = files_.currentScore();
-    score.setDate(AVScoreEntry::Stamp, nine.readAt);
-    score.setInteger(AVScoreEntry::Handicap, static_cast<std::int16_t>(handicap));
-    score.setSingle(AVScoreEntry::Rating, rating + golfer.single(AVGolferRecord::NineRating));
-    score.setByte(AVScoreEntry::Slope, static_cast<std::uint8_t>(std::clamp(joinedSlope, 0, 255)));
-    score.setInteger(AVScoreEntry::Course, 0);
-    score.setByte(AVScoreEntry::Tee, 1);
-    score.setDate(AVScoreEntry::Played, platform::Int(shared::StampToDate(nine.date, now_())));
-    score.setByte(AVScoreEntry::Adjusted, static_cast<std::uint8_t>(adjusted));
-    score.setByte(AVScoreEntry::Flags, kJoinedFlags);
-    files_.header().setByte(AVRosterHeaderRecord::Changed, 1);
+    score.setDate(services::AVScoreEntry::Stamp, nine.readAt);
+    score.setInteger(services::AVScoreEntry::Handicap, static_cast<std::int16_t>(handicap));
+    score.setSingle(services::AVScoreEntry::Rating, rating + golfer.single(services::AVGolferRecord::NineRating));
+    score.setByte(services::AVScoreEntry::Slope, static_cast<std::uint8_t>(std::clamp(joinedSlope, 0, 255)));
+    score.setInteger(services::AVScoreEntry::Course, 0);
+    score.setByte(services::AVScoreEntry::Tee, 1);
+    score.setDate(services::AVScoreEntry::Played, platform::Int(shared::StampToDate(nine.date, now_())));
+    score.setByte(services::AVScoreEntry::Adjusted, static_cast<std::uint8_t>(adjusted));
+    score.setByte(services::AVScoreEntry::Flags, kJoinedFlags);
+    files_.header().setByte(services::AVRosterHeaderRecord::Changed, 1);
     files_.AddScore();
-    golfer.setByte(AVGolferRecord::NineAdjusted, 0);
+    golfer.setByte(services::AVGolferRecord::NineAdjusted, 0);
     return;
   }
   if (slope < 0 || slope > 255) return;
-  golfer.setInteger(AVGolferRecord::NineCourse, static_cast<std::int16_t>(std::clamp<long>(nine.course, INT16_MIN, INT16_MAX)));
-  golfer.setByte(AVGolferRecord::NineTee, static_cast<std::uint8_t>(nine.tee));
-  golfer.setSingle(AVGolferRecord::NineRating, rating);
-  golfer.setByte(AVGolferRecord::NineSlope, static_cast<std::uint8_t>(slope));
-  golfer.setByte(AVGolferRecord::NineAdjusted, static_cast<std::uint8_t>(nine.adjusted));
+  golfer.setInteger(services::AVGolferRecord::NineCourse, static_cast<std::int16_t>(std::clamp<long>(nine.course, INT16_MIN, INT16_MAX)));
+  golfer.setByte(services::AVGolferRecord::NineTee, static_cast<std::uint8_t>(nine.tee));
+  golfer.setSingle(services::AVGolferRecord::NineRating, rating);
+  golfer.setByte(services::AVGolferRecord::NineSlope, static_cast<std::uint8_t>(slope));
+  golfer.setByte(services::AVGolferRecord::NineAdjusted, static_cast<std::uint8_t>(nine.adjusted));
 }
 
 }  // namespace kr::online

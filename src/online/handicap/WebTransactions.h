@@ -13,7 +13,7 @@
 #include <functional>
 #include <string>
 
-#include "online/handicap/AV5DataFileFormat.h"
+#include "services/handicap/AV5DataFileFormat.h"
 
 namespace kr::shared {
 class XMLClass;
@@ -27,7 +27,7 @@ using WorkingProgress = std::function<void(double flag, double range, const std:
 
 class WebTransactions {
  public:
-  WebTransactions(AV5DataFileFormat& files, std::filesystem::path dataFolder, std::filesystem::path xmlFolder);
+  WebTransactions(services::AV5DataFileFormat& files, std::filesystem::path dataFolder, std::filesystem::path xmlFolder);
 
   // Applies every archive of the XML folder to every roster of the data folder, deleting each
   // archive afterwards; one that does not unzip or whose document does not open is skipped
@@ -65,7 +65,7 @@ class WebTransactions {
   // as 1); the library's course becomes its current course.
   void courseValues(long course, int tee, float& rating, int& slope);
 
-  AV5DataFileFormat& files_;
+  services::AV5DataFileFormat& files_;
   std::filesystem::path dataFolder_;
   std::filesystem::path xmlFolder_;
   long transactionCount_ = 0;

@@ -1,6 +1,6 @@
 #include "online/signups/SignupService.h"
 
-#include "online/OnlineSettings.h"
+#include "services/OnlineSettings.h"
 #include "online/tarvish/PageNames.h"
 #include "online/tarvish/TarvishSettings.h"
 #include "platform/prompt/Prompter.h"
@@ -11,7 +11,7 @@
 
 namespace kr::online {
 
-SignupService::SignupService(HTTPServices& http, std::filesystem::path programFolder, std::string customerNumber,
+SignupService::SignupService(services::HTTPServices& http, std::filesystem::path programFolder, std::string customerNumber,
                              BrowserOpener openBrowser)
     : http_(http),
       programFolder_(std::move(programFolder)),
@@ -48,7 +48,7 @@ std::optional<std::vector<SignupSheetEntry>> SignupService::LoadSheets(platform:
   std::filesystem::create_directories(xmlFolder(), ignored);
   const std::filesystem::path list = xmlFolder() / kSheetListFile;
   if (!initialized || http_.DownLoadFile(host_, webFolder(), kSheetListFile, list) != "OK") {
-    if (!initialized) shared::writeSetting(settings::lasttimecustomerfiledownloaded, shared::kNeverStamp);
+    if (!initialized) shared::writeSetting(services::settings::lasttimecustomerfiledownloaded, shared::kNeverStamp);
     askToCreateSheet();
     return std::nullopt;
   }

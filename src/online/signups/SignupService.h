@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "online/HTTPServices.h"
+#include "services/HTTPServices.h"
 #include "online/signups/SignupSheet.h"
 #include "shared/Settings.h"
 
@@ -26,7 +26,7 @@ class SignupService {
  public:
   using BrowserOpener = std::function<void(const std::string& address)>;
 
-  SignupService(HTTPServices& http, std::filesystem::path programFolder, std::string customerNumber,
+  SignupService(services::HTTPServices& http, std::filesystem::path programFolder, std::string customerNumber,
                 BrowserOpener openBrowser);
 
   // Logs in, downloads the sheet list and reads it. None, after the notice ("Cannot login
@@ -44,7 +44,7 @@ class SignupService {
  private:
   std::string webFolder() const;
 
-  HTTPServices& http_;
+  services::HTTPServices& http_;
   std::filesystem::path programFolder_;
   std::string customerNumber_;
   BrowserOpener openBrowser_;

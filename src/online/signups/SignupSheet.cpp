@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <pugixml.hpp>
 
-#include "main/import/ImportSettings.h"
+#include "shared/ImportSettings.h"
 #include "online/tarvish/PageNames.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/runtime/AtomicFile.h"
@@ -167,15 +167,15 @@ SignupImportResult WriteSignupImport(const std::filesystem::path& programFolder,
     notice("Import NOT successful.", "Notice", platform::MessageIcon::Critical);
     return SignupImportResult::WriteFailed;
   }
-  const std::filesystem::path layout = main::import::importSettingsFile(programFolder, sheet);
+  const std::filesystem::path layout = shared::importSettingsFile(programFolder, sheet);
   if (!std::filesystem::exists(layout, ignored)) {
-    main::import::ImportSettings settings;
+    shared::ImportSettings settings;
     settings.file = signups.string();
     settings.startRow = 1;
-    settings.delimiter = main::import::kTabDelimiter;
-    settings.qualifier = main::import::kNoQualifier;
+    settings.delimiter = shared::kTabDelimiter;
+    settings.qualifier = shared::kNoQualifier;
     for (const SignupColumn& column : table.columns) settings.fields.push_back(ImportFieldFor(column.key));
-    main::import::writeImportSettings(layout, settings);
+    shared::writeImportSettings(layout, settings);
   }
   for (const auto& entry : std::filesystem::directory_iterator(xmlFolder, ignored)) {
     const std::string name = platform::UCase(entry.path().filename().string());

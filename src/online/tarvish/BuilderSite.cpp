@@ -3,7 +3,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "online/OnlineSettings.h"
+#include "services/OnlineSettings.h"
 #include "online/tarvish/BuilderMenu.h"
 #include "online/tarvish/PageNames.h"
 #include "online/tarvish/TarvishSettings.h"
@@ -27,7 +27,7 @@ void askToCreateBuilderSite(const BrowserOpener& openBrowser) {
     openBrowser(shared::readSetting(shared::settings::makersite) + settings::kCustomerPanelPath);
 }
 
-bool openBuilderSite(HTTPServices& http, const fs::path& programFolder, const std::string& customerNumber,
+bool openBuilderSite(services::HTTPServices& http, const fs::path& programFolder, const std::string& customerNumber,
                      std::string& host, const BrowserOpener& openBrowser) {
   std::string currentDate;
   std::int32_t errorCode = 0;
@@ -41,7 +41,7 @@ bool openBuilderSite(HTTPServices& http, const fs::path& programFolder, const st
                            platform::EqualsText(customer.data("*/tz", "initialized"), "yes");
   if (!initialized) {
     forgetBuilderIndex();
-    shared::writeSetting(settings::lasttimecustomerfiledownloaded, shared::kNeverStamp);
+    shared::writeSetting(services::settings::lasttimecustomerfiledownloaded, shared::kNeverStamp);
     askToCreateBuilderSite(openBrowser);
     return false;
   }

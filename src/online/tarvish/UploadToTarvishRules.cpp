@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "online/OnlineSettings.h"
+#include "services/OnlineSettings.h"
 #include "online/StartUp.h"
-#include "online/ZIPServices.h"
+#include "services/ZIPServices.h"
 #include "online/tarvish/BuilderSite.h"
 #include "online/tarvish/PageNames.h"
 #include "online/tarvish/TarvishSettings.h"
@@ -46,7 +46,7 @@ int UploadToTarvishRules::rowOf(std::string_view name) const {
   return -1;
 }
 
-bool UploadToTarvishRules::Load(HTTPServices& http) {
+bool UploadToTarvishRules::Load(services::HTTPServices& http) {
   const platform::Date downloaded = shared::StampToDate(shared::storedSetting(settings::lasttimeindexfiledownloaded),
                                                         platform::DateSerial(1900, 1, 1));
   if (std::abs(platform::Now() - downloaded) * 24 * 60 < kIndexReuseMinutes) {
@@ -73,7 +73,7 @@ std::string UploadToTarvishRules::previewAddress(std::string_view name) const {
          ".html";
 }
 
-bool UploadToTarvishRules::DeletePage(int row, HTTPServices& http) {
+bool UploadToTarvishRules::DeletePage(int row, services::HTTPServices& http) {
   if (row < 0 || row >= static_cast<int>(pages_.size())) {
     platform::showMessage("Select " + reportType_ + " to delete.", "DELETE " + reportType_);
     return false;
@@ -83,7 +83,7 @@ bool UploadToTarvishRules::DeletePage(int row, HTTPServices& http) {
                             platform::MessageIcon::Question) != platform::MessageResult::Yes) {
     return false;
   }
-  const std::string reply = http.WebService(host_ + "/DeletePagefromIndex.ashx", webServicePassword(), "",
+  const std::string reply = http.WebService(host_ + "/DeletePagefromIndex.ashx", services::webServicePassword(), "",
                                             {{"idclub", builderNumber()},
                                              {"category", context_.productCode},
                                              {"file", name}});
@@ -92,8 +92,8 @@ bool UploadToTarvishRules::DeletePage(int row, HTTPServices& http) {
   return fillList();
 }
 
-UploadToTarvishRules::SaveOutcome UploadToTarvishRules::Save(std::string_view nameBox, HTTPServices& http,
-                                                             const PartShow& show) {
+UploadToTarvishRules::SaveOutcome UploadToTarvishRules::Save(std::string_view nameBox, services::HTTPServices& http,
+                                                             const services::PartShow& show) {
   const std::string name = online::WebPageFile(platform::Trim(nameBox));
   if (name.empty()) {
     platform::showMessage("You must give the " + reportType_ + " you are saving to display on your website a name",
@@ -109,7 +109,7 @@ UploadToTarvishRules::SaveOutcome UploadToTarvishRules::Save(std::string_view na
     return SaveOutcome::Stay;
   }
   const fs::path folder = xmlFolder();
-  if (!BuildThePage(folder, reportType_, show)) {
+  if (!services::BuildThePage(folder, reportType_, show)) {
     platform::showMessage("The " + reportType_ + " could not be made into a web page.", kProgramTitle,
                           platform::MessageButtons::Ok, platform::MessageIcon::Critical);
     return SaveOutcome::Stay;
@@ -120,7 +120,7 @@ UploadToTarvishRules::SaveOutcome UploadToTarvishRules::Save(std::string_view na
   fs::remove(page, ignored);
   fs::rename(folder / "working", page, ignored);
   fs::remove(zip, ignored);
-  ZIPServices zipper;
+  services::ZIPServices zipper;
   const bool zipped = zipper.Zip(page, zip);
   fs::remove(page, ignored);
 
@@ -130,10 +130,10 @@ UploadToTarvishRules::SaveOutcome UploadToTarvishRules::Save(std::string_view na
              : "";
   if (reply != "OK") {
     forgetBuilderIndex();
-    shared::writeSetting(settings::lasttimecustomerfiledownloaded, shared::kNeverStamp);
+    shared::writeSetting(services::settings::lasttimecustomerfiledownloaded, shared::kNeverStamp);
     return SaveOutcome::End;
   }
-  const std::string registered = http.WebService(host_ + "/AddPagetoIndex.ashx", "~" + webServicePassword() + "~", "",
+  const std::string registered = http.WebService(host_ + "/AddPagetoIndex.ashx", "~" + services::webServicePassword() + "~", "",
                                                  {{"idclub", builderNumber()},
                                                   {"category", context_.productCode},
                                                   {"date", nowStamp()},

@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "online/HTTPServices.h"
+#include "services/HTTPServices.h"
 #include "online/tarvish/PageIndex.h"
-#include "online/tarvish/TarvishPage.h"
+#include "services/htmlpage/TarvishPage.h"
 
 namespace kr::online {
 
@@ -37,7 +37,7 @@ class UploadToTarvishRules {
   // The window's load: the page list from the index downloaded less than 30 minutes ago, else
   // after a login and a new download. False, after its notice or question, when the window
   // is not to open (the program ends).
-  bool Load(HTTPServices& http);
+  bool Load(services::HTTPServices& http);
   const std::vector<IndexPage>& pages() const { return pages_; }
   // The row of the page of that name (without case); -1 when none.
   int rowOf(std::string_view name) const;
@@ -47,13 +47,13 @@ class UploadToTarvishRules {
   std::string previewAddress(std::string_view name) const;
   // Asks, then deletes the page of the row (-1: none chosen, a notice) from the site and
   // the local index. True when the list changed.
-  bool DeletePage(int row, HTTPServices& http);
+  bool DeletePage(int row, services::HTTPServices& http);
 
   enum class SaveOutcome { Stay, End };
   // Checks the name, asks before replacing a listed page, builds, zips and uploads the page
   // and enters it in the index. Stay: the window stays open (no name, replace refused, the
   // page could not be built); End: the program ends.
-  SaveOutcome Save(std::string_view nameBox, HTTPServices& http, const PartShow& show = {});
+  SaveOutcome Save(std::string_view nameBox, services::HTTPServices& http, const services::PartShow& show = {});
 
   std::function<void(const std::string& address)> openBrowser;
 

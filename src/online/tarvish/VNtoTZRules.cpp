@@ -9,8 +9,8 @@
 #include <set>
 
 #include "online/StartUp.h"
-#include "online/ZIPServices.h"
-#include "online/htmlpage/HtmlTokens.h"
+#include "services/ZIPServices.h"
+#include "services/htmlpage/HtmlTokens.h"
 #include "online/tarvish/BuilderMenu.h"
 #include "online/tarvish/BuilderSite.h"
 #include "online/tarvish/PageNames.h"
@@ -59,7 +59,7 @@ void emptyFolder(const fs::path& folder) {
   for (const auto& entry : fs::directory_iterator(folder, ignored)) fs::remove_all(entry.path(), ignored);
 }
 
-bool sameTextIgnoringCase(const std::string& a, const std::string& b) { return a.size() == b.size() && matchesAt(a, 0, b); }
+bool sameTextIgnoringCase(const std::string& a, const std::string& b) { return a.size() == b.size() && services::matchesAt(a, 0, b); }
 
 std::string pictureKey(const fs::path& picture) {
   std::error_code ignored;
@@ -84,7 +84,7 @@ void VNtoTZRules::show(const std::string& text) const {
   if (status) status(text);
 }
 
-bool VNtoTZRules::Load(HTTPServices& http) {
+bool VNtoTZRules::Load(services::HTTPServices& http) {
   if (!openBuilderSite(http, context_.programFolder, context_.customerNumber, host_, openBrowser)) return false;
   return true;
 }
@@ -109,10 +109,10 @@ bool VNtoTZRules::ConfirmReset() {
   return true;
 }
 
-bool VNtoTZRules::uploadAlone(HTTPServices& http, const fs::path& file, const std::string& serverPath) {
+bool VNtoTZRules::uploadAlone(services::HTTPServices& http, const fs::path& file, const std::string& serverPath) {
   std::error_code ignored;
   fs::remove(zipFile(), ignored);
-  ZIPServices zip;
+  services::ZIPServices zip;
   if (!zip.Zip(file, zipFile())) return false;
   return http.UpLoadFile(host_ + "/UploadZippedFile.aspx", serverPath, "tzupload.zip", zipFile(), "UploadAndUnzip") ==
          "OK";
@@ -125,7 +125,7 @@ void VNtoTZRules::fail(const std::string& file) {
   failed_ = true;
 }
 
-bool VNtoTZRules::Publish(const std::string& title, HTTPServices& http) {
+bool VNtoTZRules::Publish(const std::string& title, services::HTTPServices& http) {
   title_ = platform::Trim(title);
   platform::writeFileAtomically(context_.dataPath / "WebsiteName.txt", title_ + "\r\n");
   failed_ = false;
@@ -149,7 +149,7 @@ bool VNtoTZRules::Publish(const std::string& title, HTTPServices& http) {
                   shared::readSetting(settings::secondsitepassword), "",
                   {{"vqid", n_}, {"url", publicHost + "/" + n_}});
   if (openBrowser) {
-    openBrowser("http://" + host_ + "/MenuVNAutoRebuild.aspx?password=" + webServicePassword() + "&vqid=" + n_ +
+    openBrowser("http://" + host_ + "/MenuVNAutoRebuild.aspx?password=" + services::webServicePassword() + "&vqid=" + n_ +
                 "&logo=" + logoFlag_);
   }
   if (fs::exists(newPublished)) {
@@ -177,7 +177,7 @@ void VNtoTZRules::copySite() {
                 fs::copy_options::overwrite_existing, ignored);
 }
 
-void VNtoTZRules::uploadPictures(HTTPServices& http) {
+void VNtoTZRules::uploadPictures(services::HTTPServices& http) {
   const std::string published = platform::LCase(readWhole(platform::resolveInFolder(context_.dataPath, "Published.txt")));
   std::ofstream newPublished(context_.dataPath / "NewPublished.txt", std::ios::binary | std::ios::app);
   pictures_.clear();
@@ -203,7 +203,7 @@ void VNtoTZRules::uploadPictures(HTTPServices& http) {
 void VNtoTZRules::rewritePages() {
   const fs::path copy = folder("tzwebsite");
   const fs::path index = copy / "index.html";
-  if (fs::exists(index)) platform::writeFileAtomically(index, replaceAllNoCase(readWhole(index), "menu.htm", "menu.html"));
+  if (fs::exists(index)) platform::writeFileAtomically(index, services::replaceAllNoCase(readWhole(index), "menu.htm", "menu.html"));
 
   std::map<std::string, std::size_t> rowOf;  // record name in lower case -> row
   std::set<std::size_t, std::greater<>> lengths;
@@ -224,7 +224,7 @@ void VNtoTZRules::rewritePages() {
     std::string out;
     out.reserve(text.size());
     std::size_t copied = 0;
-    for (std::size_t at = findNoCase(text, ".htm"); at != std::string::npos; at = findNoCase(text, ".htm", at + 1)) {
+    for (std::size_t at = services::findNoCase(text, ".htm"); at != std::string::npos; at = services::findNoCase(text, ".htm", at + 1)) {
       for (std::size_t length : lengths) {
         if (length > at || at - length < copied) continue;
         const auto found = rowOf.find(platform::LCase(text.substr(at - length, length)));
@@ -237,15 +237,15 @@ void VNtoTZRules::rewritePages() {
       }
     }
     out.append(text, copied);
-    out = replaceAllNoCase(out, "url(../css/", "url(" + builder + "/css/");
-    out = replaceAllNoCase(out, "url('../images/", "url('" + builder + "/images/");
-    out = replaceAllNoCase(out, "src=\"../images/", "src=\"" + builder + "/images/");
+    out = services::replaceAllNoCase(out, "url(../css/", "url(" + builder + "/css/");
+    out = services::replaceAllNoCase(out, "url('../images/", "url('" + builder + "/images/");
+    out = services::replaceAllNoCase(out, "src=\"../images/", "src=\"" + builder + "/images/");
 
     // The site's own pictures, named bare in a source attribute, come from the builder.
     std::string linked;
     linked.reserve(out.size());
     copied = 0;
-    for (std::size_t at = findNoCase(out, "src="); at != std::string::npos; at = findNoCase(out, "src=", at + 1)) {
+    for (std::size_t at = services::findNoCase(out, "src="); at != std::string::npos; at = services::findNoCase(out, "src=", at + 1)) {
       const bool quoted = at + 4 < out.size() && out[at + 4] == '"';
       const std::size_t start = at + 4 + (quoted ? 1 : 0);
       const std::size_t end = std::min(out.find_first_of("\" >", start), out.size());
@@ -260,22 +260,22 @@ void VNtoTZRules::rewritePages() {
   }
 }
 
-void VNtoTZRules::PrepareBuilderIndex(HTTPServices& http) {
-  http.WebService(host_ + "/UploadZippedFile.aspx", webServicePassword(), "DirectoryCreate",
+void VNtoTZRules::PrepareBuilderIndex(services::HTTPServices& http) {
+  http.WebService(host_ + "/UploadZippedFile.aspx", services::webServicePassword(), "DirectoryCreate",
                   {{"path", n_ + "\\" + kProductCode}});
   const fs::path downloaded = platform::resolveInFolder(context_.programFolder, "XML") / "~index.xml";
   if (http.DownLoadFile(host_, "webdata\\" + n_, "~index.xml", downloaded) != "OK") return;
   std::string text = readWhole(downloaded);
   if (!isBuilderTree(text)) return fail("~index.xml");
   if (text.find(kDesignerIndexMark) != std::string::npos) return;
-  text = replaceAllNoCase(text, "</Tree>", std::string(kDesignerIndexFolder) + "</Tree>");
+  text = services::replaceAllNoCase(text, "</Tree>", std::string(kDesignerIndexFolder) + "</Tree>");
   const fs::path index = folder("tzwebsite") / "~index.xml";
   platform::writeFileAtomically(index, text);
   if (!isBuilderTree(text)) return fail("~index.xml");
   uploadAlone(http, index, n_);
 }
 
-void VNtoTZRules::RebuildBuilderMenu(HTTPServices& http, const std::string& publicHost) {
+void VNtoTZRules::RebuildBuilderMenu(services::HTTPServices& http, const std::string& publicHost) {
   const fs::path downloaded = platform::resolveInFolder(context_.programFolder, "XML") / "~menu.xml";
   if (http.DownLoadFile(host_, "webdata\\" + n_, "~menu.xml", downloaded) != "OK") return;
   std::string text = readWhole(downloaded);
@@ -315,14 +315,14 @@ void VNtoTZRules::RebuildBuilderMenu(HTTPServices& http, const std::string& publ
     }
   }
   menu += "</Node></Tree>";
-  text = replaceAllNoCase(text, "</Tree>", menu);
+  text = services::replaceAllNoCase(text, "</Tree>", menu);
   const fs::path written = copy / "~menu.xml";
   platform::writeFileAtomically(written, text);
   if (!isBuilderTree(text)) return fail("~menu.xml");
   uploadAlone(http, written, n_);
 }
 
-void VNtoTZRules::uploadPages(HTTPServices& http) {
+void VNtoTZRules::uploadPages(services::HTTPServices& http) {
   const fs::path copy = folder("tzwebsite"), old = folder("tzwebsiteold");
   const auto toPublish = std::count_if(pages_.begin(), pages_.end(), [](const DesignerPage& p) { return p.published; });
   int numbered = 0;
@@ -341,7 +341,7 @@ void VNtoTZRules::uploadPages(HTTPServices& http) {
       continue;
     }
     const std::string registered =
-        http.WebService(host_ + "/AddPagetoIndex.ashx", "~" + webServicePassword() + "~", "",
+        http.WebService(host_ + "/AddPagetoIndex.ashx", "~" + services::webServicePassword() + "~", "",
                         {{"idclub", n_}, {"category", kProductCode}, {"date", nowStamp()}, {"file", file.stem().string()}});
     if (platform::EqualsText(registered, "YES")) forgetBuilderIndex();
   }

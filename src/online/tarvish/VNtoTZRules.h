@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "online/HTTPServices.h"
+#include "services/HTTPServices.h"
 #include "online/tarvish/DesignerPages.h"
 
 namespace kr::online {
@@ -29,18 +29,18 @@ class VNtoTZRules {
 
   // The window's load: a login with the service "tz" and the page index's download. False,
   // after the notice or question, when the window is not to open (the program ends).
-  bool Load(HTTPServices& http);
+  bool Load(services::HTTPServices& http);
   // The first line of WebsiteName.txt, or "Vantor Site".
   std::string siteTitle() const;
   // Asks for "YES" to republish everything; when given forgets what was published.
   bool ConfirmReset();
   // Writes the title and publishes. False when an index or menu that does not read ended
   // the program (after its notice).
-  bool Publish(const std::string& title, HTTPServices& http);
+  bool Publish(const std::string& title, services::HTTPServices& http);
 
   // The steps a run takes, each usable alone.
-  void PrepareBuilderIndex(HTTPServices& http);
-  void RebuildBuilderMenu(HTTPServices& http, const std::string& publicHost);
+  void PrepareBuilderIndex(services::HTTPServices& http);
+  void RebuildBuilderMenu(services::HTTPServices& http, const std::string& publicHost);
   // The public host paired with a builder host (settings tzhostpairs); "" for none.
   static std::string publicHostFor(const std::string& builderHost);
 
@@ -57,11 +57,11 @@ class VNtoTZRules {
  private:
   std::filesystem::path folder(const char* name) const;
   std::filesystem::path zipFile() const;
-  bool uploadAlone(HTTPServices& http, const std::filesystem::path& file, const std::string& serverPath);
+  bool uploadAlone(services::HTTPServices& http, const std::filesystem::path& file, const std::string& serverPath);
   void copySite();
-  void uploadPictures(HTTPServices& http);
+  void uploadPictures(services::HTTPServices& http);
   void rewritePages();
-  void uploadPages(HTTPServices& http);
+  void uploadPages(services::HTTPServices& http);
   void fail(const std::string& file);
   void show(const std::string& text) const;
 

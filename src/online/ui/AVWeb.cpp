@@ -22,8 +22,10 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "online/OnlineSettings.h"
-#include "online/ui/InternetSetup.h"
+#include "services/ui/InternetSetup.h"
 #include "online/ui/RosterOption.h"
 #include "platform/runtime/BasicDate.h"
 #include "platform/runtime/BasicText.h"
@@ -43,8 +45,17 @@ namespace {
 constexpr int kHelpContext = 10044;
 constexpr int kInternetTab = 3;
 constexpr const char* kWebsiteCaption = "Go to Website Entry  ";
+constexpr int kCourseNameTwips = 2800;
+constexpr int kComboCharacters = 34;
 
 using platform::qs;
+
+// The table as wide as its columns, with room for the row numbers and the scroll bar.
+void fitTableWidth(QTableWidget* table) {
+  int width = 0;
+  for (int c = 0; c < table->columnCount(); ++c) width += table->columnWidth(c);
+  table->setMinimumWidth(width + 60);
+}
 
 QTableWidget* grid(const char* name, const std::vector<std::pair<const char*, int>>& columns, QWidget* parent) {
   auto* table = new QTableWidget(0, static_cast<int>(columns.size()), parent);
@@ -52,13 +63,11 @@ QTableWidget* grid(const char* name, const std::vector<std::pair<const char*, in
   table->setSelectionBehavior(QAbstractItemView::SelectRows);
   table->setSelectionMode(QAbstractItemView::SingleSelection);
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  int width = 0;
   for (std::size_t c = 0; c < columns.size(); ++c) {
     table->setHorizontalHeaderItem(static_cast<int>(c), new QTableWidgetItem(columns[c].first));
     table->setColumnWidth(static_cast<int>(c), platform::twipsToPixels(columns[c].second));
-    width += platform::twipsToPixels(columns[c].second);
   }
-  table->setMinimumWidth(width + 60);
+  fitTableWidth(table);
   table->installEventFilter(parent->window());
   return table;
 }
@@ -86,7 +95,7 @@ AVWeb::AVWeb(const ProgramValues& values, std::function<void(bool)> close, QWidg
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setAttribute(Qt::WA_DeleteOnClose);
 
-  http_ = std::make_unique<HTTPServices>(values_.programFolder);
+  http_ = std::make_unique<services::HTTPServices>(values_.programFolder);
   seams_.start = platform::launchProgram;
   seams_.waitBetweenReads = waitFourSeconds;
   seams_.isLocked = shared::FileIsLocked;
@@ -193,7 +202,7 @@ QWidget* AVWeb::makeRostersTab() {
   auto* courses = new QGroupBox("Courses to Include on Website", tab);
   auto* courseLayout = new QHBoxLayout(courses);
   auto* left = new QVBoxLayout;
-  courseGrid_ = grid("CourseGrid", {{"On Web", 950}, {"Course Name", 2800}, {"Holes", 600}}, courses);
+  courseGrid_ = grid("CourseGrid", {{"On Web", 950}, {"Course Name", kCourseNameTwips}, {"Holes", 600}}, courses);
   courseGrid_->setFixedHeight(platform::twipsToPixels(2000));
   connect(courseGrid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { switchCourse(row); });
   left->addWidget(courseGrid_);
@@ -208,9 +217,9 @@ QWidget* AVWeb::makeRostersTab() {
     (*combo)->setObjectName(name);
     (*combo)->setMinimumWidth(platform::twipsToPixels(4200));
     (*combo)->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    (*combo)->setMinimumContentsLength(34);
+    (*combo)->setMinimumContentsLength(kComboCharacters);
     connect(*combo, &QComboBox::activated, this, [this, combo = *combo](int index) {
-      if (index >= 0) files_.courseLibrary().SetCurrentCourse(static_cast<int>(OX5DataFileFormat::entryCourse(combo->itemText(index).toStdString())));
+      if (index >= 0) files_.courseLibrary().SetCurrentCourse(static_cast<int>(services::OX5DataFileFormat::entryCourse(combo->itemText(index).toStdString())));
     });
     right->addWidget(*combo);
   }
@@ -306,7 +315,13 @@ void AVWeb::UpdateCourses() {
   courses_ = loadCourseLists(files_.courseLibrary());
   for (auto [combo, list] : {std::pair{courseCombo18_, &courses_.list18}, std::pair{courseCombo9_, &courses_.list9}}) {
     combo->clear();
-    for (const std::string& entry : *list) combo->addItem(qs(entry));
+    // Wide enough for the longest name shown (the away course's entry is longer than a course's name).
+    int longest = kComboCharacters;
+    for (const std::string& entry : *list) {
+      combo->addItem(qs(entry));
+      longest = std::max(longest, static_cast<int>(platform::Trim(entry.substr(0, 75)).size()));
+    }
+    combo->setMinimumContentsLength(longest);
   }
   courseGrid_->setRowCount(static_cast<int>(courses_.rows.size()));
   for (int r = 0; r < static_cast<int>(courses_.rows.size()); ++r) {
@@ -316,6 +331,10 @@ void AVWeb::UpdateCourses() {
     courseGrid_->setItem(r, 1, new QTableWidgetItem(qs(platform::Trim(course.entry.substr(0, 75)))));
     courseGrid_->setItem(r, 2, new QTableWidgetItem(QString::number(course.holes)));
   }
+  // The names set the width of their column, so that a long course name is not cut.
+  courseGrid_->resizeColumnToContents(1);
+  courseGrid_->setColumnWidth(1, std::max(courseGrid_->columnWidth(1), platform::twipsToPixels(kCourseNameTwips)));
+  fitTableWidth(courseGrid_);
   HighlightCourse();
 }
 
@@ -461,7 +480,7 @@ void AVWeb::WebsiteEntry_Click() {
 
 void AVWeb::tabClicked(int index) {
   if (index != kInternetTab) return;
-  InternetSetup dialog(this);
+  services::InternetSetup dialog(this);
   dialog.exec();
   http_->InitializeHTTP();
   QTimer::singleShot(0, this, [this] { tabs_->setCurrentIndex(0); });

@@ -7,9 +7,9 @@
 #include <functional>
 #include <memory>
 
-#include "online/HTTPServices.h"
+#include "services/HTTPServices.h"
 #include "online/StartUp.h"
-#include "online/handicap/AV5DataFileFormat.h"
+#include "services/handicap/AV5DataFileFormat.h"
 #include "online/handicap/AVWebRules.h"
 #include "online/handicap/WebSynchronization.h"
 
@@ -69,8 +69,8 @@ class AVWeb : public QWidget {
 
   ProgramValues values_;
   std::function<void(bool)> close_;
-  std::unique_ptr<HTTPServices> http_;
-  AV5DataFileFormat files_;
+  std::unique_ptr<services::HTTPServices> http_;
+  services::AV5DataFileFormat files_;
   SynchronizationSeams seams_;
   std::string website_;
   std::vector<RosterRow> rosters_;

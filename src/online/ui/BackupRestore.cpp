@@ -18,7 +18,7 @@
 #include <QVBoxLayout>
 
 #include "online/ui/BackupRestoreWebFileList.h"
-#include "online/ui/InternetSetup.h"
+#include "services/ui/InternetSetup.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/ui/HelpTopic.h"
 #include "platform/ui/QtText.h"
@@ -51,7 +51,7 @@ BackupRestore::BackupRestore(const ProgramValues& values, std::filesystem::path 
   setWindowTitle(kProgramTitle);
   setAttribute(Qt::WA_DeleteOnClose);
 
-  http_ = std::make_unique<HTTPServices>(values_.programFolder);
+  http_ = std::make_unique<services::HTTPServices>(values_.programFolder);
   http_->InitializeHTTP();
   work_ = std::make_unique<BackupAndRestore>(
       BackupAndRestore::Context{values_.programFolder, std::move(programsFolder), values_.customerNumber},
@@ -66,7 +66,7 @@ BackupRestore::BackupRestore(const ProgramValues& values, std::filesystem::path 
   auto* menus = new QMenuBar(this);
   QMenu* setup = menus->addMenu("Setup");
   setup->addAction("Internet connection...", this, [this] {
-    InternetSetup dialog(this);
+    services::InternetSetup dialog(this);
     dialog.exec();
     http_->InitializeHTTP();
   });

@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "online/HTTPServices.h"
+#include "services/HTTPServices.h"
 #include "online/StartUp.h"
 #include "online/backup/BackupAndRestore.h"
 
@@ -74,7 +74,7 @@ class BackupRestore : public QWidget {
   std::function<void()> restart_;
   bool autoBackup_ = false;
   bool closing_ = false;
-  std::unique_ptr<HTTPServices> http_;
+  std::unique_ptr<services::HTTPServices> http_;
   std::unique_ptr<BackupAndRestore> work_;
 
   QTabWidget* tabs_;

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "online/HTTPServices.h"
+#include "services/HTTPServices.h"
 #include "online/StartUp.h"
 #include "platform/prompt/Prompter.h"
 #include "shared/ui/ApplyFonts.h"
@@ -51,7 +51,7 @@ bool BackupRestoreWebFileList::Form_Load() {
   list_->clear();
   fileName_->clear();
   fileSize_->clear();
-  const auto entries = webBackupEntries(xml_, program_, webServicePassword());
+  const auto entries = webBackupEntries(xml_, program_, services::webServicePassword());
   if (!entries) {
     platform::showMessage("Cannot login into backup server.", kProgramTitle, platform::MessageButtons::Ok,
                           platform::MessageIcon::Critical);

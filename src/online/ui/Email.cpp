@@ -20,15 +20,15 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "online/HTTPServices.h"
-#include "online/PlayerXML.h"
+#include "services/HTTPServices.h"
+#include "services/exchange/PlayerXML.h"
 #include "online/email/DataFields.h"
 #include "online/email/EmailSend.h"
 #include "online/email/EmailTemplates.h"
 #include "online/ui/EmailDataFields.h"
 #include "online/ui/EmailList.h"
 #include "online/ui/EmailPlayers.h"
-#include "online/ui/InternetSetup.h"
+#include "services/ui/InternetSetup.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/runtime/BasicText.h"
 #include "platform/runtime/ProgramFolder.h"
@@ -84,7 +84,7 @@ Email::Email(const ProgramValues& values, std::function<void()> end, QWidget* pa
     : QMainWindow(parent),
       values_(values),
       end_(std::move(end)),
-      http_(std::make_unique<HTTPServices>(values.programFolder)) {
+      http_(std::make_unique<services::HTTPServices>(values.programFolder)) {
   setObjectName("Email");
   setWindowTitle("Internet Email (2012.06)");
   setAttribute(Qt::WA_DeleteOnClose);
@@ -111,7 +111,7 @@ Email::Email(const ProgramValues& values, std::function<void()> end, QWidget* pa
 
 Email::~Email() = default;
 
-void Email::setClient(std::unique_ptr<HTTPServices> http) { http_ = std::move(http); }
+void Email::setClient(std::unique_ptr<services::HTTPServices> http) { http_ = std::move(http); }
 
 void Email::buildMenus() {
   fileMenu_ = menuBar()->addMenu("&File");
@@ -154,7 +154,7 @@ void Email::buildMenus() {
 
   QMenu* setup = menuBar()->addMenu("Set&up");
   setup->addAction("&Internet Connection", this, [this] {
-    InternetSetup dialog(this);
+    services::InternetSetup dialog(this);
     dialog.exec();
   });
 }
@@ -346,7 +346,7 @@ void Email::SetSendEmailTo(const std::string& value) {
   }
   const bool selected = sendsToSelected(value);
   if (!selected) {
-    PlayerXML player;
+    services::PlayerXML player;
     player.SetDataPath(dataPathXML_);
     if (!platform::isSafeFileName(value + ".ply") || !player.OpenFile(value)) return;
     std::string address = player.data("*", "email");

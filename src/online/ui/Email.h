@@ -26,12 +26,15 @@ class QStackedWidget;
 class QTabWidget;
 class QTimer;
 
+namespace kr::services {
+class HTTPServices;
+}
+
 namespace kr::online {
 
 class EmailDataFields;
 class EmailPlayers;
 class EmailTemplates;
-class HTTPServices;
 
 class Email : public QMainWindow {
   Q_OBJECT
@@ -81,7 +84,7 @@ class Email : public QMainWindow {
   QTimer* autoLoadTimer() const { return autoLoadTimer_; }
   bool changed() const { return changed_; }
   // Stands in for the network in tests.
-  void setClient(std::unique_ptr<HTTPServices> http);
+  void setClient(std::unique_ptr<services::HTTPServices> http);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -107,7 +110,7 @@ class Email : public QMainWindow {
   std::string rosterGuid_;
   std::string sendEmailTo_;
   std::unique_ptr<EmailTemplates> templates_;
-  std::unique_ptr<HTTPServices> http_;
+  std::unique_ptr<services::HTTPServices> http_;
   bool changed_ = false;
   bool attachmentsIncluded_ = false;
   long shown_ = 0;

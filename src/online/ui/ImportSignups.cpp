@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "online/HTTPServices.h"
+#include "services/HTTPServices.h"
 #include "online/signups/SignupService.h"
 #include "platform/runtime/BasicDate.h"
 #include "platform/runtime/BasicText.h"
@@ -52,7 +52,7 @@ ImportSignups::ImportSignups(const ProgramValues& values, std::function<void(con
       values_(values),
       restart_(std::move(restart)),
       end_(std::move(end)),
-      http_(std::make_unique<HTTPServices>(values.programFolder)),
+      http_(std::make_unique<services::HTTPServices>(values.programFolder)),
       sheets_(3, 0),
       players_(2, 0) {
   setObjectName("ImportSignups");
@@ -132,7 +132,7 @@ ImportSignups::ImportSignups(const ProgramValues& values, std::function<void(con
 
 ImportSignups::~ImportSignups() = default;
 
-void ImportSignups::setClient(std::unique_ptr<HTTPServices> http) {
+void ImportSignups::setClient(std::unique_ptr<services::HTTPServices> http) {
   http_ = std::move(http);
   service_ = std::make_unique<SignupService>(*http_, values_.programFolder, values_.customerNumber, openInBrowser);
 }
@@ -175,7 +175,6 @@ void ImportSignups::fillPlayers() {
   for (std::size_t c = 0; c < table_.columns.size(); ++c) {
     const long col = static_cast<long>(c) + 1;
     players_.SetText(col, 0, table_.columns[c].heading);
-    players_.SetColWidth(col, col == 1 ? 1300 : 1600);
   }
   players_.applyStyle(platform::GridRange::cols(1, players_.MaxCols()),
                       [](platform::CellStyle& s) { s.type = platform::CellType::Static; });
@@ -183,6 +182,9 @@ void ImportSignups::fillPlayers() {
   for (std::size_t r = 0; r < table_.rows.size(); ++r)
     for (std::size_t c = 0; c < table_.rows[r].size(); ++c)
       players_.SetText(static_cast<long>(c) + 1, static_cast<long>(r) + 1, table_.rows[r][c]);
+  // Each column as wide as its widest heading or value, so that no name or address is cut.
+  for (long col = 1; col <= players_.MaxCols(); ++col)
+    players_.SetColWidth(col, std::max(col == 1 ? 1300L : 1600L, players_.widestText(col) + 2 * platform::kCellPaddingTwips));
   players_.SetReDraw(true);
   signupsLabel_->setText(QString::number(table_.signups) + " Signups");
 }

@@ -23,9 +23,12 @@ namespace kr::platform {
 class GridView;
 }
 
+namespace kr::services {
+class HTTPServices;
+}
+
 namespace kr::online {
 
-class HTTPServices;
 class SignupService;
 
 class ImportSignups : public QDialog {
@@ -53,7 +56,7 @@ class ImportSignups : public QDialog {
   QTabWidget* tabs() const { return tabs_; }
   QPushButton* backButton() const { return back_; }
   // Stands in for the network in tests.
-  void setClient(std::unique_ptr<HTTPServices> http);
+  void setClient(std::unique_ptr<services::HTTPServices> http);
 
  protected:
   // Esc and the window's closing cancel, unless the wizard has ended already.
@@ -75,7 +78,7 @@ class ImportSignups : public QDialog {
   ProgramValues values_;
   std::function<void(const std::string&)> restart_;
   std::function<void()> end_;
-  std::unique_ptr<HTTPServices> http_;
+  std::unique_ptr<services::HTTPServices> http_;
   std::unique_ptr<SignupService> service_;
   std::vector<SignupSheetEntry> sheetList_;
   SignupTable table_;

@@ -1,6 +1,6 @@
 #include "online/ui/PasswordDialog.h"
 
-#include "online/OnlineSettings.h"
+#include "services/OnlineSettings.h"
 #include <QApplication>
 #include <QDesktopServices>
 #include <QHBoxLayout>
@@ -63,9 +63,9 @@ PasswordDialog::PasswordDialog(QWidget* parent)
   connect(ok, &QPushButton::clicked, this, &PasswordDialog::OKButton_Click);
   connect(cancel, &QPushButton::clicked, this, &PasswordDialog::CancelButton_Click);
   connect(fromWeb, &QPushButton::clicked, this,
-          [] { QDesktopServices::openUrl(QUrl("http://" + setting(settings::accountserver))); });
+          [] { QDesktopServices::openUrl(QUrl("http://" + setting(services::settings::accountserver))); });
   connect(byEmail, &QPushButton::clicked, this,
-          [] { QDesktopServices::openUrl(QUrl("mailto:" + setting(settings::informationaddress))); });
+          [] { QDesktopServices::openUrl(QUrl("mailto:" + setting(services::settings::informationaddress))); });
   shared::ApplyFonts(this);
   fillInformation();
 }
@@ -79,9 +79,9 @@ void PasswordDialog::SetVQID(const std::string& customerNumber) {
 std::string PasswordDialog::password() const { return passwordBox_->text().toStdString(); }
 
 void PasswordDialog::fillInformation() {
-  information_->setText("Forgot your password?\n\n1. Go to  " + setting(settings::accountserver) +
+  information_->setText("Forgot your password?\n\n1. Go to  " + setting(services::settings::accountserver) +
                         " and click 'Can't access your account'\n\n2. Email " +
-                        setting(settings::informationaddress) +
+                        setting(services::settings::informationaddress) +
                         " to request your password. Please provide name and customer number.\n\n\nYour customer "
                         "number is " +
                         QString::fromStdString(customerNumber_));

@@ -15,7 +15,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "online/HandicapRecords.h"
+#include "services/handicap/HandicapRecords.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/runtime/BasicDate.h"
 #include "platform/ui/HelpTopic.h"
@@ -81,7 +81,7 @@ std::vector<std::string> entriesOf(const QComboBox* combo) {
 
 }  // namespace
 
-RosterOption::RosterOption(platform::RecordBuffer& header, OX5DataFileFormat& library, QWidget* parent)
+RosterOption::RosterOption(platform::RecordBuffer& header, services::OX5DataFileFormat& library, QWidget* parent)
     : QDialog(parent), header_(header), library_(library), values_(RosterOptionValues::load(header)) {
   setObjectName("RosterOption");
   setWindowTitle("Roster Options");
@@ -178,7 +178,7 @@ QWidget* RosterOption::makeCoursesTab() {
       tab);
   explanation->setWordWrap(true);
   layout->addWidget(explanation);
-  auto* formula = new QLabel(qs(handicapFormulaCaption(header_.byte(AVRosterHeaderRecord::CalculationMode))), tab);
+  auto* formula = new QLabel(qs(handicapFormulaCaption(header_.byte(services::AVRosterHeaderRecord::CalculationMode))), tab);
   formula->setObjectName("Formula");
   layout->addWidget(formula);
   auto* group = new QGroupBox("Additional Course Handicaps", tab);
@@ -284,8 +284,8 @@ void RosterOption::load() {
   for (int i = 0; i < 3; ++i) orgAddress_[i]->setText(qs(values_.orgAddress[i]));
   orgPhone_->setText(qs(values_.orgPhone));
 
-  library_.LoadCourseList(header_.byte(AVRosterHeaderRecord::Holes) == 9 ? 9 : 18);
-  courseEntries_ = withoutAwayCourse(header_.byte(AVRosterHeaderRecord::Holes) == 9 ? library_.CourseList9()
+  library_.LoadCourseList(header_.byte(services::AVRosterHeaderRecord::Holes) == 9 ? 9 : 18);
+  courseEntries_ = withoutAwayCourse(header_.byte(services::AVRosterHeaderRecord::Holes) == 9 ? library_.CourseList9()
                                                                                       : library_.CourseList18());
   selectCourse(home_, values_.home);
   for (int i = 0; i < RosterOptionValues::kAdditionalCourses; ++i) selectCourse(additional_[i], values_.additional[i]);
@@ -314,7 +314,7 @@ void RosterOption::selectCourse(CourseRow& row, const RosterOptionValues::Course
 void RosterOption::courseSelected(CourseRow& row, int mensTee, int ladiesTee) {
   const int index = row.course->currentIndex();
   if (index < 0) return;
-  library_.SetCurrentCourse(static_cast<int>(OX5DataFileFormat::entryCourse(row.course->itemText(index).toStdString())));
+  library_.SetCurrentCourse(static_cast<int>(services::OX5DataFileFormat::entryCourse(row.course->itemText(index).toStdString())));
   library_.ReadCourseRecord();
   library_.BuildTeeLists();
   fill(row.mens, library_.TeeLists().mens);
@@ -327,10 +327,10 @@ void RosterOption::courseSelected(CourseRow& row, int mensTee, int ladiesTee) {
 
 RosterOptionValues::CourseTees RosterOption::selected(const CourseRow& row) const {
   const auto tee = [](const QComboBox* list) {
-    return list->currentIndex() < 0 ? 1 : OX5DataFileFormat::entryTee(list->currentText().toStdString());
+    return list->currentIndex() < 0 ? 1 : services::OX5DataFileFormat::entryTee(list->currentText().toStdString());
   };
   if (row.course->currentIndex() < 0) return {};
-  return {OX5DataFileFormat::entryCourse(row.course->currentText().toStdString()), tee(row.mens), tee(row.ladies)};
+  return {services::OX5DataFileFormat::entryCourse(row.course->currentText().toStdString()), tee(row.mens), tee(row.ladies)};
 }
 
 void RosterOption::showOnlyWebTab() {

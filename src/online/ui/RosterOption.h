@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <array>
 
-#include "online/handicap/OX5DataFileFormat.h"
+#include "services/handicap/OX5DataFileFormat.h"
 #include "online/handicap/RosterOptionValues.h"
 #include "platform/runtime/RecordLayout.h"
 
@@ -25,7 +25,7 @@ class RosterOption : public QDialog {
 
  public:
   // The course library is open; its lists of the roster's holes fill the course lists.
-  RosterOption(platform::RecordBuffer& header, OX5DataFileFormat& library, QWidget* parent = nullptr);
+  RosterOption(platform::RecordBuffer& header, services::OX5DataFileFormat& library, QWidget* parent = nullptr);
   ~RosterOption() override;
 
   void showOnlyWebTab();
@@ -52,7 +52,7 @@ class RosterOption : public QDialog {
   RosterOptionValues::CourseTees selected(const CourseRow& row) const;
 
   platform::RecordBuffer& header_;
-  OX5DataFileFormat& library_;
+  services::OX5DataFileFormat& library_;
   RosterOptionValues values_;
   std::vector<std::string> courseEntries_;
 

@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 #include "online/tarvish/TarvishSettings.h"
-#include "online/ui/HTMLCompressWindow.h"
+#include "services/ui/HTMLCompressWindow.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/Twips.h"
 #include "shared/ui/ApplyFonts.h"
@@ -36,7 +36,7 @@ UploadToTarvish::UploadToTarvish(const ProgramValues& values, std::function<void
     : QWidget(parent),
       rules_({values.programFolder, values.customerNumber, values.cat}),
       end_(std::move(end)),
-      http_(std::make_unique<HTTPServices>(values.programFolder)),
+      http_(std::make_unique<services::HTTPServices>(values.programFolder)),
       grid_(4, 0) {
   setObjectName("UploadToTarvish");
   setAttribute(Qt::WA_DeleteOnClose);
@@ -67,7 +67,7 @@ UploadToTarvish::UploadToTarvish(const ProgramValues& values, std::function<void
   layout->addWidget(view_, 1);
   layout->addLayout(bottom);
 
-  compressWindow_ = new HTMLCompressWindow(this);
+  compressWindow_ = new services::HTMLCompressWindow(this);
 
   connect(help, &QPushButton::clicked, this,
           [] { openInBrowser(shared::readSetting(settings::tarvishhelpaddress)); });
@@ -178,7 +178,7 @@ void UploadToTarvish::SaveButton_Click() {
   setEnabled(false);
   setCursor(Qt::WaitCursor);
   const auto outcome = rules_.Save(nameBox_->text().toStdString(), *http_,
-                                   [this](const std::string& caption, HTMLCompress& compress) {
+                                   [this](const std::string& caption, services::HTMLCompress& compress) {
                                      compressWindow_->showPart(caption, compress);
                                    });
   compressWindow_->hide();

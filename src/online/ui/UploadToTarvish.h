@@ -7,7 +7,7 @@
 #include <functional>
 #include <memory>
 
-#include "online/HTTPServices.h"
+#include "services/HTTPServices.h"
 #include "online/StartUp.h"
 #include "online/tarvish/UploadToTarvishRules.h"
 #include "platform/grid/GridModel.h"
@@ -19,9 +19,11 @@ namespace kr::platform {
 class GridView;
 }
 
-namespace kr::online {
-
+namespace kr::services {
 class HTMLCompressWindow;
+}
+
+namespace kr::online {
 
 class UploadToTarvish : public QWidget {
   Q_OBJECT
@@ -43,7 +45,7 @@ class UploadToTarvish : public QWidget {
   platform::GridModel& pageGrid() { return grid_; }
   QLineEdit* nameBox() const { return nameBox_; }
   // Stands in for the network in tests.
-  void setClient(std::unique_ptr<HTTPServices> http) { http_ = std::move(http); }
+  void setClient(std::unique_ptr<services::HTTPServices> http) { http_ = std::move(http); }
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -55,13 +57,13 @@ class UploadToTarvish : public QWidget {
 
   UploadToTarvishRules rules_;
   std::function<void()> end_;
-  std::unique_ptr<HTTPServices> http_;
+  std::unique_ptr<services::HTTPServices> http_;
   platform::GridModel grid_;
   long activeRow_ = -1;
   platform::GridView* view_;
   QLineEdit* nameBox_;
   QPushButton* saveButton_;
-  HTMLCompressWindow* compressWindow_;
+  services::HTMLCompressWindow* compressWindow_;
 };
 
 }  // namespace kr::online

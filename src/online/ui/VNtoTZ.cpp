@@ -22,7 +22,7 @@ VNtoTZ::VNtoTZ(const ProgramValues& values, std::function<void()> end, QWidget* 
     : QWidget(parent),
       rules_({values.programFolder, platform::resolveInFolder(values.programFolder, "VNData"), values.customerNumber}),
       end_(std::move(end)),
-      http_(std::make_unique<HTTPServices>(values.programFolder)) {
+      http_(std::make_unique<services::HTTPServices>(values.programFolder)) {
   setObjectName("VNtoTZ");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle("Publish Vantor to Tarvish (2012.06)");

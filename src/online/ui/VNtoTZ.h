@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "online/HTTPServices.h"
+#include "services/HTTPServices.h"
 #include "online/StartUp.h"
 #include "online/tarvish/VNtoTZRules.h"
 
@@ -31,7 +31,7 @@ class VNtoTZ : public QWidget {
   void ResetButton_Click();
 
   VNtoTZRules& rules() { return rules_; }
-  void setClient(std::unique_ptr<HTTPServices> http) { http_ = std::move(http); }
+  void setClient(std::unique_ptr<services::HTTPServices> http) { http_ = std::move(http); }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -41,7 +41,7 @@ class VNtoTZ : public QWidget {
 
   VNtoTZRules rules_;
   std::function<void()> end_;
-  std::unique_ptr<HTTPServices> http_;
+  std::unique_ptr<services::HTTPServices> http_;
   QLineEdit* websiteName_;
   QLabel* status_;
   QPushButton* cancel_;

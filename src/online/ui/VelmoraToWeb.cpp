@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QWidget>
 
-#include "online/AccountPassword.h"
+#include "services/AccountPassword.h"
 #include "online/email/EmailBuild.h"
 #include "online/ui/AVWeb.h"
 #include "online/ui/BackupRestore.h"
@@ -37,7 +37,7 @@ VelmoraToWeb::~VelmoraToWeb() = default;
 
 bool VelmoraToWeb::Main(const std::string& commandLine) {
   platform::setEventPump([] { QCoreApplication::processEvents(); });
-  setPasswordAsker([](const std::string& customerNumber) { return PasswordDialog::ask(customerNumber); });
+  services::setPasswordAsker([](const std::string& customerNumber) { return PasswordDialog::ask(customerNumber); });
   const StartUp start = readCommandLine(commandLine, platform::programFolder());
   values_ = start.values;
   if (!start.refusal.empty()) {
@@ -135,7 +135,7 @@ void VelmoraToWeb::runUpdate(Service service) {
   UpdateWindow window;
   update.showWindow = [&window] { window.start(); };
   update.closeWindow = [&window] { window.close(); };
-  HTTPServices http(values_.programFolder);
+  services::HTTPServices http(values_.programFolder);
   std::string product = values_.cat;
   if (service == Service::Update) {
     const std::string result = update.CheckForUpdate(product, values_.field(4), true, http);

@@ -4,9 +4,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "online/OnlineSettings.h"
+#include "services/OnlineSettings.h"
 #include "online/StartUp.h"
-#include "online/ZIPServices.h"
+#include "services/ZIPServices.h"
 #include "online/update/UpdateSettings.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/runtime/Basic.h"
@@ -35,7 +35,7 @@ std::string refusedText(platform::ZipCode code) {
       why = "it holds entries that would be written outside its folder (\"..\", absolute, drive or link entries).";
       break;
     case platform::ZipCode::TooLarge: why = "it unpacks to more than an update can be."; break;
-    default: why = ZIPServices::noticeFor(static_cast<int>(code), "unpacking").text; break;
+    default: why = services::ZIPServices::noticeFor(static_cast<int>(code), "unpacking").text; break;
   }
   return kUpdateRefused + why + " Nothing of it was kept.";
 }
@@ -58,14 +58,14 @@ bool archiveMatches(const fs::path& archive, shared::XMLClass& catalogue) {
 }  // namespace
 
 std::string UpdateFromWeb::CheckForUpdate(std::string& programToUpdate, const std::string& programVersionNumber,
-                                          bool force, HTTPServices& http) {
+                                          bool force, services::HTTPServices& http) {
   const std::string result = check(programToUpdate, programVersionNumber, force, http);
   if (force && closeWindow) closeWindow();
   return result;
 }
 
 std::string UpdateFromWeb::check(std::string& programToUpdate, const std::string& programVersionNumber, bool force,
-                                 HTTPServices& http) {
+                                 services::HTTPServices& http) {
   programToUpdate = platform::LCase(programToUpdate);
   if (!force) {
     const platform::Date checked = shared::StampToDate(shared::storedSetting(settings::updatecheckeddate), 0);
@@ -79,11 +79,11 @@ std::string UpdateFromWeb::check(std::string& programToUpdate, const std::string
   // The names come from the command line; one that would lead out of the folder gets nothing.
   if (!platform::isSafeFileName(base)) return "";
   const fs::path catalogueFile = programPath_ / (base + ".xml");
-  const std::string site = shared::readSetting(settings::informationsite);
+  const std::string site = shared::readSetting(services::settings::informationsite);
   http.DownLoadFile(site, "infofromweb", base + ".xml", catalogueFile, kMaxCatalogueBytes);
   shared::XMLClass catalogue;
   if (!catalogue.OpenFile(catalogueFile)) return "Cannot connect to website.";
-  if (catalogue.data("*", "password") != webServicePassword()) return "Downloaded bad XML file";
+  if (catalogue.data("*", "password") != services::webServicePassword()) return "Downloaded bad XML file";
 
   std::string result;
   if (platform::Val(catalogue.data("*", "version")) == platform::Val(programVersionNumber)) {

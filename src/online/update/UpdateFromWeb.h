@@ -15,7 +15,7 @@
 #include <functional>
 #include <string>
 
-#include "online/HTTPServices.h"
+#include "services/HTTPServices.h"
 #include "platform/process/ProgramNames.h"
 
 namespace kr::online {
@@ -33,7 +33,7 @@ class UpdateFromWeb {
   // listed size. programToUpdate is turned to lower case. Without force a check within 30
   // days of the last is not made, and nothing is shown.
   std::string CheckForUpdate(std::string& programToUpdate, const std::string& programVersionNumber, bool force,
-                             HTTPServices& http);
+                             services::HTTPServices& http);
 
   // Starts the installer with the product code when an update waits; "Update is not
   // available." when it does not start.
@@ -47,7 +47,7 @@ class UpdateFromWeb {
 
  private:
   std::string check(std::string& programToUpdate, const std::string& programVersionNumber, bool force,
-                    HTTPServices& http);
+                    services::HTTPServices& http);
 
   std::filesystem::path programPath_;
 };

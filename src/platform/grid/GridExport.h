@@ -19,7 +19,7 @@ GridFileResult exportTabText(const GridModel& grid, const std::filesystem::path&
 // A page with one table; texts escaped ("&", "<", ">"), line breaks as <br>, with the
 // cells' fonts, colours, alignment and spans.
 GridFileResult exportHtml(const GridModel& grid, const std::filesystem::path& file);
-// The table the web page conversion reads (online/htmlpage/HTMLCompress), with no page
+// The table the web page conversion reads (services/htmlpage/HTMLCompress), with no page
 // around it. Cell texts are written as they stand: the caller has made them HTML. Each
 // line ends in CR LF:
 //   <TABLE BORDER=1 RULES=ALL CELLSPACING=0 CELLPADDING=1>

@@ -1,6 +1,6 @@
 #pragma once
 // Zip archives over libzip, answering with the suite's result codes rather than messages
-// (online/ZIPServices turns the codes into the user's messages).
+// (services/ZIPServices turns the codes into the user's messages).
 //
 //   zipFiles({data / "KRGOLFER.K9D"}, archive)   adds the file as "KRGOLFER.K9D"
 //   unzipAll(archive, data)                      writes every entry below `data`

@@ -1,12 +1,10 @@
 // The program updater quorrel: started by a product of the suite with its code ("KR", "PN"
 // or "AV"), it shows the update wizard and starts that product again when it closes.
 #include <QApplication>
-#include <string>
-#include <vector>
 
-#include "editor/AllProgramsClass.h"
-#include "online/StartUp.h"
+#include "shared/AllProgramsClass.h"
 #include "platform/net/HttpClient.h"
+#include "platform/process/CommandLine.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/runtime/ProgramFolder.h"
 #include "platform/ui/NetworkWait.h"
@@ -22,11 +20,10 @@ int main(int argc, char** argv) {
   kr::platform::setEventPump([] { QCoreApplication::processEvents(); });
 
   const std::filesystem::path programFolder = kr::platform::programFolder();
-  kr::editor::AllProgramsClass fonts(programFolder);
+  shared::AllProgramsClass fonts(programFolder);
   fonts.GetMasterRecord();
 
-  const std::vector<std::string> arguments(argv + 1, argv + argc);
-  kr::updater::Quorrel wizard(fonts, kr::online::joinArguments(arguments), kr::updater::UpdateHost());
+  kr::updater::Quorrel wizard(fonts, kr::platform::joinArguments(argc, argv), kr::updater::UpdateHost());
   wizard.SetProgramPath(programFolder, QCoreApplication::applicationFilePath().toStdString());
   wizard.show();
   const int code = app.exec();

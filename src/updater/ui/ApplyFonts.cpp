@@ -5,7 +5,7 @@
 
 namespace kr::updater {
 
-void ApplyFonts(QWidget* form, const editor::AllProgramsClass& record) {
+void ApplyFonts(QWidget* form, const shared::AllProgramsClass& record) {
   const auto fonts = updaterFonts(record);
   if (!fonts) return;
   shared::ApplyFontNames(form, {QString::fromStdString(fonts->listFont), QString::fromStdString(fonts->labelFont),

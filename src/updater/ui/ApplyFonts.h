@@ -3,12 +3,12 @@
 // or leaves it as designed when the record says "Internal Font".
 class QWidget;
 
-namespace kr::editor {
+namespace kr::shared {
 class AllProgramsClass;
 }
 
 namespace kr::updater {
 
-void ApplyFonts(QWidget* form, const editor::AllProgramsClass& record);
+void ApplyFonts(QWidget* form, const shared::AllProgramsClass& record);
 
 }  // namespace kr::updater

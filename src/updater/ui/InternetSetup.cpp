@@ -9,7 +9,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "online/ui/ConnectionLayout.h"
+#include "services/ui/ConnectionLayout.h"
 #include "shared/ui/FormControls.h"
 #include "platform/prompt/Prompter.h"
 #include "updater/UpdateHost.h"
@@ -27,13 +27,13 @@ constexpr int kPortLength = 6;
 QLineEdit* box(const char* name, int maxLength, QWidget* parent) {
   auto* edit = namedControl<QLineEdit>(name, parent);
   edit->setMaxLength(maxLength);
-  online::fitBoxToLength(edit);
+  services::fitBoxToLength(edit);
   return edit;
 }
 
 }  // namespace
 
-InternetSetup::InternetSetup(const editor::AllProgramsClass& fonts, QWidget* parent)
+InternetSetup::InternetSetup(const shared::AllProgramsClass& fonts, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       fonts_(fonts) {
   setObjectName("InternetSetup");
@@ -42,12 +42,12 @@ InternetSetup::InternetSetup(const editor::AllProgramsClass& fonts, QWidget* par
 
   timeout_ = box("CommunicationTimeOut", kTimeoutLength, this);
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(online::timeoutRow(this, timeout_));
-  layout->addWidget(online::advancedBand(this));
+  layout->addLayout(services::timeoutRow(this, timeout_));
+  layout->addWidget(services::advancedBand(this));
   layout->addWidget(new QLabel("For your internet connection:", this));
   for (int type = 0; type < 3; ++type) {
     connection_[type] = namedControl<QRadioButton>(("ConnectionType(" + std::to_string(type) + ")").c_str(),
-                                                   online::kConnectionCaptions[type], this);
+                                                   services::kConnectionCaptions[type], this);
     layout->addWidget(connection_[type]);
   }
 
@@ -55,10 +55,10 @@ InternetSetup::InternetSetup(const editor::AllProgramsClass& fonts, QWidget* par
   httpProxy_ = namedControl<QLineEdit>("HTTPProxy", this);
   httpPort_ = box("HTTPRemotePort", kPortLength, this);
   ftpPort_ = box("FTPRemotePort", kPortLength, this);
-  auto* grid = online::proxyAndPortGrid(this, ftpProxy_, httpProxy_, httpPort_, ftpPort_);
+  auto* grid = services::proxyAndPortGrid(this, ftpProxy_, httpProxy_, httpPort_, ftpPort_);
   grid->setColumnStretch(3, 1);
   layout->addLayout(grid);
-  layout->addWidget(online::portNote(this));
+  layout->addWidget(services::portNote(this));
 
   allowHttp_ = namedControl<QCheckBox>("AllowPlainHttp",
                                        "Allow plain http for the update host (the updates are then not protected)", this);
@@ -76,7 +76,7 @@ InternetSetup::InternetSetup(const editor::AllProgramsClass& fonts, QWidget* par
   certificateRow->addWidget(certificateFile_, 1);
   layout->addLayout(certificateRow);
 
-  const online::SetupButtons buttons = online::setupButtons(this);
+  const services::SetupButtons buttons = services::setupButtons(this);
   connect(buttons.defaults, &QPushButton::clicked, this, &InternetSetup::SetDefaultsButton_Click);
   connect(buttons.ok, &QPushButton::clicked, this, &InternetSetup::OKButton_Click);
   layout->addLayout(buttons.row);

@@ -16,7 +16,7 @@ class QCheckBox;
 class QLineEdit;
 class QRadioButton;
 
-namespace kr::editor {
+namespace kr::shared {
 class AllProgramsClass;
 }
 
@@ -27,7 +27,7 @@ class InternetSetup : public QDialog {
 
  public:
   // `fonts` is the program's font record; it must outlive the dialog.
-  explicit InternetSetup(const editor::AllProgramsClass& fonts, QWidget* parent = nullptr);
+  explicit InternetSetup(const shared::AllProgramsClass& fonts, QWidget* parent = nullptr);
 
   // The folder that holds "Internet.fil"; set before the dialog is first needed.
   void SetDataPath(const std::filesystem::path& folder) { dataPath_ = folder; }
@@ -58,7 +58,7 @@ class InternetSetup : public QDialog {
   template <class Getter>
   auto throughSettings(Getter getter);
 
-  const editor::AllProgramsClass& fonts_;
+  const shared::AllProgramsClass& fonts_;
   std::filesystem::path dataPath_;
   bool loaded_ = false;
   QLineEdit* timeout_ = nullptr;

@@ -46,7 +46,7 @@ QLabel* wrappedLabel(const char* text, QWidget* parent, bool bold = false) {
 
 }  // namespace
 
-Quorrel::Quorrel(const editor::AllProgramsClass& fonts, std::string commandLine, std::string host, QWidget* parent)
+Quorrel::Quorrel(const shared::AllProgramsClass& fonts, std::string commandLine, std::string host, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       fonts_(fonts),
       commandLine_(std::move(commandLine)),

@@ -19,7 +19,7 @@ class QLabel;
 class QPushButton;
 class QTabWidget;
 
-namespace kr::editor {
+namespace kr::shared {
 class AllProgramsClass;
 }
 namespace kr::platform {
@@ -41,7 +41,7 @@ class Quorrel : public QWidget, private UpdateView {
 
   // `fonts` is the program's font record and must outlive the window; `commandLine` names
   // the product to start again; `host` is the update host.
-  Quorrel(const editor::AllProgramsClass& fonts, std::string commandLine, std::string host,
+  Quorrel(const shared::AllProgramsClass& fonts, std::string commandLine, std::string host,
           QWidget* parent = nullptr);
   ~Quorrel() override;
 
@@ -87,7 +87,7 @@ class Quorrel : public QWidget, private UpdateView {
   void pause(std::chrono::seconds length) override;
   void letEventsRun() override;
 
-  const editor::AllProgramsClass& fonts_;
+  const shared::AllProgramsClass& fonts_;
   std::string commandLine_;
   std::string host_;
   std::unique_ptr<UpdateSteps> steps_;

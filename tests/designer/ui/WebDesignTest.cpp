@@ -19,7 +19,7 @@
 #include "designer/ui/PageProperties.h"
 #include "designer/ui/WebDesign.h"
 #include "designer/ui/WebNewPage.h"
-#include "online/OnlineSettings.h"
+#include "services/OnlineSettings.h"
 #include "platform/prompt/ScriptedPrompter.h"
 #include "platform/runtime/ProgramFolder.h"
 #include "platform/ui/ProgramStarter.h"
@@ -185,7 +185,7 @@ TEST_F(WebDesignTest, AfterARestoreTheSiteIsRebuiltOnce) {
   EXPECT_EQ(builds, (std::vector<std::pair<int, bool>>{{2, true}}));
   EXPECT_FALSE(fs::exists(website() / "old.htm"));
   EXPECT_EQ(messageTexts(), std::vector<std::string>{"Restore complete"});
-  EXPECT_EQ(shared::storedSetting(online::settings::vnrestoredate), "");
+  EXPECT_EQ(shared::storedSetting(services::settings::vnrestoredate), "");
 
   builds.clear();
   window.reset();

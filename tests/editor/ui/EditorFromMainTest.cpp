@@ -51,7 +51,7 @@ TEST(EditorFromMain, TheViewSentToTheEditorOpensInItsBody) {
 
   ASSERT_EQ(started.size(), 1u);
   EXPECT_EQ(started[0].windowsName, "EDITOR.EXE");
-  AllProgramsClass fonts(folder.home());
+  shared::AllProgramsClass fonts(folder.home());
   const std::unique_ptr<SpreadSheetEditorForm> editor =
       startEditor(folder.home(), started[0].arguments, fonts, {.endProgram = [] {}});
   ASSERT_NE(editor, nullptr);

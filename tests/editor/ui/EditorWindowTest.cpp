@@ -72,7 +72,7 @@ class EditorWindowTest : public ::testing::Test {
   testing::TempFolder home;
   platform::ScriptedPrompter prompter;
   platform::ScriptedPrompter::Scope scope{prompter};
-  AllProgramsClass fonts{home.path()};
+  shared::AllProgramsClass fonts{home.path()};
   std::unique_ptr<SpreadSheetEditorForm> window;
   std::vector<std::string> dialogNames;
   int ends = 0;

@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "main/IDNumbersInUse.h"
+#include "model/IDNumbersInUse.h"
 
 namespace kr::main::import {
 namespace {
@@ -14,16 +14,16 @@ TEST(FreeIdNumbers, GivesWhatTheIdListGives) {
   std::mt19937 random(7);
   for (int trial = 0; trial < 50; ++trial) {
     FreeIdNumbers kept;
-    IDNumbersInUse(0, 0);
+    model::IDNumbersInUse(0, 0);
     std::uniform_int_distribution<std::int32_t> some(-2, 40);
     for (int i = 0; i < 30; ++i) {
       const std::int32_t id = i % 3 == 2 ? kept.first(35) : some(random);
       kept.add(id);
-      IDNumbersInUse(1, id);
-      ASSERT_EQ(kept.first(35), IDNumbersInUse(11, 35)) << "trial " << trial << " step " << i;
+      model::IDNumbersInUse(1, id);
+      ASSERT_EQ(kept.first(35), model::IDNumbersInUse(11, 35)) << "trial " << trial << " step " << i;
     }
   }
-  IDNumbersInUse(0, 0);
+  model::IDNumbersInUse(0, 0);
 }
 
 TEST(FreeIdNumbers, OneWhenNoneIsInUseOrTheNextIsTooHigh) {

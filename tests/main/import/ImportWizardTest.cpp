@@ -64,8 +64,8 @@ TEST_F(ImportWizardTest, AMissingSettingsFileLeavesTabNoQualifierAndStartRowOne)
   EXPECT_EQ(wizard.step(), 1);
   EXPECT_EQ(wizard.fileToImport(), "");
   EXPECT_EQ(wizard.startRow(), 1);
-  EXPECT_EQ(wizard.delimiter(), kTabDelimiter);
-  EXPECT_EQ(wizard.qualifier(), kNoQualifier);
+  EXPECT_EQ(wizard.delimiter(), shared::kTabDelimiter);
+  EXPECT_EQ(wizard.qualifier(), shared::kNoQualifier);
   // The delimiter used is the one shown: the tab.
   wizard.setFileToImport(dataFile().string());
   wizard.tabClicked(2);
@@ -92,8 +92,8 @@ TEST_F(ImportWizardTest, UnreadableSettingsItemsKeepTheirDefaults) {
   writeSettings("\"d\"\r\n\"f\"\r\n0\r\n7\r\n\"double\"\r\n");
   wizard.Form_Load();
   EXPECT_EQ(wizard.startRow(), 1);
-  EXPECT_EQ(wizard.delimiter(), kTabDelimiter);
-  EXPECT_EQ(wizard.qualifier(), kNoQualifier);
+  EXPECT_EQ(wizard.delimiter(), shared::kTabDelimiter);
+  EXPECT_EQ(wizard.qualifier(), shared::kNoQualifier);
 }
 
 TEST_F(ImportWizardTest, FinishWritesTheSettingsFileLineByLineWithCrLf) {
@@ -113,7 +113,7 @@ TEST_F(ImportWizardTest, FinishWritesTheSettingsFileLineByLineWithCrLf) {
   // A destination and path holding quotes read back as written.
   ImportWizard again(destination, "KRR", settings(), "/home");
   again.Form_Load();
-  EXPECT_EQ(readImportSettings(settings()).destination, destination.destination);
+  EXPECT_EQ(shared::readImportSettings(settings()).destination, destination.destination);
   EXPECT_EQ(again.columnField(2), 3);
   w.CloseButton_Click();
   EXPECT_EQ(w.ReturnResult(), "FINISH");

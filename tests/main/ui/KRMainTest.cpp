@@ -30,7 +30,7 @@
 #include <set>
 #include <string>
 
-#include "main/IDNumbersInUse.h"
+#include "model/IDNumbersInUse.h"
 #include "main/OnlineCommands.h"
 #include "main/ui/Navigator.h"
 #include "main/ui/Kestrun.h"
@@ -507,8 +507,8 @@ TEST_F(KRMainRosterTest, ListsTheGolfersOfTheActiveRosterWithTheirRecordNumbers)
   EXPECT_EQ(control<QComboBox>("ComboRosters")->itemText(0), "Roster - Club A");
   EXPECT_TRUE(control<QWidget>("EditPlayer")->isVisibleTo(&window));
   // Every record's ID went into the list, blank records included; 7 is the first gap.
-  EXPECT_EQ(IDNumbersInUse(10, 9), -1);
-  EXPECT_EQ(IDNumbersInUse(11, 99999), 7);
+  EXPECT_EQ(model::IDNumbersInUse(10, 9), -1);
+  EXPECT_EQ(model::IDNumbersInUse(11, 99999), 7);
 
   control<QComboBox>("ComboSex")->setCurrentIndex(1);  // Men only
   EXPECT_EQ(grid.MaxRows(), 3);

@@ -11,7 +11,7 @@
 namespace kr::online::testing {
 namespace {
 
-using H = AVRosterHeaderRecord;
+using H = services::AVRosterHeaderRecord;
 using Focus = WebOptionsProblem::Focus;
 
 class AVWebRulesTest : public HandicapFixture {
@@ -25,8 +25,8 @@ TEST_F(AVWebRulesTest, ARosterOlderThan20060IsUpgradedWhenListed) {
   header.setText(H::WebOrgName, "  Lakeside GC ");
   header.setText(H::MasterPassword, "abc123");
   RecordBuffer& golfer = addGolfer();
-  golfer.setText(AVGolferRecord::LastName, "Montgomeryshire");
-  golfer.setInteger(AVGolferRecord::OnInternet, 0);
+  golfer.setText(services::AVGolferRecord::LastName, "Montgomeryshire");
+  golfer.setInteger(services::AVGolferRecord::OnInternet, 0);
   writeFiles();
 
   const std::vector<RosterRow> rows = loadRosterRows(avdata());
@@ -41,9 +41,9 @@ TEST_F(AVWebRulesTest, ARosterOlderThan20060IsUpgradedWhenListed) {
   EXPECT_EQ(files.header().integer(H::Version), 20060);
   EXPECT_NE(files.header().text(H::RosterGUID), header.text(H::RosterGUID));
   files.GetGolfer(1);
-  EXPECT_EQ(files.golfer().integer(AVGolferRecord::OnInternet), 1);
-  EXPECT_EQ(files.golfer().text(AVGolferRecord::WebPassword), "Montgomerysh");
-  EXPECT_NE(files.golfer().text(AVGolferRecord::GolferGUID), guid(1));
+  EXPECT_EQ(files.golfer().integer(services::AVGolferRecord::OnInternet), 1);
+  EXPECT_EQ(files.golfer().text(services::AVGolferRecord::WebPassword), "Montgomerysh");
+  EXPECT_NE(files.golfer().text(services::AVGolferRecord::GolferGUID), guid(1));
 
   // A current roster is only read.
   const std::string bytes = headerFile();
@@ -63,7 +63,7 @@ TEST_F(AVWebRulesTest, ActiveCoursesAreListedAndTheirWebFlagSwitches) {
   writeFiles();
   writeIndex("18CRSAV.INX", {2, 1, 2});
   writeIndex("9CRSAV.INX", {1, 3});
-  OX5DataFileFormat& library = files.courseLibrary();
+  services::OX5DataFileFormat& library = files.courseLibrary();
   ASSERT_EQ(library.OpenCourseFile(), "");
 
   CourseLists lists = loadCourseLists(library);

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "model/records/CourseRecord.h"
-#include "online/HandicapRecords.h"
-#include "online/HandicapScoreList.h"
-#include "online/handicap/AV5DataFileFormat.h"
+#include "services/handicap/HandicapRecords.h"
+#include "services/handicap/HandicapScoreList.h"
+#include "services/handicap/AV5DataFileFormat.h"
 #include "platform/runtime/Basic.h"
 #include "platform/runtime/BasicDate.h"
 #include "platform/runtime/RecordFile.h"
@@ -38,15 +38,15 @@ inline std::string guid(int n) {
 }
 
 inline RecordBuffer scoreEntry(double played, int adjusted, double stamp = 0) {
-  RecordBuffer e(AVScoreEntry::layout());
+  RecordBuffer e(services::AVScoreEntry::layout());
   std::ranges::fill(e.bytes(), 0);
-  e.setDate(AVScoreEntry::Played, played);
-  e.setByte(AVScoreEntry::Adjusted, static_cast<std::uint8_t>(adjusted));
-  e.setByte(AVScoreEntry::Gross, static_cast<std::uint8_t>(adjusted + 3));
-  e.setSingle(AVScoreEntry::Rating, 72);
-  e.setByte(AVScoreEntry::Slope, 113);
-  e.setByte(AVScoreEntry::Tee, 1);
-  e.setDate(AVScoreEntry::Stamp, stamp);
+  e.setDate(services::AVScoreEntry::Played, played);
+  e.setByte(services::AVScoreEntry::Adjusted, static_cast<std::uint8_t>(adjusted));
+  e.setByte(services::AVScoreEntry::Gross, static_cast<std::uint8_t>(adjusted + 3));
+  e.setSingle(services::AVScoreEntry::Rating, 72);
+  e.setByte(services::AVScoreEntry::Slope, 113);
+  e.setByte(services::AVScoreEntry::Tee, 1);
+  e.setDate(services::AVScoreEntry::Stamp, stamp);
   return e;
 }
 
@@ -67,15 +67,15 @@ class HandicapFixture : public ::testing::Test {
   HandicapFixture() {
     std::filesystem::create_directories(avdata());
     std::filesystem::create_directories(xml());
-    header.setInteger(AVRosterHeaderRecord::Version, 20070);
-    header.setByte(AVRosterHeaderRecord::Holes, 18);
-    header.setByte(AVRosterHeaderRecord::CalculationMode, 1);
-    header.setInteger(AVRosterHeaderRecord::OnWeb, 1);
-    header.setSingle(AVRosterHeaderRecord::MaxIndex, 36.4F, 0);
-    header.setSingle(AVRosterHeaderRecord::MaxIndex, 40.4F, 1);
-    header.setDate(AVRosterHeaderRecord::SeasonDate, platform::DateSerial(2026, 1, 1));
-    header.setDate(AVRosterHeaderRecord::AdjustmentDate, platform::DateSerial(2026, 5, 1));
-    header.setDate(AVRosterHeaderRecord::PreviousAdjustmentDate, platform::DateSerial(2026, 4, 1));
+    header.setInteger(services::AVRosterHeaderRecord::Version, 20070);
+    header.setByte(services::AVRosterHeaderRecord::Holes, 18);
+    header.setByte(services::AVRosterHeaderRecord::CalculationMode, 1);
+    header.setInteger(services::AVRosterHeaderRecord::OnWeb, 1);
+    header.setSingle(services::AVRosterHeaderRecord::MaxIndex, 36.4F, 0);
+    header.setSingle(services::AVRosterHeaderRecord::MaxIndex, 40.4F, 1);
+    header.setDate(services::AVRosterHeaderRecord::SeasonDate, platform::DateSerial(2026, 1, 1));
+    header.setDate(services::AVRosterHeaderRecord::AdjustmentDate, platform::DateSerial(2026, 5, 1));
+    header.setDate(services::AVRosterHeaderRecord::PreviousAdjustmentDate, platform::DateSerial(2026, 4, 1));
     RecordBuffer course(CourseRecord::layout());
     course.setText(CourseRecord::Name, "Home");
     course.setInteger(CourseRecord::HoleNumFlag, 18);
@@ -98,27 +98,27 @@ class HandicapFixture : public ::testing::Test {
 
   // Golfer record n (from 1) with the GUID guid(n), in use and on the internet.
   RecordBuffer& addGolfer(int sex = 0) {
-    RecordBuffer g(AVGolferRecord::layout());
+    RecordBuffer g(services::AVGolferRecord::layout());
     for (std::size_t i = 0; i < g.bytes().size(); ++i) g.bytes()[i] = static_cast<std::uint8_t>(i * 7 + golfers.size());
-    g.setInteger(AVGolferRecord::InUse, 1);
-    g.setByte(AVGolferRecord::Sex, static_cast<std::uint8_t>(sex));
-    g.setText(AVGolferRecord::GolferGUID, guid(static_cast<int>(golfers.size()) + 1));
-    g.setInteger(AVGolferRecord::OnInternet, 1);
-    g.setByte(AVGolferRecord::NineOnWeb, 0);
-    g.setByte(AVGolferRecord::NineAdjusted, 0);
-    for (const platform::FieldDef* counter : {&AVGolferRecord::ScoreCount, &AVGolferRecord::SeasonCount,
-                                              &AVGolferRecord::AdjustmentCount, &AVGolferRecord::PreviousAdjustmentCount})
+    g.setInteger(services::AVGolferRecord::InUse, 1);
+    g.setByte(services::AVGolferRecord::Sex, static_cast<std::uint8_t>(sex));
+    g.setText(services::AVGolferRecord::GolferGUID, guid(static_cast<int>(golfers.size()) + 1));
+    g.setInteger(services::AVGolferRecord::OnInternet, 1);
+    g.setByte(services::AVGolferRecord::NineOnWeb, 0);
+    g.setByte(services::AVGolferRecord::NineAdjusted, 0);
+    for (const platform::FieldDef* counter : {&services::AVGolferRecord::ScoreCount, &services::AVGolferRecord::SeasonCount,
+                                              &services::AVGolferRecord::AdjustmentCount, &services::AVGolferRecord::PreviousAdjustmentCount})
       g.setInteger(*counter, 0);
     golfers.push_back(g);
-    RecordBuffer list(AVScoreListRecord::layout());
+    RecordBuffer list(services::AVScoreListRecord::layout());
     lists.push_back(list);
     return golfers.back();
   }
   // Puts scores (newest first) on golfer n, counting them.
   void giveScores(int n, const std::vector<RecordBuffer>& scores) {
     RecordBuffer& g = golfers[static_cast<std::size_t>(n - 1)];
-    for (std::size_t k = 0; k < scores.size(); ++k) SetScoreEntryAt(lists[static_cast<std::size_t>(n - 1)], static_cast<int>(k + 1), scores[k]);
-    g.setInteger(AVGolferRecord::ScoreCount, static_cast<std::int16_t>(scores.size()));
+    for (std::size_t k = 0; k < scores.size(); ++k) services::SetScoreEntryAt(lists[static_cast<std::size_t>(n - 1)], static_cast<int>(k + 1), scores[k]);
+    g.setInteger(services::AVGolferRecord::ScoreCount, static_cast<std::int16_t>(scores.size()));
   }
 
   void writeFiles() {
@@ -146,9 +146,9 @@ class HandicapFixture : public ::testing::Test {
     std::string g, s;
     for (const RecordBuffer& r : golfers) g += bytesOf(r);
     for (const RecordBuffer& r : lists) s += bytesOf(r);
-    EXPECT_TRUE(golferFile() == g) << differences(golferFile(), g, AVGolferRecord::layout());
-    EXPECT_TRUE(scoreFile() == s) << differences(scoreFile(), s, AVScoreEntry::layout());
-    EXPECT_TRUE(headerFile() == bytesOf(header)) << differences(headerFile(), bytesOf(header), AVRosterHeaderRecord::layout());
+    EXPECT_TRUE(golferFile() == g) << differences(golferFile(), g, services::AVGolferRecord::layout());
+    EXPECT_TRUE(scoreFile() == s) << differences(scoreFile(), s, services::AVScoreEntry::layout());
+    EXPECT_TRUE(headerFile() == bytesOf(header)) << differences(headerFile(), bytesOf(header), services::AVRosterHeaderRecord::layout());
   }
   static std::string differences(const std::string& actual, const std::string& expected, const platform::RecordLayout& layout) {
     if (actual.size() != expected.size())
@@ -163,22 +163,22 @@ class HandicapFixture : public ::testing::Test {
   }
   // Golfer n as saved.
   RecordBuffer savedGolfer(int n) const {
-    RecordBuffer g(AVGolferRecord::layout());
-    const std::string bytes = golferFile().substr(static_cast<std::size_t>(n - 1) * AVGolferRecord::kSize, AVGolferRecord::kSize);
+    RecordBuffer g(services::AVGolferRecord::layout());
+    const std::string bytes = golferFile().substr(static_cast<std::size_t>(n - 1) * services::AVGolferRecord::kSize, services::AVGolferRecord::kSize);
     std::copy(bytes.begin(), bytes.end(), g.bytes().begin());
     return g;
   }
   RecordBuffer savedList(int n) const {
-    RecordBuffer l(AVScoreListRecord::layout());
-    const std::string bytes = scoreFile().substr(static_cast<std::size_t>(n - 1) * AVScoreListRecord::kSize, AVScoreListRecord::kSize);
+    RecordBuffer l(services::AVScoreListRecord::layout());
+    const std::string bytes = scoreFile().substr(static_cast<std::size_t>(n - 1) * services::AVScoreListRecord::kSize, services::AVScoreListRecord::kSize);
     std::copy(bytes.begin(), bytes.end(), l.bytes().begin());
     return l;
   }
 
   kr::testing::TempFolder folder;
-  RecordBuffer header{AVRosterHeaderRecord::layout()};
+  RecordBuffer header{services::AVRosterHeaderRecord::layout()};
   std::vector<RecordBuffer> golfers, lists, courses;
-  AV5DataFileFormat files{avdata()};
+  services::AV5DataFileFormat files{avdata()};
 };
 
 }  // namespace kr::online::testing

@@ -1,13 +1,13 @@
 // The roster options as the dialog takes them from the header and writes them back on OK.
 #include <gtest/gtest.h>
 
-#include "online/HandicapRecords.h"
+#include "services/handicap/HandicapRecords.h"
 #include "online/handicap/RosterOptionValues.h"
 
 namespace kr::online {
 namespace {
 
-using H = AVRosterHeaderRecord;
+using H = services::AVRosterHeaderRecord;
 using platform::RecordBuffer;
 
 RecordBuffer sampleHeader() {

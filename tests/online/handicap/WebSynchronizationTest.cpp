@@ -9,7 +9,7 @@
 #include <chrono>
 #include <thread>
 
-#include "online/AccountPassword.h"
+#include "services/AccountPassword.h"
 #include "online/OnlineSettings.h"
 #include "online/handicap/HandicapFixture.h"
 #include "online/handicap/SynchronizationRules.h"
@@ -48,12 +48,12 @@ class WebSynchronizationTest : public HandicapFixture {
     shared::CreateEmptyConfigFiles("AV", avdata());
     shared::OpenConfigFiles("AV", avdata());
     standin::connectSettingsTo(server);
-    setPasswordAsker([](const std::string&) { return std::string("club%20pass"); });
+    services::setPasswordAsker([](const std::string&) { return std::string("club%20pass"); });
     for (const char* name : {"KRR.imp", "working.webs"}) folder.write(std::string("XML/") + name, "kept");
   }
   void TearDown() override {
     exporter.waitForAll();
-    setPasswordAsker({});
+    services::setPasswordAsker({});
     shared::CloseConfigFiles();
     platform::setProgramFolder({});
   }
@@ -76,7 +76,7 @@ class WebSynchronizationTest : public HandicapFixture {
   }
 
   Outcome synchronize() {
-    HTTPServices http(folder.path());
+    services::HTTPServices http(folder.path());
     http.InitializeHTTP();
     http.servicePause = std::chrono::milliseconds(0);
     const StartUp start = readCommandLine(std::string("AV:") + kCustomer + ":synch", folder.path());

@@ -47,17 +47,17 @@ class WebTransactionsTest : public HandicapFixture {
   // The score entry an away score transaction makes.
   static RecordBuffer postedAway(double played, int adjusted, const std::string& stamp) {
     RecordBuffer e = scoreEntry(played, adjusted, shared::StampToDate(stamp, 0));
-    e.setByte(AVScoreEntry::Gross, static_cast<std::uint8_t>(adjusted + 4));
-    e.setInteger(AVScoreEntry::Handicap, 12);
-    e.setSingle(AVScoreEntry::Rating, 71.5F);
-    e.setByte(AVScoreEntry::Slope, 130);
+    e.setByte(services::AVScoreEntry::Gross, static_cast<std::uint8_t>(adjusted + 4));
+    e.setInteger(services::AVScoreEntry::Handicap, 12);
+    e.setSingle(services::AVScoreEntry::Rating, 71.5F);
+    e.setByte(services::AVScoreEntry::Slope, 130);
     return e;
   }
   void count(RecordBuffer& golfer, int scores, int season, int adjustment, int previous) {
-    golfer.setInteger(AVGolferRecord::ScoreCount, static_cast<std::int16_t>(scores));
-    golfer.setInteger(AVGolferRecord::SeasonCount, static_cast<std::int16_t>(season));
-    golfer.setInteger(AVGolferRecord::AdjustmentCount, static_cast<std::int16_t>(adjustment));
-    golfer.setInteger(AVGolferRecord::PreviousAdjustmentCount, static_cast<std::int16_t>(previous));
+    golfer.setInteger(services::AVGolferRecord::ScoreCount, static_cast<std::int16_t>(scores));
+    golfer.setInteger(services::AVGolferRecord::SeasonCount, static_cast<std::int16_t>(season));
+    golfer.setInteger(services::AVGolferRecord::AdjustmentCount, static_cast<std::int16_t>(adjustment));
+    golfer.setInteger(services::AVGolferRecord::PreviousAdjustmentCount, static_cast<std::int16_t>(previous));
   }
   platform::ScriptedPrompter prompter_;
   platform::ScriptedPrompter::Scope scope_{prompter_};
@@ -71,10 +71,10 @@ TEST_F(WebTransactionsTest, NewScoresArePlacedByDate) {
                               t(guid(99), "A", "20260620101011", awayScore("20260611000000", 81)),
                               t(guid(1), "A", "20260621101010", awayScore("20260615000000", 82))});
   EXPECT_EQ(applied, 2);
-  SetScoreEntryAt(lists[0], 1, postedAway(platform::DateSerial(2026, 6, 15), 82, "20260621101010"));
-  SetScoreEntryAt(lists[0], 2, postedAway(platform::DateSerial(2026, 6, 10), 80, "20260620101010"));
+  services::SetScoreEntryAt(lists[0], 1, postedAway(platform::DateSerial(2026, 6, 15), 82, "20260621101010"));
+  services::SetScoreEntryAt(lists[0], 2, postedAway(platform::DateSerial(2026, 6, 10), 80, "20260620101010"));
   count(golfers[0], 2, 2, 2, 2);
-  header.setByte(AVRosterHeaderRecord::Changed, 1);
+  header.setByte(services::AVRosterHeaderRecord::Changed, 1);
   expectFiles();
   // The transaction of a golfer no roster holds stays in the document; the archive is gone.
   EXPECT_NE(remainingDocument().find(guid(99)), std::string::npos);
@@ -95,11 +95,11 @@ TEST_F(WebTransactionsTest, ALibraryCourseGivesItsRatingAndSlopeForTheGolfersSex
     int slope;
   };
   for (const Case& c : {Case{1, 70.1F, 121}, Case{2, 73.0F, 126}}) {
-    const RecordBuffer score = ScoreEntryAt(savedList(c.golfer), 1);
-    EXPECT_EQ(score.integer(AVScoreEntry::Course), 1);
-    EXPECT_EQ(score.byte(AVScoreEntry::Tee), 2);
-    EXPECT_FLOAT_EQ(score.single(AVScoreEntry::Rating), c.rating);
-    EXPECT_EQ(score.byte(AVScoreEntry::Slope), c.slope);
+    const RecordBuffer score = services::ScoreEntryAt(savedList(c.golfer), 1);
+    EXPECT_EQ(score.integer(services::AVScoreEntry::Course), 1);
+    EXPECT_EQ(score.byte(services::AVScoreEntry::Tee), 2);
+    EXPECT_FLOAT_EQ(score.single(services::AVScoreEntry::Rating), c.rating);
+    EXPECT_EQ(score.byte(services::AVScoreEntry::Slope), c.slope);
   }
 }
 
@@ -109,14 +109,14 @@ TEST_F(WebTransactionsTest, HoleScoresOutsideOneToNineteenAndScoreLetters) {
   apply({t(guid(1), "A", "not a stamp",
            awayScore("bad date", 80, element("h1", "5") + element("h2", "0") + element("h3", "20") + element("h18", "19") +
                                          element("flg", "tIc")))});
-  const RecordBuffer score = ScoreEntryAt(savedList(1), 1);
-  EXPECT_EQ(score.byte(AVScoreEntry::HoleScores, 0), 5);
-  EXPECT_EQ(score.byte(AVScoreEntry::HoleScores, 1), 0);
-  EXPECT_EQ(score.byte(AVScoreEntry::HoleScores, 2), 0);
-  EXPECT_EQ(score.byte(AVScoreEntry::HoleScores, 17), 19);
-  EXPECT_EQ(score.byte(AVScoreEntry::Flags), 2 + 4 + 16);
-  EXPECT_EQ(score.date(AVScoreEntry::Stamp), kNow);
-  EXPECT_EQ(score.date(AVScoreEntry::Played), platform::Int(kNow));
+  const RecordBuffer score = services::ScoreEntryAt(savedList(1), 1);
+  EXPECT_EQ(score.byte(services::AVScoreEntry::HoleScores, 0), 5);
+  EXPECT_EQ(score.byte(services::AVScoreEntry::HoleScores, 1), 0);
+  EXPECT_EQ(score.byte(services::AVScoreEntry::HoleScores, 2), 0);
+  EXPECT_EQ(score.byte(services::AVScoreEntry::HoleScores, 17), 19);
+  EXPECT_EQ(score.byte(services::AVScoreEntry::Flags), 2 + 4 + 16);
+  EXPECT_EQ(score.date(services::AVScoreEntry::Stamp), kNow);
+  EXPECT_EQ(score.date(services::AVScoreEntry::Played), platform::Int(kNow));
 }
 
 TEST_F(WebTransactionsTest, ValuesThatDoNotFitAByteChangeNoScore) {
@@ -150,32 +150,32 @@ TEST_F(WebTransactionsTest, ScoresAreEditedAndDeletedByTheirStampToTheSecond) {
   EXPECT_EQ(applied, 4);
   // The edited score moved behind the third, dated before the adjustment date; the second is gone.
   RecordBuffer edited = postedAway(platform::DateSerial(2026, 5, 1), 90, "20260601090000");
-  edited.setDate(AVScoreEntry::Stamp, stamp1);
-  edited.setByte(AVScoreEntry::Tee, 1);
-  edited.setByte(AVScoreEntry::HoleScores, 7, 3);
-  edited.setByte(AVScoreEntry::Flags, 4);
-  SetScoreEntryAt(lists[0], 1, scoreEntry(kDay - 2, 82, stamp3));
-  SetScoreEntryAt(lists[0], 2, edited);
-  RecordBuffer blank(AVScoreEntry::layout());
+  edited.setDate(services::AVScoreEntry::Stamp, stamp1);
+  edited.setByte(services::AVScoreEntry::Tee, 1);
+  edited.setByte(services::AVScoreEntry::HoleScores, 7, 3);
+  edited.setByte(services::AVScoreEntry::Flags, 4);
+  services::SetScoreEntryAt(lists[0], 1, scoreEntry(kDay - 2, 82, stamp3));
+  services::SetScoreEntryAt(lists[0], 2, edited);
+  RecordBuffer blank(services::AVScoreEntry::layout());
   std::ranges::fill(blank.bytes(), 0);
-  SetScoreEntryAt(lists[0], 3, blank);
-  blank.setDate(AVScoreEntry::Played, platform::Int(kNow));
-  SetScoreEntryAt(lists[0], 300, blank);
+  services::SetScoreEntryAt(lists[0], 3, blank);
+  blank.setDate(services::AVScoreEntry::Played, platform::Int(kNow));
+  services::SetScoreEntryAt(lists[0], 300, blank);
   count(golfers[0], 2, 2, 1, 2);
-  header.setByte(AVRosterHeaderRecord::Changed, 1);
+  header.setByte(services::AVRosterHeaderRecord::Changed, 1);
   expectFiles();
 }
 
 TEST_F(WebTransactionsTest, ContactEditsChangeOnlyTheFieldsSent) {
   addGolfer();
-  golfers[0].setText(AVGolferRecord::Email, "kept@example.com");
+  golfers[0].setText(services::AVGolferRecord::Email, "kept@example.com");
   writeFiles();
   apply({t(guid(1), "E", "",
            element("email", "") + element("homephone", "555-0101") + element("homead2", "2 Elm Street") +
                element("password", "abcdefghijklmnop"))});
-  golfers[0].setText(AVGolferRecord::HomePhone, "555-0101");
-  golfers[0].setText(AVGolferRecord::HomeAddress, "2 Elm Street", 1);
-  golfers[0].setText(AVGolferRecord::WebPassword, "abcdefghijkl");
+  golfers[0].setText(services::AVGolferRecord::HomePhone, "555-0101");
+  golfers[0].setText(services::AVGolferRecord::HomeAddress, "2 Elm Street", 1);
+  golfers[0].setText(services::AVGolferRecord::WebPassword, "abcdefghijkl");
   expectFiles();
 }
 
@@ -188,30 +188,30 @@ std::string nine(const std::string& action, int adjusted, int slope, float ratin
 
 TEST_F(WebTransactionsTest, ANineIsHeldThenJoinedWithTheNextIntoOneScore) {
   addGolfer();
-  golfers[0].setText(AVGolferRecord::IndexText, " 10.0");
-  golfers[0].setSingle(AVGolferRecord::Index, 10.0F);
+  golfers[0].setText(services::AVGolferRecord::IndexText, " 10.0");
+  golfers[0].setSingle(services::AVGolferRecord::Index, 10.0F);
   writeFiles();
   apply({nine("AC9", 40, 121, 35.2F)});
-  golfers[0].setInteger(AVGolferRecord::NineCourse, 0);
-  golfers[0].setByte(AVGolferRecord::NineTee, 3);
-  golfers[0].setSingle(AVGolferRecord::NineRating, 35.2F);
-  golfers[0].setByte(AVGolferRecord::NineSlope, 121);
-  golfers[0].setByte(AVGolferRecord::NineAdjusted, 40);
+  golfers[0].setInteger(services::AVGolferRecord::NineCourse, 0);
+  golfers[0].setByte(services::AVGolferRecord::NineTee, 3);
+  golfers[0].setSingle(services::AVGolferRecord::NineRating, 35.2F);
+  golfers[0].setByte(services::AVGolferRecord::NineSlope, 121);
+  golfers[0].setByte(services::AVGolferRecord::NineAdjusted, 40);
   expectFiles();
 
   apply({nine("EC9", 42, 125, 35.9F)}, "00124AVTransactions.ZIP");
   RecordBuffer joined = scoreEntry(platform::DateSerial(2026, 6, 12), 82, kNow);
-  joined.setByte(AVScoreEntry::Gross, 0);
-  joined.setInteger(AVScoreEntry::Course, 0);
-  joined.setByte(AVScoreEntry::Tee, 1);
-  joined.setSingle(AVScoreEntry::Rating, 35.9F + 35.2F);
-  joined.setByte(AVScoreEntry::Slope, 123);
-  joined.setByte(AVScoreEntry::Flags, 20);
-  joined.setInteger(AVScoreEntry::Handicap, 11);  // 10.0 x 125 / 113
-  SetScoreEntryAt(lists[0], 1, joined);
+  joined.setByte(services::AVScoreEntry::Gross, 0);
+  joined.setInteger(services::AVScoreEntry::Course, 0);
+  joined.setByte(services::AVScoreEntry::Tee, 1);
+  joined.setSingle(services::AVScoreEntry::Rating, 35.9F + 35.2F);
+  joined.setByte(services::AVScoreEntry::Slope, 123);
+  joined.setByte(services::AVScoreEntry::Flags, 20);
+  joined.setInteger(services::AVScoreEntry::Handicap, 11);  // 10.0 x 125 / 113
+  services::SetScoreEntryAt(lists[0], 1, joined);
   count(golfers[0], 1, 1, 1, 1);
-  golfers[0].setByte(AVGolferRecord::NineAdjusted, 0);
-  header.setByte(AVRosterHeaderRecord::Changed, 1);
+  golfers[0].setByte(services::AVGolferRecord::NineAdjusted, 0);
+  header.setByte(services::AVRosterHeaderRecord::Changed, 1);
   expectFiles();
 }
 
@@ -219,20 +219,20 @@ TEST_F(WebTransactionsTest, ANineCancelledInTheSameRunLeavesTheGolferAsHeWas) {
   addGolfer();
   writeFiles();
   EXPECT_EQ(apply({nine("AC9", 40, 121, 35.2F), t(guid(1), "D", "c9")}), 2);
-  header.setByte(AVRosterHeaderRecord::Changed, 1);
+  header.setByte(services::AVRosterHeaderRecord::Changed, 1);
   expectFiles();
 }
 
 TEST_F(WebTransactionsTest, ACombinedScoreClearsAHeldNineOnlyWhenItIsOnTheWeb) {
   for (int onWeb : {1, 0}) {
-    addGolfer().setByte(AVGolferRecord::NineOnWeb, static_cast<std::uint8_t>(onWeb));
-    golfers.back().setByte(AVGolferRecord::NineAdjusted, 41);
+    addGolfer().setByte(services::AVGolferRecord::NineOnWeb, static_cast<std::uint8_t>(onWeb));
+    golfers.back().setByte(services::AVGolferRecord::NineAdjusted, 41);
   }
   writeFiles();
   apply({t(guid(1), "A", "20260620101010", awayScore("20260610000000", 80, element("flg", "C"))),
          t(guid(2), "A", "20260620101010", awayScore("20260610000000", 80, element("flg", "C")))});
-  EXPECT_EQ(savedGolfer(1).byte(AVGolferRecord::NineAdjusted), 0);
-  EXPECT_EQ(savedGolfer(2).byte(AVGolferRecord::NineAdjusted), 41);
+  EXPECT_EQ(savedGolfer(1).byte(services::AVGolferRecord::NineAdjusted), 0);
+  EXPECT_EQ(savedGolfer(2).byte(services::AVGolferRecord::NineAdjusted), 41);
 }
 
 TEST_F(WebTransactionsTest, OnlyArchivesOfTransactionsAreAppliedAndNoneWritesOutsideTheXMLFolder) {
@@ -260,7 +260,7 @@ TEST_F(WebTransactionsTest, OnlyArchivesOfTransactionsAreAppliedAndNoneWritesOut
   WebTransactions again(files, avdata(), xml());
   EXPECT_TRUE(again.ApplyTransactions());
   EXPECT_EQ(again.transactionCount(), 0);
-  EXPECT_EQ(savedGolfer(1).integer(AVGolferRecord::ScoreCount), 1);
+  EXPECT_EQ(savedGolfer(1).integer(services::AVGolferRecord::ScoreCount), 1);
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 // port, no proxy variables in the environment, and a prompter that records the boxes.
 #include <gtest/gtest.h>
 
-#include "online/HTTPServices.h"
-#include "online/OnlineSettings.h"
+#include "services/HTTPServices.h"
+#include "services/OnlineSettings.h"
 #include "online/standin/OnlineServices.h"
 #include "platform/prompt/ScriptedPrompter.h"
 #include "platform/runtime/ProgramFolder.h"
@@ -21,8 +21,8 @@ inline void connectSettingsTo(const StandInServer& server) {
   shared::writeSetting(shared::settings::internetconnection, 1);
   shared::writeSetting(shared::settings::httpport, server.port());
   shared::writeSetting(shared::settings::internettimeout, 10);
-  shared::writeSetting(online::settings::accountserver, "127.0.0.1");
-  shared::writeSetting(online::settings::informationsite, "127.0.0.1");
+  shared::writeSetting(services::settings::accountserver, "127.0.0.1");
+  shared::writeSetting(services::settings::informationsite, "127.0.0.1");
 }
 
 class OnlineFixture : public ::testing::Test {
@@ -56,8 +56,8 @@ class OnlineFixture : public ::testing::Test {
   }
 
   // A client set up from the settings as they stand, without the pause between calls.
-  std::unique_ptr<online::HTTPServices> client() {
-    auto http = std::make_unique<online::HTTPServices>(folder.path());
+  std::unique_ptr<services::HTTPServices> client() {
+    auto http = std::make_unique<services::HTTPServices>(folder.path());
     http->InitializeHTTP();
     http->servicePause = std::chrono::milliseconds(0);
     return http;

@@ -19,7 +19,7 @@
 
 #include <thread>
 
-#include "online/AccountPassword.h"
+#include "services/AccountPassword.h"
 #include "online/OnlineSettings.h"
 #include "online/handicap/HandicapFixture.h"
 #include "online/standin/OnlineFixture.h"
@@ -38,7 +38,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using platform::ProgramStart;
-using H = AVRosterHeaderRecord;
+using H = services::AVRosterHeaderRecord;
 
 AVWeb* openWindow() {
   for (QWidget* window : QApplication::topLevelWidgets())
@@ -76,14 +76,14 @@ class AVWebWindowTest : public HandicapFixture {
       QCoreApplication::exec();
     }
     platform::setProgramLauncher({});
-    setPasswordAsker({});
+    services::setPasswordAsker({});
     shared::CloseConfigFiles();
     platform::setProgramFolder({});
   }
   AVWeb* open() {
     EXPECT_TRUE(program.Main("AV:00123:synch"));
     // The program installs its password dialog; the test types the account password.
-    setPasswordAsker([](const std::string&) { return std::string("club%20pass"); });
+    services::setPasswordAsker([](const std::string&) { return std::string("club%20pass"); });
     return openWindow();
   }
   // The window's run goes to the test exporter and waits briefly between reads.
@@ -135,6 +135,19 @@ TEST_F(AVWebWindowTest, ShowsTheRostersAndCoursesAndCloseStartsTheHandicapProduc
   window->findChild<QPushButton*>("CloseButton")->click();
   EXPECT_EQ(started, (std::vector<ProgramStart>{{"ARV.EXE", ""}}));
   EXPECT_TRUE(program.ended());
+}
+
+TEST_F(AVWebWindowTest, ACourseNameOfTheRecordsFullWidthIsShownWhole) {
+  courses[1].setText(CourseRecord::Name, "Westchester Hills Country Club");
+  writeFiles();
+  AVWeb* window = open();
+  ASSERT_NE(window, nullptr);
+  auto* grid = window->findChild<QTableWidget*>("CourseGrid");
+  ASSERT_EQ(grid->rowCount(), 2);
+  QApplication::processEvents();
+  for (int r = 0; r < grid->rowCount(); ++r)
+    EXPECT_GE(grid->columnWidth(1), grid->fontMetrics().horizontalAdvance(grid->item(r, 1)->text())) << r;
+  EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0);  // every column in view
 }
 
 TEST_F(AVWebWindowTest, WithoutARosterOnTheWebNothingIsSynchronized) {
@@ -205,7 +218,7 @@ TEST_F(AVWebWindowTest, RosterOptionsCancelLeavesTheHeaderAsItWasAndOkKeepsAnUnl
   header.setInteger(H::HomeCourse, 7);  // not in the library's list
   header.setByte(H::CalculationMode, 2);
   RecordBuffer buffer = header;
-  OX5DataFileFormat& library = files.courseLibrary();
+  services::OX5DataFileFormat& library = files.courseLibrary();
   ASSERT_EQ(library.OpenCourseFile(), "");
   {
     RosterOption dialog(buffer, library);

@@ -13,10 +13,10 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "online/AccountPassword.h"
+#include "services/AccountPassword.h"
 #include "online/EmailFiles.h"
-#include "online/OnlineSettings.h"
-#include "online/PlayerXML.h"
+#include "services/OnlineSettings.h"
+#include "services/exchange/PlayerXML.h"
 #include "online/email/EmailTemplates.h"
 #include "online/standin/OnlineFixture.h"
 #include "online/ui/EmailDataFields.h"
@@ -46,7 +46,7 @@ class EmailWindow : public standin::OnlineFixture {
   void SetUp() override {
     OnlineFixture::SetUp();
     folder.write("customer.xml", standin::OnlineServices::customerFileFor("kavro", host));
-    setting(settings::lasttimecustomerfiledownloaded, shared::DateToStamp(platform::Now()));
+    setting(services::settings::lasttimecustomerfiledownloaded, shared::DateToStamp(platform::Now()));
     platform::setProgramLauncher([this](const ProgramStart& start) {
       started.push_back(start);
       return true;
@@ -187,7 +187,7 @@ TEST_F(EmailWindow, ThePlayerPickerTicksAndChoosesOnlyWhatIsTicked) {
   picker.toggleRow(1);
   picker.toggleRow(2);
   EXPECT_EQ(grid.Text(1, 1), "");
-  PlayerXML file;
+  services::PlayerXML file;
   file.SetDataPath(xml());
   ASSERT_TRUE(file.OpenFile("Al"));
   EXPECT_EQ(file.data("*", "emailflag"), "");
@@ -265,7 +265,7 @@ TEST_F(EmailWindow, TheCommandLineStartsTheExporterAndTheToLineFillsOnceItHasWri
   EXPECT_EQ(opened->previewBody()->toPlainText(), "Hi Player2");
   opened->ClosePreview();
   opened->close();
-  setPasswordAsker({});
+  services::setPasswordAsker({});
   EXPECT_EQ(started.back(), (ProgramStart{"KRtoXML.EXE", "I:1"}));
 }
 

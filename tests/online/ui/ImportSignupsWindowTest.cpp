@@ -10,9 +10,9 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
-#include "main/import/ImportSettings.h"
-#include "online/AccountPassword.h"
-#include "online/OnlineSettings.h"
+#include "shared/ImportSettings.h"
+#include "services/AccountPassword.h"
+#include "services/OnlineSettings.h"
 #include "online/standin/OnlineFixture.h"
 #include "online/ui/VelmoraToWeb.h"
 #include "platform/ui/ProgramStarter.h"
@@ -32,7 +32,7 @@ class ImportSignupsWindow : public standin::OnlineFixture {
   void SetUp() override {
     OnlineFixture::SetUp();
     folder.write("customer.xml", standin::OnlineServices::customerFileFor("kavro", host));
-    setting(settings::lasttimecustomerfiledownloaded, shared::DateToStamp(platform::Now()));
+    setting(services::settings::lasttimecustomerfiledownloaded, shared::DateToStamp(platform::Now()));
     serve("~signup.xml",
           "<r><signups><Tree><Node Value=\"Spring\" Text=\"Spring Open\" datecreated=\"20120301000000\"/>"
           "<Node Value=\"Fall\" Text=\"Fall Cup\" datecreated=\"20120901000000\"/></Tree></signups></r>");
@@ -78,6 +78,8 @@ TEST_F(ImportSignupsWindow, ImportsTheChosenSheetAndRestartsTheProductWithIt) {
   EXPECT_EQ(players.Text(3, 0), "First");
   EXPECT_EQ(players.Text(3, 2), "Bob");
   EXPECT_EQ(players.Text(2, 3), "Cash");
+  for (long col = 1; col <= players.MaxCols(); ++col)
+    EXPECT_GE(players.ColWidth(col), players.widestText(col)) << "column " << col << " cuts its text";
 
   window->Back_Click();
   EXPECT_EQ(window->step(), 0);
@@ -85,7 +87,7 @@ TEST_F(ImportSignupsWindow, ImportsTheChosenSheetAndRestartsTheProductWithIt) {
   ASSERT_EQ(window->step(), 1);
   window->Next_Click();
   EXPECT_EQ(restarts, (std::vector<std::string>{"ImportSheet:Spring"}));
-  const auto layout = main::import::readImportSettings(folder / "XML" / "Spring.imp");
+  const auto layout = shared::readImportSettings(folder / "XML" / "Spring.imp");
   EXPECT_EQ(layout.fields, (std::vector<std::string>{"(None)", "(None)", "First name",
                                                      "Sex -- Male indicated by M or 0, Female indicated by F,W, or 1"}));
 }
@@ -103,8 +105,8 @@ TEST_F(ImportSignupsWindow, ALostConnectionRestartsOnceWithoutAnImport) {
 }
 
 TEST_F(ImportSignupsWindow, AFailedLoginEndsWithoutARestart) {
-  setting(settings::lasttimecustomerfiledownloaded, std::string(shared::kNeverStamp));
-  setPasswordAsker({});  // the password is not given
+  setting(services::settings::lasttimecustomerfiledownloaded, std::string(shared::kNeverStamp));
+  services::setPasswordAsker({});  // the password is not given
   EXPECT_FALSE(window->Form_Load());
   EXPECT_EQ(prompter.messages.back().text, "Cannot login to 00123");
   EXPECT_TRUE(restarts.empty());
@@ -130,7 +132,7 @@ TEST_F(ImportSignupsWindow, TheCommandLineOpensTheWizardAndCancelRestartsTheMain
     EXPECT_TRUE(program.ended());
     opened->close();
   }
-  setPasswordAsker({});
+  services::setPasswordAsker({});
   platform::setProgramLauncher({});
   EXPECT_EQ(started, (std::vector<platform::ProgramStart>{{"KR.EXE", ""}}));
 }

@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
-#include "online/OnlineSettings.h"
+#include "services/OnlineSettings.h"
 #include "online/standin/OnlineFixture.h"
 #include "platform/grid/GridFile.h"
 #include "shared/DateStamps.h"
@@ -23,7 +23,7 @@ class UploadToTarvishWindow : public standin::OnlineFixture {
     OnlineFixture::SetUp();
     fs::create_directories(folder / "XML");
     folder.write("customer.xml", standin::OnlineServices::customerFileFor("kavro", host));
-    setting(settings::lasttimecustomerfiledownloaded, shared::DateToStamp(platform::Now()));
+    setting(services::settings::lasttimecustomerfiledownloaded, shared::DateToStamp(platform::Now()));
     const fs::path index = services.root() / "webdata" / "123" / "~index.xml";
     fs::create_directories(index.parent_path());
     std::ofstream(index) << "<root><Tree><Node Category=\"KRFolder\"><Node Value=\"Results.html\" date=\"20240612000000\"/>"

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-#include "online/OnlineSettings.h"
+#include "services/OnlineSettings.h"
 #include "online/standin/OnlineFixture.h"
 #include "shared/DateStamps.h"
 
@@ -24,7 +24,7 @@ class VNtoTZWindow : public standin::OnlineFixture {
     fs::create_directories(folder / "XML");
     fs::create_directories(folder / "VNData" / "website");
     folder.write("customer.xml", standin::OnlineServices::customerFileFor("kavro", host));
-    setting(settings::lasttimecustomerfiledownloaded, shared::DateToStamp(platform::Now()));
+    setting(services::settings::lasttimecustomerfiledownloaded, shared::DateToStamp(platform::Now()));
     fs::create_directories(services.root() / "webdata" / "123");
     std::ofstream(services.root() / "webdata" / "123" / "~index.xml") << "<root><Tree/></root>";
     folder.write("VNData/WebsiteName.txt", "Pine Valley Golf Club\r\nignored");

@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include "online/OnlineSettings.h"
+#include "services/OnlineSettings.h"
 #include "online/ui/PasswordDialog.h"
 #include "platform/prompt/ScriptedPrompter.h"
 #include "platform/runtime/ProgramFolder.h"
@@ -101,7 +101,7 @@ TEST_F(ProgramStartUp, ImportSignupsWithoutALoginStartsTheMainProgramAgain) {
 TEST_F(ProgramStartUp, UpdateActionsReportAndEndAsTheyShould) {
   // The information site is a loopback port on which nothing listens.
   shared::OpenConfigFiles("", {});
-  shared::writeSetting(settings::informationsite, "127.0.0.1");
+  shared::writeSetting(services::settings::informationsite, "127.0.0.1");
   shared::writeSetting(shared::settings::internetconnection, 1);
   shared::writeSetting(shared::settings::httpport, standin::unusedLoopbackPort());
   shared::CloseConfigFiles();

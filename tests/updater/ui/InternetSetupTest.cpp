@@ -11,7 +11,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-#include "editor/AllProgramsClass.h"
+#include "shared/AllProgramsClass.h"
 #include "platform/prompt/ScriptedPrompter.h"
 #include "updater/UpdateHost.h"
 #include "shared/ui/Working.h"
@@ -28,7 +28,7 @@ class InternetSetupTest : public ::testing::Test {
   TempFolder folder;
   platform::ScriptedPrompter prompter;
   platform::ScriptedPrompter::Scope scope{prompter};
-  editor::AllProgramsClass fonts{folder.path()};
+  shared::AllProgramsClass fonts{folder.path()};
   InternetSetup dialog{fonts};
 
   void SetUp() override { dialog.SetDataPath(folder.path()); }
@@ -112,7 +112,7 @@ TEST(UpdaterApplyFonts, ListsTakeEntryOneOthersEntryTwoAndProgressTheDefault) {
   auto* progress = new shared::Working(&form);
   const QString designed = label->font().family();
 
-  editor::AllProgramsClass record(folder.path());
+  shared::AllProgramsClass record(folder.path());
   record.SetFontType(1, "Internal Font");
   record.SetFontType(2, "DejaVu Serif");
   ApplyFonts(&form, record);

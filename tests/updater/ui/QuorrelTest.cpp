@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "editor/AllProgramsClass.h"
+#include "shared/AllProgramsClass.h"
 #include "platform/prompt/ScriptedPrompter.h"
 #include "platform/ui/ProgramStarter.h"
 #include "support/TempFolder.h"
@@ -28,7 +28,7 @@ class QuorrelTest : public ::testing::Test {
  protected:
   standin::StandInServer server;
   TempFolder home;
-  editor::AllProgramsClass fonts{home.path()};
+  shared::AllProgramsClass fonts{home.path()};
   platform::ScriptedPrompter prompter;
   platform::ScriptedPrompter::Scope scope{prompter};
   std::vector<platform::ProgramStart> starts;
