@@ -292,6 +292,48 @@ TEST(ListGrid, SectionHeadingsMoveAmongTheShownSubItems) {
   EXPECT_FALSE(moveListSection(grid, 5, true));
 }
 
+TEST(PageGridFile, TheLargestPagesLoadBack) {
+  TempFolder data;
+  ScriptedPrompter prompter;
+  ScriptedPrompter::Scope scope(prompter);
+  GridModel list, wideTable(250, 205), announcement;
+  layoutListGrid(list);
+  layoutTableGrid(wideTable);
+  layoutAnnouncementGrid(announcement);
+  for (const GridModel* page : {&list, &wideTable, &announcement}) {
+    ASSERT_TRUE(savePageGrid(*page, data.path(), kPage));
+    GridModel loaded;
+    ASSERT_TRUE(loadPageGrid(loaded, data.path(), kPage));
+    EXPECT_EQ(loaded.MaxCols(), page->MaxCols());
+    EXPECT_EQ(loaded.MaxRows(), page->MaxRows());
+  }
+  EXPECT_TRUE(prompter.messages.empty());
+}
+
+TEST(PageGridFile, ASheetFarLargerThanAnyPageIsDamagedAtItsLine) {
+  // Any grid file may ask for millions of cells; no page comes near them.
+  const struct {
+    const char* text;
+    const char* line;
+  } cases[] = {
+      {"KRGRID\t1\nsheet\tcols=3\trows=999999\nend\n", "damaged at line 2"},
+      {"KRGRID\t1\nsheet\tcols=300\trows=300\nend\n", "damaged at line 2"},
+      {"KRGRID\t1\nstyle\t0\nsheet\tcols=251\trows=3\nend\n", "damaged at line 3"},
+      {"KRGRID\t1\nsheet\tcols=6\trows=9000\nend\n", "damaged at line 2"},
+  };
+  for (const auto& c : cases) {
+    TempFolder data;
+    ScriptedPrompter prompter;
+    ScriptedPrompter::Scope scope(prompter);
+    writeFile(pageGridPath(data.path(), kPage), c.text);
+    GridModel grid;
+    EXPECT_FALSE(loadPageGrid(grid, data.path(), kPage)) << c.text;
+    EXPECT_EQ(grid.MaxRows(), GridModel().MaxRows());
+    ASSERT_EQ(prompter.messages.size(), 1u) << c.text;
+    EXPECT_NE(prompter.messages[0].text.find(c.line), std::string::npos) << prompter.messages[0].text;
+  }
+}
+
 class GridPageActionsTest : public ::testing::Test {
  protected:
   void SetUp() override {

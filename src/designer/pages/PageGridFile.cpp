@@ -13,6 +13,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A page's grid is a few hundred rows of a few columns (a list page 306 rows of 7, a table page
+// 206 rows of the columns inserted one by one): a file asking for far more is damaged, not a
+// page to build in seconds.
+constexpr platform::GridFileLimits kPageGridLimits{.maxCols = 250, .maxCells = 60'000};
+
 void notice(const std::string& text, const std::string& title) {
   platform::showMessage(text, title, platform::MessageButtons::Ok, platform::MessageIcon::Critical);
 }
@@ -29,7 +34,7 @@ bool loadPageGrid(platform::GridModel& grid, const fs::path& dataFolder, std::st
   const fs::path file = pageGridPath(dataFolder, pageId);
   std::error_code error;
   if (!fs::exists(file, error)) return false;
-  const platform::GridFileResult result = platform::loadGridFile(grid, file);
+  const platform::GridFileResult result = platform::loadGridFile(grid, file, kPageGridLimits);
   if (result.ok) return true;
   grid.assignContents(platform::GridModel());
   const fs::path aside = shared::keepDamagedAside(file);

@@ -39,9 +39,6 @@ namespace kr::platform {
 
 namespace {
 constexpr int kVersion = 1;
-// The most a grid file may ask for: far beyond any report (40,000 lines of 100 columns).
-constexpr long kMaxCols = 4'000;
-constexpr long kMaxCells = 4'000'000;
 // Each joined cell is checked against all the others, each selection read with every row.
 constexpr std::size_t kMaxSpans = 20'000;
 constexpr std::size_t kMaxSelections = 20'000;
@@ -287,7 +284,7 @@ CellStyle readStyle(const Line& line) {
 
 class GridReader {
  public:
-  explicit GridReader(GridModel& grid) : grid_(grid) {}
+  GridReader(GridModel& grid, const GridFileLimits& limits) : grid_(grid), limits_(limits) {}
 
   void read(const Line& line) {
     const LineReader r(line);
@@ -345,7 +342,8 @@ class GridReader {
     const long cols = r.get("cols", 0L);
     const long rows = r.get("rows", 0L);
     // Far more cells than any grid of the suite holds: a damaged count, not a grid to build.
-    if (cols < 0 || rows < 0 || cols > kMaxCols || rows > kMaxCells || (cols + 1) * (rows + 1) > kMaxCells)
+    if (cols < 0 || rows < 0 || cols > limits_.maxCols || rows > limits_.maxCells ||
+        (cols + 1) * (rows + 1) > limits_.maxCells)
       throw Damaged{};
     grid_.SetMaxCols(cols);
     grid_.SetMaxRows(rows);
@@ -408,6 +406,7 @@ class GridReader {
   }
 
   GridModel& grid_;
+  const GridFileLimits limits_;
   std::map<long, CellStylePtr> styles_;
   bool sheetRead_ = false;
   std::set<long> colsRead_;
@@ -473,7 +472,7 @@ std::string gridToText(const GridModel& grid) {
   return out;
 }
 
-GridFileResult gridFromText(GridModel& grid, const std::string& text) {
+GridFileResult gridFromText(GridModel& grid, const std::string& text, const GridFileLimits& limits) {
   std::vector<std::string_view> lines;
   for (std::size_t start = 0; start < text.size();) {
     std::size_t end = text.find('\n', start);
@@ -496,7 +495,7 @@ GridFileResult gridFromText(GridModel& grid, const std::string& text) {
   if (splitLine(lines.back()).name != "end") return {false, "This grid file is incomplete."};
 
   GridModel loaded;
-  GridReader reader(loaded);
+  GridReader reader(loaded, limits);
   for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
     try {
       reader.read(splitLine(lines[i]));
@@ -514,12 +513,12 @@ GridFileResult saveGridFile(const GridModel& grid, const std::filesystem::path& 
   return {true, {}};
 }
 
-GridFileResult loadGridFile(GridModel& grid, const std::filesystem::path& file) {
+GridFileResult loadGridFile(GridModel& grid, const std::filesystem::path& file, const GridFileLimits& limits) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return {false, "The grid file " + file.string() + " could not be opened."};
   std::ostringstream text;
   text << in.rdbuf();
-  GridFileResult result = gridFromText(grid, text.str());
+  GridFileResult result = gridFromText(grid, text.str(), limits);
   if (!result.ok) result.message = file.string() + ": " + result.message;
   return result;
 }
