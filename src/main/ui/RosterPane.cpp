@@ -369,13 +369,14 @@ std::vector<long> RosterPane::selectedRecords() const {
   return records;
 }
 
-std::string RosterPane::runMemberEditor(const char* action, const std::vector<long>& records) {
+std::string RosterPane::runMemberEditor(const char* action, std::vector<long>& records) {
   ui::MGolfer editor(*program_.data, [this](int selected) { emit emailAsked(selected); }, window_);
   editor.SetNumberofPlayersSelected(static_cast<long>(records.size()));
   for (std::size_t i = 0; i < records.size(); ++i)
     editor.SetGolferRecordPt(static_cast<long>(i + 1), static_cast<std::int16_t>(records[i]));
   editor.SetAction(action);
   editor.exec();
+  for (std::size_t i = 0; i < records.size(); ++i) records[i] = editor.GolferRecordPt(static_cast<long>(i + 1));
   return editor.Action();
 }
 
@@ -398,25 +399,27 @@ void RosterPane::AddPlayer_Click() {
   recordSearchHint_ = record;
   emit tipOutdated();
   if (record > kLastGolferRecord) {
-    platform::showMessage("No more golfers can be added: the golfer file holds at most 32,767 golfers.",
-                          "Roster is full", platform::MessageButtons::Ok, platform::MessageIcon::Information);
+    platform::showMessage(kRosterFullNotice, "Roster is full", platform::MessageButtons::Ok,
+                          platform::MessageIcon::Information);
     return;
   }
-  if (!platform::EqualsText(runMemberEditor("Add", {record}), "Add")) return;
+  std::vector<long> records{record};
+  if (!platform::EqualsText(runMemberEditor("Add", records), "Add")) return;
+  recordSearchHint_ = records.front();
   const long row = mGrid_.MaxRows() + 1;
   mGrid_.SetMaxRows(row);
-  buildRow(row, record);
+  buildRow(row, records.front());
   signUpMarks_.makeRoom(player.RosterFileLength());
   sortRoster();
   clearSearch();
   MGrid->setFocus();
-  player.GetRecord(record, false);
+  player.GetRecord(records.front(), false);
   for (char c : player.IDNum()) searchRoster(static_cast<unsigned char>(c));
   emit statusLineOutdated();
 }
 
 void RosterPane::EditPlayer_Click() {
-  const std::vector<long> records = selectedRecords();
+  std::vector<long> records = selectedRecords();
   if (records.empty()) return;
   const long active = mGrid_.ActiveRow();
   if (!platform::EqualsText(runMemberEditor("Edit", records), "Edit")) return;
@@ -426,7 +429,7 @@ void RosterPane::EditPlayer_Click() {
 }
 
 void RosterPane::DeletePlayer_Click() {
-  const std::vector<long> records = selectedRecords();
+  std::vector<long> records = selectedRecords();
   if (records.empty()) return;
   const long active = mGrid_.ActiveRow();
   if (platform::EqualsText(runMemberEditor("Delete", records), "Delete")) {

@@ -101,8 +101,9 @@ class RosterPane : public QObject {
   void searchRoster(int keyAscii);
   // The records of the selected rows, in grid order; empty when no row is active.
   std::vector<long> selectedRecords() const;
-  // Runs "Roster Info" with the action on the records; gives the action it ends with.
-  std::string runMemberEditor(const char* action, const std::vector<long>& records);
+  // Runs "Roster Info" with the action on the records; gives the action it ends with. The
+  // records become those saved (a new member may land past the record chosen).
+  std::string runMemberEditor(const char* action, std::vector<long>& records);
   void buildRow(long row, long record);
   void selectRow(long row);
 
