@@ -158,10 +158,13 @@ SheetPane::SheetPane(QWidget* client, QWidget* bottomBar, RosterPane& roster, Pr
     }
     if (col == 1 && row >= 1 && tab_ == kSignUpTab) startDrag(roster_.view(), row, DragOrigin::Roster);
   });
+  // Drops arrive at the cells of either grid, their frozen columns included.
   for (platform::GridView* target : {tgrid, &roster_.view()}) {
     target->setAcceptDrops(true);
-    target->viewport()->setAcceptDrops(true);
-    target->viewport()->installEventFilter(this);
+    for (QWidget* surface : target->dropSurfaces()) {
+      surface->setAcceptDrops(true);
+      surface->installEventFilter(this);
+    }
   }
 
   for (QWidget* control : std::initializer_list<QWidget*>{tgrid, TSearchText, RoundTab, ScoreCardButton, EditTPlayer,
@@ -172,7 +175,8 @@ SheetPane::SheetPane(QWidget* client, QWidget* bottomBar, RosterPane& roster, Pr
 SheetPane::~SheetPane() = default;
 
 void SheetPane::stopWatchingViews() {
-  for (platform::GridView* target : {tgrid, &roster_.view()}) target->viewport()->removeEventFilter(this);
+  for (platform::GridView* target : {tgrid, &roster_.view()})
+    for (QWidget* surface : target->dropSurfaces()) surface->removeEventFilter(this);
 }
 
 void SheetPane::resetView() { sheetView_ = std::make_unique<reports::GridClass>(program_.dataFolder, &values_); }
@@ -559,14 +563,17 @@ void SheetPane::startDrag(platform::GridView& grid, long row, DragOrigin origin)
   emit statusSectionChanged(1, "");
 }
 
-bool SheetPane::dragEvent(QWidget* target, QEvent* event) {
-  const bool onSheet = target == tgrid->viewport();
+bool SheetPane::dragEvent(QWidget& surface, bool onSheet, QEvent* event) {
+  // Where the pointer is over the sheet's cells, in its table's viewport.
+  const auto onSheetCells = [this, &surface](const QDropEvent& drag) {
+    return tgrid->viewport()->mapFrom(tgrid, surface.mapTo(tgrid, drag.position().toPoint()));
+  };
   switch (event->type()) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {
       auto* move = static_cast<QDragMoveEvent*>(event);
       if (!move->mimeData()->hasFormat(kDragFormat)) return false;
-      if (onSheet) dragPosition_ = move->position().toPoint();
+      if (onSheet) dragPosition_ = onSheetCells(*move);
       move->acceptProposedAction();
       return true;
     }
@@ -577,7 +584,7 @@ bool SheetPane::dragEvent(QWidget* target, QEvent* event) {
           drop->mimeData()->data(kDragFormat) == "sheet" ? DragOrigin::Sheet : DragOrigin::Roster;
       DragTimer.stop();
       if (onSheet) {
-        dropOnSheet(tgrid->rowAt(drop->position().toPoint().y()) + 1, origin);
+        dropOnSheet(tgrid->rowAt(onSheetCells(*drop).y()) + 1, origin);
       } else {
         dropOnRoster(origin);
       }
@@ -653,8 +660,10 @@ double SheetPane::layOut(const PaneArea& area) {
 }
 
 bool SheetPane::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == tgrid->viewport() || watched == roster_.view().viewport())
-    return dragEvent(static_cast<QWidget*>(watched), event) || QObject::eventFilter(watched, event);
+  for (platform::GridView* target : {tgrid, &roster_.view()}) {
+    for (QWidget* surface : target->dropSurfaces())
+      if (watched == surface) return dragEvent(*surface, target == tgrid, event) || QObject::eventFilter(watched, event);
+  }
   return QObject::eventFilter(watched, event);
 }
 

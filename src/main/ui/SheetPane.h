@@ -50,7 +50,7 @@ class SheetPane : public QObject {
   SheetPane(QWidget* client, QWidget* bottomBar, RosterPane& roster, ProgramValues& program,
             reports::DataColumnValues& values, shared::Working& progress, SignUpMarks& signUpMarks);
   ~SheetPane() override;
-  // Removes the pane's event filters from the grids' viewports; called before the
+  // Removes the pane's event filters from the grids' drop surfaces; called before the
   // window deletes them, as a half-deleted widget must not reach the filter.
   void stopWatchingViews();
 
@@ -159,7 +159,8 @@ class SheetPane : public QObject {
   void toggleLock(long row);
   void moveToRound(int clickedRound);
   void startDrag(platform::GridView& grid, long row, DragOrigin origin);
-  bool dragEvent(QWidget* target, QEvent* event);
+  // A drag event on one of the grids' drop surfaces.
+  bool dragEvent(QWidget& surface, bool onSheet, QEvent* event);
   void DragTimer_Timer();
 
   QWidget* window_;  // the frame: parent of the dialogs and the pop-up menus
