@@ -561,6 +561,8 @@ void KRMain::LoadMembershipRoster() {
 
 void KRMain::LoadDefaultRosterView(bool saveFirst) { rosterPane_->LoadDefaultRosterView(saveFirst); }
 
+void KRMain::LoadDefaultSheetView(bool saveFirst) { sheetPane_->LoadDefaultSheetView(saveFirst); }
+
 void KRMain::FillMembershipGrid() { rosterPane_->FillMembershipGrid(); }
 
 void KRMain::SaveGridViews(bool reload) {

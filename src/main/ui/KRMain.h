@@ -75,6 +75,7 @@ class KRMain : public QMainWindow {
   void RefreshStatusLine();
   void SaveGridViews(bool reload);
   void LoadDefaultRosterView(bool saveFirst);
+  void LoadDefaultSheetView(bool saveFirst);
   void LoadMembershipRoster();
   void FillMembershipGrid();
   // Hands e-mail to the online services program: to the golfer in memory (0) or to the
