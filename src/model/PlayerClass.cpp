@@ -181,8 +181,7 @@ long PlayerClass::FindAvailableRecordInRosterFile(long& start) {
   long n = start;
   for (; n <= length; ++n) {
     GetRecord(n, false);
-    const std::int32_t id = golfer_.longValue(GolferRecord::IDNum);
-    if (id <= 0 && id != -1) break;
+    if (isFreeGolferRecord(golfer_.longValue(GolferRecord::IDNum))) break;
   }
   return n;
 }

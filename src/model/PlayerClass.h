@@ -45,6 +45,8 @@ class PlayerClass {
   void TourBlankPlayerRecord();
   // A start below 10 is raised to 10, in the caller's variable too.
   long FindAvailableRecordInRosterFile(long& start);
+  // A golfer record with this ID number is free for a new golfer (a deleted golfer's, -1, is not).
+  static bool isFreeGolferRecord(std::int32_t idNumber) { return idNumber <= 0 && idNumber != -1; }
   // The ID numbers of the golfer records on file as it is now (another running copy may have
   // saved some since this one read the file); the record buffers stay as they are.
   std::vector<std::int32_t> IDNumbersOnFile() const;

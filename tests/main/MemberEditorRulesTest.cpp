@@ -105,6 +105,45 @@ TEST(MemberEditorRules, NumbersAnotherCopySavedCountAsInUse) {
   player.CloseRosterFile();
 }
 
+// Two running copies chose the same free golfer record for a new member; the one that saves
+// second moves on to the next free record instead of writing over the first one's member.
+TEST(MemberEditorRules, ANewMemberGoesPastARecordAnotherCopySavedInto) {
+  kr::testing::TempFolder folder;
+  model::DataContext first{folder.path()}, second{folder.path()};
+  const auto save = [](model::PlayerClass& player, long record, long id, const char* name) {
+    player.BlankPlayerRecord();
+    player.SetIDNum(id);
+    player.SetNameLast(name);
+    player.SaveRecord(record, false);
+  };
+  first.player().OpenRosterFile();
+  second.player().OpenRosterFile();
+  save(first.player(), 10, 5, "Kept");
+  save(first.player(), 11, -1, "Deleted");
+  save(first.player(), 12, 0, "Free");
+  long firstHint = 10, secondHint = 10;
+  const long chosen = first.player().FindAvailableRecordInRosterFile(firstHint);
+  ASSERT_EQ(chosen, 12);
+  ASSERT_EQ(second.player().FindAvailableRecordInRosterFile(secondHint), chosen);
+
+  EXPECT_EQ(recordForNewMember(first.player(), chosen), 12);
+  save(first.player(), 12, 6, "First");
+  second.player().BlankPlayerRecord();
+  second.player().SetNameLast("Second");
+  const long record = recordForNewMember(second.player(), chosen);
+  EXPECT_EQ(second.player().NameLast(), "Second");  // the member being added is untouched
+  EXPECT_EQ(record, 13);
+  save(second.player(), record, 7, "Second");
+  EXPECT_EQ(recordForNewMember(second.player(), chosen), 14);  // past the end of the file
+
+  first.player().GetRecord(12, false);
+  EXPECT_EQ(first.player().NameLast(), "First");
+  first.player().GetRecord(13, false);
+  EXPECT_EQ(first.player().NameLast(), "Second");
+  first.player().CloseRosterFile();
+  second.player().CloseRosterFile();
+}
+
 TEST(MemberEditorRules, AnInvalidEmailIsRemovedWithANotice) {
   struct Case {
     const char* typed;

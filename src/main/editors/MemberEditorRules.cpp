@@ -53,6 +53,13 @@ void noteIdNumbersOnFile(const model::PlayerClass& player) {
     if (id > 0) model::IDNumbersInUse(2, id);
 }
 
+long recordForNewMember(const model::PlayerClass& player, long chosen) {
+  const std::vector<std::int32_t> ids = player.IDNumbersOnFile();
+  long record = chosen;
+  while (record <= static_cast<long>(ids.size()) && !model::PlayerClass::isFreeGolferRecord(ids[record - 1])) ++record;
+  return record;
+}
+
 std::string emailToSave(std::string_view typed) {
   std::string email = platform::Trim(typed);
   if (email.empty() || shared::EmailAddressValid(email)) return email;

@@ -22,6 +22,8 @@ namespace kr::main {
 inline constexpr long kNewMemberOldId = -999999;
 // Tournament players point at golfers with a 16-bit number, so the golfer file ends here.
 inline constexpr long kLastGolferRecord = 32767;
+inline constexpr const char* kRosterFullNotice =
+    "No more golfers can be added: the golfer file holds at most 32,767 golfers.";
 // Golfer records 1 and 2 are the two Blind Draw players, never edited or deleted.
 inline bool isBlindDraw(long record) { return record == 1 || record == 2; }
 
@@ -50,6 +52,10 @@ IdCheck checkIdNumber(std::string_view idText, long oldId, bool editing);
 // may have saved members since this one built its list. Called before a number is proposed or
 // checked; the player's record buffer stays as it is.
 void noteIdNumbersOnFile(const model::PlayerClass& player);
+// The golfer record a new member is saved into: `chosen` while it is still free on the golfer
+// file as it is now, else the first free record after it, as another running copy may have
+// saved a member there since this one chose it. The player's record buffer stays as it is.
+long recordForNewMember(const model::PlayerClass& player, long chosen);
 
 // The e-mail address saved for the typed text: empty, the text, or, for a text that is no
 // address, empty after a notice that it is removed.

@@ -13,6 +13,9 @@ class SelectedPlayers {
     if (i >= 1 && i <= static_cast<long>(records_.size())) records_[static_cast<std::size_t>(i - 1)] = record;
   }
   const std::vector<long>& records() const { return records_; }
+  long GolferRecordPt(long i) const {
+    return i >= 1 && i <= static_cast<long>(records_.size()) ? records_[static_cast<std::size_t>(i - 1)] : 0;
+  }
   bool severalMode() const { return records_.size() > 1; }
 
  private:

@@ -44,10 +44,6 @@ void styleHeaderRow(platform::GridModel& grid, long row, platform::GridColour ba
   });
 }
 
-void mark(std::vector<std::uint8_t>& marks, long golfer, std::uint8_t value) {
-  if (golfer >= 1 && golfer < static_cast<long>(marks.size())) marks[golfer] = value;
-}
-
 }  // namespace
 
 TournamentSheet::TournamentSheet(model::DataContext& data, platform::GridModel& grid, model::GridSort& sort)
@@ -55,14 +51,14 @@ TournamentSheet::TournamentSheet(model::DataContext& data, platform::GridModel& 
 
 bool TournamentSheet::showTeams() const { return data_.tournament().ShowTeamsonSheet() != 0; }
 
-void TournamentSheet::fill(bool sort, std::vector<std::uint8_t>& signUpMarks, const Progress& progress) {
+void TournamentSheet::fill(bool sort, SignUpMarks& signUpMarks, const Progress& progress) {
   if (!view_) return;
   model::TournamentClass& tournament = data_.tournament();
   model::PlayerClass& player = data_.player();
   const auto report = [&progress](long position, long range, const std::string& caption, int delay) {
     if (progress) progress(position, range, caption, delay);
   };
-  std::fill(signUpMarks.begin(), signUpMarks.end(), 0);
+  signUpMarks.clearAll();
   const int lastColumn = view_->ColumnCount();
   const int round = tournament.ActiveRound();
   grid_.clearSelection();
@@ -100,7 +96,7 @@ void TournamentSheet::fill(bool sort, std::vector<std::uint8_t>& signUpMarks, co
   grid_.SetMaxRows(rows_.rows());
   for (long row = 1; row <= rows_.rows(); ++row) {
     writeRow(row);
-    if (rows_.code(row) > 0) mark(signUpMarks, player.TourRosterRecordPointer(), 1);
+    if (rows_.code(row) > 0) signUpMarks.mark(player.TourRosterRecordPointer());
   }
   if (!teams && sort) sortByStoredKeys();
 
@@ -258,7 +254,7 @@ long TournamentSheet::newTournamentPlayer(long golfer, int team, long& recordHin
   return record;
 }
 
-long TournamentSheet::signUp(const std::vector<long>& golfers, long target, std::vector<std::uint8_t>& signUpMarks) {
+long TournamentSheet::signUp(const std::vector<long>& golfers, long target, SignUpMarks& signUpMarks) {
   const auto team = [this](long record) { return playerTeam(record); };
   bool fill = true;
   long recordHint = 1;
@@ -272,11 +268,27 @@ long TournamentSheet::signUp(const std::vector<long>& golfers, long target, std:
     const SignUpTarget where = signUpTarget(rows_.code(target), team, fill);
     fill = where.fill;
     const long record = newTournamentPlayer(golfer, where.team, recordHint);
-    mark(signUpMarks, golfer, 1);
+    signUpMarks.mark(golfer);
     target = placeSignUp(rows_, target, where, record).active;
     syncGrid();
   }
   return target;
+}
+
+long TournamentSheet::removePlayer(long row, SignUpMarks& signUpMarks) {
+  const long record = rows_.code(row);
+  if (sheetRowKind(record) != SheetRowKind::Player) return 0;
+  model::PlayerClass& player = data_.player();
+  player.GetRecord(record, true);
+  const int team = player.TourTeamOn();
+  const long golfer = player.TourRosterRecordPointer();
+  player.TourBlankPlayerRecord();
+  player.BlankPlayerRecord();
+  player.SaveRecord(record, true);
+  signUpMarks.unmark(golfer);
+  removePlayerRow(rows_, row, team, data_.tournament().NumPlayersPerTeam(), showTeams());
+  syncGrid();
+  return golfer;
 }
 
 }  // namespace kr::main

@@ -1,9 +1,8 @@
 #pragma once
 // The tournament sheet's work without a window: fills the sheet's grid from the tournament
 // in team mode or as a flat list, writes player, team and "Not on any team" rows through the
-// loaded sheet view, signs golfers up and stores the players' places on their teams. The rows
-// follow SheetRows; the grid mirrors them.
-#include <cstdint>
+// loaded sheet view, signs golfers up, takes players off the tournament and stores the players'
+// places on their teams. The rows follow SheetRows; the grid mirrors them.
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -11,6 +10,7 @@
 
 #include "main/sheet/SheetColumns.h"
 #include "main/sheet/SheetRows.h"
+#include "main/sheet/SignUpMarks.h"
 
 namespace kr::model {
 class DataContext;
@@ -37,8 +37,8 @@ class TournamentSheet {
   const SheetColumns& columns() const { return columns_; }
   bool showTeams() const;
 
-  // Fills the grid; the sign-up marks [golfer record] end set for the players listed.
-  void fill(bool sort, std::vector<std::uint8_t>& signUpMarks, const Progress& progress = {});
+  // Fills the grid; the sign-up marks end set for the players listed.
+  void fill(bool sort, SignUpMarks& signUpMarks, const Progress& progress = {});
   void writeRow(long row);
   void WritePlayerRow(long row, long record);  // the tournament player in memory
   void WriteTeamRow(long row, int team);       // the team in memory
@@ -55,7 +55,11 @@ class TournamentSheet {
   int playerTeam(long record);
 
   // Signs the golfers up onto the row target, in order; returns the row that ends active.
-  long signUp(const std::vector<long>& golfers, long target, std::vector<std::uint8_t>& signUpMarks);
+  long signUp(const std::vector<long>& golfers, long target, SignUpMarks& signUpMarks);
+  // Takes the player of a player row off the tournament: its record blanked and saved, its
+  // golfer no longer marked, its row gone (a team shown short of players keeps a vacant place
+  // there). Returns the golfer record the player came from.
+  long removePlayer(long row, SignUpMarks& signUpMarks);
 
  private:
   std::vector<int> teamOrder();

@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "main/BlindDraws.h"
+#include "main/RosterGrid.h"
 #include "shared/StatusLevelText.h"
 #include "main/TournamentList.h"
 #include "main/ui/Kestrun.h"
@@ -25,6 +26,7 @@
 #include "main/ui/RosterPane.h"
 #include "main/ui/SheetPane.h"
 #include "main/ui/ToolBar.h"
+#include "main/ui/TypeAheadBox.h"
 #include "model/CourseClass.h"
 #include "model/PlayerClass.h"
 #include "model/ProgramClass.h"
@@ -85,11 +87,6 @@ constexpr int kBottomBarHeight = 720;
 constexpr int kSignUpFrameWidth = 900;
 constexpr int kDividerMin = 2000;
 constexpr int kDividerRightMargin = 3000;
-
-void place(QWidget* widget, double left, double top, double width, double height) {
-  widget->setGeometry(twipsToPixels(left), twipsToPixels(top), std::max(0, twipsToPixels(width)),
-                      std::max(0, twipsToPixels(height)));
-}
 
 using platform::qs;
 
@@ -159,19 +156,10 @@ void KRMain::createControls() {
   ComboSex->setObjectName("ComboSex");
   ComboSex->addItems({"Both", "Men only", "Ladies only"});
   ComboSex->setCurrentIndex(-1);
-  connect(ComboSex, &QComboBox::currentIndexChanged, this, [this](int) {
+  connect(ComboSex, &QComboBox::currentIndexChanged, this, [this](int sex) {
+    rosterPane_->setSexFilter(static_cast<SexFilter>(sex));
     if (!isLoading()) LoadMembershipRoster();
   });
-
-  rosterPane_ = std::make_unique<RosterPane>(*this, central, program_, values_);
-  MGrid = &rosterPane_->view();
-  MSearchText = &rosterPane_->searchBox();
-
-  sheetPane_ = std::make_unique<SheetPane>(*this, central, program_, values_);
-  tgrid = &sheetPane_->view();
-  TSearchText = &sheetPane_->searchBox();
-
-  RoundTab = &sheetPane_->roundTabs();
 
   SignUpFrame = new QFrame(central);
   SignUpFrame->setObjectName("SignUpFrame");
@@ -185,36 +173,39 @@ void KRMain::createControls() {
   auto* removeLabel = new QLabel("Remove", SignUpFrame);
   auto* unSignUpButton = new QPushButton("<<---", SignUpFrame);
   unSignUpButton->setObjectName("UNSignUpButton");
-  place(signUpLabel, 60, 600, 780, 240);
-  place(signUpButton, 60, 840, 780, 360);
-  place(spaceLabel, 60, 1200, 780, 240);
-  place(removeLabel, 60, 1800, 780, 240);
-  place(unSignUpButton, 60, 2040, 780, 360);
+  placeInTwips(signUpLabel, 60, 600, 780, 240);
+  placeInTwips(signUpButton, 60, 840, 780, 360);
+  placeInTwips(spaceLabel, 60, 1200, 780, 240);
+  placeInTwips(removeLabel, 60, 1800, 780, 240);
+  placeInTwips(unSignUpButton, 60, 2040, 780, 360);
 
   BottomBar = new QFrame(central);
   BottomBar->setObjectName("BottomBar");
-  auto button = [this](const char* name, const char* caption) {
-    auto* b = new QPushButton(caption, BottomBar);
-    b->setObjectName(name);
-    return b;
-  };
-  AddPlayer = button("AddPlayer", "&New");
-  EditPlayer = button("EditPlayer", "Ed&it");
-  DeletePlayer = button("DeletePlayer", "Delete");
-  ScoreCardButton = button("ScoreCardButton", "Score Card");
-  EditTPlayer = button("EditTPlayer", "Edit Player");
-  EditTeamButton = button("EditTeamButton", "Edit Team");
-  SelectTrialButton = button("SelectTrialButton", "&Select Trial");
-  AllTrialsButton = button("AllTrialsButton", "&View All Trials");
-  ShowTeams = new QCheckBox("Show Teams", BottomBar);
-  ShowTeams->setObjectName("ShowTeams");
-  ShowTeams->setChecked(true);
   StatusFrame = new QFrame(BottomBar);
   StatusFrame->setObjectName("StatusFrame");
   Working1 = new shared::Working(StatusFrame);
   Working1->setObjectName("Working1");
   StatusBar = new QLabel(BottomBar);
   StatusBar->setObjectName("StatusBar");
+
+  rosterPane_ = std::make_unique<RosterPane>(central, BottomBar, program_, values_, *Working1, signUpMarks_);
+  MGrid = &rosterPane_->view();
+  MSearchText = &rosterPane_->searchBox();
+  AddPlayer = &rosterPane_->addButton();
+  EditPlayer = &rosterPane_->editButton();
+  DeletePlayer = &rosterPane_->deleteButton();
+
+  sheetPane_ =
+      std::make_unique<SheetPane>(central, BottomBar, *rosterPane_, program_, values_, *Working1, signUpMarks_);
+  tgrid = &sheetPane_->view();
+  TSearchText = &sheetPane_->searchBox();
+  RoundTab = &sheetPane_->roundTabs();
+  ScoreCardButton = &sheetPane_->scoreCardButton();
+  EditTPlayer = &sheetPane_->editPlayerButton();
+  EditTeamButton = &sheetPane_->editTeamButton();
+  ShowTeams = &sheetPane_->showTeamsBox();
+  SelectTrialButton = &sheetPane_->selectTrialButton();
+  AllTrialsButton = &sheetPane_->allTrialsButton();
 
   // The roster keys; Alt+N and Alt+I are the buttons' own access keys.
   const auto rosterKey = [this](QKeySequence key, QPushButton* target) {
@@ -227,30 +218,26 @@ void KRMain::createControls() {
   rosterKey(Qt::Key_Insert, AddPlayer);
   rosterKey(Qt::Key_Delete, DeletePlayer);
 
-  connect(AddPlayer, &QPushButton::clicked, rosterPane_.get(), &RosterPane::AddPlayer_Click);
-  connect(EditPlayer, &QPushButton::clicked, rosterPane_.get(), &RosterPane::EditPlayer_Click);
-  connect(DeletePlayer, &QPushButton::clicked, rosterPane_.get(), &RosterPane::DeletePlayer_Click);
-  connect(EditTPlayer, &QPushButton::clicked, sheetPane_.get(), &SheetPane::EditTPlayer_Click);
-  connect(EditTeamButton, &QPushButton::clicked, sheetPane_.get(), &SheetPane::EditTeamButton_Click);
-  connect(rosterPane_.get(), &RosterPane::editPlayerPressed, EditPlayer, &QPushButton::click);
-  connect(rosterPane_.get(), &RosterPane::deletePlayerPressed, DeletePlayer, &QPushButton::click);
-  connect(rosterPane_.get(), &RosterPane::signUpPressed, signUpButton, &QPushButton::click);
   connect(signUpButton, &QPushButton::clicked, sheetPane_.get(), &SheetPane::SignUpButton_Click);
   connect(unSignUpButton, &QPushButton::clicked, sheetPane_.get(), &SheetPane::UNSignUpButton_Click);
-  connect(ScoreCardButton, &QPushButton::clicked, sheetPane_.get(), &SheetPane::ScoreCardButton_Click);
-  connect(ShowTeams, &QCheckBox::clicked, sheetPane_.get(), &SheetPane::ShowTeams_Click);
-  connect(SelectTrialButton, &QPushButton::clicked, sheetPane_.get(), &SheetPane::SelectTrialButton_Click);
-  connect(AllTrialsButton, &QPushButton::clicked, this, &KRMain::AllTrialsButton_Click);
-  connect(sheetPane_.get(), &SheetPane::showTeamsChanged, this, [this](bool shown) {
-    ShowTeams->setChecked(shown);
-    menuItem("MShowTeams")->setChecked(shown);
+  connect(rosterPane_.get(), &RosterPane::signUpAsked, signUpButton, &QPushButton::click);
+  for (TypeAheadBox* box : {MSearchText, TSearchText})
+    connect(box, &TypeAheadBox::keyTyped, this, &KRMain::searchKeyTyped);
+  connect(rosterPane_.get(), &RosterPane::statusLineOutdated, this, &KRMain::RefreshStatusLine);
+  connect(rosterPane_.get(), &RosterPane::tipOutdated, this, &KRMain::hideTip);
+  connect(rosterPane_.get(), &RosterPane::emailAsked, this, &KRMain::EmailPlayers);
+  connect(sheetPane_.get(), &SheetPane::statusLineOutdated, this, &KRMain::RefreshStatusLine);
+  connect(sheetPane_.get(), &SheetPane::statusSectionChanged, this, [this](int level, const std::string& text) {
+    StatusBar->setText(qs(shared::StatusLevelText(level, text)));
   });
+  connect(sheetPane_.get(), &SheetPane::golfersReturned, rosterPane_.get(), &RosterPane::addGolferRows);
+  connect(sheetPane_.get(), &SheetPane::layoutNeeded, this, &KRMain::layOut);
+  connect(sheetPane_.get(), &SheetPane::emailAsked, this, &KRMain::EmailPlayers);
+  connect(sheetPane_.get(), &SheetPane::allTrialsAsked, this, &KRMain::AllTrialsButton_Click);
+  connect(sheetPane_.get(), &SheetPane::showTeamsChanged, this,
+          [this](bool shown) { menuItem("MShowTeams")->setChecked(shown); });
 
-  for (QWidget* w : std::initializer_list<QWidget*>{MGrid, tgrid, MSearchText, TSearchText, RoundTab, SignUpFrame,
-                                                    AddPlayer, EditPlayer, DeletePlayer, ScoreCardButton, EditTPlayer,
-                                                    EditTeamButton, SelectTrialButton, AllTrialsButton, ComboRosters,
-                                                    ComboViews, ComboSex, ShowTeams})
-    w->hide();
+  for (QWidget* w : std::initializer_list<QWidget*>{SignUpFrame, ComboRosters, ComboViews, ComboSex}) w->hide();
 }
 
 // ---- Load, deferred load and close ------------------------------------------------------------
@@ -273,6 +260,7 @@ void KRMain::deferredLoad() {
   if (ComboSex->currentIndex() < 0) {
     const QSignalBlocker quiet(ComboSex);
     ComboSex->setCurrentIndex(0);
+    rosterPane_->setSexFilter(SexFilter::Both);
   }
   rosterPane_->resetView();
   LoadMembershipRoster();
@@ -313,13 +301,13 @@ bool KRMain::OpenDataFiles(bool generalFilesOpen) {
     data.team2().OpenTeamFile(tournament);
   }
   if (stopForUnwritableDataFiles()) return false;
-  signUpMarks_.assign(static_cast<std::size_t>(data.player().RosterFileLength()) + 1, 0);
+  signUpMarks_.reset(data.player().RosterFileLength());
   if (tournament > 0) {
     showTournamentTabs(true);
     selectTab(kSheetTab);
   } else {
     showTournamentTabs(false);
-    currentTab_ = kChangeTournamentTab;  // set the membership state up even when tab 0 was selected
+    setCurrentTab(kChangeTournamentTab);  // set the membership state up even when tab 0 was selected
     selectTab(kMembershipTab);
   }
   return true;
@@ -372,15 +360,11 @@ void KRMain::selectTab(int tab) {
   if (tab != currentTab_) TabforActiveSheet_Click(currentTab_);
 }
 
-void KRMain::showSelectTrial() {
-  SelectTrialButton->setVisible(currentTab_ == kSheetTab && program_.data->tournament().NumTrials() > 1);
-}
-
 void KRMain::TabforActiveSheet_Click(int previousTab) {
   const int tab = TabforActiveSheet->currentIndex();
   if (tab == previousTab) return;
   sheetPane_->RenumberTeamPositions(false);
-  currentTab_ = tab;
+  setCurrentTab(tab);
   if (tab == kChangeTournamentTab) return changeActiveTournament(previousTab);
   if (tab == kParametersTab) return setUpTournament(previousTab);
   applyTabVisibility();
@@ -414,7 +398,7 @@ void KRMain::TabforActiveSheet_Click(int previousTab) {
   } else {
     setShown({tgrid, RoundTab, ScoreCardButton, EditTPlayer, EditTeamButton, AllTrialsButton, ComboViews, ShowTeams},
              true);
-    showSelectTrial();
+    sheetPane_->showSelectTrial();
     sheetPane_->showRowButtons();
     viewItem(data.program().LastTournamentViewLoaded());
     layOut();
@@ -466,6 +450,12 @@ void KRMain::setUpTournament(int previousTab) {
   selectTab(kMembershipTab);
   closeDataFiles();
   Form_Load();
+}
+
+void KRMain::setCurrentTab(int tab) {
+  currentTab_ = tab;
+  rosterPane_->setTab(tab);
+  sheetPane_->setTab(tab);
 }
 
 void KRMain::applyTabVisibility() {
@@ -556,7 +546,6 @@ long KRMain::recordSearchHint() const { return rosterPane_->recordSearchHint(); 
 long KRMain::nameColumn() const { return rosterPane_->columns().name; }
 long KRMain::idColumn() const { return rosterPane_->columns().id; }
 long KRMain::printColumn() const { return rosterPane_->columns().print; }
-SexFilter KRMain::sexFilter() const { return static_cast<SexFilter>(ComboSex->currentIndex()); }
 
 void KRMain::LoadMembershipRoster() {
   model::ProgramClass& program = program_.data->program();
@@ -573,6 +562,8 @@ void KRMain::LoadMembershipRoster() {
 
 void KRMain::LoadDefaultRosterView(bool saveFirst) { rosterPane_->LoadDefaultRosterView(saveFirst); }
 
+void KRMain::LoadDefaultSheetView(bool saveFirst) { sheetPane_->LoadDefaultSheetView(saveFirst); }
+
 void KRMain::FillMembershipGrid() { rosterPane_->FillMembershipGrid(); }
 
 void KRMain::SaveGridViews(bool reload) {
@@ -581,10 +572,6 @@ void KRMain::SaveGridViews(bool reload) {
 }
 
 void KRMain::MSortRoster_Click() { rosterPane_->MSortRoster_Click(); }
-
-void KRMain::setStatusSection(int level, const std::string& text) { StatusBar->setText(qs(shared::StatusLevelText(level, text))); }
-
-void KRMain::returnGolfersToRoster(const std::vector<long>& golfers) { rosterPane_->addGolferRows(golfers); }
 
 bool KRMain::eventFilter(QObject* watched, QEvent* event) {
   if (watched == SignUpFrame) return dragDivider(*event) || QMainWindow::eventFilter(watched, event);
@@ -628,50 +615,36 @@ void KRMain::layOut() {
   QWidget* client = centralWidget();
   const double width = std::max<double>(kMinInnerWidth, platform::pixelsToTwips(client->width()));
   const double height = std::max<double>(kMinInnerHeight, platform::pixelsToTwips(client->height()));
-  place(MenuIconBar, 0, 0, width, kToolBarHeight);
-  place(ComboTournaments, 4100, 75, width - 4100, kListHeight);
-  place(TabforActiveSheet, 0, kTabTop, width, kTabHeight);
-  place(ComboRosters, 25, kListTop, 3500, kListHeight);
-  place(ComboViews, 3600, kListTop, 3500, kListHeight);
-  place(ComboSex, 7200, kListTop, 1500, kListHeight);
+  placeInTwips(MenuIconBar, 0, 0, width, kToolBarHeight);
+  placeInTwips(ComboTournaments, 4100, 75, width - 4100, kListHeight);
+  placeInTwips(TabforActiveSheet, 0, kTabTop, width, kTabHeight);
+  placeInTwips(ComboRosters, 25, kListTop, 3500, kListHeight);
+  placeInTwips(ComboViews, 3600, kListTop, 3500, kListHeight);
+  placeInTwips(ComboSex, 7200, kListTop, 1500, kListHeight);
 
   const double barTop = height - kBottomBarHeight;
-  place(BottomBar, 0, barTop, width, kBottomBarHeight);
-  place(StatusFrame, width - 2000, 390, 2000, 300);
+  placeInTwips(BottomBar, 0, barTop, width, kBottomBarHeight);
+  placeInTwips(StatusFrame, width - 2000, 390, 2000, 300);
   Working1->setGeometry(StatusFrame->rect());
-  place(StatusBar, 0, 420, width - 2000 - 50, 270);
-  place(AddPlayer, 80, 30, 1100, 360);
-  place(EditPlayer, 1230, 30, 1100, 360);
-  place(DeletePlayer, 2380, 30, 1100, 360);
+  placeInTwips(StatusBar, 0, 420, width - 2000 - 50, 270);
 
   const double gridHeight = barTop - 1175;
-  double sheetLeft = 0;
   if (currentTab_ == kMembershipTab) {
-    place(MGrid, 25, kGridTop, width - 25, gridHeight);
+    rosterPane_->layOut({25, kGridTop, width - 25, gridHeight});
   } else if (currentTab_ == kSignUpTab) {
     signUpDividerLeft_ = static_cast<long>(
         std::clamp<double>(signUpDividerLeft_, kDividerMin, std::max<double>(kDividerMin, width - kDividerRightMargin)));
-    place(MGrid, 0, kGridTop, signUpDividerLeft_, gridHeight);
-    place(SignUpFrame, signUpDividerLeft_, kGridTop, kSignUpFrameWidth, gridHeight);
-    sheetLeft = signUpDividerLeft_ + kSignUpFrameWidth - 5;
+    rosterPane_->layOut({0, kGridTop, double(signUpDividerLeft_), gridHeight});
+    placeInTwips(SignUpFrame, signUpDividerLeft_, kGridTop, kSignUpFrameWidth, gridHeight);
+    const double sheetLeft = signUpDividerLeft_ + kSignUpFrameWidth - 5;
+    sheetPane_->layOut({sheetLeft, kGridTop, width - sheetLeft, gridHeight});
   } else if (currentTab_ == kSheetTab) {
-    place(SelectTrialButton, width - 2750, 30, 1050, 360);
-    place(AllTrialsButton, width - 1650, 30, 1600, 360);
+    // The view list moves right of the round tabs.
+    const double roundTabsRight = sheetPane_->layOut({0, kGridTop, width, gridHeight});
+    placeInTwips(ComboViews, std::max(3600.0, roundTabsRight + 100), kListTop, 3500, kListHeight);
   }
-  if (currentTab_ == kSignUpTab || currentTab_ == kSheetTab) {
-    place(tgrid, sheetLeft, kGridTop, width - sheetLeft, gridHeight);
-    // The strip is as wide as its tabs need; on the sheet tab the view list moves right of it.
-    const double tabsWidth =
-        std::min(std::max(4000.0, double(platform::pixelsToTwips(RoundTab->sizeHint().width()))), width - sheetLeft - 100);
-    place(RoundTab, sheetLeft + 100, kListTop, tabsWidth, kListHeight);
-    if (currentTab_ == kSheetTab) place(ComboViews, std::max(3600.0, sheetLeft + 200 + tabsWidth), kListTop, 3500, kListHeight);
-    place(ScoreCardButton, sheetLeft + 80, 30, 1500, 360);
-    place(EditTPlayer, sheetLeft + 80 + 1650, 30, 1450, 360);
-    place(EditTeamButton, sheetLeft + 80 + 1650 + 1550, 30, 1500, 360);
-    place(ShowTeams, sheetLeft + 80 + 1650 + 1550 + 1600, 60, 1400, 300);
-  }
-  rosterPane_->placeSearchBox();
-  sheetPane_->placeSearchBox();
+  if (currentTab_ != kMembershipTab && currentTab_ != kSignUpTab) rosterPane_->placeSearchBox();
+  if (currentTab_ != kSignUpTab && currentTab_ != kSheetTab) sheetPane_->placeSearchBox();
   ResizeTimer.start(1);
 }
 

@@ -6,7 +6,6 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
-#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -14,8 +13,9 @@
 #include <string_view>
 #include <vector>
 
-#include "main/RosterGrid.h"
 #include "main/TypeAheadLapse.h"
+#include "main/WorkTab.h"
+#include "main/sheet/SignUpMarks.h"
 #include "platform/grid/GridModel.h"
 #include "reports/DataColumnValues.h"
 #include "reports/GridClass.h"
@@ -25,7 +25,6 @@ class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
-class QLineEdit;
 class QMenu;
 class QPushButton;
 class QTabBar;
@@ -55,12 +54,13 @@ struct ProgramValues;
 class RosterPane;
 class SheetPane;
 class ToolBar;
+class TypeAheadBox;
 
 class KRMain : public QMainWindow {
   Q_OBJECT
 
  public:
-  enum Tab { kMembershipTab = 0, kChangeTournamentTab = 1, kParametersTab = 2, kSignUpTab = 3, kSheetTab = 4 };
+  using enum WorkTab;
   static constexpr const char* kCaption = "Kestrun 2012";
   static constexpr int kManualTopic = 1000;
 
@@ -75,6 +75,7 @@ class KRMain : public QMainWindow {
   void RefreshStatusLine();
   void SaveGridViews(bool reload);
   void LoadDefaultRosterView(bool saveFirst);
+  void LoadDefaultSheetView(bool saveFirst);
   void LoadMembershipRoster();
   void FillMembershipGrid();
   // Hands e-mail to the online services program: to the golfer in memory (0) or to the
@@ -103,26 +104,14 @@ class KRMain : public QMainWindow {
   long idColumn() const;
   long printColumn() const;
 
-  // What the panes read of the frame.
-  SexFilter sexFilter() const;
-  shared::Working& progress() { return *Working1; }
-  const std::vector<std::uint8_t>& signUpMarks() const { return signUpMarks_; }
-  // A key typed into a grid's type-ahead search: its text lapses 3 seconds after the last one.
-  void searchKeyTyped();
   // SearchKeyTimer has run out: empties both search boxes once the text has lapsed, else waits
   // for the rest of the time.
   void SearchKeyTimer_Timer();
   // The clock the type-ahead text lapses by (tests move a clock of their own).
   void setSearchClock(TypeAheadLapse::Clock clock) { searchLapse_ = TypeAheadLapse(std::move(clock)); }
-  std::vector<std::uint8_t>& signUpMarks() { return signUpMarks_; }
-  void returnGolfersToRoster(const std::vector<long>& golfers);
-  void setStatusSection(int level, const std::string& text);
-  void hideTip();
   SheetPane& sheetPane() { return *sheetPane_; }
   // Places the controls for the window's size and the shown tab.
   void layOut();
-  // "&Select Trial" shows on the sheet while the tournament has more than one trial.
-  void showSelectTrial();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -138,6 +127,11 @@ class KRMain : public QMainWindow {
   void deferredLoad();
   bool stopForUnwritableDataFiles();
   void selectTab(int tab);
+  // The frame's mode, which the panes follow.
+  void setCurrentTab(int tab);
+  // A key typed into a grid's type-ahead search: its text lapses 3 seconds after the last one.
+  void searchKeyTyped();
+  void hideTip();
   void TabforActiveSheet_Click(int previousTab);
   void applyTabVisibility();
   void MenuIconBar_ToolBarButtonClick(int index);
@@ -227,21 +221,21 @@ class KRMain : public QMainWindow {
   QComboBox* ComboSex = nullptr;
   QComboBox* ComboViews = nullptr;
   platform::GridView* MGrid = nullptr;      // the roster pane's
-  QLineEdit* MSearchText = nullptr;         // the roster pane's
+  TypeAheadBox* MSearchText = nullptr;      // the roster pane's
   platform::GridView* tgrid = nullptr;      // the sheet pane's
-  QLineEdit* TSearchText = nullptr;         // the sheet pane's
-  QTabBar* RoundTab = nullptr;
+  TypeAheadBox* TSearchText = nullptr;      // the sheet pane's
+  QTabBar* RoundTab = nullptr;              // the sheet pane's
   QFrame* SignUpFrame = nullptr;
   QFrame* BottomBar = nullptr;
-  QPushButton* AddPlayer = nullptr;
-  QPushButton* EditPlayer = nullptr;
-  QPushButton* DeletePlayer = nullptr;
-  QPushButton* ScoreCardButton = nullptr;
-  QPushButton* EditTPlayer = nullptr;
-  QPushButton* EditTeamButton = nullptr;
-  QCheckBox* ShowTeams = nullptr;
-  QPushButton* SelectTrialButton = nullptr;
-  QPushButton* AllTrialsButton = nullptr;
+  QPushButton* AddPlayer = nullptr;         // the roster pane's
+  QPushButton* EditPlayer = nullptr;        // the roster pane's
+  QPushButton* DeletePlayer = nullptr;      // the roster pane's
+  QPushButton* ScoreCardButton = nullptr;   // the sheet pane's
+  QPushButton* EditTPlayer = nullptr;       // the sheet pane's
+  QPushButton* EditTeamButton = nullptr;    // the sheet pane's
+  QCheckBox* ShowTeams = nullptr;           // the sheet pane's
+  QPushButton* SelectTrialButton = nullptr; // the sheet pane's
+  QPushButton* AllTrialsButton = nullptr;   // the sheet pane's
   QFrame* StatusFrame = nullptr;
   shared::Working* Working1 = nullptr;
   QLabel* StatusBar = nullptr;
@@ -256,7 +250,7 @@ class KRMain : public QMainWindow {
   int currentTab_ = kMembershipTab;
   bool switchingTab_ = false;
   bool closed_ = false;
-  std::vector<std::uint8_t> signUpMarks_;  // [1..RosterFileLength]
+  SignUpMarks signUpMarks_;
   long signUpDividerLeft_ = 5000;  // twips
   std::optional<double> dividerGrab_;  // where the divider was grabbed, while it is dragged
 };

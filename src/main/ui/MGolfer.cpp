@@ -476,6 +476,15 @@ void MGolfer::OKButton_Click() {
 
 void MGolfer::saveOneMember() {
   model::PlayerClass& player = data_.player();
+  if (isAction("Add")) {
+    const long record = recordForNewMember(player, records().front());
+    if (record > kLastGolferRecord) {
+      platform::showMessage(kRosterFullNotice, "Roster is full", platform::MessageButtons::Ok,
+                            platform::MessageIcon::Information);
+      return;
+    }
+    selected_.SetGolferRecordPt(1, static_cast<std::int16_t>(record));
+  }
   player.SetPrintPlayer(PrintFlag->isChecked() ? "Y" : "N");
   const long id = platform::CLng(platform::Val(text(IDNum)));
   player.SetIDNum(id);

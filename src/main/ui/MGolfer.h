@@ -51,6 +51,8 @@ class MGolfer : public QDialog {
 
   void SetNumberofPlayersSelected(long players) { selected_.SetNumberofPlayersSelected(players); }
   void SetGolferRecordPt(long i, std::int16_t record) { selected_.SetGolferRecordPt(i, record); }
+  // After "Add", the record the new member was saved into.
+  long GolferRecordPt(long i) const { return selected_.GolferRecordPt(i); }
   void SetAction(const std::string& action) { action_ = action; }
   const std::string& Action() const { return action_; }
 

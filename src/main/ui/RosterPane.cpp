@@ -2,15 +2,15 @@
 
 #include <QCursor>
 #include <QFontMetrics>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTimer>
 
 #include "model/IDNumbersInUse.h"
 #include "main/ProgramValues.h"
+#include "main/WorkTab.h"
 #include "main/editors/MemberEditorRules.h"
-#include "main/ui/KRMain.h"
+#include "main/sheet/SignUpMarks.h"
 #include "main/ui/MGolfer.h"
 #include "main/ui/TypeAheadBox.h"
 #include "model/PlayerClass.h"
@@ -20,7 +20,7 @@
 #include "platform/runtime/Basic.h"
 #include "platform/runtime/BasicText.h"
 #include "platform/ui/GridView.h"
-#include "platform/ui/Twips.h"
+#include "reports/DataColumnValues.h"
 #include "shared/ui/Working.h"
 
 namespace kr::main {
@@ -34,8 +34,13 @@ constexpr long kIconColumnWidthOnSignUp = 200;
 
 }  // namespace
 
-RosterPane::RosterPane(KRMain& frame, QWidget* client, ProgramValues& program, reports::DataColumnValues& values)
-    : frame_(frame), program_(program), values_(values) {
+RosterPane::RosterPane(QWidget* client, QWidget* bottomBar, ProgramValues& program, reports::DataColumnValues& values,
+                       shared::Working& progress, SignUpMarks& signUpMarks)
+    : window_(client->window()),
+      program_(program),
+      values_(values),
+      progress_(progress),
+      signUpMarks_(signUpMarks) {
   MGrid = new platform::GridView(mGrid_, client);
   MGrid->setObjectName("MGrid");
   MGrid->setTextTipProvider([](long col, long row) {
@@ -46,11 +51,11 @@ RosterPane::RosterPane(KRMain& frame, QWidget* client, ProgramValues& program, r
   connect(MGrid, &platform::GridView::KeyUp, this, [this](int, int) { mGrid_.SetActiveCell(0, mGrid_.ActiveRow()); });
   connect(MGrid, &platform::GridView::RightClick, this, &RosterPane::MGrid_RightClick);
   connect(MGrid, &platform::GridView::Click, this, [this](long col, long row) {
-    if (frame_.currentTab() == KRMain::kMembershipTab && columns_.print > 0 && col == columns_.print && row >= 1)
+    if (tab_ == kMembershipTab && columns_.print > 0 && col == columns_.print && row >= 1)
       togglePrintMark(row);
   });
   connect(MGrid, &platform::GridView::DblClick, this, [this](long, long row) {
-    if (row >= 1) emit editPlayerPressed();
+    if (row >= 1) EditPlayer->click();
   });
   connect(MGrid, &platform::GridView::TopLeftChange, this, [this](long, long, long, long) { placeSearchBox(); });
   connect(MGrid, &platform::GridView::LayoutChange, this, &RosterPane::placeSearchBox);
@@ -59,24 +64,31 @@ RosterPane::RosterPane(KRMain& frame, QWidget* client, ProgramValues& program, r
     if (col <= columns_.name) placeSearchBox();
   });
 
-  MSearchText = new QLineEdit(client);
-  MSearchText->setObjectName("MSearchText");
-  MSearchText->installEventFilter(this);
+  MSearchText = new TypeAheadBox("MSearchText", client);
+  connect(MSearchText, &TypeAheadBox::keyDown, this, [this](int key, bool* swallow) { MGrid_KeyDown(key, 0, swallow); });
+  connect(MSearchText, &TypeAheadBox::keyPress, this, &RosterPane::MGrid_KeyPress);
 
-  MenuMPopup = new QMenu(&frame_);
+  AddPlayer = namedButton("AddPlayer", "&New", bottomBar);
+  EditPlayer = namedButton("EditPlayer", "Ed&it", bottomBar);
+  DeletePlayer = namedButton("DeletePlayer", "Delete", bottomBar);
+  connect(AddPlayer, &QPushButton::clicked, this, &RosterPane::AddPlayer_Click);
+  connect(EditPlayer, &QPushButton::clicked, this, &RosterPane::EditPlayer_Click);
+  connect(DeletePlayer, &QPushButton::clicked, this, &RosterPane::DeletePlayer_Click);
+
+  MenuMPopup = new QMenu(window_);
   MenuMPopup->setObjectName("MenuMPopup");
   QAction* signUp = MenuMPopup->addAction("Sign Up");
   signUp->setObjectName("MPopupSignUp");
-  connect(signUp, &QAction::triggered, this, &RosterPane::signUpPressed);
+  connect(signUp, &QAction::triggered, this, &RosterPane::signUpAsked);
   QAction* edit = MenuMPopup->addAction("Edit");
   edit->setObjectName("MPopupEdit");
-  connect(edit, &QAction::triggered, this, &RosterPane::editPlayerPressed);
+  connect(edit, &QAction::triggered, EditPlayer, &QPushButton::click);
   QAction* remove = MenuMPopup->addAction("Delete");
   remove->setObjectName("MPopupDelete");
-  connect(remove, &QAction::triggered, this, &RosterPane::deletePlayerPressed);
+  connect(remove, &QAction::triggered, DeletePlayer, &QPushButton::click);
 
-  MGrid->hide();
-  MSearchText->hide();
+  for (QWidget* control : std::initializer_list<QWidget*>{MGrid, MSearchText, AddPlayer, EditPlayer, DeletePlayer})
+    control->hide();
 }
 
 RosterPane::~RosterPane() = default;
@@ -121,7 +133,7 @@ void RosterPane::LoadDefaultRosterView(bool saveFirst) {
 
 bool RosterPane::saveView() {
   const std::string view = program_.data->program().LastRosterViewLoaded();
-  if (!MGrid->isVisibleTo(&frame_) || !rosterView_ || rosterView_->ColumnCount() == 0 || isDefaultView(view))
+  if (!MGrid->isVisibleTo(window_) || !rosterView_ || rosterView_->ColumnCount() == 0 || isDefaultView(view))
     return false;
   rosterView_->SaveGridList(view, kRosterExtension, &mGrid_, kFirstViewColumn);
   return true;
@@ -130,16 +142,15 @@ bool RosterPane::saveView() {
 void RosterPane::FillMembershipGrid() {
   if (!rosterView_) return;
   model::PlayerClass& player = program_.data->player();
-  const int tab = frame_.currentTab();
+  const int tab = tab_;
   const int lastColumn = rosterView_->ColumnCount();
   columns_ = findRosterColumns(*rosterView_, lastColumn);
   for (int col = kFirstViewColumn; col <= lastColumn; ++col) mGrid_.SetColHidden(col, false);
-  if (columns_.print > 0 && tab != KRMain::kMembershipTab) mGrid_.SetColHidden(columns_.print, true);
+  if (columns_.print > 0 && tab != kMembershipTab) mGrid_.SetColHidden(columns_.print, true);
 
-  shared::Working& progress = frame_.progress();
-  const std::vector<std::uint8_t>& signUpMarks = frame_.signUpMarks();
+  shared::Working& progress = progress_;
   const int activeRoster = program_.data->program().ActiveRoster();
-  const SexFilter sex = frame_.sexFilter();
+  const SexFilter sex = sex_;
   const long records = player.RosterFileLength();
   const long remembered = std::max(1L, mGrid_.ActiveRow());
   mGrid_.SetReDraw(false);
@@ -149,14 +160,13 @@ void RosterPane::FillMembershipGrid() {
   model::IDNumbersInUse(0, static_cast<std::int32_t>(records));
 
   long row = 0;
-  const bool allRecords = tab == KRMain::kMembershipTab;
+  const bool allRecords = tab == kMembershipTab;
   for (long i = 1; i <= records; ++i) {
     progress.WorkingTimer(i, records, "", 3);
     player.GetRecord(i, false);
     model::IDNumbersInUse(1, player.idNumber());
-    const bool signedUp = i < static_cast<long>(signUpMarks.size()) && signUpMarks[i] != 0;
-    if (!allRecords && signedUp && i > 2) continue;
-    if (!passesRosterFilter(player, activeRoster, sex) && !(i <= 2 && tab == KRMain::kSignUpTab)) continue;
+    if (!allRecords && signUpMarks_.isSignedUp(i) && i > 2) continue;
+    if (!passesRosterFilter(player, activeRoster, sex) && !(i <= 2 && tab == kSignUpTab)) continue;
     ++row;
     mGrid_.SetText(0, row, recordCode(i));
     mGrid_.SetActiveCell(kFirstViewColumn, row);
@@ -179,8 +189,8 @@ void RosterPane::FillMembershipGrid() {
     });
   }
   rosterView_->EndListBuild(mGrid_);
-  mGrid_.SetColWidth(1, tab == KRMain::kSignUpTab ? kIconColumnWidthOnSignUp : 0);
-  if (tab == KRMain::kSignUpTab && mGrid_.ColsFrozen() == 0) mGrid_.SetColsFrozen(1);
+  mGrid_.SetColWidth(1, tab == kSignUpTab ? kIconColumnWidthOnSignUp : 0);
+  if (tab == kSignUpTab && mGrid_.ColsFrozen() == 0) mGrid_.SetColsFrozen(1);
   progress.WorkingTimer(0, 0, "", 0);
 
   const long active = row < remembered ? 1 : remembered;
@@ -223,7 +233,7 @@ void RosterPane::MSortRoster_Click() {
 void RosterPane::askRosterSortKeys() {
   model::ProgramClass& program = program_.data->program();
   const model::GridSort& sort = program_.gridSort;
-  if (!sortWindow_) sortWindow_ = std::make_unique<model::ui::GridSortWindow>(program_.gridSort, &frame_);
+  if (!sortWindow_) sortWindow_ = std::make_unique<model::ui::GridSortWindow>(program_.gridSort, window_);
   sortWindow_->exec();
   if (sort.Action() != "OK") return;
   for (int i = 1; i <= model::GridSort::kKeys; ++i) {
@@ -249,7 +259,15 @@ void RosterPane::resetColumnWidths() {
 // The box lies in the name column's header cell, at least 742 twips in and right of the
 // caption (which is centred), so it never hides the caption; it moves with the column and
 // is hidden while the column is out of sight.
-void RosterPane::placeSearchBox() { placeTypeAheadBox(*MGrid, columns_.name, *MSearchText, frame_); }
+void RosterPane::placeSearchBox() { MSearchText->place(*MGrid, columns_.name, *window_); }
+
+void RosterPane::layOut(const PaneArea& area) {
+  placeInTwips(MGrid, area.left, area.top, area.width, area.height);
+  placeInTwips(AddPlayer, 80, 30, 1100, 360);
+  placeInTwips(EditPlayer, 1230, 30, 1100, 360);
+  placeInTwips(DeletePlayer, 2380, 30, 1100, 360);
+  placeSearchBox();
+}
 
 void RosterPane::addGolferRows(const std::vector<long>& golfers) {
   if (!rosterView_) return;
@@ -258,7 +276,7 @@ void RosterPane::addGolferRows(const std::vector<long>& golfers) {
   std::string lastId;
   for (long golfer : golfers) {
     player.GetRecord(golfer, false);
-    if (player.idNumber() == -1 || !passesRosterFilter(player, activeRoster, frame_.sexFilter())) continue;
+    if (player.idNumber() == -1 || !passesRosterFilter(player, activeRoster, sex_)) continue;
     const long row = mGrid_.MaxRows() + 1;
     mGrid_.SetMaxRows(row);
     mGrid_.SetText(0, row, recordCode(golfer));
@@ -275,21 +293,7 @@ void RosterPane::addGolferRows(const std::vector<long>& golfers) {
 
 // ---- Keys, search, print mark, pop-up ---------------------------------------------------------------
 
-bool RosterPane::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == MSearchText && event->type() == QEvent::KeyPress) {
-    auto* key = static_cast<QKeyEvent*>(event);
-    bool swallow = false;
-    MGrid_KeyDown(key->key(), 0, &swallow);
-    if (!swallow && !key->text().isEmpty()) MGrid_KeyPress(key->text().at(0).unicode(), &swallow);
-    return true;
-  }
-  return QObject::eventFilter(watched, event);
-}
-
-void RosterPane::clearSearch() {
-  searchText_.clear();
-  MSearchText->clear();
-}
+void RosterPane::clearSearch() { MSearchText->clearSearch(); }
 
 void RosterPane::MGrid_KeyDown(int key, int, bool* swallow) {
   switch (key) {
@@ -303,13 +307,13 @@ void RosterPane::MGrid_KeyDown(int key, int, bool* swallow) {
     case Qt::Key_Down: clearSearch(); break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      emit editPlayerPressed();
+      EditPlayer->click();
       *swallow = true;
       break;
     case Qt::Key_Space:
       clearSearch();
-      if (frame_.currentTab() == KRMain::kMembershipTab) togglePrintMark(mGrid_.ActiveRow());
-      if (frame_.currentTab() == KRMain::kSignUpTab) emit signUpPressed();
+      if (tab_ == kMembershipTab) togglePrintMark(mGrid_.ActiveRow());
+      if (tab_ == kSignUpTab) emit signUpAsked();
       *swallow = true;
       break;
     default: break;
@@ -322,15 +326,9 @@ void RosterPane::MGrid_KeyPress(int keyAscii, bool* swallow) {
 }
 
 void RosterPane::searchRoster(int keyAscii) {
-  frame_.searchKeyTyped();
   if (keyAscii != 13) MGrid->setFocus();
-  if (!extendsSearch(keyAscii, searchText_.size())) {
-    clearSearch();
-    return;
-  }
-  searchText_ += static_cast<char>(keyAscii);
-  MSearchText->setText(QString::fromStdString(searchText_));
-  if (const long row = findRosterMatch(mGrid_, columns_, searchText_, mGrid_.ActiveRow())) {
+  if (!MSearchText->extend(keyAscii)) return;
+  if (const long row = findRosterMatch(mGrid_, columns_, MSearchText->searchText(), mGrid_.ActiveRow())) {
     mGrid_.SetActiveCell(0, row);
     mGrid_.selectBlock(GridRange::rows(row, row));
     MGrid->scrollTo(MGrid->model()->index(static_cast<int>(row - 1), 0));
@@ -357,7 +355,7 @@ void RosterPane::MGrid_RightClick(long col, long row) {
     mGrid_.SetActiveCell(col, row);
     mGrid_.selectBlock(GridRange::rows(row, row));
   }
-  MenuMPopup->actions().at(0)->setVisible(frame_.currentTab() == KRMain::kSignUpTab);
+  MenuMPopup->actions().at(0)->setVisible(tab_ == kSignUpTab);
   MenuMPopup->popup(QCursor::pos());
 }
 
@@ -371,13 +369,14 @@ std::vector<long> RosterPane::selectedRecords() const {
   return records;
 }
 
-std::string RosterPane::runMemberEditor(const char* action, const std::vector<long>& records) {
-  ui::MGolfer editor(*program_.data, [this](int selected) { frame_.EmailPlayers(selected); }, &frame_);
+std::string RosterPane::runMemberEditor(const char* action, std::vector<long>& records) {
+  ui::MGolfer editor(*program_.data, [this](int selected) { emit emailAsked(selected); }, window_);
   editor.SetNumberofPlayersSelected(static_cast<long>(records.size()));
   for (std::size_t i = 0; i < records.size(); ++i)
     editor.SetGolferRecordPt(static_cast<long>(i + 1), static_cast<std::int16_t>(records[i]));
   editor.SetAction(action);
   editor.exec();
+  for (std::size_t i = 0; i < records.size(); ++i) records[i] = editor.GolferRecordPt(static_cast<long>(i + 1));
   return editor.Action();
 }
 
@@ -398,29 +397,29 @@ void RosterPane::AddPlayer_Click() {
   model::PlayerClass& player = program_.data->player();
   const long record = player.FindAvailableRecordInRosterFile(recordSearchHint_);
   recordSearchHint_ = record;
-  frame_.hideTip();
+  emit tipOutdated();
   if (record > kLastGolferRecord) {
-    platform::showMessage("No more golfers can be added: the golfer file holds at most 32,767 golfers.",
-                          "Roster is full", platform::MessageButtons::Ok, platform::MessageIcon::Information);
+    platform::showMessage(kRosterFullNotice, "Roster is full", platform::MessageButtons::Ok,
+                          platform::MessageIcon::Information);
     return;
   }
-  if (!platform::EqualsText(runMemberEditor("Add", {record}), "Add")) return;
+  std::vector<long> records{record};
+  if (!platform::EqualsText(runMemberEditor("Add", records), "Add")) return;
+  recordSearchHint_ = records.front();
   const long row = mGrid_.MaxRows() + 1;
   mGrid_.SetMaxRows(row);
-  buildRow(row, record);
-  std::vector<std::uint8_t>& marks = frame_.signUpMarks();
-  if (static_cast<long>(marks.size()) <= player.RosterFileLength())
-    marks.resize(static_cast<std::size_t>(player.RosterFileLength()) + 1, 0);
+  buildRow(row, records.front());
+  signUpMarks_.makeRoom(player.RosterFileLength());
   sortRoster();
   clearSearch();
   MGrid->setFocus();
-  player.GetRecord(record, false);
+  player.GetRecord(records.front(), false);
   for (char c : player.IDNum()) searchRoster(static_cast<unsigned char>(c));
-  frame_.RefreshStatusLine();
+  emit statusLineOutdated();
 }
 
 void RosterPane::EditPlayer_Click() {
-  const std::vector<long> records = selectedRecords();
+  std::vector<long> records = selectedRecords();
   if (records.empty()) return;
   const long active = mGrid_.ActiveRow();
   if (!platform::EqualsText(runMemberEditor("Edit", records), "Edit")) return;
@@ -430,7 +429,7 @@ void RosterPane::EditPlayer_Click() {
 }
 
 void RosterPane::DeletePlayer_Click() {
-  const std::vector<long> records = selectedRecords();
+  std::vector<long> records = selectedRecords();
   if (records.empty()) return;
   const long active = mGrid_.ActiveRow();
   if (platform::EqualsText(runMemberEditor("Delete", records), "Delete")) {
@@ -444,7 +443,7 @@ void RosterPane::DeletePlayer_Click() {
     selectRow(std::min(active, mGrid_.MaxRows()));
     colourRosterRows();
   }
-  frame_.RefreshStatusLine();
+  emit statusLineOutdated();
 }
 
 }  // namespace kr::main

@@ -1,20 +1,18 @@
 #include "main/ui/SheetPane.h"
 
+#include <QCheckBox>
 #include <QCursor>
 #include <QDrag>
 #include <QMimeData>
 #include <QScrollBar>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabBar>
 
 #include "main/ProgramValues.h"
-#include "shared/StatusLevelText.h"
 #include "main/RosterGrid.h"
+#include "main/WorkTab.h"
 #include "main/sheet/Trials.h"
-#include "main/ui/KRMain.h"
 #include "main/ui/TypeAheadBox.h"
 #include "main/ui/CopyFromRoundToRoundOptions.h"
 #include "main/ui/RosterPane.h"
@@ -29,8 +27,8 @@
 #include "platform/runtime/Basic.h"
 #include "platform/runtime/BasicText.h"
 #include "platform/ui/GridView.h"
+#include "reports/DataColumnValues.h"
 #include "platform/ui/RowDragPicture.h"
-#include "platform/ui/Twips.h"
 #include "shared/TipBox.h"
 #include "shared/ui/Working.h"
 
@@ -58,8 +56,15 @@ constexpr DefaultSheetColumn kDefaultSheetColumns[] = {
 
 }  // namespace
 
-SheetPane::SheetPane(KRMain& frame, QWidget* client, ProgramValues& program, reports::DataColumnValues& values)
-    : frame_(frame), program_(program), values_(values), sheet_(*program.data, tGrid_, program.gridSort) {
+SheetPane::SheetPane(QWidget* client, QWidget* bottomBar, RosterPane& roster, ProgramValues& program,
+                     reports::DataColumnValues& values, shared::Working& progress, SignUpMarks& signUpMarks)
+    : window_(client->window()),
+      roster_(roster),
+      program_(program),
+      values_(values),
+      progress_(progress),
+      signUpMarks_(signUpMarks),
+      sheet_(*program.data, tGrid_, program.gridSort) {
   tgrid = new platform::GridView(tGrid_, client);
   tgrid->setObjectName("tgrid");
   tgrid->setTextTipProvider([this](long col, long row) {
@@ -82,9 +87,9 @@ SheetPane::SheetPane(KRMain& frame, QWidget* client, ProgramValues& program, rep
     if (col <= columns().name) placeSearchBox();
   });
 
-  TSearchText = new QLineEdit(client);
-  TSearchText->setObjectName("TSearchText");
-  TSearchText->installEventFilter(this);
+  TSearchText = new TypeAheadBox("TSearchText", client);
+  connect(TSearchText, &TypeAheadBox::keyDown, this, [this](int key, bool* swallow) { tgrid_KeyDown(key, 0, swallow); });
+  connect(TSearchText, &TypeAheadBox::keyPress, this, &SheetPane::tgrid_KeyPress);
 
   RoundTab = new QTabBar(client);
   RoundTab->setObjectName("RoundTab");
@@ -96,27 +101,46 @@ SheetPane::SheetPane(KRMain& frame, QWidget* client, ProgramValues& program, rep
     tgrid->setFocus();
   });
 
-  const auto pressButton = [this](const char* name) {
-    return [this, name] {
-      if (auto* button = frame_.findChild<QPushButton*>(name); button && button->isEnabled()) button->click();
+  ScoreCardButton = namedButton("ScoreCardButton", "Score Card", bottomBar);
+  EditTPlayer = namedButton("EditTPlayer", "Edit Player", bottomBar);
+  EditTeamButton = namedButton("EditTeamButton", "Edit Team", bottomBar);
+  SelectTrialButton = namedButton("SelectTrialButton", "&Select Trial", bottomBar);
+  AllTrialsButton = namedButton("AllTrialsButton", "&View All Trials", bottomBar);
+  ShowTeams = new QCheckBox("Show Teams", bottomBar);
+  ShowTeams->setObjectName("ShowTeams");
+  ShowTeams->setChecked(true);
+  connect(ScoreCardButton, &QPushButton::clicked, this, &SheetPane::ScoreCardButton_Click);
+  connect(EditTPlayer, &QPushButton::clicked, this, &SheetPane::EditTPlayer_Click);
+  connect(EditTeamButton, &QPushButton::clicked, this, &SheetPane::EditTeamButton_Click);
+  connect(ShowTeams, &QCheckBox::clicked, this, &SheetPane::ShowTeams_Click);
+  connect(SelectTrialButton, &QPushButton::clicked, this, &SheetPane::SelectTrialButton_Click);
+  connect(AllTrialsButton, &QPushButton::clicked, this, &SheetPane::allTrialsAsked);
+  connect(this, &SheetPane::showTeamsChanged, ShowTeams, &QCheckBox::setChecked);
+
+  const auto clickWhenEnabled = [](QPushButton* target) {
+    return [target] {
+      if (target->isEnabled()) target->click();
     };
   };
-  MenuTPopup = new QMenu(&frame_);
+  MenuTPopup = new QMenu(window_);
   MenuTPopup->setObjectName("MenuTPopup");
-  const auto addItem = [&](QMenu* menu, const char* name, const char* caption, const char* button) {
+  const auto addItem = [](QMenu* menu, const char* name, const char* caption) {
     QAction* item = menu->addAction(caption);
     item->setObjectName(name);
-    if (button) connect(item, &QAction::triggered, this, pressButton(button));
     return item;
   };
-  addItem(MenuTPopup, "MTPopupRemove", "Remove from tournament", "UNSignUpButton");
-  addItem(MenuTPopup, "MTPopupEditPlayer", "Edit player's tournament info...", "EditTPlayer");
-  addItem(MenuTPopup, "MTPopupScoreCard", "Edit player's score card...", "ScoreCardButton");
-  connect(addItem(MenuTPopup, "MEditRosterInfo", "Edit player's roster info...", nullptr), &QAction::triggered, this,
+  connect(addItem(MenuTPopup, "MTPopupRemove", "Remove from tournament"), &QAction::triggered, this,
+          &SheetPane::UNSignUpButton_Click);
+  connect(addItem(MenuTPopup, "MTPopupEditPlayer", "Edit player's tournament info..."), &QAction::triggered, this,
+          clickWhenEnabled(EditTPlayer));
+  connect(addItem(MenuTPopup, "MTPopupScoreCard", "Edit player's score card..."), &QAction::triggered, this,
+          clickWhenEnabled(ScoreCardButton));
+  connect(addItem(MenuTPopup, "MEditRosterInfo", "Edit player's roster info..."), &QAction::triggered, this,
           &SheetPane::MEditRosterInfo_Click);
-  MenuTPopup2 = new QMenu(&frame_);
+  MenuTPopup2 = new QMenu(window_);
   MenuTPopup2->setObjectName("MenuTPopup2");
-  addItem(MenuTPopup2, "MTPopupEditTeam", "Edit team info...", "EditTeamButton");
+  connect(addItem(MenuTPopup2, "MTPopupEditTeam", "Edit team info..."), &QAction::triggered, this,
+          clickWhenEnabled(EditTeamButton));
 
   DragTimer.setInterval(130);
   connect(&DragTimer, &QTimer::timeout, this, &SheetPane::DragTimer_Timer);
@@ -127,31 +151,32 @@ SheetPane::SheetPane(KRMain& frame, QWidget* client, ProgramValues& program, rep
     }
     if (col == 1 && tGrid_.ColWidth(1) > 0 && rows().code(row) > 0) startDrag(*tgrid, row, DragOrigin::Sheet);
   });
-  connect(&frame_.rosterGridView(), &platform::GridView::MouseMove, this, [this](int buttons, int, long col, long row) {
+  connect(&roster_.view(), &platform::GridView::MouseMove, this, [this](int buttons, int, long col, long row) {
     if (buttons == 0 || DragTimer.isActive()) {
       DragTimer.stop();
       return;
     }
-    if (col == 1 && row >= 1 && frame_.currentTab() == KRMain::kSignUpTab)
-      startDrag(frame_.rosterGridView(), row, DragOrigin::Roster);
+    if (col == 1 && row >= 1 && tab_ == kSignUpTab) startDrag(roster_.view(), row, DragOrigin::Roster);
   });
-  for (platform::GridView* target : {tgrid, &frame_.rosterGridView()}) {
+  // Drops arrive at the cells of either grid, their frozen columns included.
+  for (platform::GridView* target : {tgrid, &roster_.view()}) {
     target->setAcceptDrops(true);
-    target->viewport()->setAcceptDrops(true);
-    target->viewport()->installEventFilter(this);
+    for (QWidget* surface : target->dropSurfaces()) {
+      surface->setAcceptDrops(true);
+      surface->installEventFilter(this);
+    }
   }
 
-  tgrid->hide();
-  TSearchText->hide();
-  RoundTab->hide();
+  for (QWidget* control : std::initializer_list<QWidget*>{tgrid, TSearchText, RoundTab, ScoreCardButton, EditTPlayer,
+                                                          EditTeamButton, SelectTrialButton, AllTrialsButton, ShowTeams})
+    control->hide();
 }
 
 SheetPane::~SheetPane() = default;
 
 void SheetPane::stopWatchingViews() {
-  for (QObject* watched : {static_cast<QObject*>(TSearchText), static_cast<QObject*>(tgrid->viewport()),
-                           static_cast<QObject*>(frame_.rosterGridView().viewport())})
-    watched->removeEventFilter(this);
+  for (platform::GridView* target : {tgrid, &roster_.view()})
+    for (QWidget* surface : target->dropSurfaces()) surface->removeEventFilter(this);
 }
 
 void SheetPane::resetView() { sheetView_ = std::make_unique<reports::GridClass>(program_.dataFolder, &values_); }
@@ -185,7 +210,7 @@ void SheetPane::SelectTrialButton_Click() {
   selectTrial(*program_.data, *trial);
   tournament.SaveRecord();
   FillTournamentSheet(true);
-  frame_.RefreshStatusLine();
+  emit statusLineOutdated();
 }
 
 void SheetPane::empty() {
@@ -237,7 +262,7 @@ std::optional<std::vector<long>> SheetPane::playersSortedThroughView(const std::
 
 bool SheetPane::saveView() {
   const std::string view = program_.data->program().LastTournamentViewLoaded();
-  if (!tgrid->isVisibleTo(&frame_) || !sheetView_ || sheetView_->ColumnCount() == 0 || isDefaultView(view))
+  if (!tgrid->isVisibleTo(window_) || !sheetView_ || sheetView_->ColumnCount() == 0 || isDefaultView(view))
     return false;
   sheetView_->SaveGridList(view, kSheetExtension, &tGrid_, kFirstViewColumn);
   return true;
@@ -245,12 +270,12 @@ bool SheetPane::saveView() {
 
 void SheetPane::FillTournamentSheet(bool sort) {
   if (!sheetView_) return;
-  frame_.showSelectTrial();
+  showSelectTrial();
   const long remembered = tGrid_.ActiveRow();
   tGrid_.SetReDraw(false);
   sheet_.setView(sheetView_.get());
-  shared::Working& progress = frame_.progress();
-  sheet_.fill(sort, frame_.signUpMarks(), [&progress](long position, long range, const std::string& caption,
+  shared::Working& progress = progress_;
+  sheet_.fill(sort, signUpMarks_, [&progress](long position, long range, const std::string& caption,
                                                        int delay) { progress.WorkingTimer(position, range, caption, delay); });
   selectRow(remembered < 1 || remembered > rows().rows() ? 1 : remembered);
   tGrid_.SetReDraw(true);
@@ -262,7 +287,7 @@ void SheetPane::FillTournamentSheet(bool sort) {
 void SheetPane::RenumberTeamPositions(bool evenWhenHidden) { sheet_.RenumberTeamPositions(evenWhenHidden); }
 
 void SheetPane::SignUpButton_Click() {
-  platform::GridModel& roster = frame_.rosterGrid();
+  platform::GridModel& roster = roster_.grid();
   const std::vector<long> selected = roster.selectedRows();
   if (selected.empty() || program_.data->program().ActiveTournament() <= 0) return;
   const long rosterActive = roster.ActiveRow();
@@ -271,7 +296,7 @@ void SheetPane::SignUpButton_Click() {
   std::vector<long> golfers;
   for (long row : selected)
     if (const long golfer = static_cast<long>(roster.Value(0, row)); golfer >= 1) golfers.push_back(golfer);
-  selectRow(sheet_.signUp(golfers, tGrid_.ActiveRow(), frame_.signUpMarks()));
+  selectRow(sheet_.signUp(golfers, tGrid_.ActiveRow(), signUpMarks_));
   // The blind draws (golfer records 1 and 2) stay listed for the next sign-up.
   for (auto row = selected.rbegin(); row != selected.rend(); ++row)
     if (static_cast<long>(roster.Value(0, *row)) > 2) roster.DeleteRows(*row, 1);
@@ -283,7 +308,7 @@ void SheetPane::SignUpButton_Click() {
   }
   roster.SetReDraw(true);
   tGrid_.SetReDraw(true);
-  frame_.RefreshStatusLine();
+  emit statusLineOutdated();
 }
 
 void SheetPane::ShowTeams_Click(bool shown) {
@@ -297,7 +322,7 @@ void SheetPane::ShowTeams_Click(bool shown) {
 
 void SheetPane::TSortSheet_Click() {
   model::TournamentClass& tournament = program_.data->tournament();
-  if (!sortWhat_) sortWhat_ = std::make_unique<SortWhat>(tournament, program_.gridSort, &frame_);
+  if (!sortWhat_) sortWhat_ = std::make_unique<SortWhat>(tournament, program_.gridSort, window_);
   platform::GridModel teamGrid;
   sheet_.fillTeamGrid(teamGrid);
   sortWhat_->SetTeamGrid(&teamGrid);
@@ -311,14 +336,14 @@ void SheetPane::TSortSheet_Click() {
     ShowTeams_Click(true);
   } else if (action == "OKPT") {
     // The positions follow the sorted flat list, so each team lists its players in that order.
-    frame_.setEnabled(false);
+    window_->setEnabled(false);
     tgrid->hide();
     ShowTeams_Click(false);
     sheet_.sortByStoredKeys();
     RenumberTeamPositions(true);
     ShowTeams_Click(true);
     tgrid->show();
-    frame_.setEnabled(true);
+    window_->setEnabled(true);
   } else {
     ShowTeams_Click(false);
   }
@@ -329,7 +354,7 @@ void SheetPane::ScoreCardButton_Click() {
   const long row = tGrid_.ActiveRow();
   const long record = rows().code(row);
   if (row < 1 || record <= 0) return;
-  ui::openScoreCard(*program_.data, record, &frame_);
+  ui::openScoreCard(*program_.data, record, window_);
   sheet_.WritePlayerRow(row, record);
   sheet_.writeTeamRows({program_.data->player().TourTeamOn()});
   MoveToNextPlayerRow();
@@ -355,18 +380,18 @@ void SheetPane::selectRow(long row) {
 }
 
 void SheetPane::showRowButtons() {
-  const int tab = frame_.currentTab();
-  if (tab != KRMain::kSignUpTab && tab != KRMain::kSheetTab) return;
+  if (tab_ != kSignUpTab && tab_ != kSheetTab) return;
   const SheetRowKind kind = sheetRowKind(rows().code(tGrid_.ActiveRow()));
-  for (const char* name : {"ScoreCardButton", "EditTPlayer"})
-    if (auto* button = frame_.findChild<QPushButton*>(name)) button->setVisible(kind == SheetRowKind::Player);
-  if (auto* button = frame_.findChild<QPushButton*>("EditTeamButton"))
-    button->setVisible(kind == SheetRowKind::TeamHeader);
+  for (QPushButton* button : {ScoreCardButton, EditTPlayer}) button->setVisible(kind == SheetRowKind::Player);
+  EditTeamButton->setVisible(kind == SheetRowKind::TeamHeader);
 }
 
-void SheetPane::pressButton(const char* name) {
-  if (auto* button = frame_.findChild<QPushButton*>(name); button && button->isEnabled() && buttonShown(name))
-    button->click();
+void SheetPane::showSelectTrial() {
+  SelectTrialButton->setVisible(tab_ == kSheetTab && program_.data->tournament().NumTrials() > 1);
+}
+
+void SheetPane::pressButton(QPushButton* button) {
+  if (button->isEnabled() && buttonShown(button)) button->click();
 }
 
 // A double click edits the row: a player's tournament info, or a team header's team.
@@ -374,8 +399,8 @@ void SheetPane::tgrid_DblClick(long row) {
   if (row < 1 || row > tGrid_.MaxRows()) return;
   selectRow(row);
   const SheetRowKind kind = sheetRowKind(rows().code(row));
-  if (kind == SheetRowKind::Player) pressButton("EditTPlayer");
-  if (kind == SheetRowKind::TeamHeader) pressButton("EditTeamButton");
+  if (kind == SheetRowKind::Player) pressButton(EditTPlayer);
+  if (kind == SheetRowKind::TeamHeader) pressButton(EditTeamButton);
 }
 
 // ---- Round tabs ---------------------------------------------------------------------------------
@@ -414,8 +439,8 @@ void SheetPane::UpdateRoundTabs() {
     RoundTab->setTabText(last - 1, QString::fromStdString(std::to_string(last) + "--" + std::to_string(rounds)));
   }
   drawingTabs_ = false;
-  frame_.layOut();
-  frame_.RefreshStatusLine();
+  emit layoutNeeded();
+  emit statusLineOutdated();
 }
 
 void SheetPane::moveToRound(int clickedRound) {
@@ -431,7 +456,7 @@ void SheetPane::moveToRound(int clickedRound) {
     RenumberTeamPositions(false);
     tournament.SetActiveRound(next);
     tournament.SaveRecord();
-    CopyFromRoundToRoundOptions copy(*program_.data, program_.dataFolder, &frame_);
+    CopyFromRoundToRoundOptions copy(*program_.data, program_.dataFolder, window_);
     copy.exec();
     FillTournamentSheet(true);
   } else if (clickedRound < active) {
@@ -491,11 +516,6 @@ bool SheetPane::confirmRemoval() {
 void SheetPane::UNSignUpButton_Click() {
   const std::vector<long> selected = tGrid_.selectedRows();
   if (selected.empty() || !confirmMatchFilesRemoved()) return;
-  model::DataContext& data = *program_.data;
-  model::PlayerClass& player = data.player();
-  const int teamSize = data.tournament().NumPlayersPerTeam();
-  const bool teams = showTeams();
-  std::vector<std::uint8_t>& marks = frame_.signUpMarks();
   std::vector<long> backToRoster;
   tGrid_.SetReDraw(false);
   long shift = 0;
@@ -503,25 +523,18 @@ void SheetPane::UNSignUpButton_Click() {
     const long row = selectedRow - shift;
     const long record = rows().code(row);
     if (record <= 0) continue;
-    player.GetRecord(record, true);
+    program_.data->player().GetRecord(record, true);
     if (!confirmRemoval()) break;
-    const int team = player.TourTeamOn();
-    const long golfer = player.TourRosterRecordPointer();
-    player.TourBlankPlayerRecord();
-    player.BlankPlayerRecord();
-    player.SaveRecord(record, true);
-    if (golfer >= 1 && golfer < static_cast<long>(marks.size())) marks[golfer] = 0;
     const long before = rows().rows();
-    removePlayerRow(rows(), row, team, teamSize, teams);
+    const long golfer = sheet_.removePlayer(row, signUpMarks_);
     shift += before - rows().rows();
-    sheet_.syncGrid();
     if (golfer >= 3) backToRoster.push_back(golfer);
   }
   selectRow(std::min(selected.front(), rows().rows()));
   tGrid_.SetReDraw(true);
   if (tgrid->isVisible()) tgrid->setFocus();
-  frame_.returnGolfersToRoster(backToRoster);
-  frame_.RefreshStatusLine();
+  emit golfersReturned(backToRoster);
+  emit statusLineOutdated();
 }
 
 // ---- Drag and drop --------------------------------------------------------------------------------
@@ -537,7 +550,7 @@ void SheetPane::startDrag(platform::GridView& grid, long row, DragOrigin origin)
     player.GetRecord(static_cast<long>(model.Value(0, row)), origin == DragOrigin::Sheet);
     what = std::string(origin == DragOrigin::Sheet ? "Move - " : "Signup - ") + player.NameLast() + ", " + player.NameFirst();
   }
-  frame_.setStatusSection(1, what);
+  emit statusSectionChanged(1, what);
   dragSourceRow_ = row;
   auto* data = new QMimeData;
   data->setData(kDragFormat, origin == DragOrigin::Sheet ? "sheet" : "roster");
@@ -547,17 +560,20 @@ void SheetPane::startDrag(platform::GridView& grid, long row, DragOrigin origin)
   DragTimer.start();
   drag->exec(Qt::MoveAction);
   DragTimer.stop();
-  frame_.setStatusSection(1, "");
+  emit statusSectionChanged(1, "");
 }
 
-bool SheetPane::dragEvent(QWidget* target, QEvent* event) {
-  const bool onSheet = target == tgrid->viewport();
+bool SheetPane::dragEvent(QWidget& surface, bool onSheet, QEvent* event) {
+  // Where the pointer is over the sheet's cells, in its table's viewport.
+  const auto onSheetCells = [this, &surface](const QDropEvent& drag) {
+    return tgrid->viewport()->mapFrom(tgrid, surface.mapTo(tgrid, drag.position().toPoint()));
+  };
   switch (event->type()) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {
       auto* move = static_cast<QDragMoveEvent*>(event);
       if (!move->mimeData()->hasFormat(kDragFormat)) return false;
-      if (onSheet) dragPosition_ = move->position().toPoint();
+      if (onSheet) dragPosition_ = onSheetCells(*move);
       move->acceptProposedAction();
       return true;
     }
@@ -568,7 +584,7 @@ bool SheetPane::dragEvent(QWidget* target, QEvent* event) {
           drop->mimeData()->data(kDragFormat) == "sheet" ? DragOrigin::Sheet : DragOrigin::Roster;
       DragTimer.stop();
       if (onSheet) {
-        dropOnSheet(tgrid->rowAt(drop->position().toPoint().y()) + 1, origin);
+        dropOnSheet(tgrid->rowAt(onSheetCells(*drop).y()) + 1, origin);
       } else {
         dropOnRoster(origin);
       }
@@ -623,25 +639,35 @@ void SheetPane::dropOnRoster(DragOrigin origin) {
 
 // ---- Search box, keys, lock, pop-up ---------------------------------------------------------------
 
-void SheetPane::placeSearchBox() { placeTypeAheadBox(*tgrid, columns().name, *TSearchText, frame_); }
+void SheetPane::placeSearchBox() { TSearchText->place(*tgrid, columns().name, *window_); }
+
+double SheetPane::layOut(const PaneArea& area) {
+  constexpr double kRoundTabsHeight = 300;
+  placeInTwips(tgrid, area.left, area.top, area.width, area.height);
+  // The strip is as wide as its tabs need.
+  const double tabsWidth =
+      std::min(std::max(4000.0, platform::pixelsToTwips(RoundTab->sizeHint().width())), area.width - 100);
+  placeInTwips(RoundTab, area.left + 100, area.top - kRoundTabsHeight, tabsWidth, kRoundTabsHeight);
+  placeInTwips(ScoreCardButton, area.left + 80, 30, 1500, 360);
+  placeInTwips(EditTPlayer, area.left + 80 + 1650, 30, 1450, 360);
+  placeInTwips(EditTeamButton, area.left + 80 + 1650 + 1550, 30, 1500, 360);
+  placeInTwips(ShowTeams, area.left + 80 + 1650 + 1550 + 1600, 60, 1400, 300);
+  const double right = area.left + area.width;
+  placeInTwips(SelectTrialButton, right - 2750, 30, 1050, 360);
+  placeInTwips(AllTrialsButton, right - 1650, 30, 1600, 360);
+  placeSearchBox();
+  return area.left + 100 + tabsWidth;
+}
 
 bool SheetPane::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == tgrid->viewport() || watched == frame_.rosterGridView().viewport())
-    return dragEvent(static_cast<QWidget*>(watched), event) || QObject::eventFilter(watched, event);
-  if (watched == TSearchText && event->type() == QEvent::KeyPress) {
-    auto* key = static_cast<QKeyEvent*>(event);
-    bool swallow = false;
-    tgrid_KeyDown(key->key(), 0, &swallow);
-    if (!swallow && !key->text().isEmpty()) tgrid_KeyPress(key->text().at(0).unicode(), &swallow);
-    return true;
+  for (platform::GridView* target : {tgrid, &roster_.view()}) {
+    for (QWidget* surface : target->dropSurfaces())
+      if (watched == surface) return dragEvent(*surface, target == tgrid, event) || QObject::eventFilter(watched, event);
   }
   return QObject::eventFilter(watched, event);
 }
 
-void SheetPane::clearSearch() {
-  searchText_.clear();
-  TSearchText->clear();
-}
+void SheetPane::clearSearch() { TSearchText->clearSearch(); }
 
 void SheetPane::tgrid_KeyDown(int key, int, bool* swallow) {
   switch (key) {
@@ -655,7 +681,7 @@ void SheetPane::tgrid_KeyDown(int key, int, bool* swallow) {
     case Qt::Key_Down: clearSearch(); break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      pressButton(buttonShown("EditTPlayer") ? "EditTPlayer" : "EditTeamButton");
+      pressButton(buttonShown(EditTPlayer) ? EditTPlayer : EditTeamButton);
       *swallow = true;
       break;
     case Qt::Key_Space:
@@ -674,19 +700,12 @@ void SheetPane::tgrid_KeyPress(int keyAscii, bool* swallow) {
     return;
   }
   if (keyAscii == '=' || keyAscii == '+') {
-    if (auto* card = frame_.findChild<QPushButton*>("ScoreCardButton"); card && card->isEnabled()) card->click();
+    if (ScoreCardButton->isEnabled()) ScoreCardButton->click();
     return;
   }
-  if (keyAscii == ' ') return;
-  frame_.searchKeyTyped();
-  if (!extendsSearch(keyAscii, searchText_.size())) {
-    clearSearch();
-    return;
-  }
-  searchText_ += static_cast<char>(keyAscii);
-  TSearchText->setText(QString::fromStdString(searchText_));
+  if (keyAscii == ' ' || !TSearchText->extend(keyAscii)) return;
   const RosterColumns searched{columns().name, columns().id, 0};
-  if (const long found = findRosterMatch(tGrid_, searched, searchText_, row)) {
+  if (const long found = findRosterMatch(tGrid_, searched, TSearchText->searchText(), row)) {
     selectRow(found);
     tgrid->scrollTo(tgrid->model()->index(static_cast<int>(found - 1), 0));
   }
@@ -712,18 +731,14 @@ void SheetPane::tgrid_RightClick(long col, long row) {
     tGrid_.selectBlock(GridRange::rows(row, row));
   }
   showRowButtons();
-  const auto follows = [this](const char* button) {
-    auto* b = frame_.findChild<QPushButton*>(button);
-    return b && b->isEnabled();
-  };
   if (kind == SheetRowKind::TeamHeader) {
-    MenuTPopup2->findChild<QAction*>("MTPopupEditTeam")->setEnabled(follows("EditTeamButton"));
+    MenuTPopup2->findChild<QAction*>("MTPopupEditTeam")->setEnabled(EditTeamButton->isEnabled());
     MenuTPopup2->popup(QCursor::pos());
     return;
   }
-  MenuTPopup->findChild<QAction*>("MTPopupRemove")->setVisible(frame_.currentTab() == KRMain::kSignUpTab);
-  MenuTPopup->findChild<QAction*>("MTPopupEditPlayer")->setEnabled(follows("EditTPlayer"));
-  MenuTPopup->findChild<QAction*>("MTPopupScoreCard")->setEnabled(single && follows("ScoreCardButton"));
+  MenuTPopup->findChild<QAction*>("MTPopupRemove")->setVisible(tab_ == kSignUpTab);
+  MenuTPopup->findChild<QAction*>("MTPopupEditPlayer")->setEnabled(EditTPlayer->isEnabled());
+  MenuTPopup->findChild<QAction*>("MTPopupScoreCard")->setEnabled(single && ScoreCardButton->isEnabled());
   MenuTPopup->findChild<QAction*>("MEditRosterInfo")->setEnabled(single);
   MenuTPopup->popup(QCursor::pos());
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The tournament sheet pane of the main window: the sheet tgrid with its type-ahead box
-// TSearchText and pop-up menus, the loaded sheet view, the fill in team mode and as a flat
-// list, sign-up from the roster grid and removal back into it. The rows follow the rules of
-// SheetRows; the grid only shows them. Its controls sit on the frame's client area.
+// TSearchText, round tabs RoundTab, pop-up menus and bottom-bar controls (ScoreCardButton,
+// EditTPlayer, EditTeamButton, ShowTeams, SelectTrialButton, AllTrialsButton); the loaded sheet
+// view, the fill in team mode and as a flat list, sign-up from the roster grid and removal
+// back into it. The rows follow the rules of SheetRows; the grid only shows them. It places
+// its controls in the area the frame gives it and tells the frame by signals what changed.
 #include <QObject>
 #include <QPoint>
 #include <QTimer>
@@ -12,11 +14,13 @@
 #include <vector>
 
 #include "main/sheet/TournamentSheet.h"
+#include "main/ui/PaneArea.h"
 #include "platform/grid/GridModel.h"
 #include "reports/GridClass.h"
 
-class QLineEdit;
+class QCheckBox;
 class QMenu;
+class QPushButton;
 class QTabBar;
 class QWidget;
 
@@ -26,30 +30,52 @@ class GridView;
 namespace kr::reports {
 class DataColumnValues;
 }
+namespace kr::shared {
+class Working;
+}
 
 namespace kr::main {
 
-class KRMain;
+class RosterPane;
 class SortWhat;
+class TypeAheadBox;
 struct ProgramValues;
 
 class SheetPane : public QObject {
   Q_OBJECT
 
  public:
-  SheetPane(KRMain& frame, QWidget* client, ProgramValues& program, reports::DataColumnValues& values);
+  // The grid, its box and the round tabs go on the client area, the buttons on the bottom bar;
+  // the roster pane is where sign-up takes golfers from and removal returns them to.
+  SheetPane(QWidget* client, QWidget* bottomBar, RosterPane& roster, ProgramValues& program,
+            reports::DataColumnValues& values, shared::Working& progress, SignUpMarks& signUpMarks);
   ~SheetPane() override;
-  // Removes the pane's event filters from the grids and the search box; called before the
+  // Removes the pane's event filters from the grids' drop surfaces; called before the
   // window deletes them, as a half-deleted widget must not reach the filter.
   void stopWatchingViews();
 
   platform::GridModel& grid() { return tGrid_; }
   platform::GridView& view() { return *tgrid; }
-  QLineEdit& searchBox() { return *TSearchText; }
+  TypeAheadBox& searchBox() { return *TSearchText; }
   QTabBar& roundTabs() { return *RoundTab; }
+  QPushButton& scoreCardButton() { return *ScoreCardButton; }
+  QPushButton& editPlayerButton() { return *EditTPlayer; }
+  QPushButton& editTeamButton() { return *EditTeamButton; }
+  QCheckBox& showTeamsBox() { return *ShowTeams; }
+  QPushButton& selectTrialButton() { return *SelectTrialButton; }
+  QPushButton& allTrialsButton() { return *AllTrialsButton; }
   TournamentSheet& sheet() { return sheet_; }
   SheetRows& rows() { return sheet_.rows(); }
   const SheetColumns& columns() const { return sheet_.columns(); }
+
+  // The work tab shown (WorkTab): the row buttons follow the active row on the sign-up and
+  // sheet tabs; drags from the roster and removal from the pop-up menu belong to the sign-up tab.
+  void setTab(int tab) { tab_ = tab; }
+  // The grid in the area, the round tabs in the row above it, the type-ahead box over it and
+  // the buttons on the bottom bar; gives the right edge of the round tabs, in twips.
+  double layOut(const PaneArea& area);
+  // "&Select Trial" shows on the sheet tab while the tournament has more than one trial.
+  void showSelectTrial();
 
   void LoadTournamentSheet();
   // No rows at all, so that nothing of a tournament no longer open is written back.
@@ -100,6 +126,16 @@ class SheetPane : public QObject {
 
  signals:
   void showTeamsChanged(bool shown);
+  void statusLineOutdated();
+  // A section of the status line (StatusLevelText's level) has a new text.
+  void statusSectionChanged(int level, const std::string& text);
+  // Golfers taken off the tournament, to be listed in the roster again.
+  void golfersReturned(const std::vector<long>& golfers);
+  // The round tabs changed, and with them the room they take.
+  void layoutNeeded();
+  // "Roster Info" asked for e-mail to the golfer in memory (0) or the selected players.
+  void emailAsked(int selectedPlayers);
+  void allTrialsAsked();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -111,9 +147,9 @@ class SheetPane : public QObject {
   // The next row below `row` that is no header or vacant place; the row stays when there is none.
   void MoveToNextPlayerRow(long row);
   void editRosterInfo(long row, long record);
-  bool buttonShown(const char* name) const;
-  // Clicks the bottom-bar button of that name when it is shown and enabled.
-  void pressButton(const char* name);
+  bool buttonShown(const QPushButton* button) const;
+  // Clicks the bottom-bar button when it is shown and enabled.
+  void pressButton(QPushButton* button);
   void tgrid_DblClick(long row);
   bool confirmMatchFilesRemoved();
   bool confirmRemoval();
@@ -123,27 +159,37 @@ class SheetPane : public QObject {
   void toggleLock(long row);
   void moveToRound(int clickedRound);
   void startDrag(platform::GridView& grid, long row, DragOrigin origin);
-  bool dragEvent(QWidget* target, QEvent* event);
+  // A drag event on one of the grids' drop surfaces.
+  bool dragEvent(QWidget& surface, bool onSheet, QEvent* event);
   void DragTimer_Timer();
 
-  KRMain& frame_;
+  QWidget* window_;  // the frame: parent of the dialogs and the pop-up menus
+  RosterPane& roster_;
   ProgramValues& program_;
   reports::DataColumnValues& values_;
+  shared::Working& progress_;
+  SignUpMarks& signUpMarks_;
   platform::GridModel tGrid_;
   std::unique_ptr<reports::GridClass> sheetView_;
   std::unique_ptr<SortWhat> sortWhat_;  // keeps its choice between uses
   platform::GridView* tgrid = nullptr;
-  QLineEdit* TSearchText = nullptr;
+  TypeAheadBox* TSearchText = nullptr;
   QTabBar* RoundTab = nullptr;
+  QPushButton* ScoreCardButton = nullptr;
+  QPushButton* EditTPlayer = nullptr;
+  QPushButton* EditTeamButton = nullptr;
+  QCheckBox* ShowTeams = nullptr;
+  QPushButton* SelectTrialButton = nullptr;
+  QPushButton* AllTrialsButton = nullptr;
+  int tab_ = 0;
   bool drawingTabs_ = false;
-  int collapsedRound_ = 0;
+  int collapsedRound_ = 0;  // the round of the first tab shown when earlier tabs are hidden
   QTimer DragTimer;
   QPoint dragPosition_;   // the last position of a drag over the sheet, in its viewport
-  long dragSourceRow_ = 0;  // the round of the first tab shown when earlier tabs are hidden
+  long dragSourceRow_ = 0;
   QMenu* MenuTPopup = nullptr;
   QMenu* MenuTPopup2 = nullptr;
   TournamentSheet sheet_;
-  std::string searchText_;
 };
 
 }  // namespace kr::main

@@ -3,7 +3,6 @@
 #include <QPushButton>
 
 #include "main/ProgramValues.h"
-#include "main/ui/KRMain.h"
 #include "main/ui/MGolfer.h"
 #include "main/ui/SheetPane.h"
 #include "main/ui/TGolfer.h"
@@ -13,29 +12,26 @@
 
 namespace kr::main {
 
-bool SheetPane::buttonShown(const char* name) const {
-  const auto* button = frame_.findChild<QPushButton*>(name);
-  return button && button->isVisibleTo(&frame_);
-}
+bool SheetPane::buttonShown(const QPushButton* button) const { return button->isVisibleTo(window_); }
 
 void SheetPane::EditTPlayer_Click() {
   const long active = tGrid_.ActiveRow();
   const std::vector<long> selected = tGrid_.selectedRows();
-  if (!buttonShown("EditTPlayer") || active < 1 || selected.empty()) return;
+  if (!buttonShown(EditTPlayer) || active < 1 || selected.empty()) return;
   std::vector<long> playerRows;
   for (long row : selected)
     if (rows().code(row) > 0) playerRows.push_back(row);
   if (playerRows.empty()) return;
 
   model::PlayerClass& player = program_.data->player();
-  ui::TGolfer editor(*program_.data, &frame_);
+  ui::TGolfer editor(*program_.data, window_);
   editor.SetNumberofPlayersSelected(static_cast<long>(playerRows.size()));
   for (std::size_t i = 0; i < playerRows.size(); ++i)
     editor.SetGolferRecordPt(static_cast<long>(i + 1), static_cast<std::int16_t>(rows().code(playerRows[i])));
   editor.exec();
   const std::string& action = editor.Action();
   if (action == "ScoreCard") {
-    if (auto* card = frame_.findChild<QPushButton*>("ScoreCardButton"); card && card->isEnabled()) card->click();
+    if (ScoreCardButton->isEnabled()) ScoreCardButton->click();
   } else if (action == "RosterInfo") {
     editRosterInfo(active, rows().code(playerRows.back()));
     MoveToNextPlayerRow(active);
@@ -70,7 +66,7 @@ void SheetPane::MEditRosterInfo_Click() {
 void SheetPane::editRosterInfo(long row, long record) {
   model::PlayerClass& player = program_.data->player();
   player.GetRecord(record, true);
-  ui::MGolfer editor(*program_.data, [this](int selected) { frame_.EmailPlayers(selected); }, &frame_);
+  ui::MGolfer editor(*program_.data, [this](int selected) { emit emailAsked(selected); }, window_);
   editor.SetNumberofPlayersSelected(1);
   editor.SetGolferRecordPt(1, static_cast<std::int16_t>(player.TourRosterRecordPointer()));
   editor.SetAction("Edit");
@@ -83,7 +79,7 @@ void SheetPane::EditTeamButton_Click() {
   const long active = tGrid_.ActiveRow();
   if (active < 1 || sheetRowKind(rows().code(active)) != SheetRowKind::TeamHeader) return;
   const int team = teamOfCode(rows().code(active));
-  ui::TTeam editor(*program_.data, &frame_);
+  ui::TTeam editor(*program_.data, window_);
   editor.SetTeamRecordPt(static_cast<std::int16_t>(team));
   editor.exec();
   sheet_.WriteTeamRow(active, team);

@@ -2,9 +2,10 @@
 
 #include <QFontMetrics>
 #include <QHeaderView>
-#include <QLineEdit>
+#include <QKeyEvent>
 #include <QStyle>
 
+#include "main/RosterGrid.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/Twips.h"
 
@@ -15,10 +16,34 @@ constexpr int kLeastCaptionRoomTwips = 742;
 
 }  // namespace
 
-void placeTypeAheadBox(platform::GridView& view, long nameCol, QLineEdit& box, const QWidget& frame) {
+TypeAheadBox::TypeAheadBox(const char* name, QWidget* parent) : QLineEdit(parent) { setObjectName(name); }
+
+bool TypeAheadBox::extend(int keyAscii) {
+  emit keyTyped();
+  if (!extendsSearch(keyAscii, searchText_.size())) {
+    clearSearch();
+    return false;
+  }
+  searchText_ += static_cast<char>(keyAscii);
+  setText(QString::fromStdString(searchText_));
+  return true;
+}
+
+void TypeAheadBox::clearSearch() {
+  searchText_.clear();
+  clear();
+}
+
+void TypeAheadBox::keyPressEvent(QKeyEvent* event) {
+  bool swallow = false;
+  emit keyDown(event->key(), &swallow);
+  if (!swallow && !event->text().isEmpty()) emit keyPress(event->text().at(0).unicode(), &swallow);
+}
+
+void TypeAheadBox::place(platform::GridView& view, long nameCol, const QWidget& frame) {
   const QRect cell = view.isVisibleTo(&frame) && nameCol > 0 ? view.columnHeaderRect(nameCol) : QRect();
   if (cell.isEmpty()) {
-    box.hide();
+    hide();
     return;
   }
   platform::GridModel& grid = view.grid();
@@ -40,10 +65,10 @@ void placeTypeAheadBox(platform::GridView& view, long nameCol, QLineEdit& box, c
   const int captionRight = cell.left() + margin + captionWidth;
   const int left = std::max(cell.left() + platform::twipsToPixels(kLeastCaptionRoomTwips), captionRight + 3);
   const int right = std::min(cell.right(), view.viewport()->geometry().right());
-  const QPoint topLeft = view.mapTo(box.parentWidget(), QPoint(left, cell.top()));
-  box.setGeometry(topLeft.x(), topLeft.y(), std::max(0, right - left), cell.height());
-  box.setVisible(right > left);
-  box.raise();
+  const QPoint topLeft = view.mapTo(parentWidget(), QPoint(left, cell.top()));
+  setGeometry(topLeft.x(), topLeft.y(), std::max(0, right - left), cell.height());
+  setVisible(right > left);
+  raise();
 }
 
 }  // namespace kr::main

@@ -376,6 +376,10 @@ QTableView* GridView::makeFrozenPane(const char* name) {
 
 GridView::~GridView() { grid_.setListener(nullptr); }
 
+std::vector<QWidget*> GridView::dropSurfaces() const {
+  return {viewport(), frozenCols_->viewport(), frozenRows_->viewport(), frozenCorner_->viewport()};
+}
+
 void GridView::setTextTipProvider(std::function<std::string(long, long)> provider) { tipProvider_ = std::move(provider); }
 
 void GridView::SetFontName(const std::string& name) {

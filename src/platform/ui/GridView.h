@@ -8,6 +8,7 @@
 #include <QTableView>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/grid/GridModel.h"
 
@@ -37,6 +38,10 @@ class GridView : public QTableView {
   // column's stays put while the rest scrolls); empty when the column is hidden, or scrolled
   // under the frozen columns or past the right edge.
   QRect columnHeaderRect(long col) const;
+  // The widgets a drag over the cells arrives at: the table's viewport and the viewports of the
+  // frozen panes laid over it. Whoever takes drops on the grid watches them all and lets them
+  // accept drops; a frozen column pane's rows lie level with the table's.
+  std::vector<QWidget*> dropSurfaces() const;
   // A cell of the scrolling part is brought out from under the frozen rows and columns.
   void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
 

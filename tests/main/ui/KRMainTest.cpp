@@ -40,6 +40,7 @@
 #include "main/ui/KrTestFolder.h"
 #include "main/ui/SheetPane.h"
 #include "main/ui/ToolBar.h"
+#include "main/ui/TypeAheadBox.h"
 #include "model/ui/GridSortWindow.h"
 #include "pairings/ui/Calxsome.h"
 #include "support/WaitFor.h"

@@ -168,6 +168,34 @@ TEST_F(PlayerEditorsTest, AddingAMemberProposesTheFirstFreeIdAndTheActiveRoster)
   EXPECT_EQ(added.Rosters(1), 1);
 }
 
+// A second running copy saves a member into the record this copy chose while "Roster Info" is
+// open: the new member goes into the next free record, and both members stay.
+TEST_F(PlayerEditorsTest, ANewMemberDoesNotOverwriteOneAnotherCopySavedMeanwhile) {
+  toTab(KRMain::kMembershipTab);
+  whenShown<ui::MGolfer>([&](ui::MGolfer& editor) {
+    {
+      model::DataContext other(folder_.data());
+      model::PlayerClass& player = other.player();
+      player.OpenRosterFile();
+      player.BlankPlayerRecord();
+      player.SetIDNum(90);
+      player.SetNameFirst("Oscar");
+      player.SetNameLast("Other");
+      player.SaveRecord(10, false);
+      player.CloseRosterFile();
+    }
+    control<QLineEdit>(editor, "IDNum")->setText("91");
+    control<QLineEdit>(editor, "FirstName")->setText("Eve");
+    control<QLineEdit>(editor, "LastName")->setText("Evans");
+    control<QPushButton>(editor, "OKButton")->click();
+  });
+  click("AddPlayer");
+  EXPECT_EQ(golfer(10).NameLF(), "Other, Oscar");
+  EXPECT_EQ(golfer(11).NameLF(), "Evans, Eve");
+  ASSERT_GT(rosterRow(11), 0);
+  EXPECT_EQ(window_->rosterGrid().ActiveRow(), rosterRow(11));
+}
+
 // A double click on a roster row, with real mouse events through whatever lies under the
 // pointer (the frozen column or the table), opens "Roster Info" for that member.
 TEST_F(PlayerEditorsTest, ADoubleClickOnARosterRowOpensItsRosterInfo) {

@@ -5,8 +5,10 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTableView>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -281,6 +283,40 @@ TEST_F(SheetPaneTest, DropsMoveWithinTheSheetAndSignUpFromTheRoster) {
   // Dropped on the roster grid it leaves the tournament.
   selectSheetRow(3);
   sheet().dropOnRoster(SheetPane::DragOrigin::Sheet);
+  EXPECT_EQ(codes(), (std::vector<long>{N, H1, V1, V1, H2, V2, V2}));
+  EXPECT_TRUE(rosterLists(4));
+}
+
+// The drags reach both grids' frozen columns (the sheet's first four of its default view, the
+// roster's drag icon on the sign-up tab) as real drag events, and are taken there as on the
+// columns to their right.
+TEST_F(SheetPaneTest, DropsOntoTheFrozenColumnsAreTaken) {
+  toSignUpTab();
+  const auto drop = [](platform::GridView& view, long row, const char* origin) {
+    auto* pane = view.findChild<QTableView*>("frozenCols");
+    EXPECT_GT(view.grid().ColsFrozen(), 0);
+    QMimeData data;
+    data.setData(SheetPane::kDragFormat, origin);
+    const long col = view.grid().ColsFrozen();
+    const QPoint at = pane->visualRect(pane->model()->index(static_cast<int>(row - 1), static_cast<int>(col - 1))).center();
+    QDragEnterEvent enter(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(pane->viewport(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDragMoveEvent move(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(pane->viewport(), &move);
+    EXPECT_TRUE(move.isAccepted());
+    QDropEvent dropped(QPointF(at), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(pane->viewport(), &dropped);
+    EXPECT_TRUE(dropped.isAccepted());
+  };
+  selectGolfers({4});
+  drop(sheet().view(), 5, "roster");
+  ASSERT_EQ(codes(), (std::vector<long>{N, H1, V1, V1, H2, 1, V2}));
+  dropFrom(6);
+  drop(sheet().view(), 2, "sheet");
+  EXPECT_EQ(codes(), (std::vector<long>{N, H1, 1, V1, H2, V2, V2}));
+  selectSheetRow(3);
+  drop(window_->rosterGridView(), 1, "sheet");
   EXPECT_EQ(codes(), (std::vector<long>{N, H1, V1, V1, H2, V2, V2}));
   EXPECT_TRUE(rosterLists(4));
 }

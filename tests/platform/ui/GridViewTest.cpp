@@ -11,10 +11,12 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <tuple>
 #include <vector>
 
@@ -375,6 +377,55 @@ TEST(GridViewFrozen, APressAndMoveInAFrozenPaneReportTheMoveLikeTheTable) {
   QMouseEvent release(QEvent::MouseButtonRelease, at, pane->viewport()->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
                       Qt::NoModifier);
   QApplication::sendEvent(pane->viewport(), &release);
+}
+
+// A drag over a frozen pane arrives at one of the grid's drop surfaces, where the pane's rows
+// lie level with the table's.
+TEST(GridViewFrozen, ADragOverAFrozenPaneArrivesAtADropSurface) {
+  GridModel grid{6, 40};
+  grid.SetColsFrozen(2);
+  GridView view(grid);
+  view.resize(400, 250);
+  view.show();
+  QApplication::processEvents();
+  view.verticalScrollBar()->setValue(10);
+  QApplication::processEvents();
+  auto* pane = view.findChild<QTableView*>("frozenCols");
+  ASSERT_NE(pane, nullptr);
+  const std::vector<QWidget*> surfaces = view.dropSurfaces();
+  EXPECT_EQ(surfaces.front(), view.viewport());
+  EXPECT_NE(std::find(surfaces.begin(), surfaces.end(), pane->viewport()), surfaces.end());
+
+  struct DropWatch : QObject {
+    std::vector<std::pair<QEvent::Type, QPoint>> seen;  // in the table's viewport
+    QWidget* table = nullptr;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      const QEvent::Type type = event->type();
+      if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) return false;
+      auto* drop = static_cast<QDropEvent*>(event);
+      auto* surface = static_cast<QWidget*>(watched);
+      seen.emplace_back(type, table->mapFromGlobal(surface->mapToGlobal(drop->position().toPoint())));
+      drop->acceptProposedAction();
+      return true;
+    }
+  } watch;
+  watch.table = view.viewport();
+  for (QWidget* surface : surfaces) {
+    surface->setAcceptDrops(true);  // as the sheet and the roster do
+    surface->installEventFilter(&watch);
+  }
+  const QPoint at = pane->visualRect(pane->model()->index(13, 1)).center();
+  QMimeData data;
+  data.setText("row");
+  QDragEnterEvent enter(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QDragMoveEvent move(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QDropEvent drop(QPointF(at), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+  for (QDropEvent* event : std::initializer_list<QDropEvent*>{&enter, &move, &drop}) {
+    QApplication::sendEvent(pane->viewport(), event);
+    EXPECT_TRUE(event->isAccepted());
+  }
+  ASSERT_EQ(watch.seen.size(), 3u);
+  for (const auto& [type, point] : watch.seen) EXPECT_EQ(view.rowAt(point.y()), 13);
 }
 
 namespace {
