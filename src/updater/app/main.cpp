@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
   kr::platform::setEventPump([] { QCoreApplication::processEvents(); });
 
   const std::filesystem::path programFolder = kr::platform::programFolder();
-  shared::AllProgramsClass fonts(programFolder);
+  kr::shared::AllProgramsClass fonts(programFolder);
   fonts.GetMasterRecord();
 
   kr::updater::Quorrel wizard(fonts, kr::platform::joinArguments(argc, argv), kr::updater::UpdateHost());
