@@ -562,6 +562,7 @@ TEST_F(KRMainRosterTest, CustomViewsLoadTheChosenViewIntoTheRosterGrid) {
   answerViews("Broken");
   QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(control<QComboBox>("ComboViews"), &press);
+  ASSERT_FALSE(prompter_.messages.empty());
   EXPECT_EQ(prompter_.messages.back().text, "This List View cannot be loaded, you may want to delete it and create a new one.");
   EXPECT_EQ(control<QComboBox>("ComboViews")->itemText(0), "View - ..Default View..");
 

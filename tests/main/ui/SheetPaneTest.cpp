@@ -385,6 +385,7 @@ TEST_F(SheetPaneTest, ACancelledTeamFlightWindowStillHasTheTournamentRecordSaved
     dialog.reject();
   });
   window_->menuItem("MFlightTeams")->trigger();
+  ASSERT_FALSE(prompter_.messages.empty());
   EXPECT_EQ(prompter_.messages.back().title, "CANCEL?");
   model::DataContext stored(folder_.data());
   stored.tournament().OpenTournamentControlFile(1);

@@ -162,7 +162,7 @@ TEST_F(BuilderTest, FontSampleClickOpensTheFontDialog) {
   QApplication::sendEvent(sample, &press);
   QApplication::sendEvent(sample, &release);
   EXPECT_EQ(prompter.fontRequests, 1);
-  EXPECT_EQ(window->layout().fonts[1], (LayoutFont{"DejaVu Serif", 12, 2}));
+  EXPECT_EQ(window->layout().fonts[1], (model::teamresults::LayoutFont{"DejaVu Serif", 12, 2}));
   EXPECT_EQ(sample->text(), "DejaVu Serif - 12\nItalic");
 }
 
