@@ -12,8 +12,9 @@ inline void readDcwThroughout(const std::filesystem::path& file) {
   using namespace kr::designer;
   const DcwRead read = readDcw(file);
   if (read.status != DcwStatus::Ok) return;
-  (void)documentHtmlPage(read.document, "page",
-                         [](const Picture& picture) { return EncodedPicture{"png", picture.bytes}; });
+  (void)documentHtmlPage(read.document, "page", [](const Picture& picture) {
+    return EncodedPicture{"png", picture.bytes};
+  });
   if (writeDcw(file, read.document) == DcwWrite::Ok) (void)readDcw(file);
 }
 

@@ -15,12 +15,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace kr::shared;
   static const std::filesystem::path file =
       std::filesystem::temp_directory_path() / ("kr-fuzz-import-" + std::to_string(::getpid()));
-  std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                                static_cast<std::streamsize>(size));
+  std::ofstream(file, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   for (const char delimiter : kDelimiterCharacters)
     for (int qualifier = 0; qualifier < 3; ++qualifier) {
       const ParseResult result = parseDelimitedFile(file, {delimiter, qualifierCharacter(qualifier), 1});
-      for (long row = 0; row < result.table.rowCount(); ++row) (void)result.table.cell(row, result.table.cellCount(row) - 1);
+      for (long row = 0; row < result.table.rowCount(); ++row)
+        (void)result.table.cell(row, result.table.cellCount(row) - 1);
     }
   (void)filePreview(file, 2);
   const ImportSettings settings = readImportSettings(file);

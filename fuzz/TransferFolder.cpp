@@ -41,8 +41,8 @@ void buildFolder(ProgramFolder& folder) {
     eventPlay(player, 2, 1, 39);
   }
   writeFile(folder.pndata() / "00121.PP8", joined(players));
-  writeFile(folder.pndata() / "0012.PS8",
-            joined({leaguePlayer({.id = 3, .first = "Cy", .last = "Cedar"}), leaguePlayer({.first = "No", .last = "Id"})}));
+  writeFile(folder.pndata() / "0012.PS8", joined({leaguePlayer({.id = 3, .first = "Cy", .last = "Cedar"}),
+                                                  leaguePlayer({.first = "No", .last = "Id"})}));
   writeFile(folder.pndata() / "00121.PT8", leagueTeam(1, 1, 1, 2).bytes);
   writeFile(folder.pndata() / "00121.PE8", joined({leagueEvent(46146), leagueEvent(46153), leagueEvent(46160)}));
   folder.roster({{.id = 1, .first = "Ann", .last = "Alder", .handicap = 12.5F, .sex = 1},

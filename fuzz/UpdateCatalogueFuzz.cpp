@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   kr::platform::GridModel grid;
   std::vector<DownloadEntry> downloads;
   // Every other program file counts as installed, at a version taken from its name.
-  const InstalledVersionReader installed = [](const std::string& programFile, std::string&) -> std::optional<std::string> {
+  const InstalledVersionReader installed = [](const std::string& programFile,
+                                              std::string&) -> std::optional<std::string> {
     if (programFile.size() % 2 == 0) return std::string();
     return programFile.substr(0, 12);
   };

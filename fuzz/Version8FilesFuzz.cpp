@@ -65,7 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const kr::fuzz::ChosenInput input = kr::fuzz::chooseInput(data, size, oldFolder().size());
   auto chosen = oldFolder().begin();
   std::advance(chosen, static_cast<std::ptrdiff_t>(input.choice));
-  for (const auto& [name, bytes] : oldFolder()) kr::fuzz::writeBytes(folder / name, name == chosen->first ? input.content : bytes);
+  for (const auto& [name, bytes] : oldFolder())
+    kr::fuzz::writeBytes(folder / name, name == chosen->first ? input.content : bytes);
   kr::converter::Convert80to90Format(folder, [](const std::string&) {}).run();
   readConverted(folder);
   return 0;

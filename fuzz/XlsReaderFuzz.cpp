@@ -31,7 +31,7 @@ std::string readInChild(const std::filesystem::path& file) {
   if (pid == 0) {
     ::close(pipeEnds[0]);
     const int quiet = ::open("/dev/null", O_WRONLY);
-    ::dup2(quiet, 2);  // the library's crash reports are expected here
+    ::dup2(quiet, 2);                         // the library's crash reports are expected here
     __sanitizer_set_death_callback(nullptr);  // and are no finding of the fuzzer's
     ::alarm(5);
     const kr::sheeteditor::XlsFileRead read = kr::sheeteditor::readWithLibrary(file);

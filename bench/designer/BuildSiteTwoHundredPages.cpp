@@ -47,12 +47,18 @@ class Host : public SiteBuildHost {
 
  private:
   PageLink run(std::string_view type, int action, std::string_view id, long item) {
-    if (type == "ANNOUNCEMENT") actions_.AnnouncementPageAction(action, id);
-    else if (type == "TABLE") actions_.TablePageAction(action, id);
-    else if (type == "LIST") actions_.ListPageAction(action, id, item);
-    else if (type == "LINK") return actions_.LinkPageAction(action, id);
-    else if (type == "SPREADSHEET" && action == 2) buildSheetPageOfRecord(site_, id, SheetBody::Grid);
-    else if (type == "HTML" && action == 2) copyHtmlPageFiles(siteFoldersOfDataFolder(site_.DataPath()), id);
+    if (type == "ANNOUNCEMENT")
+      actions_.AnnouncementPageAction(action, id);
+    else if (type == "TABLE")
+      actions_.TablePageAction(action, id);
+    else if (type == "LIST")
+      actions_.ListPageAction(action, id, item);
+    else if (type == "LINK")
+      return actions_.LinkPageAction(action, id);
+    else if (type == "SPREADSHEET" && action == 2)
+      buildSheetPageOfRecord(site_, id, SheetBody::Grid);
+    else if (type == "HTML" && action == 2)
+      copyHtmlPageFiles(siteFoldersOfDataFolder(site_.DataPath()), id);
     return {};
   }
   WebSiteXML& site_;
@@ -94,12 +100,16 @@ void BM_BuildSiteTwoHundredPages(benchmark::State& state) {
     if (type == "HTML") std::ofstream(folders.data / (id + ".htm")) << "<p>page " << i << "</p>";
     if (type == "TABLE" || type == "ANNOUNCEMENT") {
       site.OpenPage(id);
-      if (type == "TABLE") actions.TablePageAction(0, id);
-      else actions.AnnouncementPageAction(0, id);
+      if (type == "TABLE")
+        actions.TablePageAction(0, id);
+      else
+        actions.AnnouncementPageAction(0, id);
       for (long row = 6; row <= 40; row += 2) grid.SetText(3, row, "cell " + std::to_string(row));
       grid.SetText(1, 5, "text");
-      if (type == "TABLE") actions.TablePageAction(1, id);
-      else actions.AnnouncementPageAction(1, id);
+      if (type == "TABLE")
+        actions.TablePageAction(1, id);
+      else
+        actions.AnnouncementPageAction(1, id);
     }
   }
   site.SaveWebSiteFile();

@@ -18,8 +18,10 @@ std::string pageWithAddresses(double megabytes, int addresses) {
   while (page.size() < size) {
     const std::size_t next = page.size() + every;
     while (page.size() + filler.size() < next) page += filler;
-    if (n < addresses) page += "<p>Write to member" + std::to_string(n++) + "@club.org today.</p>\r\n";
-    else page += filler;
+    if (n < addresses)
+      page += "<p>Write to member" + std::to_string(n++) + "@club.org today.</p>\r\n";
+    else
+      page += filler;
   }
   return page;
 }

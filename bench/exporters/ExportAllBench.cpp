@@ -28,7 +28,8 @@ constexpr long kGolfers = 5000;
 constexpr long kRosters = 20;
 
 template <class Record>
-void writeRecords(const fs::path& file, long count, const std::function<void(kr::platform::RecordBuffer&, long)>& fill) {
+void writeRecords(const fs::path& file, long count,
+                  const std::function<void(kr::platform::RecordBuffer&, long)>& fill) {
   std::ofstream out(file, std::ios::binary);
   kr::platform::RecordBuffer record(Record::layout());
   for (long n = 1; n <= count; ++n) {

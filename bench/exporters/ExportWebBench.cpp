@@ -25,11 +25,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using kr::model::records::CourseRecord;
+using kr::platform::RecordBuffer;
 using kr::services::AVGolferRecord;
 using kr::services::AVRosterHeaderRecord;
 using kr::services::AVScoreEntry;
 using kr::services::AVScoreListRecord;
-using kr::platform::RecordBuffer;
 
 constexpr int kRosters = 10;
 constexpr int kGolfers = 500;

@@ -38,7 +38,8 @@ class PurgeFolder {
       player.TourOpenTournamentFile(t);
       for (long i = 1; i <= kPlayersEach; ++i) {
         player.TourBlankPlayerRecord();
-        const long golfer = i <= kDeleted / 2 / kTournaments ? 2 * ((t - 1) * (kDeleted / 2 / kTournaments) + i) : onRoster(random);
+        const long golfer =
+            i <= kDeleted / 2 / kTournaments ? 2 * ((t - 1) * (kDeleted / 2 / kTournaments) + i) : onRoster(random);
         player.SetTourRosterRecordPointer(static_cast<int>(golfer));
         player.SaveRecord(i, true);
       }

@@ -40,8 +40,10 @@ void BM_ParseIntoMapping(benchmark::State& state) {
     for (long r = 0; r < kRows; ++r) {
       for (int c = 0; c < kColumns; ++c) {
         if (c) out << ',';
-        if (c % 2 == 0) out << "\"N " << r % 997 << "\"";
-        else out << r % 100 << '.' << c;
+        if (c % 2 == 0)
+          out << "\"N " << r % 997 << "\"";
+        else
+          out << r % 100 << '.' << c;
       }
       out << "\r\n";
     }

@@ -44,6 +44,4 @@ BENCHMARK(BM_PrintListToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  return kr::bench::runQtBenchmarks(argc, argv);
-}
+int main(int argc, char** argv) { return kr::bench::runQtBenchmarks(argc, argv); }

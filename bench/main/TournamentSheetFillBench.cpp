@@ -15,11 +15,10 @@
 
 namespace {
 
-const char* const kViewKeys[] = {
-    "TLockFlag0",   "IDNum",        "LFName",        "TTeamNumber0",    "TFlight0",
-    "TTourHandicap0", "TGrossHandicap0", "TGrossTotal1", "TGrossTotal2",  "TGrossTotal3",
-    "TGrossTotal4", "TGrossTotal5", "TNetTotal0",    "TPointsTotal0",   "XTotalGross",
-    "XTotalNet",    "TTeeTime0",    "TStartHole0",   "TCourse0",        "TPutts0"};
+const char* const kViewKeys[] = {"TLockFlag0",     "IDNum",           "LFName",       "TTeamNumber0",  "TFlight0",
+                                 "TTourHandicap0", "TGrossHandicap0", "TGrossTotal1", "TGrossTotal2",  "TGrossTotal3",
+                                 "TGrossTotal4",   "TGrossTotal5",    "TNetTotal0",   "TPointsTotal0", "XTotalGross",
+                                 "XTotalNet",      "TTeeTime0",       "TStartHole0",  "TCourse0",      "TPutts0"};
 
 struct Sheet {
   explicit Sheet(int teams, int players) : tournament(players) {

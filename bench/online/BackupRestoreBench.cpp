@@ -60,7 +60,8 @@ struct Setup {
     shared::OpenConfigFiles("", {});
     writeDataFolder(folder / "KRdata", megabytes);
     fs::create_directories(folder / "bin");
-    std::ofstream(folder / "bin" / "kr", std::ios::binary) << "KRProduct" << "Version=2012.00.0000" << '\0';
+    std::ofstream(folder / "bin" / "kr", std::ios::binary) << "KRProduct"
+                                                           << "Version=2012.00.0000" << '\0';
     fs::create_directories(folder / "backups");
     http = std::make_unique<services::HTTPServices>(folder.path());
   }

@@ -21,10 +21,10 @@ namespace {
 namespace fs = std::filesystem;
 using namespace kr;
 
-constexpr const char* kBodyFields[] = {"FIRSTNAME", "LASTNAME",   "IDNUM",      "SEX",        "EMAIL",
-                                       "HOMEADDRESS1", "HOMEADDRESS2", "HOMEPHONE", "WORKPHONE", "INDEX",
-                                       "HANDICAP", "FLIGHT",     "GROUP",      "DUEDATE",    "DUEAMOUNT",
-                                       "MISCTEXT1", "MISCTEXT2", "MISCNUMBER1", "COMMENTS",  "EVENTSCORE"};
+constexpr const char* kBodyFields[] = {"FIRSTNAME",    "LASTNAME",     "IDNUM",       "SEX",       "EMAIL",
+                                       "HOMEADDRESS1", "HOMEADDRESS2", "HOMEPHONE",   "WORKPHONE", "INDEX",
+                                       "HANDICAP",     "FLIGHT",       "GROUP",       "DUEDATE",   "DUEAMOUNT",
+                                       "MISCTEXT1",    "MISCTEXT2",    "MISCNUMBER1", "COMMENTS",  "EVENTSCORE"};
 
 std::string guidOf(long n) {
   char text[33];
@@ -56,15 +56,29 @@ fs::path writeRoster(long players) {
     const std::string guid = guidOf(n);
     roster.PlayerAddToRoster(guid, std::to_string(n), "Player" + std::to_string(n) + ", Pat");
     player.NewFile(guid);
-    const std::pair<const char*, std::string> values[] = {
-        {"firstname", "Pat"}, {"lastname", "Player" + std::to_string(n)}, {"idnum", std::to_string(n)},
-        {"sex", "M"}, {"email", "p" + std::to_string(n) + "@club.example"}, {"emailflag", "Y"},
-        {"homead1", "12 Fairway Road"}, {"homead2", "Pinewood"}, {"homephone", "555-0100"},
-        {"workphone", "555-0199"}, {"index", "12.4"}, {"handicap", "14"}, {"flight", "B"}, {"group", "Tue"},
-        {"duedate", "20120309000000"}, {"dueamount", "45.00"}, {"misctext1", "Member"}, {"misctext2", "Cart"},
-        {"miscnumber1", "3"}, {"comments", "Plays most weekends"}};
+    const std::pair<const char*, std::string> values[] = {{"firstname", "Pat"},
+                                                          {"lastname", "Player" + std::to_string(n)},
+                                                          {"idnum", std::to_string(n)},
+                                                          {"sex", "M"},
+                                                          {"email", "p" + std::to_string(n) + "@club.example"},
+                                                          {"emailflag", "Y"},
+                                                          {"homead1", "12 Fairway Road"},
+                                                          {"homead2", "Pinewood"},
+                                                          {"homephone", "555-0100"},
+                                                          {"workphone", "555-0199"},
+                                                          {"index", "12.4"},
+                                                          {"handicap", "14"},
+                                                          {"flight", "B"},
+                                                          {"group", "Tue"},
+                                                          {"duedate", "20120309000000"},
+                                                          {"dueamount", "45.00"},
+                                                          {"misctext1", "Member"},
+                                                          {"misctext2", "Cart"},
+                                                          {"miscnumber1", "3"},
+                                                          {"comments", "Plays most weekends"}};
     for (const auto& [element, value] : values) player.Setdata("*", element, 0, value);
-    player.SetdataXML("*", 2, "<events><event id=\"6\"><score>80</score></event><event id=\"7\"><score>71</score></event></events>");
+    player.SetdataXML(
+        "*", 2, "<events><event id=\"6\"><score>80</score></event><event id=\"7\"><score>71</score></event></events>");
     player.SaveOpenedFile();
   }
   roster.SaveOpenedFile();

@@ -23,11 +23,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using kr::model::records::CourseRecord;
+using kr::platform::RecordBuffer;
 using kr::services::AVGolferRecord;
 using kr::services::AVRosterHeaderRecord;
 using kr::services::AVScoreEntry;
 using kr::services::AVScoreListRecord;
-using kr::platform::RecordBuffer;
 
 constexpr int kGolfers = 2000;
 constexpr int kCourses = 40;
@@ -35,7 +35,8 @@ constexpr int kTransactions = 1000;
 
 class Folder {
  public:
-  explicit Folder(int scoresEach) : home_(fs::temp_directory_path() / ("kr-bench-" + std::to_string(std::random_device{}()))) {
+  explicit Folder(int scoresEach)
+      : home_(fs::temp_directory_path() / ("kr-bench-" + std::to_string(std::random_device{}()))) {
     fs::create_directories(avdata());
     fs::create_directories(xml());
     std::ofstream courses(avdata() / "AVcrs.dat", std::ios::binary);

@@ -61,8 +61,8 @@ void UpLoadFileBig_300MB(benchmark::State& state) {
   http.InitializeHTTP();
   const long before = bench::peakKilobytes();
   for (auto _ : state) {
-    const std::string result =
-        http.UpLoadFileBig("127.0.0.1", "/WebServices/UploadZippedFile.aspx", "00123\\backup", "KRDATA.ZIP", file, "Upload");
+    const std::string result = http.UpLoadFileBig("127.0.0.1", "/WebServices/UploadZippedFile.aspx", "00123\\backup",
+                                                  "KRDATA.ZIP", file, "Upload");
     if (result != "OK") state.SkipWithError("upload failed");
   }
   const long grown = bench::peakKilobytes() - before;

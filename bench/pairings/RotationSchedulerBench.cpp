@@ -100,7 +100,8 @@ void BM_IterationsPerSecond(benchmark::State& state) {
     auto candidate = search.buildCandidate();
     search.offer(std::move(*candidate), ++k);
   }
-  state.counters["iterations_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["iterations_per_s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_IterationsPerSecond)->Args({16, 5})->Args({32, 10})->Args({100, 24})->Unit(benchmark::kMillisecond);
 

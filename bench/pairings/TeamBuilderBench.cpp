@@ -36,16 +36,20 @@ TeamWork field(int players, int perTeam, bool blankNames) {
 
 // Args: players, players per team, blank last names, balancing on.
 void BM_TeamBuilderTrial(benchmark::State& state) {
-  const PairingPriorities all{.spouses = true, .groups = true, .gender = true, .cart = true, .flights = true,
-                              .flightMode = 0, .handicaps = state.range(3) != 0};
+  const PairingPriorities all{.spouses = true,
+                              .groups = true,
+                              .gender = true,
+                              .cart = true,
+                              .flights = true,
+                              .flightMode = 0,
+                              .handicaps = state.range(3) != 0};
   for (auto _ : state) {
     TeamWork work = field(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), state.range(2) != 0);
     RandomSource random(3);
     for (int k = 1; k <= kMaxTrials; ++k) buildTrial(work, all, k, random);
   }
-  state.counters["s_per_trial"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * kMaxTrials, benchmark::Counter::kIsRate |
-                                                                                  benchmark::Counter::kInvert);
+  state.counters["s_per_trial"] = benchmark::Counter(static_cast<double>(state.iterations()) * kMaxTrials,
+                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_TeamBuilderTrial)
     ->ArgsProduct({{200, 400}, {4}, {0}, {0, 1}})

@@ -25,16 +25,17 @@ using kr::reports::GridClass;
 // three more of the round: 30 columns. With two golfers a row the first 15 repeat.
 std::vector<std::string> layoutKeys(int golfersPerRow) {
   std::vector<std::string> keys = {"Position", "LFName", "TFlight0", "TTourHandicap0"};
-  for (int h = 1; h <= 18; ++h) keys.push_back("THoleGrossScore" + std::string(h < 10 ? "0" : "") + std::to_string(h) + "0");
+  for (int h = 1; h <= 18; ++h)
+    keys.push_back("THoleGrossScore" + std::string(h < 10 ? "0" : "") + std::to_string(h) + "0");
   for (const char* key : {"TGrossFrontTotal0", "TGrossBackTotal0", "TGrossTotal0", "TNetTotal0", "TPointsTotal0",
                           "TAdjGrossTotal0", "TTeamNumber0", "TGroupNumber0"}) {
     keys.push_back(key);
   }
   if (golfersPerRow == 1) return keys;
-  std::vector<std::string> block = {"Position", "LFName", "TFlight0", "TTourHandicap0", "TGrossFrontTotal0",
-                                    "TGrossBackTotal0", "TGrossTotal0", "TNetTotal0", "TPointsTotal0",
-                                    "TAdjGrossTotal0", "TTeamNumber0", "TGroupNumber0", "TGrossTotal1",
-                                    "TGrossTotal2", "TGrossTotal3"};
+  std::vector<std::string> block = {"Position",          "LFName",           "TFlight0",     "TTourHandicap0",
+                                    "TGrossFrontTotal0", "TGrossBackTotal0", "TGrossTotal0", "TNetTotal0",
+                                    "TPointsTotal0",     "TAdjGrossTotal0",  "TTeamNumber0", "TGroupNumber0",
+                                    "TGrossTotal1",      "TGrossTotal2",     "TGrossTotal3"};
   std::vector<std::string> twoBlocks = block;
   twoBlocks.insert(twoBlocks.end(), block.begin(), block.end());
   return twoBlocks;

@@ -3,7 +3,6 @@
 // run from the options' OK to FinishReportView: 200 teams make 800 labels and 800 signs.
 #include <benchmark/benchmark.h>
 
-
 #include "reports/ReportViewerBench.h"
 #include "reports/standard/stock/CartSigns.h"
 #include "reports/standard/stock/TeamPairingReports.h"

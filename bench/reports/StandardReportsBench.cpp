@@ -80,7 +80,8 @@ void BM_MatchPlayReport(benchmark::State& state) {
   Bench bench(static_cast<int>(players));
   std::vector<kr::model::IndividualMatch> individual;
   for (long i = 1; i <= players; ++i)
-    for (long j = i + 1; j <= players; ++j) individual.push_back({i, static_cast<float>(i % 9), j, static_cast<float>(j % 7)});
+    for (long j = i + 1; j <= players; ++j)
+      individual.push_back({i, static_cast<float>(i % 9), j, static_cast<float>(j % 7)});
   std::vector<kr::model::TeamMatch> teams;
   for (long m = 0; m < 25; ++m) {
     const long a = 4 * m % players + 1;

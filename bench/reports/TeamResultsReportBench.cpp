@@ -48,15 +48,15 @@ void BM_CustomTeamResultsFiveRounds(benchmark::State& state) {
   kr::reports::OptionValues& c = options.controls;
   c.setNumber("T1List(0)", 0);
   c.setNumber("T1List(1)", 4);
-  c.setNumber("T1Check(2)", 1);  // players
-  c.setNumber("T1Check(3)", 1);  // their scores
-  c.setNumber("T1List(3)", 2);   // gross and net totals
+  c.setNumber("T1Check(2)", 1);    // players
+  c.setNumber("T1Check(3)", 1);    // their scores
+  c.setNumber("T1List(3)", 2);     // gross and net totals
   c.select("T1Option1(1)", true);  // hole by hole
   c.select("T1Option1(0)", false);
   c.setNumber("T1Check(9)", 1);  // highlighting
   c.setNumber("T1List(2)", 2);   // team scores and points
   options.sortKeys[0] = {static_cast<std::int16_t>(kr::model::teamresults::roundsTotalColumn(5) +
-                                                  kr::model::teamresults::kTeamScoreOffset),
+                                                   kr::model::teamresults::kTeamScoreOffset),
                          -1};
   for (auto _ : state) {
     bench.viewer.fields().layoutName = "BestBall";

@@ -13,11 +13,26 @@
 
 namespace {
 
-const char* const kViewKeys[] = {
-    "LFName",         "IDNum",          "TTourHandicap0",     "TFlight0",           "TTeamNumber0",
-    "TGrossTotal1",   "TGrossTotal2",   "TGrossTotal3",       "TGrossTotal4",       "TGrossTotal5",
-    "TNetTotal0",     "TPointsTotal0",  "XTotalGross",        "XTotalNet",          "XTotalGrossPoints",
-    "XTotalNetPoints", "TieBreakUSGAGross0", "TieBreakUSGANet0", "TieBreak1to18Gross0", "TieBreak18to1Net0"};
+const char* const kViewKeys[] = {"LFName",
+                                 "IDNum",
+                                 "TTourHandicap0",
+                                 "TFlight0",
+                                 "TTeamNumber0",
+                                 "TGrossTotal1",
+                                 "TGrossTotal2",
+                                 "TGrossTotal3",
+                                 "TGrossTotal4",
+                                 "TGrossTotal5",
+                                 "TNetTotal0",
+                                 "TPointsTotal0",
+                                 "XTotalGross",
+                                 "XTotalNet",
+                                 "XTotalGrossPoints",
+                                 "XTotalNetPoints",
+                                 "TieBreakUSGAGross0",
+                                 "TieBreakUSGANet0",
+                                 "TieBreak1to18Gross0",
+                                 "TieBreak18to1Net0"};
 
 // The sheet's view: the keys above from column 2 on (column 1 belongs to the main window).
 void setUpView(kr::reports::GridClass& view) {

@@ -59,7 +59,8 @@ inline void writeHandicapClub(const std::filesystem::path& avdata) {
 // avdata/, removed afterwards; keep and restore put a file back between runs.
 class ClubFolder {
  public:
-  ClubFolder() : folder_(std::filesystem::temp_directory_path() / ("kr-bench-" + std::to_string(std::random_device{}()))) {
+  ClubFolder()
+      : folder_(std::filesystem::temp_directory_path() / ("kr-bench-" + std::to_string(std::random_device{}()))) {
     for (const char* f : {"krdata", "avdata", "pndata"}) std::filesystem::create_directories(folder_ / f);
     writeHandicapClub(folder_ / "avdata");
   }

@@ -121,7 +121,8 @@ void PNtoKRLeagueGolfersIntoTheMainProgram(benchmark::State& state) {
       if (r >= 10) {
         player.SetIDNum(r);
         const long league = r / 2;
-        player.SetNameLast(r % 2 == 0 && league <= kLeagueGolfers ? "Player" + std::to_string(league) : "Member" + std::to_string(r));
+        player.SetNameLast(r % 2 == 0 && league <= kLeagueGolfers ? "Player" + std::to_string(league)
+                                                                  : "Member" + std::to_string(r));
         player.SetNameFirst(r % 2 == 0 && league <= kLeagueGolfers ? "League" + std::to_string(league) : "Some");
       }
       player.SaveRecord(r, false);

@@ -80,9 +80,8 @@ void CheckDownloadInstall_50Products_20Files(benchmark::State& state) {
   std::vector<std::string> digests;
   for (int file = 0; file < kFiles; ++file) digests.push_back(platform::sha256Hex(fileBytes(file)));
   const bench::StandInChild standIn([&digests](standin::StandInServer& server) {
-    server.route("/infofromweb/updates.txt", [](const standin::Request& request) {
-      return standin::Reply::text(200, catalogue(request.host));
-    });
+    server.route("/infofromweb/updates.txt",
+                 [](const standin::Request& request) { return standin::Reply::text(200, catalogue(request.host)); });
     server.route("/p0/files.txt", [&digests](const standin::Request& request) {
       return standin::Reply::text(200, fileList(request.host, digests));
     });
@@ -106,7 +105,8 @@ void CheckDownloadInstall_50Products_20Files(benchmark::State& state) {
     fs::remove_all(home / "templates");
     timer.last = Clock::now();
     state.ResumeTiming();
-    if (!steps.CheckForUpdates({120, 0, 1, "", true, ""}) || steps.downloadList().size() != 1 || !steps.DownloadUpdates())
+    if (!steps.CheckForUpdates({120, 0, 1, "", true, ""}) || steps.downloadList().size() != 1 ||
+        !steps.DownloadUpdates())
       state.SkipWithError("the update did not run through");
     timer.serve();
   }

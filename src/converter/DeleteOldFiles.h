@@ -38,7 +38,7 @@ inline constexpr std::array<OldFilePattern, 15> kOldFilePatterns{{
 }};
 
 struct OldFilesAside {
-  std::filesystem::path folder;  // does not exist when nothing matched
+  std::filesystem::path folder;                           // does not exist when nothing matched
   std::vector<model::DataContext::FileProblem> notMoved;  // each file that stayed, and why
 };
 

@@ -11,14 +11,10 @@ namespace kr::converter {
 
 std::string preferredTimeName(int oldCode) {
   switch (oldCode) {
-    case 2:
-      return "Early";
-    case 3:
-      return "Middle";
-    case 4:
-      return "Late";
-    default:
-      return "None";
+    case 2: return "Early";
+    case 3: return "Middle";
+    case 4: return "Late";
+    default: return "None";
   }
 }
 

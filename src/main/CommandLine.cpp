@@ -22,8 +22,6 @@ CommandLine parseCommandLine(std::string_view text) {
   return line;
 }
 
-bool isUsableSheetName(std::string_view sheetName) {
-  return sheetName.empty() || platform::isSafeFileName(sheetName);
-}
+bool isUsableSheetName(std::string_view sheetName) { return sheetName.empty() || platform::isSafeFileName(sheetName); }
 
 }  // namespace kr::main

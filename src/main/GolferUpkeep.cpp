@@ -9,9 +9,7 @@
 namespace kr::main {
 namespace {
 
-bool isDeletedGolfer(const model::PlayerClass& player) {
-  return player.idNumber() < 0;
-}
+bool isDeletedGolfer(const model::PlayerClass& player) { return player.idNumber() < 0; }
 
 // Marks each golfer record a player of the given tournaments points to.
 std::vector<bool> golfersInTournaments(model::PlayerClass& player, std::span<const long> tournaments, long golfers) {

@@ -23,7 +23,9 @@ std::vector<RosterRow> rosterListRows(model::ProgramClass& program) {
   for (long n = 1; n <= records; ++n) {
     program.GetRosterRecord(n);
     if (!program.IsRosterActive()) continue;
-    rows.push_back({n, program.ClubName(), {program.ClubAddress(1), program.ClubAddress(2), program.ClubAddress(3)},
+    rows.push_back({n,
+                    program.ClubName(),
+                    {program.ClubAddress(1), program.ClubAddress(2), program.ClubAddress(3)},
                     program.ClubPhone()});
   }
   std::stable_sort(rows.begin(), rows.end(),
@@ -42,7 +44,8 @@ std::vector<bool> rostersInUse(model::ProgramClass& program) {
 }
 
 void storeRoster(model::ProgramClass& program, const RosterRow& row) {
-  const bool existing = row.key <= program.RosterListFileLength() && (program.GetRosterRecord(row.key), program.IsRosterActive());
+  const bool existing =
+      row.key <= program.RosterListFileLength() && (program.GetRosterRecord(row.key), program.IsRosterActive());
   if (!existing) program.blankRosterRecord();
   program.SetIsRosterActive(true);
   program.SetClubName(row.name);

@@ -14,7 +14,17 @@ namespace kr::main {
 
 namespace {
 
-enum Item { kTeamOn, kIndexHandicap, kPlayerFlight, kTeeGroup, kGroupText, kCart, kReportFlags, kPreferredTime, kTeamFlight };
+enum Item {
+  kTeamOn,
+  kIndexHandicap,
+  kPlayerFlight,
+  kTeeGroup,
+  kGroupText,
+  kCart,
+  kReportFlags,
+  kPreferredTime,
+  kTeamFlight
+};
 
 }  // namespace
 

@@ -14,8 +14,8 @@ namespace kr::main {
 inline constexpr const char* kRoundCopyFile = "RndtoRnd.K9D";
 inline constexpr int kRoundCopyItemCount = 9;
 inline constexpr const char* kRoundCopyItems[kRoundCopyItemCount] = {
-    "Team On",     "Index\\Handicap", "Player's Flight",    "Tee Group",     "Group Text",
-    "Reserve Cart", "Report Flags",  "Preferred Tee Time", "Team's Flight",
+    "Team On",      "Index\\Handicap", "Player's Flight",    "Tee Group",     "Group Text",
+    "Reserve Cart", "Report Flags",    "Preferred Tee Time", "Team's Flight",
 };
 using RoundCopyTicks = std::array<bool, kRoundCopyItemCount>;
 

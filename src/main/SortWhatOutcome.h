@@ -9,7 +9,7 @@ namespace kr::main {
 enum class SortChoice { Teams = 0, PlayersOnTeams = 1, PlayersOnly = 2 };
 
 struct SortWhatOutcome {
-  std::string action;        // "OKT", "OKPT", "OKP" or empty
+  std::string action;           // "OKT", "OKPT", "OKP" or empty
   bool storeTeamKeys = false;   // TeamSheetColumnSorted and ...How
   bool storeSheetKeys = false;  // SheetColumnSorted and ...How
 };

@@ -54,11 +54,11 @@ StartPageCommand startPageCommand(std::string_view word) {
     StartPageCommand command;
   };
   static constexpr Entry kWords[] = {
-      {"membership", {StartPageAction::SelectTab, 0}},  {"active", {StartPageAction::SelectTab, 1}},
-      {"parameters", {StartPageAction::SelectTab, 2}},  {"signup", {StartPageAction::SelectTab, 3}},
-      {"sheet", {StartPageAction::SelectTab, 4}},       {"build", {StartPageAction::OpenCustomerPanel}},
+      {"membership", {StartPageAction::SelectTab, 0}},   {"active", {StartPageAction::SelectTab, 1}},
+      {"parameters", {StartPageAction::SelectTab, 2}},   {"signup", {StartPageAction::SelectTab, 3}},
+      {"sheet", {StartPageAction::SelectTab, 4}},        {"build", {StartPageAction::OpenCustomerPanel}},
       {"publish", {StartPageAction::OpenCustomerPanel}}, {"view", {StartPageAction::OpenCustomerPanel}},
-      {"quorrel", {StartPageAction::StartUpdater}},     {"help", {StartPageAction::OpenHelp}},
+      {"quorrel", {StartPageAction::StartUpdater}},      {"help", {StartPageAction::OpenHelp}},
   };
   for (const Entry& entry : kWords)
     if (platform::EqualsText(word, entry.word)) return entry.command;

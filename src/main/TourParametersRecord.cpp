@@ -31,7 +31,8 @@ TourParameterValues readParameters(model::TournamentClass& t) {
   v.teamHandicapPercent = t.teamHandicapPercentNumber();
   v.pointQuotaFromHandicap = platform::Val(t.PointQuotaFromHandicap());
   v.pointQuotaOption = t.PointQuotaOption();
-  for (int j = 0; j < 9; ++j) v.points[static_cast<std::size_t>(j)] = static_cast<int>(platform::Val(t.PointsGiven(j - 4)));
+  for (int j = 0; j < 9; ++j)
+    v.points[static_cast<std::size_t>(j)] = static_cast<int>(platform::Val(t.PointsGiven(j - 4)));
   v.positionOption = t.PositionOption();
   v.teamNamesPattern = t.TeamNamesMat();
   for (int r = 1; r <= TournamentRecord::kRounds; ++r) {

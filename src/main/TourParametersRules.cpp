@@ -8,7 +8,8 @@
 namespace kr::main {
 
 int cappedTeamCount(int numTeams, int playersPerTeam) {
-  if (playersPerTeam > 0 && numTeams * playersPerTeam > kMostPlayersOnTeams) return kMostPlayersOnTeams / playersPerTeam;
+  if (playersPerTeam > 0 && numTeams * playersPerTeam > kMostPlayersOnTeams)
+    return kMostPlayersOnTeams / playersPerTeam;
   return numTeams;
 }
 
@@ -57,8 +58,7 @@ std::string teeRowLabel(int row) {
   switch (m.kind) {
     case TeeRow::Date: return "Date:  ";
     case TeeRow::Course: return "Course:  ";
-    case TeeRow::Tee:
-      return "Tee Group #" + std::to_string(m.group) + (m.sex == 0 ? "- Men:  " : "- Ladies:  ");
+    case TeeRow::Tee: return "Tee Group #" + std::to_string(m.group) + (m.sex == 0 ? "- Men:  " : "- Ladies:  ");
     case TeeRow::Allowance: return "Handicap percent(%) allowance:  ";
     case TeeRow::Adjustment: return "Adjust all player's handicaps by:  ";
     case TeeRow::Empty: return "";
@@ -104,7 +104,8 @@ int listEntryNumber(std::string_view entry, int digits) {
 }
 
 std::string listEntryCaption(std::string_view entry, int digits) {
-  const std::string_view text = entry.substr(0, entry.size() - std::min(entry.size(), static_cast<std::size_t>(digits)));
+  const std::string_view text =
+      entry.substr(0, entry.size() - std::min(entry.size(), static_cast<std::size_t>(digits)));
   std::string caption;
   int blanks = 0;
   for (char c : text) {

@@ -31,9 +31,11 @@ std::vector<TournamentRow> tournamentListRows(model::DataContext& context) {
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(context.dataFolder(), error)) {
     const std::string name = entry.path().filename().string();
-    if (entry.is_regular_file(error) && isControlFileName(name)) rows.push_back({name, tournamentNumberFromFileName(name), 0, {}, {}});
+    if (entry.is_regular_file(error) && isControlFileName(name))
+      rows.push_back({name, tournamentNumberFromFileName(name), 0, {}, {}});
   }
-  std::sort(rows.begin(), rows.end(), [](const TournamentRow& a, const TournamentRow& b) { return a.fileName < b.fileName; });
+  std::sort(rows.begin(), rows.end(),
+            [](const TournamentRow& a, const TournamentRow& b) { return a.fileName < b.fileName; });
   model::TournamentClass& tournament = context.tournament();
   for (TournamentRow& row : rows) {
     tournament.OpenTournamentControlFile(row.number);

@@ -63,7 +63,8 @@ void CourseClass::CloseCourseFile() {
 
 void CourseClass::OpenCourseIndexFile(std::string_view indexName) {
   indexFile_.close();
-  context_.openDataFile(indexFile_, dataFile(std::string(indexName) + activeProgram_ + ".INX"), CourseIndexRecord::layout());
+  context_.openDataFile(indexFile_, dataFile(std::string(indexName) + activeProgram_ + ".INX"),
+                        CourseIndexRecord::layout());
 }
 
 long CourseClass::CourseFileLength() const { return courseFile_.recordCount(); }
@@ -175,8 +176,8 @@ bool CourseClass::rebuildIndexFiles(const std::vector<long>& listedCourses) {
     if (std::abs(HoleNumFlag()) == 9) nine.push_back(course);
     if (HoleNumFlag() == 18) eighteen.push_back(course);
   }
-  const bool written = writeIndexFile(kIndex9, nine) && writeIndexFile(kIndex18, eighteen) &&
-                       writeIndexFile(kIndexAll, listedCourses);
+  const bool written =
+      writeIndexFile(kIndex9, nine) && writeIndexFile(kIndex18, eighteen) && writeIndexFile(kIndexAll, listedCourses);
   UpdateAllCourseLists();
   return written;
 }
@@ -191,17 +192,25 @@ const TeeListEntries& CourseClass::teeLists() const {
 // ---- Record fields ----
 
 int CourseClass::activeflag() const { return course_.integer(CourseRecord::activeflag); }
-void CourseClass::Setactiveflag(int value) { course_.setInteger(CourseRecord::activeflag, static_cast<std::int16_t>(value)); }
+void CourseClass::Setactiveflag(int value) {
+  course_.setInteger(CourseRecord::activeflag, static_cast<std::int16_t>(value));
+}
 int CourseClass::HoleNumFlag() const { return course_.integer(CourseRecord::HoleNumFlag); }
-void CourseClass::SetHoleNumFlag(int value) { course_.setInteger(CourseRecord::HoleNumFlag, static_cast<std::int16_t>(value)); }
+void CourseClass::SetHoleNumFlag(int value) {
+  course_.setInteger(CourseRecord::HoleNumFlag, static_cast<std::int16_t>(value));
+}
 int CourseClass::ParsFlag() const { return course_.integer(CourseRecord::ParsFlag); }
-void CourseClass::SetParsFlag(int value) { course_.setInteger(CourseRecord::ParsFlag, static_cast<std::int16_t>(value)); }
+void CourseClass::SetParsFlag(int value) {
+  course_.setInteger(CourseRecord::ParsFlag, static_cast<std::int16_t>(value));
+}
 int CourseClass::HandicapFlag() const { return course_.integer(CourseRecord::HandicapFlag); }
 void CourseClass::SetHandicapFlag(int value) {
   course_.setInteger(CourseRecord::HandicapFlag, static_cast<std::int16_t>(value));
 }
 int CourseClass::AVCourseNum() const { return course_.integer(CourseRecord::AVCourseNum); }
-void CourseClass::SetAVCourseNum(int value) { course_.setInteger(CourseRecord::AVCourseNum, static_cast<std::int16_t>(value)); }
+void CourseClass::SetAVCourseNum(int value) {
+  course_.setInteger(CourseRecord::AVCourseNum, static_cast<std::int16_t>(value));
+}
 
 std::string CourseClass::Name() const { return Trim(course_.text(CourseRecord::Name)); }
 void CourseClass::SetName(std::string_view value) { course_.setText(CourseRecord::Name, value); }
@@ -280,17 +289,25 @@ void CourseClass::SetHoleHandicap(int t, int h, int value) {
 }
 
 int CourseClass::YardOut(int t) const { return course_.integer(CourseRecord::YardOut, t - 1); }
-void CourseClass::SetYardOut(int t, int value) { course_.setInteger(CourseRecord::YardOut, static_cast<std::int16_t>(value), t - 1); }
+void CourseClass::SetYardOut(int t, int value) {
+  course_.setInteger(CourseRecord::YardOut, static_cast<std::int16_t>(value), t - 1);
+}
 int CourseClass::YardIn(int t) const { return course_.integer(CourseRecord::YardIn, t - 1); }
-void CourseClass::SetYardIn(int t, int value) { course_.setInteger(CourseRecord::YardIn, static_cast<std::int16_t>(value), t - 1); }
+void CourseClass::SetYardIn(int t, int value) {
+  course_.setInteger(CourseRecord::YardIn, static_cast<std::int16_t>(value), t - 1);
+}
 int CourseClass::YardTotal(int t) const { return course_.integer(CourseRecord::YardTotal, t - 1); }
 void CourseClass::SetYardTotal(int t, int value) {
   course_.setInteger(CourseRecord::YardTotal, static_cast<std::int16_t>(value), t - 1);
 }
 int CourseClass::ParOut(int t) const { return course_.integer(CourseRecord::ParOut, t - 1); }
-void CourseClass::SetParOut(int t, int value) { course_.setInteger(CourseRecord::ParOut, static_cast<std::int16_t>(value), t - 1); }
+void CourseClass::SetParOut(int t, int value) {
+  course_.setInteger(CourseRecord::ParOut, static_cast<std::int16_t>(value), t - 1);
+}
 int CourseClass::ParIn(int t) const { return course_.integer(CourseRecord::ParIn, t - 1); }
-void CourseClass::SetParIn(int t, int value) { course_.setInteger(CourseRecord::ParIn, static_cast<std::int16_t>(value), t - 1); }
+void CourseClass::SetParIn(int t, int value) {
+  course_.setInteger(CourseRecord::ParIn, static_cast<std::int16_t>(value), t - 1);
+}
 int CourseClass::ParTotal(int t) const { return course_.integer(CourseRecord::ParTotal, t - 1); }
 void CourseClass::SetParTotal(int t, int value) {
   course_.setInteger(CourseRecord::ParTotal, static_cast<std::int16_t>(value), t - 1);

@@ -47,7 +47,8 @@ std::string DataContext::unwritableFilesNotice() const {
   std::string notice = "Kestrun cannot write to its data files:\n";
   for (const FileProblem& p : unwritableFiles_) notice += "\n" + p.file.string() + " (" + p.reason + ")";
   notice +=
-      "\n\nKestrun closes now, so that nothing is entered that could not be saved.  Make the data folder and its files writable for your account (a folder where a data file "
+      "\n\nKestrun closes now, so that nothing is entered that could not be saved.  Make the data folder and its files "
+      "writable for your account (a folder where a data file "
       "belongs must be removed or renamed) and start Kestrun again.";
   return notice;
 }

@@ -45,7 +45,8 @@ class DataContext {
 
   // Opens a data file of the data classes (records::openRecordFile); a file that cannot be
   // opened for writing is noted, for the start-up to report before anything is shown.
-  bool openDataFile(platform::RecordFile& file, const std::filesystem::path& path, const platform::RecordLayout& layout);
+  bool openDataFile(platform::RecordFile& file, const std::filesystem::path& path,
+                    const platform::RecordLayout& layout);
   // Notes a data file opened otherwise that could not be opened for writing.
   void noteUnwritableFile(const std::filesystem::path& path, std::string reason);
   struct FileProblem {

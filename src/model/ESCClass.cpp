@@ -14,8 +14,7 @@ bool inRange(int i, std::size_t size) { return i >= 1 && static_cast<std::size_t
 
 // Maximum hole score of modes 9 and 18 for handicaps at or above each step; below the
 // last step the maximum is double bogey.
-std::int32_t stepMaximum(platform::Single h, const std::array<platform::Single, 4>& steps,
-                         std::int32_t par) {
+std::int32_t stepMaximum(platform::Single h, const std::array<platform::Single, 4>& steps, std::int32_t par) {
   for (std::size_t k = 0; k < steps.size(); ++k) {
     if (h >= steps[k]) return static_cast<std::int32_t>(10 - k);
   }
@@ -39,9 +38,7 @@ void ESCClass::Setflag(double mode) { flag_ = CLng(mode); }
 
 void ESCClass::SetHandicap(double courseHandicap) { handicap_ = platform::CSng(courseHandicap); }
 
-void ESCClass::SetHandicap(std::string_view courseHandicap) {
-  SetHandicap(platform::Val(courseHandicap));
-}
+void ESCClass::SetHandicap(std::string_view courseHandicap) { SetHandicap(platform::Val(courseHandicap)); }
 
 void ESCClass::SetHolePar(int i, double par) {
   if (inRange(i, holePar_.size())) holePar_[i - 1] = CLng(par);
@@ -61,11 +58,9 @@ std::int32_t ESCClass::limitByMode(std::int32_t p, std::int32_t s) {
   if (parPlusStepModes_ && flag_ == 28) return std::min(s, parPlusStep(p, {33, 19, 1}));
   switch (flag_) {
     case 9:
-    case 19:
-      return std::min(s, stepMaximum(h, {20, 15, 10, 5}, p));
+    case 19: return std::min(s, stepMaximum(h, {20, 15, 10, 5}, p));
     case 18:
-    case 28:
-      return std::min(s, stepMaximum(h, {40, 30, 20, 10}, p));
+    case 28: return std::min(s, stepMaximum(h, {40, 30, 20, 10}, p));
     case 100:
       // A hole of another par keeps the maximum of the hole before.
       if (p >= 3 && p <= 6) parMaximum_ = customMax_[p - 3];
@@ -78,12 +73,9 @@ std::int32_t ESCClass::limitByMode(std::int32_t p, std::int32_t s) {
         return adjusted;
       }
       return s;
-    case 219:
-      return std::min(s, maximumByHandicap(h));
-    case 319:
-      return h >= 5 ? std::min(s, maximumByHandicap(h)) : std::min(s, p + 2);
-    default:
-      return s;
+    case 219: return std::min(s, maximumByHandicap(h));
+    case 319: return h >= 5 ? std::min(s, maximumByHandicap(h)) : std::min(s, p + 2);
+    default: return s;
   }
 }
 
@@ -130,14 +122,10 @@ std::int32_t ESCClass::CalculateESC() {
   return adjGross_[2];
 }
 
-std::int32_t ESCClass::HoleAdjScore(int i) const {
-  return inRange(i, holeAdjScore_.size()) ? holeAdjScore_[i - 1] : 0;
-}
+std::int32_t ESCClass::HoleAdjScore(int i) const { return inRange(i, holeAdjScore_.size()) ? holeAdjScore_[i - 1] : 0; }
 
 std::int32_t ESCClass::Gross(int i) const { return inRange(i, gross_.size()) ? gross_[i - 1] : 0; }
 
-std::int32_t ESCClass::AdjGross(int i) const {
-  return inRange(i, adjGross_.size()) ? adjGross_[i - 1] : 0;
-}
+std::int32_t ESCClass::AdjGross(int i) const { return inRange(i, adjGross_.size()) ? adjGross_[i - 1] : 0; }
 
 }  // namespace kr::model

@@ -32,15 +32,27 @@ struct CallawayRow {
   int adjustFrom;  // adjustment = T - adjustFrom
 };
 constexpr std::array<CallawayRow, 16> kCallaway{{
-    {76, 1, 76},    {79, 2, 79},    {83, 3, 82},    {87, 4, 86},    {91, 5, 90},  {95, 6, 94},
-    {99, 7, 98},    {104, 8, 103},  {109, 9, 108},  {114, 10, 113}, {120, 11, 118},
-    {126, 12, 124}, {132, 13, 130}, {138, 14, 136}, {144, 15, 142}, {151, 16, 148},
+    {76, 1, 76},
+    {79, 2, 79},
+    {83, 3, 82},
+    {87, 4, 86},
+    {91, 5, 90},
+    {95, 6, 94},
+    {99, 7, 98},
+    {104, 8, 103},
+    {109, 9, 108},
+    {114, 10, 113},
+    {120, 11, 118},
+    {126, 12, 124},
+    {132, 13, 130},
+    {138, 14, 136},
+    {144, 15, 142},
+    {151, 16, 148},
 }};
 
 }  // namespace
 
-void AllocateHandicapStrokes(HoleArray& strokes, const HoleArray& holeHandicaps, long roundType,
-                             long handicap) {
+void AllocateHandicapStrokes(HoleArray& strokes, const HoleArray& holeHandicaps, long roundType, long handicap) {
   const bool nineHoles = roundType <= 9;
   const int holes = nineHoles ? 9 : 18;
   // The holes of each stroke index 1..18, in hole order.
@@ -79,8 +91,8 @@ std::int32_t LimitValue(double& value, double low, double high, std::optional<do
   return platform::CLng(value);
 }
 
-std::int32_t LimitValue(std::string_view value, double low, double high,
-                        std::optional<double> valueIfBelow, std::optional<double> valueIfAbove) {
+std::int32_t LimitValue(std::string_view value, double low, double high, std::optional<double> valueIfBelow,
+                        std::optional<double> valueIfAbove) {
   double number = platform::Val(value);
   return LimitValue(number, low, high, valueIfBelow, valueIfAbove);
 }
@@ -97,8 +109,8 @@ void CalculateCallawayHandicap(std::int32_t& result, HoleArray& scores, const Ho
     halfHoles = 16;
     adjustment = 3;
   } else if (total >= 74) {
-    const auto row = std::find_if(kCallaway.begin(), kCallaway.end(),
-                                  [&](const CallawayRow& r) { return total <= r.upTo; });
+    const auto row =
+        std::find_if(kCallaway.begin(), kCallaway.end(), [&](const CallawayRow& r) { return total <= r.upTo; });
     halfHoles = row->halfHoles;
     adjustment = total - row->adjustFrom;
   }

@@ -15,14 +15,12 @@ using HoleArray = std::array<std::int32_t, 18>;  // element h - 1 holds hole h
 // whose index matches gets its strokes; a plus handicap takes one stroke back from the
 // easiest holes (-1). roundType 9 covers holes 1..9 with the nine-hole steps. Holes whose
 // index is not 1..18 are not written (the caller clears the array first).
-void AllocateHandicapStrokes(HoleArray& strokes, const HoleArray& holeHandicaps, long roundType,
-                             long handicap);
+void AllocateHandicapStrokes(HoleArray& strokes, const HoleArray& holeHandicaps, long roundType, long handicap);
 
 // Clamps value (the number at the start of its text) to low..high; a value below low (above
 // high) first becomes valueIfBelow (valueIfAbove) when given. The caller's value receives
 // the final number; the result is that number as a whole number (halves to even).
-std::int32_t LimitValue(double& value, double low, double high,
-                        std::optional<double> valueIfBelow = std::nullopt,
+std::int32_t LimitValue(double& value, double low, double high, std::optional<double> valueIfBelow = std::nullopt,
                         std::optional<double> valueIfAbove = std::nullopt);
 std::int32_t LimitValue(std::string_view value, double low, double high,
                         std::optional<double> valueIfBelow = std::nullopt,

@@ -104,7 +104,7 @@ void GridSort::sort() {
     columnSortedHow_[k] = ascending_[k];
     if (col < 1) continue;
     const long flag = grid.ColItemData(col);
-    const SortKind kind = (flag & kTimeOfDayMark)     ? SortKind::TimeOfDay
+    const SortKind kind = (flag & kTimeOfDayMark)      ? SortKind::TimeOfDay
                           : (flag & kPlusHandicapMark) ? SortKind::PlusNumber
                           : (flag & kNumericMark)      ? SortKind::Number
                                                        : SortKind::Text;

@@ -27,9 +27,8 @@ class GridSort {
 
   // Presets the given keys (a missing argument keeps the current choice) and sorts.
   // False, without sorting, as soon as a given column has no entry in the key lists.
-  bool GridAutoSort(std::optional<long> col1 = {}, std::optional<bool> asc1 = {},
-                    std::optional<long> col2 = {}, std::optional<bool> asc2 = {},
-                    std::optional<long> col3 = {}, std::optional<bool> asc3 = {});
+  bool GridAutoSort(std::optional<long> col1 = {}, std::optional<bool> asc1 = {}, std::optional<long> col2 = {},
+                    std::optional<bool> asc2 = {}, std::optional<long> col3 = {}, std::optional<bool> asc3 = {});
 
   platform::GridModel* GridToSort() const { return grid_; }
   void SetGridToSort(platform::GridModel* grid) { grid_ = grid; }
@@ -87,7 +86,8 @@ class GridSort {
   static long entryColumn(std::string_view entry);
 
  private:
-  bool presetKeys(const std::array<std::optional<long>, kKeys>& cols, const std::array<std::optional<bool>, kKeys>& asc);
+  bool presetKeys(const std::array<std::optional<long>, kKeys>& cols,
+                  const std::array<std::optional<bool>, kKeys>& asc);
   void sort();
   std::string chosenKeyCaption(int i) const;
 

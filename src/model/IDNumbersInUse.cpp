@@ -45,9 +45,7 @@ std::int32_t IDNumbersInUse(std::int16_t action, std::int32_t id) {
       list.clear();
       if (id > 0) list.reserve(static_cast<std::size_t>(id));
       return 0;
-    case 1:
-      insertInOrder(list, id);
-      return 0;
+    case 1: insertInOrder(list, id); return 0;
     case 2:
       if (!contains(list, id)) insertInOrder(list, id);
       return 0;
@@ -57,14 +55,12 @@ std::int32_t IDNumbersInUse(std::int16_t action, std::int32_t id) {
         insertInOrder(list, 0);
       }
       return 0;
-    case 10:
-      return contains(list, id) ? -1 : 0;
+    case 10: return contains(list, id) ? -1 : 0;
     case 11: {
       const std::int32_t answer = firstFreeNumber(list);
       return answer > id ? 1 : answer;
     }
-    default:
-      return 0;
+    default: return 0;
   }
 }
 

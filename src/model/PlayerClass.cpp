@@ -31,8 +31,6 @@ using records::GolferRecord;
 using records::readRecord;
 using records::TournamentPlayerRecord;
 using records::writeRecord;
-using records::GolferRecord;
-using records::TournamentPlayerRecord;
 
 namespace {
 
@@ -53,14 +51,10 @@ std::string dateString(Date date, const DataClassBuild& build) {
 
 std::string preferredTimeName(int code) {
   switch (code) {
-    case 1:
-      return "Early";
-    case 2:
-      return "Middle";
-    case 3:
-      return "Late";
-    default:
-      return "None";
+    case 1: return "Early";
+    case 2: return "Middle";
+    case 3: return "Late";
+    default: return "None";
   }
 }
 
@@ -87,7 +81,8 @@ PlayerClass::PlayerClass(DataContext& context)
 void PlayerClass::OpenRosterFile() {
   playersGolfers_.forget();
   rosterFile_.close();
-  context_.openDataFile(rosterFile_, platform::resolveInFolder(context_.dataFolder(), kGolferFileName), GolferRecord::layout());
+  context_.openDataFile(rosterFile_, platform::resolveInFolder(context_.dataFolder(), kGolferFileName),
+                        GolferRecord::layout());
 }
 
 void PlayerClass::CloseRosterFile() {
@@ -142,12 +137,15 @@ void PlayerClass::SaveRecord(std::optional<long> recordNumber, std::optional<boo
   if (tournamentPlayer) tournamentMode_ = *tournamentPlayer;
   if (!tournamentMode_) {
     if (recordNumber) golferRecordNumber_ = *recordNumber;
-    if (writeRecord(rosterFile_, golferRecordNumber_, golfer_)) playersGolfers_.update(golferRecordNumber_, golfer_.bytes());
+    if (writeRecord(rosterFile_, golferRecordNumber_, golfer_))
+      playersGolfers_.update(golferRecordNumber_, golfer_.bytes());
     return;
   }
   if (recordNumber) tourRecordNumber_ = *recordNumber;
-  if (writeRecord(tourFile_, tourRecordNumber_, tour_)) keptTours_.keep(tourRecordNumber_, tour_.bytes());
-  else keptTours_.forget();
+  if (writeRecord(tourFile_, tourRecordNumber_, tour_))
+    keptTours_.keep(tourRecordNumber_, tour_.bytes());
+  else
+    keptTours_.forget();
   markForRecalculation();
   teamIndexRecordSaved();
 }

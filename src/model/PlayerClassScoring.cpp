@@ -333,8 +333,7 @@ std::string PlayerClass::TourPointsQuotaResults(int i, OptionalRound r) {
   return FormatSigned(tourRoundResults(r).quotaResults[i - 1], twoDecimals());
 }
 
-PlayerClass::TournamentTotals PlayerClass::calculateTournamentTotals(std::optional<int> from,
-                                                                     std::optional<int> to) {
+PlayerClass::TournamentTotals PlayerClass::calculateTournamentTotals(std::optional<int> from, std::optional<int> to) {
   int first = from.value_or(1);
   int last = 0;
   if (to) {

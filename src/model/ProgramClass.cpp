@@ -10,9 +10,9 @@
 
 namespace kr::model {
 
+using platform::Trim;
 using records::MasterRecord;
 using records::RosterListRecord;
-using platform::Trim;
 
 ProgramClass::ProgramClass(DataContext& context)
     : context_(context), master_(MasterRecord::layout()), roster_(RosterListRecord::layout()) {}
@@ -37,7 +37,9 @@ void ProgramClass::SaveMasterRecord() { records::writeRecord(masterFile_, 1, mas
 int ProgramClass::ActiveRoster() const { return master_.integer(MasterRecord::ActiveRoster); }
 void ProgramClass::SetActiveRoster(int value) { master_.setInteger(MasterRecord::ActiveRoster, value); }
 
-std::string ProgramClass::LastRosterViewLoaded() const { return Trim(master_.text(MasterRecord::LastRosterViewLoaded)); }
+std::string ProgramClass::LastRosterViewLoaded() const {
+  return Trim(master_.text(MasterRecord::LastRosterViewLoaded));
+}
 void ProgramClass::SetLastRosterViewLoaded(std::string_view value) {
   master_.setText(MasterRecord::LastRosterViewLoaded, value);
 }

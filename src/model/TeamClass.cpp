@@ -20,8 +20,8 @@ namespace kr::model {
 using platform::EqualsText;
 using platform::Trim;
 using records::readRecord;
-using records::writeRecord;
 using records::TeamRecord;
+using records::writeRecord;
 
 namespace {
 
@@ -42,7 +42,8 @@ TeamClass::TeamClass(DataContext& context) : context_(context), record_(TeamReco
 
 void TeamClass::OpenTeamFile(long tournamentNumber) {
   file_.close();
-  context_.openDataFile(file_, tournamentFilePath(context_.dataFolder(), tournamentNumber, "K9T"), TeamRecord::layout());
+  context_.openDataFile(file_, tournamentFilePath(context_.dataFolder(), tournamentNumber, "K9T"),
+                        TeamRecord::layout());
 }
 
 void TeamClass::CloseTeamFile() { file_.close(); }

@@ -287,25 +287,29 @@ std::string TeamClass::NetTotalTiebreakHandicapHole(OptionalRound r) {
 std::string TeamClass::GrossTotalTiebreak1to18(OptionalRound r) {
   if (roundElement(r) < 0) return {};
   const auto& sums = teamRound(r);
-  return scoring::holeSequenceKey(sums.gross[20], holesOf(sums.gross), scoring::holesForward(context_.tournament().RoundType()));
+  return scoring::holeSequenceKey(sums.gross[20], holesOf(sums.gross),
+                                  scoring::holesForward(context_.tournament().RoundType()));
 }
 
 std::string TeamClass::GrossTotalTiebreak18to1(OptionalRound r) {
   if (roundElement(r) < 0) return {};
   const auto& sums = teamRound(r);
-  return scoring::holeSequenceKey(sums.gross[20], holesOf(sums.gross), scoring::holesBackward(context_.tournament().RoundType()));
+  return scoring::holeSequenceKey(sums.gross[20], holesOf(sums.gross),
+                                  scoring::holesBackward(context_.tournament().RoundType()));
 }
 
 std::string TeamClass::NetTotalTiebreak1to18(OptionalRound r) {
   if (roundElement(r) < 0) return {};
   const auto& sums = teamRound(r);
-  return scoring::holeSequenceKey(sums.net[20], holesOf(sums.net), scoring::holesForward(context_.tournament().RoundType()));
+  return scoring::holeSequenceKey(sums.net[20], holesOf(sums.net),
+                                  scoring::holesForward(context_.tournament().RoundType()));
 }
 
 std::string TeamClass::NetTotalTiebreak18to1(OptionalRound r) {
   if (roundElement(r) < 0) return {};
   const auto& sums = teamRound(r);
-  return scoring::holeSequenceKey(sums.net[20], holesOf(sums.net), scoring::holesBackward(context_.tournament().RoundType()));
+  return scoring::holeSequenceKey(sums.net[20], holesOf(sums.net),
+                                  scoring::holesBackward(context_.tournament().RoundType()));
 }
 
 std::string TeamClass::GrossScrambleTiebreakUSGA(OptionalRound r) { return GrossTotalTiebreakUSGA(r); }
@@ -315,7 +319,9 @@ std::string TeamClass::GrossScrambleTiebreak18to1(OptionalRound r) { return Gros
 namespace {
 
 // The scramble nets, a round without a scoring player counting 0 everywhere.
-scoring::HoleTotals orZero(const std::optional<scoring::HoleTotals>& nets) { return nets.value_or(scoring::HoleTotals{}); }
+scoring::HoleTotals orZero(const std::optional<scoring::HoleTotals>& nets) {
+  return nets.value_or(scoring::HoleTotals{});
+}
 
 }  // namespace
 

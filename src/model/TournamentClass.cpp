@@ -33,10 +33,7 @@ constexpr std::string_view kDefaultTeamNames = "Team #";
 constexpr float kUpgradeHandicapMax = 99.0F;
 constexpr int kDefaultPoints[11] = {8, 8, 8, 8, 4, 2, 1, 0, 0, 0, 0};  // -5..5 strokes from par
 
-int pointsElement(int strokesFromPar) {
-  return strokesFromPar >= -5 && strokesFromPar <= 5 ? strokesFromPar + 5 : -1;
-}
-
+int pointsElement(int strokesFromPar) { return strokesFromPar >= -5 && strokesFromPar <= 5 ? strokesFromPar + 5 : -1; }
 
 }  // namespace
 

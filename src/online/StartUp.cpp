@@ -18,7 +18,8 @@ bool same(std::string_view a, std::string_view b) {
 
 // "00000" & the second field, every "A" read as "0", its rightmost five characters.
 std::string paddedCustomerNumber(std::string field) {
-  std::replace_if(field.begin(), field.end(), [](char c) { return c == 'A' || c == 'a'; }, '0');
+  std::replace_if(
+      field.begin(), field.end(), [](char c) { return c == 'A' || c == 'a'; }, '0');
   const std::string padded = "00000" + field;
   return padded.substr(padded.size() - 5);
 }
@@ -30,11 +31,16 @@ struct ActionEntry {
 
 // In the order in which the actions are tested.
 constexpr ActionEntry kActions[] = {
-    {"vntotz", Service::VNtoTZ},           {"importsignups", Service::ImportSignups},
-    {"tarvishupload", Service::UploadToTarvish}, {"backup", Service::BackupRestore},
-    {"autobackup", Service::BackupRestore}, {"synch", Service::AVWeb},
-    {"update", Service::Update},           {"silentupdate", Service::SilentUpdate},
-    {"copyupdate", Service::CopyUpdate},   {"email", Service::Email},
+    {"vntotz", Service::VNtoTZ},
+    {"importsignups", Service::ImportSignups},
+    {"tarvishupload", Service::UploadToTarvish},
+    {"backup", Service::BackupRestore},
+    {"autobackup", Service::BackupRestore},
+    {"synch", Service::AVWeb},
+    {"update", Service::Update},
+    {"silentupdate", Service::SilentUpdate},
+    {"copyupdate", Service::CopyUpdate},
+    {"email", Service::Email},
 };
 
 Service serviceFor(const ProgramValues& values) {

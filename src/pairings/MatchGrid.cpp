@@ -65,7 +65,9 @@ MatchGrid::MatchGrid(std::vector<MatchPlayer> players, long matchColumns, const 
   players_.SetActiveCell(kMatchNameColumn, 1);
   if (players_.MaxRows() > 0) players_.selectBlock(GridRange::rows(1, 1));
 
-  Columns columns = {{" ", kHandleWidth}, {nameHeader, kNameWidth}, {"Tour Handicap", kHandicapWidth},
+  Columns columns = {{" ", kHandleWidth},
+                     {nameHeader, kNameWidth},
+                     {"Tour Handicap", kHandicapWidth},
                      {"Match Handicap", kHandicapWidth}};
   columns.resize(static_cast<std::size_t>(matchColumns), {"", 0});
   setUpColumns(matches_, columns);

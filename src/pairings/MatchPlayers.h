@@ -11,10 +11,10 @@ class DataContext;
 namespace kr::pairings {
 
 struct MatchPlayer {
-  long record = 0;                // tournament-player record number
-  std::string name;               // last name first
-  std::string handicap;           // tour handicap as shown, "+" for plus handicaps
-  std::string handicapValue;      // tour handicap as a number
+  long record = 0;            // tournament-player record number
+  std::string name;           // last name first
+  std::string handicap;       // tour handicap as shown, "+" for plus handicaps
+  std::string handicapValue;  // tour handicap as a number
 };
 
 // Players 1 .. the file's length of the open tournament, in record order.

@@ -100,8 +100,7 @@ void addTournamentPlayerFields(Table& t) {
   t["TGROSSHANDICAP"] = player([](PlayerClass& p, const Lookup& l) { return p.TourGrossHandicap(2, roundOf(l)); });
   t["TTOURHANDICAP"] = player([](PlayerClass& p, const Lookup& l) { return p.TourHandicap(roundOf(l)); });
   t["TQUOTA"] = [](const Reading& r) {
-    return ColumnValue(
-        r.context.player().TourQuota(r.context.tournament().HandicapDecimalPlaces(), roundOf(r.lookup)));
+    return ColumnValue(r.context.player().TourQuota(r.context.tournament().HandicapDecimalPlaces(), roundOf(r.lookup)));
   };
   t["TFLIGHT"] = player([](PlayerClass& p, const Lookup& l) { return p.TourFlight(roundOf(l)); });
   t["TGROUPNUMBER"] = player([](PlayerClass& p, const Lookup& l) { return p.TourGroupTee(roundOf(l)); });
@@ -310,9 +309,7 @@ const Reader* find(const Table& table, const std::string& upperKey) {
 DataColumnValues::DataColumnValues(model::DataContext& context, const model::GridSort* positions)
     : context_(context), positions_(positions) {}
 
-CustomFieldCaptions DataColumnValues::Captions() const {
-  return CustomFieldCaptions::fromProgram(context_.program());
-}
+CustomFieldCaptions DataColumnValues::Captions() const { return CustomFieldCaptions::fromProgram(context_.program()); }
 
 ColumnValue DataColumnValues::position(int rownumber) const {
   if (positions_ == nullptr) return {};

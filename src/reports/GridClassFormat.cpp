@@ -244,9 +244,8 @@ bool GridClass::BuildRowReport(GridModel& grid) {
     if (definition->Alignment == GridColumnClass::kAlignRight) text += ' ';
     grid.SetText(col, row, std::move(text));
     if (isVerticalLines(definition->DataFieldName)) {
-      grid.applyStyle(GridRange::cell(col, row), [](CellStyle& s) {
-        s.setBorder(kBorderLeftRight, BorderStyle::Solid, platform::kGridBlack);
-      });
+      grid.applyStyle(GridRange::cell(col, row),
+                      [](CellStyle& s) { s.setBorder(kBorderLeftRight, BorderStyle::Solid, platform::kGridBlack); });
       if (col == ColumnCount()) grid.SetColWidth(col, kLastSpacerWidth);
     }
   }
@@ -300,8 +299,8 @@ void GridClass::SetColWidth(GridModel& grid, long col) const {
 
 void GridClass::SetRowHeight(GridModel& grid, long row) const {
   const long tallest = grid.tallestText(row);
-  grid.SetRowHeight(row, row == 1 ? std::min(tallest, kHeaderRowMaxHeight)
-                                  : std::clamp(tallest, kRowMinHeight, kRowMaxHeight));
+  grid.SetRowHeight(
+      row, row == 1 ? std::min(tallest, kHeaderRowMaxHeight) : std::clamp(tallest, kRowMinHeight, kRowMaxHeight));
 }
 
 }  // namespace kr::reports

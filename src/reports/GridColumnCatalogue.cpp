@@ -110,8 +110,7 @@ std::vector<GeneralEntry> generalPlayerEntries(const CustomFieldCaptions& captio
     list.push_back({{"MiscD" + std::to_string(i) + "X", miscTag(i + 10), captions.Date(i), C, DATE}, 3, 1});
   }
   for (int i = 1; i <= 5; ++i) {
-    list.push_back(
-        {{"MiscC" + std::to_string(i) + "X", miscTag(i + 12), captions.Currency(i), R, FLOAT}, 3, 1});
+    list.push_back({{"MiscC" + std::to_string(i) + "X", miscTag(i + 12), captions.Currency(i), R, FLOAT}, 3, 1});
   }
   list.push_back({{"Comments", "Comments", "Comments", L}, 3, 1});
   for (int i = 1; i <= 5; ++i) {
@@ -123,16 +122,16 @@ std::vector<GeneralEntry> generalPlayerEntries(const CustomFieldCaptions& captio
 // ---- per-round entries ------------------------------------------------------------------
 
 struct RoundEntry {
-  Entry entry;       // key without the round digit
-  bool everyRound;   // also in the groups of rounds 1 to 5
-  bool roundDigit = true;       // false: the key carries no round digit (current round only)
-  bool plainHeader = false;     // the header takes no round prefix
+  Entry entry;               // key without the round digit
+  bool everyRound;           // also in the groups of rounds 1 to 5
+  bool roundDigit = true;    // false: the key carries no round digit (current round only)
+  bool plainHeader = false;  // the header takes no round prefix
 };
 
 void addHoles(std::vector<RoundEntry>& list, const std::string& stem, const std::string& description) {
   for (int hole = 1; hole <= 18; ++hole) {
-    list.push_back({{stem + twoDigits(hole), std::to_string(hole), description + std::to_string(hole), C, TEXT, NUM},
-                    true});
+    list.push_back(
+        {{stem + twoDigits(hole), std::to_string(hole), description + std::to_string(hole), C, TEXT, NUM}, true});
   }
 }
 
@@ -189,11 +188,11 @@ std::vector<RoundEntry> playerRoundEntries() {
   addTieBreaks("TieBreak", "Net", "Total Net");
   addHoles(list, "THoleGrossPoints", "Hole Points ");
   list.push_back(scoreText("TPointsFront", "Front Points", "Points - Front", true));
-  list.push_back(scoreText("TQuotaResultsFront", "Front Quota Results",
-                           "Quota Front Results = Front Points - Front Quota", true));
+  list.push_back(
+      scoreText("TQuotaResultsFront", "Front Quota Results", "Quota Front Results = Front Points - Front Quota", true));
   list.push_back(scoreText("TPointsBack", "Back Points", "Points - Back", true));
-  list.push_back(scoreText("TQuotaResultsBack", "Back Quota Results",
-                           "Quota Back Results = Back Points - Back Quota", true));
+  list.push_back(
+      scoreText("TQuotaResultsBack", "Back Quota Results", "Quota Back Results = Back Points - Back Quota", true));
   list.push_back(scoreText("TPointsTotal", "Points", "Points Total", true));
   list.push_back(scoreText("TQuotaResults", "Quota Results", "Quota Results = Points - Quota", true));
   addHoles(list, "THoleNetPoints", "Hole Net Points ");
@@ -205,7 +204,7 @@ std::vector<RoundEntry> playerRoundEntries() {
   list.push_back(scoreText("TGreens", "Greens", "Greens", true));
   list.push_back(scoreText("TEarnings", "Earnings", "Earnings", true));
   const std::pair<const char*, const char*> scoreTypes[] = {
-      {"-4", "Triple Eagle"}, {"-3", "Double Eagle"},  {"-2", "Eagle"},         {"-1", "Birdies"}, {"00", "Pars"},
+      {"-4", "Triple Eagle"}, {"-3", "Double Eagle"},  {"-2", "Eagle"},         {"-1", "Birdies"},    {"00", "Pars"},
       {"01", "Bogeys"},       {"02", "Double Bogeys"}, {"03", "Triple Bogeys"}, {"04", "Quad Bogeys"}};
   for (const auto& [suffix, name] : scoreTypes) {
     if (std::string_view(suffix) == "-4") continue;  // the gross counts start at double eagles
@@ -215,7 +214,8 @@ std::vector<RoundEntry> playerRoundEntries() {
     list.push_back({{std::string("TPBEStatsNet") + suffix, name, std::string("Net ") + name, C, TEXT, NUM}, true});
   }
   for (const auto& [key, header, description] :
-       {std::tuple{"RTourID", "Tour ID#", "Tournament ID#"}, std::tuple{"RTourName", "Tournament Name", "Tournament Name"},
+       {std::tuple{"RTourID", "Tour ID#", "Tournament ID#"},
+        std::tuple{"RTourName", "Tournament Name", "Tournament Name"},
         std::tuple{"RTourDate", "Date", "Tournament Date"}, std::tuple{"RoundID", "Round ID#", "Round ID#"},
         std::tuple{"TCourseID", "Course ID#", "Course ID#"}}) {
     list.push_back({{key, header, description, C, TEXT, NUM}, false, false});
@@ -347,8 +347,8 @@ const Entry kPosition{"Position", "Pos", "Position in Standings", C, TEXT, NUM};
 
 void addSpacers(Builder& builder, int group) {
   for (int i = 1; i <= 5; ++i) {
-    builder.add(group, {"Verticallines" + std::to_string(i), "",
-                        "Vertical lines (Blank Column) " + std::to_string(i), C, TEXT, SPACER});
+    builder.add(group, {"Verticallines" + std::to_string(i), "", "Vertical lines (Blank Column) " + std::to_string(i),
+                        C, TEXT, SPACER});
   }
   for (int i = 1; i <= 5; ++i) {
     builder.add(group, {"BlankColumn" + std::to_string(i), "", "Blank Column " + std::to_string(i), C, TEXT, SPACER});
@@ -416,7 +416,11 @@ std::string groupName(int group, std::string_view reportType, bool reportFlag) {
   switch (group) {
     case 1: return type == RowType::Team ? "General team items" : "General player items";
     case 2: return "Current round items";
-    case 3: case 4: case 5: case 6: case 7: return "Round #" + std::to_string(group - 2) + " items";
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7: return "Round #" + std::to_string(group - 2) + " items";
     case 8: return "Totals for All rounds";
     case 9: return (reportFlag || type == RowType::Team) ? "Special Columns" : "";
     default: return {};

@@ -30,8 +30,8 @@ bool HTTPServices::CustomerLogin(const std::string& customerNumber, const std::s
                                  std::string& currentDate, std::string& returnValue, std::int32_t& errorCode,
                                  bool showMessage) {
   const std::string password = webServicePassword();
-  const platform::Date downloaded = shared::StampToDate(
-      shared::storedSetting(settings::lasttimecustomerfiledownloaded), platform::DateSerial(1900, 1, 1));
+  const platform::Date downloaded = shared::StampToDate(shared::storedSetting(settings::lasttimecustomerfiledownloaded),
+                                                        platform::DateSerial(1900, 1, 1));
   shared::XMLClass customer;
   bool opened = customer.OpenFile(programFolder_ / "customer.xml");
 
@@ -60,7 +60,8 @@ bool HTTPServices::CustomerLogin(const std::string& customerNumber, const std::s
         }
       } else {
         errorCode = 4;
-        if (showMessage) platform::showMessage("Cannot login to " + accountHost + ".  It is currently down.", kOnlineServicesTitle);
+        if (showMessage)
+          platform::showMessage("Cannot login to " + accountHost + ".  It is currently down.", kOnlineServicesTitle);
       }
       return false;
     }

@@ -59,7 +59,8 @@ std::vector<fs::path> FilesCopyMoveList::matching(const fs::path& filePattern) {
   std::error_code error;
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
     std::error_code kind;
-    if (it->is_regular_file(kind) && wildcardMatches(wanted, it->path().filename().string())) found.push_back(it->path());
+    if (it->is_regular_file(kind) && wildcardMatches(wanted, it->path().filename().string()))
+      found.push_back(it->path());
   }
   std::sort(found.begin(), found.end());
   return found;

@@ -278,12 +278,11 @@ std::string HTTPServices::UpLoadFileBig(const std::string& domain, const std::st
     }
   }
   if (!sent) return "";
-  const std::string reply =
-      WebService(domain + "/WebServices/FileUnBreak.ashx", webServicePassword(), "",
-                 {{"path", path},
-                  {"file", serverFileName},
-                  {"bytes", std::to_string(pieces.length())},
-                  {"breaks", std::to_string(count)}});
+  const std::string reply = WebService(domain + "/WebServices/FileUnBreak.ashx", webServicePassword(), "",
+                                       {{"path", path},
+                                        {"file", serverFileName},
+                                        {"bytes", std::to_string(pieces.length())},
+                                        {"breaks", std::to_string(count)}});
   return reply == "YES" ? "OK" : "";
 }
 

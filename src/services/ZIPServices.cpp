@@ -23,8 +23,9 @@ constexpr CodeMessage kMessages[] = {
     {120, "Ran out of memory while %.", false},
     {130, "The archive unpacks to more than this program accepts; nothing was written.", false},
     {150, "Disk is full.", false},
-    {180, "Another application is currently performing a similar task. Wait until the other application has "
-          "completed its operation.",
+    {180,
+     "Another application is currently performing a similar task. Wait until the other application has "
+     "completed its operation.",
      false},
     {190, "The % operation was aborted.", true},
     {200, "Test failed - Errors in the archive.", false},
@@ -87,9 +88,9 @@ bool ZIPServices::Zip(const std::vector<std::filesystem::path>& patterns, const 
 bool ZIPServices::UnZip(const std::filesystem::path& zippedFile, const std::filesystem::path& unZipToFolder,
                         std::uint64_t maxUnpackedBytes) {
   // The same word as for zipping, as the messages have always read.
-  return !failed(platform::runWhilePumping(
-                     [&] { return platform::unzipAll(zippedFile, unZipToFolder, maxUnpackedBytes); }),
-                 lastCode_);
+  return !failed(
+      platform::runWhilePumping([&] { return platform::unzipAll(zippedFile, unZipToFolder, maxUnpackedBytes); }),
+      lastCode_);
 }
 
 }  // namespace kr::services

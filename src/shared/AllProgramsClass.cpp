@@ -8,8 +8,8 @@ namespace kr::shared {
 
 namespace {
 
-const platform::FieldDef kFontType = platform::textField("FontType", 0, AllProgramsClass::kEntryWidth,
-                                                         AllProgramsClass::kEntries);
+const platform::FieldDef kFontType =
+    platform::textField("FontType", 0, AllProgramsClass::kEntryWidth, AllProgramsClass::kEntries);
 
 }  // namespace
 
@@ -21,9 +21,7 @@ const platform::RecordLayout& AllProgramsClass::layout() {
 AllProgramsClass::AllProgramsClass(std::filesystem::path programFolder)
     : programFolder_(std::move(programFolder)), record_(layout()) {}
 
-std::filesystem::path AllProgramsClass::file() const {
-  return platform::resolveInFolder(programFolder_, kFileName);
-}
+std::filesystem::path AllProgramsClass::file() const { return platform::resolveInFolder(programFolder_, kFileName); }
 
 bool AllProgramsClass::GetMasterRecord() {
   if (read_) SaveMasterRecord();

@@ -1,6 +1,5 @@
 #include "shared/CommaFile.h"
 
-
 #include "platform/runtime/Basic.h"
 #include "platform/runtime/BasicText.h"
 #include "platform/runtime/Cp1252.h"

@@ -79,9 +79,7 @@ std::string DateToStamp(Date& date) {
   return DateToStamp(static_cast<const Date&>(date));
 }
 
-std::string DateToStamp(const Date& date) {
-  return stampOf(date == 0 || !isValidDate(date) ? Now() : date);
-}
+std::string DateToStamp(const Date& date) { return stampOf(date == 0 || !isValidDate(date) ? Now() : date); }
 
 Date StampToDate(std::string_view stamp, Date defaultDate) {
   const int year = digitsValue(part(stamp, 0, 4));
@@ -90,8 +88,8 @@ Date StampToDate(std::string_view stamp, Date defaultDate) {
   const int hour = digitsValue(part(stamp, 8, 2));
   const int minute = digitsValue(part(stamp, 10, 2));
   const int second = stamp.size() >= 2 ? digitsValue(stamp.substr(stamp.size() - 2)) : -1;
-  if (year < 100 || month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month) || hour < 0 ||
-      hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
+  if (year < 100 || month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month) || hour < 0 || hour > 23 ||
+      minute < 0 || minute > 59 || second < 0 || second > 59)
     return defaultDate;
   const Date date = DateSerial(year, month, day);
   const Date time = TimeSerial(hour, minute, second);

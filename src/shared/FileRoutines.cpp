@@ -44,8 +44,7 @@ bool FileExists(const fs::path& path, int showMessage) {
   std::error_code error;
   bool exists = false;
   if (!path.empty()) {
-    exists = hasWildcard(path.filename().string()) ? !matchingFiles(path).empty()
-                                                   : fs::is_regular_file(path, error);
+    exists = hasWildcard(path.filename().string()) ? !matchingFiles(path).empty() : fs::is_regular_file(path, error);
   }
   if (!exists && showMessage != 0) {
     platform::showMessage(

@@ -40,7 +40,8 @@ ImportSettings readImportSettings(const std::filesystem::path& file) {
   }
   if (lines.size() > 3 && platform::IsNumeric(lines[3])) {
     const double delimiter = platform::Val(lines[3]);
-    if (delimiter == 0 || delimiter == 1 || delimiter == 2 || delimiter == 3) settings.delimiter = static_cast<int>(delimiter);
+    if (delimiter == 0 || delimiter == 1 || delimiter == 2 || delimiter == 3)
+      settings.delimiter = static_cast<int>(delimiter);
   }
   if (lines.size() > 4)
     for (int q = 0; q < 3; ++q)

@@ -25,9 +25,9 @@ struct ImportSettings {
   std::string destination;
   std::string file;
   int startRow = 1;
-  int delimiter = kTabDelimiter;      // index of kDelimiterNames
-  int qualifier = kNoQualifier;       // index of kQualifierTexts
-  std::vector<std::string> fields;    // per column
+  int delimiter = kTabDelimiter;    // index of kDelimiterNames
+  int qualifier = kNoQualifier;     // index of kQualifierTexts
+  std::vector<std::string> fields;  // per column
 };
 
 // The file of an import type in the program folder's "XML" folder.

@@ -18,7 +18,8 @@ bool isUtf8(std::string_view bytes) {
 }  // namespace
 
 std::string importLineText(std::string_view bytes) {
-  const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  const bool ascii =
+      std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
   if (ascii || isUtf8(bytes)) return std::string(bytes);
   return platform::Cp1252ToUtf8(bytes);
 }

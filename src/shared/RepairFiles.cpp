@@ -44,8 +44,7 @@ LockState lockMarker(const fs::path& marker, int& fd) {
 // Lays a new marker that is already locked when it appears under its name, so no other
 // process can find it unlocked. -1 when the marker exists or cannot be made.
 int layLockedMarker(const fs::path& marker) {
-  const fs::path draft =
-      marker.parent_path() / ("." + marker.filename().string() + "." + std::to_string(::getpid()));
+  const fs::path draft = marker.parent_path() / ("." + marker.filename().string() + "." + std::to_string(::getpid()));
   const int fd = ::open(draft.c_str(), O_RDWR | O_CLOEXEC | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);
   if (fd < 0) return -1;
   const bool laid = ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::link(draft.c_str(), marker.c_str()) == 0;

@@ -61,7 +61,8 @@ inline constexpr TextSetting alive{SettingsDocument::GlobalMachine, "*", "alive"
 inline constexpr TextSetting avprocess{SettingsDocument::GlobalMachine, "*", "avprocess", ""};
 inline constexpr NumberSetting avplayersconverted{SettingsDocument::GlobalMachine, "*", "avplayersconverted", 0};
 // The maker's web host: its site, knowledge base, forum and customer web-services page.
-inline constexpr TextSetting makersite{SettingsDocument::GlobalMachine, "*", "makersite", "https://www.kestrun.example"};
+inline constexpr TextSetting makersite{SettingsDocument::GlobalMachine, "*", "makersite",
+                                       "https://www.kestrun.example"};
 // The help page of the list of saved reports, views and sheets.
 inline constexpr TextSetting savedreportshelpaddress{SettingsDocument::GlobalMachine, "*", "savedreportshelpaddress",
                                                      "https://www.kestrun.example/help/saved-reports.html"};

@@ -36,8 +36,7 @@ std::string ReplaceText(std::string_view text, std::string_view find, std::strin
   const long findLength = Len(find);
   const long replacementLength = Len(replacement);
   std::string out(text);
-  for (long at = InStr(1, out, find, ignoreCase); at > 0;
-       at = InStr(at + replacementLength, out, find, ignoreCase)) {
+  for (long at = InStr(1, out, find, ignoreCase); at > 0; at = InStr(at + replacementLength, out, find, ignoreCase)) {
     out = Left(out, at - 1) + std::string(replacement) + Mid(out, at + findLength);
   }
   return out;

@@ -84,8 +84,7 @@ void TipBox::SetMessageText(const std::string& text) {
   if (request.modal) answered(*state_, title_, question, answer.result, answer.checked);
 }
 
-void TipBox::answered(State& state, const std::string& title, bool question, const std::string& result,
-                      bool checked) {
+void TipBox::answered(State& state, const std::string& title, bool question, const std::string& result, bool checked) {
   state.result = result;
   Remembered* entry = find(state, title);
   if (!entry) {

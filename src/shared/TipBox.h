@@ -38,8 +38,7 @@ class TipBox {
     std::string result;
   };
   static Remembered* find(State& state, const std::string& title);
-  static void answered(State& state, const std::string& title, bool question, const std::string& result,
-                       bool checked);
+  static void answered(State& state, const std::string& title, bool question, const std::string& result, bool checked);
 
   std::string title_ = "Did you know...";
   std::string text_;

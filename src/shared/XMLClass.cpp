@@ -303,8 +303,7 @@ bool XMLClass::writeValue(const std::string& xmlPath, std::string_view xmlNode, 
   return createPath(xmlPath) && addNode(xmlPath, xmlNode, optionFlag, value);
 }
 
-bool XMLClass::addNode(const std::string& xmlPath, std::string_view xmlNode, int optionFlag,
-                       const std::string& value) {
+bool XMLClass::addNode(const std::string& xmlPath, std::string_view xmlNode, int optionFlag, const std::string& value) {
   if (xmlNode.find('@') != std::string_view::npos) return writeAttribute(xmlPath, xmlNode, value);
   pugi::xml_node parent = selectElement(doc_->dom, xmlPath);
   if (!parent || parent.type() != pugi::node_element || !isXmlName(xmlNode)) return false;
@@ -321,7 +320,8 @@ bool XMLClass::createPath(const std::string& xmlPath) {
   for (std::size_t slash = xmlPath.find('/'); slash != std::string::npos; slash = xmlPath.find('/', slash + 1)) {
     const std::string parentPath = xmlPath.substr(0, slash);
     const std::size_t end = xmlPath.find('/', slash + 1);
-    const std::string segment = xmlPath.substr(slash + 1, end == std::string::npos ? std::string::npos : end - slash - 1);
+    const std::string segment =
+        xmlPath.substr(slash + 1, end == std::string::npos ? std::string::npos : end - slash - 1);
     if (selectFirst(doc_->dom, joinPath(parentPath, segment))) continue;
     if (!addNode(parentPath, segment, 1, "")) return false;
   }

@@ -61,8 +61,8 @@ void picturesInFolder(platform::GridModel& grid, const fs::path& folder) {
 long pictureKilobytes(std::uintmax_t bytes) { return platform::CLng(static_cast<double>(bytes) / 1024.0); }
 
 std::string pictureTooBigMessage(long kilobytes, long maxKilobytes) {
-  return "This picture (" + std::to_string(kilobytes) + "KB in size) is too big to load. Picture must be smaller than " +
-         std::to_string(maxKilobytes) +
+  return "This picture (" + std::to_string(kilobytes) +
+         "KB in size) is too big to load. Picture must be smaller than " + std::to_string(maxKilobytes) +
          "KB to load. The picture is probably in a high resolution format for printing to paper. You need to save it "
          "in a format (lower resolution) for displaying on a web page.";
 }
@@ -72,7 +72,8 @@ fs::path copyPictureInto(const fs::path& picture, const fs::path& folder) {
   const std::string stem = picture.stem().string();
   const std::string extension = picture.extension().string();
   for (int n = 1; n < 1000; ++n) {
-    const fs::path target = folder / (n == 1 ? picture.filename().string() : stem + "-" + std::to_string(n) + extension);
+    const fs::path target =
+        folder / (n == 1 ? picture.filename().string() : stem + "-" + std::to_string(n) + extension);
     if (fs::exists(target, error)) {
       if (fs::equivalent(picture, target, error) || sameBytes(picture, target)) return target;
       continue;

@@ -10,7 +10,7 @@
 namespace kr::platform {
 class GridModel;
 class Prompter;
-}
+}  // namespace kr::platform
 
 namespace kr::sheeteditor {
 

@@ -126,7 +126,7 @@ void SheetDocument::keepDamagedPartsAside() {
 bool SheetDocument::SaveSheet(bool externalSheetNeedsToBeSaved) {
   if (!changed_ && !externalSheetNeedsToBeSaved) return true;
   const MessageResult answer = ask(prompter_, "Do you want to save the changes you made to this sheet?",
-                                     MessageButtons::YesNo, MessageIcon::Question);
+                                   MessageButtons::YesNo, MessageIcon::Question);
   if (answer != MessageResult::Yes) return true;
   if (!SaveSheetFiles(false)) return false;
   saved_ = true;
@@ -217,8 +217,7 @@ bool SheetDocument::SaveAs() {
 }
 
 void SheetDocument::New() {
-  if (ask(prompter_, "New blank sheet?", MessageButtons::YesNo, MessageIcon::Question) != MessageResult::Yes)
-    return;
+  if (ask(prompter_, "New blank sheet?", MessageButtons::YesNo, MessageIcon::Question) != MessageResult::Yes) return;
   SaveSheet(false);
   LoadSpreadSheet(dataFolder_, "Blank");
 }

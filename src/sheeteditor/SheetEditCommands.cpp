@@ -26,9 +26,9 @@ constexpr long kTwipsPerPoint = 20;
 
 // What differs between the two directions of a command.
 struct AxisWords {
-  std::string_view plural;            // "rows"
+  std::string_view plural;  // "rows"
   std::string_view deleteRefusal;
-  std::string_view insertRefusal;     // followed by the side
+  std::string_view insertRefusal;  // followed by the side
   std::string_view insertRefusalEnd;
   std::string_view insertSides[2];
   std::string_view insertPrompt, insertTitle, insertCaption, deleteCaption;
@@ -68,7 +68,8 @@ const AxisWords& wordsOf(SheetAxis axis) { return axis == SheetAxis::Rows ? kRow
 
 // The selection's first and last row (or column); -1 when every one is selected.
 std::pair<long, long> span(const GridRange& selection, SheetAxis axis) {
-  return axis == SheetAxis::Rows ? std::pair{selection.row1, selection.row2} : std::pair{selection.col1, selection.col2};
+  return axis == SheetAxis::Rows ? std::pair{selection.row1, selection.row2}
+                                 : std::pair{selection.col1, selection.col2};
 }
 // The title keeps its three columns.
 bool fixedColumns(SheetDocument& document, SheetAxis axis) {
@@ -94,7 +95,9 @@ std::string ask(SheetDocument& document, std::string_view prompt, std::string_vi
 }
 
 long countOf(GridModel& grid, SheetAxis axis) { return axis == SheetAxis::Rows ? grid.MaxRows() : grid.MaxCols(); }
-long sizeOf(GridModel& grid, SheetAxis axis, long n) { return axis == SheetAxis::Rows ? grid.RowHeight(n) : grid.ColWidth(n); }
+long sizeOf(GridModel& grid, SheetAxis axis, long n) {
+  return axis == SheetAxis::Rows ? grid.RowHeight(n) : grid.ColWidth(n);
+}
 void setSize(GridModel& grid, SheetAxis axis, long n, long twips) {
   if (axis == SheetAxis::Rows)
     grid.SetRowHeight(n, twips);
@@ -161,7 +164,7 @@ void insertAtSelection(SheetDocument& document, SheetAxis axis, bool after) {
   const auto [first, last] = span(selection, axis);
   if (first < 1) {
     document.notice(std::string(words.insertRefusal) + std::string(words.insertSides[after ? 1 : 0]) +
-                         std::string(words.insertRefusalEnd));
+                    std::string(words.insertRefusalEnd));
     return;
   }
   const long selected = last - first + 1;
@@ -188,8 +191,8 @@ void sizeSelected(SheetDocument& document, SheetAxis axis) {
     document.notice(std::string(words.sizeRefusal));
     return;
   }
-  std::string proposal =
-      std::to_string(static_cast<long>(platform::RoundHalfEven(static_cast<double>(sizeOf(grid, axis, first)) / kTwipsPerPoint)));
+  std::string proposal = std::to_string(
+      static_cast<long>(platform::RoundHalfEven(static_cast<double>(sizeOf(grid, axis, first)) / kTwipsPerPoint)));
   for (long n = first + 1; n <= last; ++n)
     if (sizeOf(grid, axis, n) != sizeOf(grid, axis, first)) proposal.clear();
   const long points = leadingWholeNumber(ask(document, words.sizePrompt, words.sizeTitle, proposal), 5);

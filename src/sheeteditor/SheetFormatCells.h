@@ -31,8 +31,8 @@ struct FormatCellsValues {
   std::optional<bool> wrap;
   std::optional<bool> underline;
   std::string fontName;
-  std::string fontStyle;  // one of kFontStyles
-  std::string fontSize;   // a whole number of points
+  std::string fontStyle;    // one of kFontStyles
+  std::string fontSize;     // a whole number of points
   FormatColour fore, back;  // text and fill colour
   bool operator==(const FormatCellsValues&) const = default;
 };

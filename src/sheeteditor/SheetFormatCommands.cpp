@@ -139,7 +139,8 @@ void SpanSelection(SheetDocument& document, int afterPicture) {
         if (span->col == col && span->row == row) anchor = span;
       }
   if (inSpan && !anchor) {
-    document.notice(afterPicture == 1 ? "Cannot insert one picture into another." : "Cannot span one span into another.");
+    document.notice(afterPicture == 1 ? "Cannot insert one picture into another."
+                                      : "Cannot span one span into another.");
     return;
   }
   if (anchor) {

@@ -17,10 +17,10 @@ std::string recordTypeOfOldPage(std::string_view type) {
     std::string_view old, record;
   };
   static constexpr std::array<Mapping, 5> kMappings{{{"FILE", "SPREADSHEET"},
-                                                      {"SHEET", "SPREADSHEET"},
-                                                      {"ANNOUNCE", "ANNOUNCEMENT"},
-                                                      {"REPORT", "REPORT/VIEW"},
-                                                      {"VIEW", "REPORT/VIEW"}}};
+                                                     {"SHEET", "SPREADSHEET"},
+                                                     {"ANNOUNCE", "ANNOUNCEMENT"},
+                                                     {"REPORT", "REPORT/VIEW"},
+                                                     {"VIEW", "REPORT/VIEW"}}};
   for (const Mapping& m : kMappings)
     if (platform::EqualsText(type, m.old)) return std::string(m.record);
   return std::string(type);

@@ -78,9 +78,7 @@ void tellFailure(SheetDocument& document, XlsFailure failure, const fs::path& re
 }
 
 // Grid colours hold red in the low byte.
-platform::GridColour gridColour(std::uint32_t rgb) {
-  return (rgb & 0xFF) << 16 | (rgb & 0xFF00) | (rgb >> 16 & 0xFF);
-}
+platform::GridColour gridColour(std::uint32_t rgb) { return (rgb & 0xFF) << 16 | (rgb & 0xFF00) | (rgb >> 16 & 0xFF); }
 
 void applyLook(platform::GridModel& grid, const XlsCell& cell, const XlsCellLook& look) {
   grid.applyStyle(platform::GridRange::cell(cell.col, cell.row), [&look](platform::CellStyle& style) {
@@ -90,8 +88,10 @@ void applyLook(platform::GridModel& grid, const XlsCell& cell, const XlsCellLook
     style.font.strikeout = look.strikeout;
     if (look.colour) style.foreColour = gridColour(*look.colour);
     if (look.background) style.backColour = gridColour(*look.background);
-    if (look.align) style.hAlign = look.align == 'C' ? platform::HAlign::Centre
-                                 : look.align == 'R' ? platform::HAlign::Right : platform::HAlign::Left;
+    if (look.align)
+      style.hAlign = look.align == 'C'   ? platform::HAlign::Centre
+                     : look.align == 'R' ? platform::HAlign::Right
+                                         : platform::HAlign::Left;
   });
 }
 

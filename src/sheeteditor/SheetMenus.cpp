@@ -77,10 +77,24 @@ bool among(SheetItem item, const std::array<SheetItem, N>& items) {
   return std::find(items.begin(), items.end(), item) != items.end();
 }
 
-constexpr std::array<std::string_view, kBarButtons> kTips = {
-    "Undo", "New",    "Open",       "Save",      "Print",       "Cut",   "Copy",
-    "Paste", "Bold",  "Italic",     "Underline", "Align Left",  "Center", "Align Right",
-    "Set Background Color", "Get Background Color", "Set Font Color", "Get Font Color"};
+constexpr std::array<std::string_view, kBarButtons> kTips = {"Undo",
+                                                             "New",
+                                                             "Open",
+                                                             "Save",
+                                                             "Print",
+                                                             "Cut",
+                                                             "Copy",
+                                                             "Paste",
+                                                             "Bold",
+                                                             "Italic",
+                                                             "Underline",
+                                                             "Align Left",
+                                                             "Center",
+                                                             "Align Right",
+                                                             "Set Background Color",
+                                                             "Get Background Color",
+                                                             "Set Font Color",
+                                                             "Get Font Color"};
 
 }  // namespace
 

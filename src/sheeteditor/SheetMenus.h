@@ -9,14 +9,60 @@
 namespace kr::sheeteditor {
 
 enum class SheetItem {
-  FileMenu, New, Open, OpenSeparator, ImportSpreadsheet, ImportText, ImportSeparator, Save, SaveAs, SaveSeparator,
-  PrintExport, ExitSeparator, Exit,
-  EditMenu, Undo, UndoSeparator, Cut, Copy, Paste, PasteSeparator, Clear, ClearAll, ClearFormats, ClearContents,
-  Delete, DeleteRows, DeleteColumns, TabSeparator, ShowHeader, ShowTitleBody, ShowFooter,
-  InsertMenu, InsertRows, InsertRowsAbove, InsertRowsBelow, InsertColumns, InsertColumnsLeft, InsertColumnsRight,
-  InsertSeparator, Picture, Hyperlink,
-  FormatMenu, Cells, Row, RowHeight, RowAutoFit, Column, ColumnWidth, ColumnAutoFit, Span, FormatSeparator, BodyStyle,
-  InternetMenu, SaveForWebsite,
+  FileMenu,
+  New,
+  Open,
+  OpenSeparator,
+  ImportSpreadsheet,
+  ImportText,
+  ImportSeparator,
+  Save,
+  SaveAs,
+  SaveSeparator,
+  PrintExport,
+  ExitSeparator,
+  Exit,
+  EditMenu,
+  Undo,
+  UndoSeparator,
+  Cut,
+  Copy,
+  Paste,
+  PasteSeparator,
+  Clear,
+  ClearAll,
+  ClearFormats,
+  ClearContents,
+  Delete,
+  DeleteRows,
+  DeleteColumns,
+  TabSeparator,
+  ShowHeader,
+  ShowTitleBody,
+  ShowFooter,
+  InsertMenu,
+  InsertRows,
+  InsertRowsAbove,
+  InsertRowsBelow,
+  InsertColumns,
+  InsertColumnsLeft,
+  InsertColumnsRight,
+  InsertSeparator,
+  Picture,
+  Hyperlink,
+  FormatMenu,
+  Cells,
+  Row,
+  RowHeight,
+  RowAutoFit,
+  Column,
+  ColumnWidth,
+  ColumnAutoFit,
+  Span,
+  FormatSeparator,
+  BodyStyle,
+  InternetMenu,
+  SaveForWebsite,
 };
 
 // level 0 a menu, 1 its items, 2 the items of the submenu above; a caption "-" is a
@@ -34,7 +80,7 @@ struct SheetMenuContext {
   bool textMode = false;
   int activeGrid = 1;
   std::string undoCaption = "X";  // the undo store's caption of the next undo
-  bool hyperlinks = true;          // the host offers links (the editor program does not)
+  bool hyperlinks = true;         // the host offers links (the editor program does not)
 };
 
 struct SheetItemState {

@@ -28,7 +28,9 @@ GridRange resolvedBlock(const GridModel& grid, const GridRange& selection) {
 
 GridRange selectedBlock(const GridModel& grid) { return resolvedBlock(grid, sheetSelection(grid)); }
 
-std::string cellAddressLabel(long col, long row) { return platform::gridColumnLetters(col) + ":" + std::to_string(row); }
+std::string cellAddressLabel(long col, long row) {
+  return platform::gridColumnLetters(col) + ":" + std::to_string(row);
+}
 
 long leadingWholeNumber(const std::string& answer, std::size_t length) {
   return static_cast<long>(platform::RoundHalfEven(platform::Val(answer.substr(0, length))));

@@ -11,8 +11,8 @@ std::string uploadArguments(const UploadCaller& caller, bool textBody, std::stri
          std::string(reportName);
 }
 
-bool handOverForUpload(SheetDocument& document, const std::filesystem::path& programFolder,
-                       const UploadCaller& caller, const ProgramLaunch& launch) {
+bool handOverForUpload(SheetDocument& document, const std::filesystem::path& programFolder, const UploadCaller& caller,
+                       const ProgramLaunch& launch) {
   const std::filesystem::path base = programFolder / "XML" / reports::OpenSaveWebReports::kHandOverName;
   std::error_code ignored;
   std::filesystem::create_directories(base.parent_path(), ignored);

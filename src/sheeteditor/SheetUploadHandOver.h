@@ -30,7 +30,7 @@ std::string uploadArguments(const UploadCaller& caller, bool textBody, std::stri
 // the item could not be written (nothing is started then) or the program did not start
 // (the item stays written). True when the program was started.
 using ProgramLaunch = std::function<bool(const platform::ProgramStart&)>;
-bool handOverForUpload(SheetDocument& document, const std::filesystem::path& programFolder,
-                       const UploadCaller& caller, const ProgramLaunch& launch);
+bool handOverForUpload(SheetDocument& document, const std::filesystem::path& programFolder, const UploadCaller& caller,
+                       const ProgramLaunch& launch);
 
 }  // namespace kr::sheeteditor

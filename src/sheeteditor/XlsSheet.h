@@ -29,8 +29,8 @@ struct XlsCellLook {
   bool italic = false;
   bool underline = false;
   bool strikeout = false;
-  char align = 0;                           // 'L', 'C', 'R'; 0: by the value
-  std::optional<std::uint32_t> colour;      // 0xRRGGBB; none: the sheet's own
+  char align = 0;                       // 'L', 'C', 'R'; 0: by the value
+  std::optional<std::uint32_t> colour;  // 0xRRGGBB; none: the sheet's own
   std::optional<std::uint32_t> background;
   bool operator==(const XlsCellLook&) const = default;
 };

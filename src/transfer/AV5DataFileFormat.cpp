@@ -36,7 +36,8 @@ long long wholeSeconds(double date) { return std::llround(date * kSecondsPerDay)
 
 std::string rosterOpenNotice(const FileOpenProblem& problem) {
   return "The Ardvale roster file " + problem.file.string() + " cannot be opened for writing (" +
-         problem.error.message() + "), so nothing was transferred.  Make the file and its folder writable for your "
+         problem.error.message() +
+         "), so nothing was transferred.  Make the file and its folder writable for your "
          "account and transfer again.";
 }
 
@@ -53,7 +54,8 @@ AV5DataFileFormat::AV5DataFileFormat(fs::path handicapDataFolder, fs::path progr
 bool AV5DataFileFormat::OpenRosterFiles(std::string_view rosterName) {
   const std::string name(rosterName);
   std::error_code error;
-  if (!platform::isSafeFileName(name) || !fs::is_regular_file(rosterFile(dataFolder_, name, ".av5"), error)) return false;
+  if (!platform::isSafeFileName(name) || !fs::is_regular_file(rosterFile(dataFolder_, name, ".av5"), error))
+    return false;
   CloseRosterFiles();
   const std::string stem = rosterFile(dataFolder_, name, ".av5").stem().string();
   rosterPaths_ = {rosterFile(dataFolder_, stem, ".av5"), rosterFile(dataFolder_, stem, ".avg"),

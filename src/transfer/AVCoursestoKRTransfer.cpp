@@ -19,8 +19,8 @@ using model::records::readRecord;
 using model::records::writeRecord;
 
 std::string courseTransferMessage(const CourseTransferCounts& counts) {
-  return "Number of courses ADDED: " + std::to_string(counts.added) + "\rNumber of courses UPDATED: " +
-         std::to_string(counts.updated) + "\r";
+  return "Number of courses ADDED: " + std::to_string(counts.added) +
+         "\rNumber of courses UPDATED: " + std::to_string(counts.updated) + "\r";
 }
 
 AVCoursestoKRTransfer::AVCoursestoKRTransfer(TransferProgram& program, ShowCourse showCourse)

@@ -106,7 +106,9 @@ void joinRoster(model::PlayerClass& player, int roster) {
 
 }  // namespace
 
-bool confirmsTournamentUpdate(const std::string& answer) { return platform::EqualsText(platform::Left(answer, 3), "Yes"); }
+bool confirmsTournamentUpdate(const std::string& answer) {
+  return platform::EqualsText(platform::Left(answer, 3), "Yes");
+}
 
 AVtoKRTransfer::AVtoKRTransfer(TransferProgram& program, Working working, std::function<void()> finished)
     : program_(program), working_(std::move(working)), finished_(std::move(finished)) {
@@ -137,11 +139,13 @@ AVtoKRItems AVtoKRTransfer::items(const std::string& handicapRoster) {
   rows[kGroup - 1] = {"Group #", "Tee Group"};
   rows[kGroupText - 1] = {"Group Text", "Group Text"};
   for (int i = 1; i <= 2; ++i)
-    rows[static_cast<std::size_t>(kDate1 + i - 2)] = {Trim(header.text(H::MiscDateCaptions, i - 1)), master.MiscDateFieldName(i)};
+    rows[static_cast<std::size_t>(kDate1 + i - 2)] = {Trim(header.text(H::MiscDateCaptions, i - 1)),
+                                                      master.MiscDateFieldName(i)};
   for (int i = 1; i <= 5; ++i) {
-    rows[static_cast<std::size_t>(kText1 + i - 2)] = {Trim(header.text(H::MiscTextCaptions, i - 1)), master.MiscTextFieldName(i)};
+    rows[static_cast<std::size_t>(kText1 + i - 2)] = {Trim(header.text(H::MiscTextCaptions, i - 1)),
+                                                      master.MiscTextFieldName(i)};
     rows[static_cast<std::size_t>(kNumber1 + i - 2)] = {Trim(header.text(H::MiscNumberCaptions, i - 1)),
-                                                         master.MiscCurrFieldName(i)};
+                                                        master.MiscCurrFieldName(i)};
   }
   return items;
 }

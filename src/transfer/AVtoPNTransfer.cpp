@@ -16,11 +16,11 @@
 namespace kr::transfer {
 
 namespace fs = std::filesystem;
-using services::AVGolferRecord;
 using platform::MessageButtons;
 using platform::MessageIcon;
 using platform::RecordBuffer;
 using platform::showMessage;
+using services::AVGolferRecord;
 using P = LeaguePlayerRecord;
 
 namespace {
@@ -50,8 +50,8 @@ std::unordered_map<std::int32_t, long> firstPlayers(const LeagueFiles& league, i
 std::unordered_map<std::int32_t, long> lastSubstitutes(const LeagueFiles& league) {
   std::unordered_map<std::int32_t, long> last;
   RecordBuffer record(P::layout());
-  const long highest = std::min<long>(league.header().integer(LeagueHeaderRecord::LastSubstitute),
-                                      league.substituteFileLength());
+  const long highest =
+      std::min<long>(league.header().integer(LeagueHeaderRecord::LastSubstitute), league.substituteFileLength());
   for (long s = highest; s >= kFirstSubstitute; --s) {
     league.readSubstitute(s, record);
     last.try_emplace(record.longValue(P::IDNumber), s);
@@ -198,8 +198,8 @@ std::vector<std::string> LoadAVtoPNSettings(const fs::path& programFolder) {
 
 void SaveAVtoPNSettings(const fs::path& programFolder, const AVtoPNChoices& choices) {
   std::string contents;
-  for (const std::string& line : {choices.sourcePath, choices.destLabel,
-                                  std::string(choices.nineHole ? "True" : "False"), choices.handicapPrct})
+  for (const std::string& line :
+       {choices.sourcePath, choices.destLabel, std::string(choices.nineHole ? "True" : "False"), choices.handicapPrct})
     contents += platform::Utf8ToCp1252(line) + std::string(kCrLf);
   platform::writeFileAtomically(platform::resolveInFolder(programFolder, std::string(kSettingsFile)), contents);
 }

@@ -19,7 +19,8 @@ namespace {
 
 // The course object opened on a product's library: the first for the handicap product's,
 // the second (the one the tournament reads its course through) for the main program's.
-model::CourseClass& openLibrary(model::CourseClass& course, const std::filesystem::path& folder, std::string_view code) {
+model::CourseClass& openLibrary(model::CourseClass& course, const std::filesystem::path& folder,
+                                std::string_view code) {
   course.SetCourseFolder(folder);
   course.SetActiveProgram(code);
   course.OpenCourseFile();
@@ -65,7 +66,8 @@ std::vector<std::string> KRtoAVLists::tournamentEntries() {
   std::error_code error;
   for (const auto& item : std::filesystem::directory_iterator(program_.values.mainDataFolder, error)) {
     const std::string file = item.path().filename().string();
-    if (item.is_regular_file(error) && UCase(file).starts_with("X") && UCase(file).ends_with(".K9C")) files.push_back(file);
+    if (item.is_regular_file(error) && UCase(file).starts_with("X") && UCase(file).ends_with(".K9C"))
+      files.push_back(file);
   }
   std::ranges::sort(files, [](const std::string& a, const std::string& b) { return platform::StrCompText(a, b) < 0; });
   model::TournamentClass& tournament = program_.objects.data().tournament();
@@ -105,7 +107,8 @@ PlayedRound KRtoAVLists::playedRound(long tournamentNumber, int round) {
   PlayedRound played;
   played.rounds = tournament.NumRounds();
   played.course = tournament.CourseNamePlayed(round);
-  for (int t = 1; t <= tournament.NumTeesMenPlay(); ++t) played.menTees.push_back(tournament.TeeNamePlayed(0, t, round));
+  for (int t = 1; t <= tournament.NumTeesMenPlay(); ++t)
+    played.menTees.push_back(tournament.TeeNamePlayed(0, t, round));
   for (int t = 1; t <= tournament.NumTeesLadiesPlay(); ++t)
     played.ladiesTees.push_back(tournament.TeeNamePlayed(1, t, round));
   return played;

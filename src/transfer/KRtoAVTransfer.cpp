@@ -81,14 +81,14 @@ struct KRtoAVTransfer::Run {
     // An ID number of 0 would find a handicap record without a golfer.
     const long golfer = id > 0 ? roster.FindGolferRecord(id) : 0;
     if (player.TourScoreTransferredtoAV(r)) {
-      const bool again =
-          golfer > 0 && platform::prompter().message({.text = "The score for '" + name + "' (round #" + std::to_string(r) +
-                                                               ") has already been transferred.  Do you want to "
-                                                               "transfer it again?",
-                                                      .title = "Transfer again?",
-                                                      .buttons = MessageButtons::YesNo,
-                                                      .icon = MessageIcon::Question,
-                                                      .defaultButton = MessageResult::No}) == MessageResult::Yes;
+      const bool again = golfer > 0 && platform::prompter().message(
+                                           {.text = "The score for '" + name + "' (round #" + std::to_string(r) +
+                                                    ") has already been transferred.  Do you want to "
+                                                    "transfer it again?",
+                                            .title = "Transfer again?",
+                                            .buttons = MessageButtons::YesNo,
+                                            .icon = MessageIcon::Question,
+                                            .defaultButton = MessageResult::No}) == MessageResult::Yes;
       if (!again) {
         ++outcome.alreadyTransferred;
         return;
@@ -214,8 +214,7 @@ struct KRtoAVTransfer::Run {
   std::string lines;
 };
 
-KRtoAVTransfer::KRtoAVTransfer(TransferProgram& program, Working working, std::function<void()> beep,
-                               Messages messages)
+KRtoAVTransfer::KRtoAVTransfer(TransferProgram& program, Working working, std::function<void()> beep, Messages messages)
     : program_(program), working_(std::move(working)), beep_(std::move(beep)), messages_(std::move(messages)) {
   program_.values.dataObjectsFolder = program_.values.mainDataFolder;
 }
@@ -310,7 +309,8 @@ ScoreTransferOutcome KRtoAVTransfer::run(const ScoreTransferChoices& choices) {
   }
 
   std::string counts;
-  if (outcome.notTransferred > 0) counts += std::to_string(outcome.notTransferred) + " Scores TO transfer." + std::string(kCrLf);
+  if (outcome.notTransferred > 0)
+    counts += std::to_string(outcome.notTransferred) + " Scores TO transfer." + std::string(kCrLf);
   if (outcome.alreadyTransferred > 0)
     counts += std::to_string(outcome.alreadyTransferred) + " Scores already transferred." + std::string(kCrLf);
   counts += std::to_string(outcome.transferred) + " Scores transferred." + std::string(kCrLf);

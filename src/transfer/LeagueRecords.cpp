@@ -13,16 +13,16 @@ const platform::RecordLayout& LeagueHeaderRecord::layout() {
 const platform::RecordLayout& LeaguePlayerRecord::layout() {
   static const platform::RecordLayout table(
       "LeaguePlayerRecord", kSize,
-      {Unused0,    IDNumber,     NameFirst,  NameLast,      AddressLine,      Email,       Unused168,
-       Unused184,  Unused214,    Unused364,  Sex,           PhoneHome,        PhoneWork,   Unused408,
-       Unused458,  EventTeam,    Unused570,  EventEntered,  EventScore,       Unused1070,  EventHandicap,
-       Unused1470, ExtraBeforeEvent, ExtraScore, ExtraRating, ExtraSlope, Unused4578, Unused5513, Spare});
+      {Unused0,     IDNumber,     NameFirst,  NameLast,   AddressLine,   Email,      Unused168,        Unused184,
+       Unused214,   Unused364,    Sex,        PhoneHome,  PhoneWork,     Unused408,  Unused458,        EventTeam,
+       Unused570,   EventEntered, EventScore, Unused1070, EventHandicap, Unused1470, ExtraBeforeEvent, ExtraScore,
+       ExtraRating, ExtraSlope,   Unused4578, Unused5513, Spare});
   return table;
 }
 
 const platform::RecordLayout& LeagueTeamRecord::layout() {
-  static const platform::RecordLayout table("LeagueTeamRecord", kSize,
-                                            {Unused0, Unused25, Unused50, Unused52, EventCourse, Unused2400, EventTees, Spare});
+  static const platform::RecordLayout table(
+      "LeagueTeamRecord", kSize, {Unused0, Unused25, Unused50, Unused52, EventCourse, Unused2400, EventTees, Spare});
   return table;
 }
 

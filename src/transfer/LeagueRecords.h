@@ -65,7 +65,8 @@ struct LeaguePlayerRecord {
   // For extra score k: the first event after it (1 also for practice scores); 0 = empty slot.
   static constexpr FieldDef ExtraBeforeEvent = platform::field("ExtraBeforeEvent", FieldType::Byte, 3878, kExtraScores);
   static constexpr FieldDef ExtraScore = platform::field("ExtraScore", FieldType::Integer, 3978, kExtraScores);
-  static constexpr FieldDef ExtraRating = platform::field("ExtraRating", FieldType::Integer, 4178, kExtraScores);  // x 10
+  static constexpr FieldDef ExtraRating =
+      platform::field("ExtraRating", FieldType::Integer, 4178, kExtraScores);  // x 10
   static constexpr FieldDef ExtraSlope = platform::field("ExtraSlope", FieldType::Integer, 4378, kExtraScores);
   static constexpr FieldDef Unused4578 = platform::field("Unused4578", FieldType::Byte, 4578, 935);
   static constexpr FieldDef Unused5513 = platform::textField("Unused5513", 5513, 32);
@@ -87,7 +88,7 @@ struct LeagueTeamRecord {
   // Record number in the league's course library of the course played in event e.
   static constexpr FieldDef EventCourse = platform::field("EventCourse", FieldType::Integer, 2300, kLeagueEvents);
   static constexpr FieldDef Unused2400 = platform::field("Unused2400", FieldType::Byte, 2400, 1000);
-  static constexpr FieldDef EventTees = platform::field("EventTees", FieldType::Byte, 3400, kTeeSlots * kLeagueEvents);
+  static constexpr FieldDef EventTees = platform::field("EventTees", FieldType::Byte, 3400, kTeeSlots* kLeagueEvents);
   static constexpr FieldDef Spare = platform::textField("Spare", 3600, 800);
 
   // Element of EventTees for slot 1 to 4 of event e.

@@ -96,19 +96,20 @@ bool LoadRosterRules::createRoster(std::string_view typed) {
                           MessageButtons::Ok, MessageIcon::Information);
     return false;
   }
-  const std::string kind = platform::Trim(platform::inputBox(
-      "Type '18' if you are using this roster to calculate 18 hole handicaps.\n\n"
-      "Type '9' if you are using this roster to calculate 9 hole handicaps.",
-      "What kind of roster?", "18"));
+  const std::string kind =
+      platform::Trim(platform::inputBox("Type '18' if you are using this roster to calculate 18 hole handicaps.\n\n"
+                                        "Type '9' if you are using this roster to calculate 9 hole handicaps.",
+                                        "What kind of roster?", "18"));
   if (kind != "18" && kind != "9") {
     beep();
-    platform::showMessage("Invalid type roster.  Cannot create.", "Message", MessageButtons::Ok, MessageIcon::Information);
+    platform::showMessage("Invalid type roster.  Cannot create.", "Message", MessageButtons::Ok,
+                          MessageIcon::Information);
     return false;
   }
   if (!files_.OpenHeaderFile(name)) {
-    platform::showMessage("The roster " + name + " could not be made in " + folderForNotice(values_.handicapDataFolder) +
-                              ".",
-                          "Notice", MessageButtons::Ok, MessageIcon::Warning);
+    platform::showMessage(
+        "The roster " + name + " could not be made in " + folderForNotice(values_.handicapDataFolder) + ".", "Notice",
+        MessageButtons::Ok, MessageIcon::Warning);
     return false;
   }
   values_.selectedHandicapRoster = name;
@@ -132,7 +133,8 @@ LoadRosterRules::DeleteOutcome LoadRosterRules::deleteRoster(int selectedRow, st
   const bool chosen = platform::EqualsText(name, values_.selectedHandicapRoster);
   if (chosen) {
     platform::MessageRequest question{"Your are currently viewing this roster.  Are you sure you want to delete it?",
-                                      "Delete roster?", MessageButtons::YesNo, MessageIcon::Question, MessageResult::No};
+                                      "Delete roster?", MessageButtons::YesNo, MessageIcon::Question,
+                                      MessageResult::No};
     if (platform::prompter().message(question) != MessageResult::Yes) return DeleteOutcome::Kept;
   }
   files_.CloseRosterFiles();

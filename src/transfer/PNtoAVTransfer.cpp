@@ -19,15 +19,15 @@
 namespace kr::transfer {
 
 namespace fs = std::filesystem;
-using services::AVGolferRecord;
-using services::AVRosterHeaderRecord;
-using services::AVScoreEntry;
 using platform::MessageButtons;
 using platform::MessageIcon;
 using platform::RecordBuffer;
 using platform::showMessage;
 using platform::Space;
 using platform::Trim;
+using services::AVGolferRecord;
+using services::AVRosterHeaderRecord;
+using services::AVScoreEntry;
 using G = AVGolferRecord;
 using H = LeagueHeaderRecord;
 using P = LeaguePlayerRecord;
@@ -76,7 +76,8 @@ void openLibrary(model::CourseClass& course, const fs::path& folder, std::string
   course.SetCourseFolder(folder);
   course.SetActiveProgram(code);
   std::error_code error;
-  if (fs::is_regular_file(platform::resolveInFolder(folder, std::string(code) + "crs.dat"), error)) course.OpenCourseFile();
+  if (fs::is_regular_file(platform::resolveInFolder(folder, std::string(code) + "crs.dat"), error))
+    course.OpenCourseFile();
 }
 
 float ratingOf(const model::CourseClass& course, int tee, int sex) {
@@ -229,8 +230,8 @@ struct PNtoAVTransfer::Run {
     roster.GetGolfer(r);
     roster.GetScoreHistory(r);
     RecordBuffer& golfer = roster.golfer();
-    std::string line = std::to_string(score.adjusted) + " - " + Trim(player.text(P::NameFirst)) + " " +
-                       player.text(P::NameLast);
+    std::string line =
+        std::to_string(score.adjusted) + " - " + Trim(player.text(P::NameFirst)) + " " + player.text(P::NameLast);
     if (!nineRoster() && holeCount() == 9) {
       const int held = golfer.byte(G::NineAdjusted);
       if (!fitsByte(score.slope) || !fitsByte(held + score.adjusted)) return outOfRange(line);
@@ -396,7 +397,8 @@ PNtoAVOutcome PNtoAVTransfer::run(const PNtoAVChoices& choices) {
     league_.readPlayer(j, record);
     cancelled = visit(record) == Run::Step::Cancel;
   }
-  const long lastSubstitute = std::min<long>(league_.header().integer(H::LastSubstitute), league_.substituteFileLength());
+  const long lastSubstitute =
+      std::min<long>(league_.header().integer(H::LastSubstitute), league_.substituteFileLength());
   for (long s = lastSubstitute; s >= kFirstSubstitute && !cancelled; --s) {
     league_.readSubstitute(s, record);
     cancelled = visit(record) == Run::Step::Cancel;

@@ -33,7 +33,7 @@ struct PNtoAVChoices {
 };
 
 struct PNtoAVOutcome {
-  bool ran = false;      // the transfer reached its end (TransferButton hides)
+  bool ran = false;                    // the transfer reached its end (TransferButton hides)
   std::optional<std::string> message;  // the list of scores posted, for Message
   int posted = 0;
 };

@@ -156,8 +156,8 @@ PNtoKROutcome PNtoKRTransfer::run(const PNtoKRChoices& choices) {
 
   RecordBuffer record(P::layout());
   // Records past a file's end are blank and pass over, so the walks stop there.
-  const long teamMembers = std::min<long>(static_cast<long>(header.integer(H::TeamCount)) * header.integer(H::PlayersPerTeam),
-                                          league.playerFileLength());
+  const long teamMembers = std::min<long>(
+      static_cast<long>(header.integer(H::TeamCount)) * header.integer(H::PlayersPerTeam), league.playerFileLength());
   for (long j = 1; j <= teamMembers; ++j) {
     league.readPlayer(j, record);
     transferRecord(record);

@@ -19,11 +19,11 @@ struct FolderCheck {
 };
 
 struct MenuButton {
-  std::string_view name;      // the button's object name
+  std::string_view name;  // the button's object name
   std::string_view caption;
-  std::string_view column;    // the label above its column
+  std::string_view column;  // the label above its column
   std::array<FolderCheck, 2> checks;
-  std::string_view window;    // the transfer window it opens
+  std::string_view window;  // the transfer window it opens
 };
 
 // The six direction buttons, column by column.

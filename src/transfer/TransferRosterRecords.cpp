@@ -3,7 +3,8 @@
 namespace kr::transfer {
 
 const platform::RecordLayout& AVSystemRecord::layout() {
-  static const platform::RecordLayout table("AVSystemRecord", kSize, {Version, Text128, Text60, Number, Marker, FontNames});
+  static const platform::RecordLayout table("AVSystemRecord", kSize,
+                                            {Version, Text128, Text60, Number, Marker, FontNames});
   return table;
 }
 

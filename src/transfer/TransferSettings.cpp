@@ -47,7 +47,11 @@ const std::map<std::string_view, std::vector<SavedControl>, std::less<>>& window
         {"TransferSubs", Value},
         {"LeagueList", Index}}},
       {"PNtoAV",
-       {{"Message", Text}, {"HandicapRoster", Text}, {"EventList", Index}, {"LeagueRoster", Text}, {"LeagueList", Index}}},
+       {{"Message", Text},
+        {"HandicapRoster", Text},
+        {"EventList", Index},
+        {"LeagueRoster", Text},
+        {"LeagueList", Index}}},
   };
   return table;
 }
@@ -82,8 +86,10 @@ std::filesystem::path settingsFile(const std::filesystem::path& folder, std::str
 bool SaveSettings(const std::filesystem::path& file, const std::vector<SettingBinding>& bindings) {
   shared::CommaFileWriter writer;
   for (const SettingBinding& binding : bindings) {
-    if (binding.isText) writer.MultiLineText(binding.text());
-    else writer.Integer(binding.number());
+    if (binding.isText)
+      writer.MultiLineText(binding.text());
+    else
+      writer.Integer(binding.number());
     writer.EndLine();
   }
   return writer.Save(file);

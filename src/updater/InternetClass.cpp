@@ -85,8 +85,8 @@ std::string InternetClass::address(const std::string& serverFile) const {
   return scheme_ + "://" + (schemeEnd == std::string::npos ? serverFile : serverFile.substr(schemeEnd + 3));
 }
 
-std::string InternetClass::GetFileAsString(const std::string& ServerFile, std::string& sError,
-                                           std::uint64_t maxBytes, bool* cancelled) {
+std::string InternetClass::GetFileAsString(const std::string& ServerFile, std::string& sError, std::uint64_t maxBytes,
+                                           bool* cancelled) {
   sError.clear();
   std::string text;
   const platform::GetResult got = platform::getText(*client_, address(ServerFile), text, maxBytes);

@@ -31,10 +31,10 @@ class InternetClass {
   std::function<void(std::int64_t bytes)> FileDownLoadSize;
 
   // Sets the transfer up: the host's address (with its scheme), a login (none when the user
-  // name is empty; only with an https address, never in the clear), the protocol (HTTP or HTTPS), the time-out in seconds (it bounds the
-  // connection and any stall, not a whole download), the port used by http addresses that
-  // name none (0: 80), the access type (0 the system's proxies, 1 direct, 2 the named proxy)
-  // and the proxy text ("... HTTP=host:port", or "host:port").
+  // name is empty; only with an https address, never in the clear), the protocol (HTTP or HTTPS), the time-out in
+  // seconds (it bounds the connection and any stall, not a whole download), the port used by http addresses that name
+  // none (0: 80), the access type (0 the system's proxies, 1 direct, 2 the named proxy) and the proxy text ("...
+  // HTTP=host:port", or "host:port").
   bool InitializeInternetTransfer(int iProtical, const std::string& sURL, const std::string& sUserName,
                                   const std::string& sPassword, long iTimeOut, long iRemotePort, long iAccessType,
                                   const std::string& sProxy, std::string& sError);

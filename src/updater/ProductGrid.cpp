@@ -24,9 +24,9 @@ struct ColumnPlan {
   const char* header;
   bool centred;
 };
-constexpr ColumnPlan kColumns[kCols] = {{100, "", false},           {2300, "Product", false},
-                                        {900, "Major version", true}, {900, "Minor version", true},
-                                        {100, "", false},           {4350, "Information", false}};
+constexpr ColumnPlan kColumns[kCols] = {
+    {100, "", false}, {2300, "Product", false},    {900, "Major version", true}, {900, "Minor version", true},
+    {100, "", false}, {4350, "Information", false}};
 
 void setBand(platform::GridModel& grid, long row, const char* text) {
   grid.SetText(kMarginCol, row, text);
@@ -68,9 +68,8 @@ void layOutProductGrid(platform::GridModel& grid) {
     const ColumnPlan& plan = kColumns[col - 1];
     grid.SetColWidth(col, plan.width);
     grid.SetText(col, 0, *plan.header ? plan.header : " ");
-    if (plan.centred) grid.applyStyle(GridRange::cols(col, col), [](CellStyle& style) {
-        style.hAlign = platform::HAlign::Centre;
-      });
+    if (plan.centred)
+      grid.applyStyle(GridRange::cols(col, col), [](CellStyle& style) { style.hAlign = platform::HAlign::Centre; });
   }
   grid.SetRowHeight(0, kHeaderHeight);
   grid.applyStyle(GridRange::rows(0, 0), [](CellStyle& style) {

@@ -9,7 +9,7 @@
 
 namespace kr::updater {
 
-inline constexpr platform::GridColour kBandBack = 0x00D7FF;     // gold
+inline constexpr platform::GridColour kBandBack = 0x00D7FF;      // gold
 inline constexpr platform::GridColour kUpToDateText = 0x215E21;  // dark green
 inline constexpr platform::GridColour kProductBack = 0xE0E0E0;
 inline constexpr platform::GridColour kNewVersionText = 0x0000FF;  // red

@@ -70,8 +70,8 @@ class CatalogueReader {
         }
         if (line.major() > major) {
           setMessage(grid_, row + 1,
-                     group.name + installedMajor + " is up to date, however a new major upgrade (" +
-                         line.majorText() + " released  " + line.field(kDateField) + ") is available.",
+                     group.name + installedMajor + " is up to date, however a new major upgrade (" + line.majorText() +
+                         " released  " + line.field(kDateField) + ") is available.",
                      platform::kGridBlack);
           setButton(grid_, row, "Click me see what's new in " + line.majorText(), line.field(kWhatsNewField));
         }

@@ -24,8 +24,8 @@ struct DownloadEntry {
 
 // The installed version text of a catalogue's program file ("" when not installed), or none
 // when the path is refused; `refusal` then says why.
-using InstalledVersionReader = std::function<std::optional<std::string>(const std::string& programFile,
-                                                                      std::string& refusal)>;
+using InstalledVersionReader =
+    std::function<std::optional<std::string>(const std::string& programFile, std::string& refusal)>;
 
 // Lays the grid out and fills it from the catalogue text, appending to the download list.
 // The error text: "Cannot find a valid update file" for a text of four lines or fewer, the

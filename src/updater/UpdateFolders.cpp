@@ -24,8 +24,8 @@ fs::path resolved(const fs::path& path) {
 constexpr std::string_view kShippedFolders[] = {"bin", "templates", "navigator", "help"};
 // The kinds of file the program folder itself holds as shipped (its settings, customer file,
 // backups and data files are none of them).
-constexpr std::string_view kShippedFileTypes[] = {".exe", ".dll", ".ocx", ".chm", ".hlp", ".pdf", ".txt", ".htm",
-                                                  ".html"};
+constexpr std::string_view kShippedFileTypes[] = {".exe", ".dll", ".ocx", ".chm", ".hlp",
+                                                  ".pdf", ".txt", ".htm", ".html"};
 
 bool isProgramName(std::string_view name) {
   return name.find_first_of("\\/") == std::string_view::npos && name.size() > 4 &&
@@ -109,7 +109,8 @@ std::optional<fs::path> serverPathTarget(const fs::path& root, const fs::path& p
 
 namespace kr::updater {
 
-std::optional<fs::path> installTarget(const UpdateFolders& folders, std::string_view windowsPath, std::string& refusal) {
+std::optional<fs::path> installTarget(const UpdateFolders& folders, std::string_view windowsPath,
+                                      std::string& refusal) {
   auto target = serverPathTarget(folders.programFolder, folders.installFolder(), windowsPath, refusal);
   if (!target) return target;
   if (!isShipped(windowsPath)) {

@@ -114,9 +114,9 @@ std::optional<UpdateSteps::Failure> UpdateSteps::downloadAll() {
   for (const DownloadEntry& entry : downloads_) {
     std::string error;
     bool cancelled = false;
-    const std::string text = internet_ ? internet_->GetFileAsString(entry.fileListAddress, error,
-                                                                    InternetClass::kMaxTextBytes, &cancelled)
-                                       : std::string();
+    const std::string text =
+        internet_ ? internet_->GetFileAsString(entry.fileListAddress, error, InternetClass::kMaxTextBytes, &cancelled)
+                  : std::string();
     if (cancelled) return Failure::cancel();
     if (!error.empty()) return Failure::of(error);
     const auto lines = parseFileList(text);
@@ -296,8 +296,8 @@ bool UpdateSteps::InstallDownloadedFiles() {
           "be logged out so that the update can continue.\n\nDo you want Quorrel to try updating the file again?";
       if (platform::showMessage(question, "Can not update a file", platform::MessageButtons::YesNo,
                                 platform::MessageIcon::Question) != platform::MessageResult::Yes) {
-        platform::showMessage("Quorrel cannot contine the update and will stop", "Notice",
-                              platform::MessageButtons::Ok, platform::MessageIcon::Critical);
+        platform::showMessage("Quorrel cannot contine the update and will stop", "Notice", platform::MessageButtons::Ok,
+                              platform::MessageIcon::Critical);
         selfUpdate_ = false;
         view_.overallProgress(0, 0, "");
         return false;

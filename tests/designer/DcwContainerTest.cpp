@@ -49,8 +49,9 @@ TEST_F(DcwContainerTest, DamagedFilesAreReportedAsDamaged) {
       {"another format", {{"manifest.xml", "<dcw format=\"4\" version=\"1\"/>"}, {"document.xml", "<document/>"}}},
       {"missing picture", {{"manifest.xml", manifest}, {"document.xml", onePicture}}},
       {"picture not PNG", {{"manifest.xml", manifest}, {"document.xml", onePicture}, {"pictures/1.png", "GIF89a"}}},
-      {"page of no size", {{"manifest.xml", "<dcw format=\"3\" version=\"1\"><page width=\"0\"/></dcw>"},
-                           {"document.xml", "<document/>"}}},
+      {"page of no size",
+       {{"manifest.xml", "<dcw format=\"3\" version=\"1\"><page width=\"0\"/></dcw>"},
+        {"document.xml", "<document/>"}}},
   };
   for (const Case& c : cases) {
     ASSERT_EQ(platform::writeZipEntries(file_, c.entries), platform::ZipCode::Ok);
@@ -97,11 +98,14 @@ TEST_F(DcwContainerTest, EntriesOutsideTheContainerAreNeverRead) {
 TEST_F(DcwContainerTest, AnEntryPastItsLimitIsNotRead) {
   platform::ZipReadLimits limits{.perEntry = 16, .total = 1000, .entries = 10};
   ASSERT_EQ(platform::writeZipEntries(file_, {{"a", std::string(17, 'a')}}), platform::ZipCode::Ok);
-  const auto contents = platform::readZipEntries(file_, [](const std::string&) { return true; }, limits);
+  const auto contents = platform::readZipEntries(
+      file_, [](const std::string&) { return true; }, limits);
   EXPECT_NE(contents.code, platform::ZipCode::Ok);
   EXPECT_TRUE(contents.entries.empty());
   limits.perEntry = 17;
-  EXPECT_EQ(platform::readZipEntries(file_, [](const std::string&) { return true; }, limits).code,
+  EXPECT_EQ(platform::readZipEntries(
+                file_, [](const std::string&) { return true; }, limits)
+                .code,
             platform::ZipCode::Ok);
 }
 

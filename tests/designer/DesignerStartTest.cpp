@@ -21,9 +21,8 @@ TEST(DesignerCommandLine, ReadsProductCustomerAndKeystrokes) {
     std::string keys;
   };
   const Case cases[] = {
-      {"KR:A1234:", "KR", 1234, ""},  {"KR:a0042:xyz", "KR", 42, "xyz"}, {"KR:00000:", "KR", 0, ""},
-      {"KR", "KR", 0, ""},            {"AV:12x:", "AV", 12, ""},         {"PN:none:", "PN", 0, ""},
-      {"KR::~", "KR", 0, "~"},
+      {"KR:A1234:", "KR", 1234, ""}, {"KR:a0042:xyz", "KR", 42, "xyz"}, {"KR:00000:", "KR", 0, ""}, {"KR", "KR", 0, ""},
+      {"AV:12x:", "AV", 12, ""},     {"PN:none:", "PN", 0, ""},         {"KR::~", "KR", 0, "~"},
   };
   for (const Case& c : cases) {
     const auto command = readDesignerCommandLine(c.line);

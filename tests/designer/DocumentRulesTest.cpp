@@ -15,9 +15,9 @@ namespace {
 
 TEST(DocumentFormatTest, TheExtensionChoosesTheFormat) {
   const std::pair<const char*, DocumentFormat> cases[] = {
-      {"a.TXM", DocumentFormat::Own},   {"a.rtf", DocumentFormat::Rtf},       {"a.HTML", DocumentFormat::Html},
-      {"a.htm", DocumentFormat::Html},  {"a.doc", DocumentFormat::Word},      {"a.xml", DocumentFormat::Xml},
-      {"a.css", DocumentFormat::Css},   {"a.pdf", DocumentFormat::Pdf},       {"a.txt", DocumentFormat::PlainText},
+      {"a.TXM", DocumentFormat::Own},       {"a.rtf", DocumentFormat::Rtf},  {"a.HTML", DocumentFormat::Html},
+      {"a.htm", DocumentFormat::Html},      {"a.doc", DocumentFormat::Word}, {"a.xml", DocumentFormat::Xml},
+      {"a.css", DocumentFormat::Css},       {"a.pdf", DocumentFormat::Pdf},  {"a.txt", DocumentFormat::PlainText},
       {"a.dcw", DocumentFormat::PlainText}, {"", DocumentFormat::PlainText}};
   for (const auto& [name, format] : cases) EXPECT_EQ(documentFormatOf(name), format) << name;
 }
@@ -27,7 +27,8 @@ TEST(DocumentPicturesTest, PicturesUpTo150KilobytesAfterRoundingAreInserted) {
   EXPECT_FALSE(pictureTooBig(154112));  // 150.5 KB rounds to the even 150
   const auto refused = pictureTooBig(154113);
   ASSERT_TRUE(refused);
-  EXPECT_EQ(refused->rfind("This picture (151KB in size) is too big to load. Picture must be smaller than 150KB", 0), 0u);
+  EXPECT_EQ(refused->rfind("This picture (151KB in size) is too big to load. Picture must be smaller than 150KB", 0),
+            0u);
 }
 
 TEST(DocumentPicturesTest, TheFirstFreeNumberIsTaken) {
@@ -101,14 +102,11 @@ TEST(PageSetupRulesTest, OkNeedsAPageThatFits) {
     PageSetup page;
     bool ok;
   };
-  const Case cases[] = {{{16383, 15840, 1440, 1440, 1440, 1440}, true},
-                        {{16384, 15840, 1440, 1440, 1440, 1440}, false},
-                        {{12240, 32767, 1440, 1440, 1440, 1440}, true},
-                        {{12240, 32768, 1440, 1440, 1440, 1440}, false},
-                        {{12240, 15840, 0, 1440, 1440, 1440}, false},
-                        {{12240, 15840, 12241, 1440, 1440, 1440}, false},
-                        {{12240, 15840, 1440, 15840, 1440, 1440}, true},
-                        {{12240, 15840, 1440, 1440, 1440, 0}, false}};
+  const Case cases[] = {
+      {{16383, 15840, 1440, 1440, 1440, 1440}, true},  {{16384, 15840, 1440, 1440, 1440, 1440}, false},
+      {{12240, 32767, 1440, 1440, 1440, 1440}, true},  {{12240, 32768, 1440, 1440, 1440, 1440}, false},
+      {{12240, 15840, 0, 1440, 1440, 1440}, false},    {{12240, 15840, 12241, 1440, 1440, 1440}, false},
+      {{12240, 15840, 1440, 15840, 1440, 1440}, true}, {{12240, 15840, 1440, 1440, 1440, 0}, false}};
   for (const Case& c : cases) EXPECT_EQ(pageSetupAcceptable(c.page), c.ok) << c.page.width << "x" << c.page.height;
 }
 
@@ -122,9 +120,11 @@ TEST(ParagraphFramesTest, StyleBits) {
 }
 
 TEST(ParagraphFramesTest, WidthAndDistanceAreKeptInRange) {
-  const std::pair<const char*, std::optional<long>> widths[] = {{"20", 240}, {" 3 pt", 60}, {"0", 20}, {"", std::nullopt}};
+  const std::pair<const char*, std::optional<long>> widths[] = {
+      {"20", 240}, {" 3 pt", 60}, {"0", 20}, {"", std::nullopt}};
   for (const auto& [text, twips] : widths) EXPECT_EQ(frameWidthTwips(text), twips) << text;
-  const std::pair<const char*, std::optional<long>> distances[] = {{"-3", 0}, {"12", 240}, {"4 pt", 80}, {" ", std::nullopt}};
+  const std::pair<const char*, std::optional<long>> distances[] = {
+      {"-3", 0}, {"12", 240}, {"4 pt", 80}, {" ", std::nullopt}};
   for (const auto& [text, twips] : distances) EXPECT_EQ(frameDistanceTwips(text), twips) << text;
 }
 

@@ -21,12 +21,12 @@ TEST(HtmlExportTest, PicturesAreNumberedBesideThePage) {
 
 TEST(HtmlExportTest, ThePageCarriesStylesFramesListsLinksAndTables) {
   const std::string html = documentHtmlPage(kr::testing::sampleDocument(), "{P}", asItIs).html;
-  for (const char* part : {"charset=UTF-8", ".s-Heading {text-align:center;font-size:14pt;font-weight:bold;}",
-                           "<p class=\"s-Heading\"", "border-left:2pt double #000000;", "padding:3pt;",
-                           "<ol type=\"I\">\n<li>first</li>\n<li>second</li>\n</ol>", "</a><a href=", "r1c2",
-                           "after ü", "color:#c00000;", "font-family:'Liberation Sans';",
-                           "text-decoration:line-through;", "vertical-align:super;", "vertical-align:sub;",
-                           "line-height:1.5;", "page-break-before:always;", "line-height:15pt;"})
+  for (const char* part :
+       {"charset=UTF-8", ".s-Heading {text-align:center;font-size:14pt;font-weight:bold;}", "<p class=\"s-Heading\"",
+        "border-left:2pt double #000000;", "padding:3pt;", "<ol type=\"I\">\n<li>first</li>\n<li>second</li>\n</ol>",
+        "</a><a href=", "r1c2", "after ü", "color:#c00000;", "font-family:'Liberation Sans';",
+        "text-decoration:line-through;", "vertical-align:super;", "vertical-align:sub;", "line-height:1.5;",
+        "page-break-before:always;", "line-height:15pt;"})
     EXPECT_NE(html.find(part), std::string::npos) << part;
 }
 

@@ -97,9 +97,9 @@ TEST(OldSiteConversion, AShortHeaderMovesWithItsPageToThePaddedName) {
 }
 
 TEST(OldSiteConversion, OldTypesAreMappedAndAnHtmlPageGetsItsHtmCopy) {
-  const std::pair<const char*, const char*> cases[] = {{"FILE", "SPREADSHEET"},   {"SHEET", "SPREADSHEET"},
-                                                        {"announce", "ANNOUNCEMENT"}, {"REPORT", "REPORT/VIEW"},
-                                                        {"VIEW", "REPORT/VIEW"},     {"TABLE", "TABLE"}};
+  const std::pair<const char*, const char*> cases[] = {{"FILE", "SPREADSHEET"},      {"SHEET", "SPREADSHEET"},
+                                                       {"announce", "ANNOUNCEMENT"}, {"REPORT", "REPORT/VIEW"},
+                                                       {"VIEW", "REPORT/VIEW"},      {"TABLE", "TABLE"}};
   const std::string id = "{11111111-2222-3333-4444-555555555555}";
   for (const auto& [old, type] : cases) {
     TempFolder data;
@@ -189,7 +189,8 @@ TEST(OldSiteConversion, ASubItemBeforeAnyTopLevelItemBecomesTopLevel) {
 
 TEST(OldSiteConversion, AFreeFirstRecordGivesAnEmptyMenu) {
   TempFolder data;
-  writeOldSite(data.path(), "Old Club", "old.jpg", {{"Gone", "TABLE", "{ABC}", 0, 1, true}, {"News", "ANNOUNCE", "{D}"}});
+  writeOldSite(data.path(), "Old Club", "old.jpg",
+               {{"Gone", "TABLE", "{ABC}", 0, 1, true}, {"News", "ANNOUNCE", "{D}"}});
   ASSERT_TRUE(convertOldSiteFile(data.path()));
   EXPECT_EQ(TempFolder::read(data / "websitestucture.xml"),
             "<?xml version=\"1.0\"?><website><version>2.00</version><name>Old Club</name><logo>old.jpg</logo>"

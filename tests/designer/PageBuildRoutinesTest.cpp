@@ -61,7 +61,8 @@ TEST(AnnouncementPage, OnlyHeadlineThreeGivesOneHeadlineAndNoParagraph) {
   platform::GridModel grid = announcementGrid();
   grid.SetText(1, 3 * 3 + 4, "Only three");
   const std::string page = announcementPageText(grid, "<!--Header0<Header0><Text0>Header0-->");
-  EXPECT_EQ(page, "<!--Header0<Header0><Text0>Header0--><h2 class=H2LightGreenLongBckgrd>Only three</h2></body></html>");
+  EXPECT_EQ(page,
+            "<!--Header0<Header0><Text0>Header0--><h2 class=H2LightGreenLongBckgrd>Only three</h2></body></html>");
 }
 
 TEST(AnnouncementPage, AMissingTemplateWritesNothing) {
@@ -114,10 +115,12 @@ TEST(TablePage, WritesHeadingsSectionsAndAlternatingItemRows) {
   EXPECT_EQ(tableText(grid, data.path()),
             "<table width=100% border=1 cellspacing=0 cellpadding=3><tr><td class=a>Name<td class=a>&nbsp;"
             "<tr><td class=b colspan=2>Week 1"
-            "<tr><td class=d>Ann<td class=d><a target=_self href= \"" + kSitePage + ".htm\">Results"
-            "<tr><td class=c><a target=_blank href= \"http://example.org/a\">Bob<td class=c>&nbsp;"
-            "<tr><td class=b colspan=2>"
-            "</table>");
+            "<tr><td class=d>Ann<td class=d><a target=_self href= \"" +
+                kSitePage +
+                ".htm\">Results"
+                "<tr><td class=c><a target=_blank href= \"http://example.org/a\">Bob<td class=c>&nbsp;"
+                "<tr><td class=b colspan=2>"
+                "</table>");
 }
 
 TEST(TablePage, ALinkNamesASitePageOnlyWhenItStartsWithAPageIdThatHasAFile) {
@@ -141,10 +144,11 @@ TEST(TablePage, StopsAtTheFirstHiddenRowAndFillsTheTemplate) {
   grid.SetRowHidden(7, true);
   grid.SetText(3, 8, "Hidden Bob");
   grid.SetText(3, 10, "Call joe@club.com");
-  const std::string page = tablePageText(
-      grid, "<!--PageTitle<h1><PageTitle></h1>PageTitle--><!--PageSubTitle<PageSubTitle>PageSubTitle-->"
-            "<!--PageHeader--><!--TableText--><!--PageFooter-->",
-      data.path());
+  const std::string page =
+      tablePageText(grid,
+                    "<!--PageTitle<h1><PageTitle></h1>PageTitle--><!--PageSubTitle<PageSubTitle>PageSubTitle-->"
+                    "<!--PageHeader--><!--TableText--><!--PageFooter-->",
+                    data.path());
   EXPECT_EQ(grid.Text(3, 3), "Read <this>");
   EXPECT_EQ(page, "<h1>Fixtures</h1><!--PageSubTitle<PageSubTitle>PageSubTitle-->" + greenBox("Read &lt;this&gt;") +
                       "<table width=100% border=1 cellspacing=0 cellpadding=3><tr><td class=d>Ann<td class=d>&nbsp;"

@@ -20,10 +20,10 @@ TEST(RtfTest, WhatTheWriterWritesTheReaderReadsBack) {
 }
 
 TEST(RtfTest, NestedGroupsKeepTheirFormatsAndUnknownGroupsAreSkipped) {
-  const RtfRead read = readRtf(
-      R"({\rtf1\ansi\deff0{\fonttbl{\f0 Times;}{\f1\fswiss Arial;}}{\colortbl;\red255\green0\blue0;})"
-      R"({\*\generator Some Writer;}{\*\unknowngroup {nested text}}{\info{\title Hidden}})"
-      R"(\pard\qc plain {\b bold {\i both} bold} {\f1\fs28\cf1 red} caf\'e9\par})");
+  const RtfRead read =
+      readRtf(R"({\rtf1\ansi\deff0{\fonttbl{\f0 Times;}{\f1\fswiss Arial;}}{\colortbl;\red255\green0\blue0;})"
+              R"({\*\generator Some Writer;}{\*\unknowngroup {nested text}}{\info{\title Hidden}})"
+              R"(\pard\qc plain {\b bold {\i both} bold} {\f1\fs28\cf1 red} caf\'e9\par})");
   ASSERT_TRUE(read.document) << read.error;
   const Paragraph& paragraph = paragraphAt(*read.document, 0);
   EXPECT_EQ(plainText(*read.document), "plain bold both bold red café\n");
@@ -46,7 +46,9 @@ TEST(RtfTest, UnicodeSkipsItsFallback) {
   } cases[] = {
       {R"({\rtf1 a\u8364?b\par})", "a€b\n"},
       {R"({\rtf1\uc2 a\u8364\'80\'80b\par})", "a€b\n"},
-      {R"({\rtf1\uc0 a\u-3913 b\par})", "a\xef\x82\xb7" "b\n"},
+      {R"({\rtf1\uc0 a\u-3913 b\par})",
+       "a\xef\x82\xb7"
+       "b\n"},
       {R"({\rtf1 x\~y\tab z\line w\par})", "x\xc2\xa0y\tz\nw\n"},
   };
   for (const auto& c : cases) {
@@ -65,8 +67,10 @@ TEST(RtfTest, APngPictureBecomesAPictureRun) {
     hex += digits[c & 15];
     hex += ' ';
   }
-  const RtfRead read = readRtf("{\\rtf1 before{\\*\\shppict{\\pict\\pngblip\\picw10\\pich10\\picwgoal600\\pichgoal300"
-                               "{\\*\\blipuid 0123456789abcdef}\n" + hex + "}}{\\nonshppict{\\pict\\wmetafile8 0102}}after\\par}");
+  const RtfRead read = readRtf(
+      "{\\rtf1 before{\\*\\shppict{\\pict\\pngblip\\picw10\\pich10\\picwgoal600\\pichgoal300"
+      "{\\*\\blipuid 0123456789abcdef}\n" +
+      hex + "}}{\\nonshppict{\\pict\\wmetafile8 0102}}after\\par}");
   ASSERT_TRUE(read.document);
   ASSERT_EQ(read.document->pictures.size(), 1u);
   EXPECT_EQ(read.document->pictures[0], (Picture{"png", png, 600, 300}));
@@ -77,9 +81,8 @@ TEST(RtfTest, APngPictureBecomesAPictureRun) {
 }
 
 TEST(RtfTest, ATableIsReadRowByRow) {
-  const RtfRead read = readRtf(
-      R"({\rtf1 \trowd\cellx1000\cellx2000\pard\intbl a\cell b\cell\row)"
-      R"(\trowd\cellx1000\cellx2000\pard\intbl c\par c2\cell d\cell\row\pard after\par})");
+  const RtfRead read = readRtf(R"({\rtf1 \trowd\cellx1000\cellx2000\pard\intbl a\cell b\cell\row)"
+                               R"(\trowd\cellx1000\cellx2000\pard\intbl c\par c2\cell d\cell\row\pard after\par})");
   ASSERT_TRUE(read.document);
   ASSERT_EQ(read.document->blocks.size(), 2u);
   const Table& table = std::get<Table>(read.document->blocks[0]);
@@ -90,10 +93,10 @@ TEST(RtfTest, ATableIsReadRowByRow) {
 }
 
 TEST(RtfTest, ListsAndHyperlinks) {
-  const RtfRead read = readRtf(
-      R"({\rtf1 \pard{\pntext 1.\tab}{\*\pn\pnlvlbody\pndec{\pntxta .}}one\par)"
-      R"(\pard{\listtext\'b7\tab}\ls1 two\par)"
-      R"(\pard {\field{\*\fldinst HYPERLINK "http://x.org/" \\o "tip"}{\fldrslt {\ul site}}}\par})");
+  const RtfRead read =
+      readRtf(R"({\rtf1 \pard{\pntext 1.\tab}{\*\pn\pnlvlbody\pndec{\pntxta .}}one\par)"
+              R"(\pard{\listtext\'b7\tab}\ls1 two\par)"
+              R"(\pard {\field{\*\fldinst HYPERLINK "http://x.org/" \\o "tip"}{\fldrslt {\ul site}}}\par})");
   ASSERT_TRUE(read.document);
   EXPECT_EQ(paragraphAt(*read.document, 0).format.list, ListStyle::Decimal);
   EXPECT_EQ(paragraphAt(*read.document, 1).format.list, ListStyle::Bullet);
@@ -117,9 +120,9 @@ TEST(RtfTest, RefusedInput) {
 }
 
 TEST(RtfTest, StrikeoutRaisedTextLineSpacingTabStopsAndPageBreaksAreKept) {
-  const RtfRead read = readRtf(
-      R"({\rtf1 \pard\sl360\slmult1\tx2880\tx720 {\strike old}{\super 2}{\sub 3}{\strike0 x}\par)"
-      R"(\page\pard\sl-300\slmult0 next\par\pard\pagebb own\par})");
+  const RtfRead read =
+      readRtf(R"({\rtf1 \pard\sl360\slmult1\tx2880\tx720 {\strike old}{\super 2}{\sub 3}{\strike0 x}\par)"
+              R"(\page\pard\sl-300\slmult0 next\par\pard\pagebb own\par})");
   ASSERT_TRUE(read.document) << read.error;
   const Paragraph& first = paragraphAt(*read.document, 0);
   EXPECT_EQ(first.format.lineSpacing, 360);
@@ -141,8 +144,8 @@ TEST(RtfTest, StrikeoutRaisedTextLineSpacingTabStopsAndPageBreaksAreKept) {
 }
 
 TEST(RtfTest, WhatTheDocumentCannotKeepIsNamed) {
-  const RtfRead read = readRtf(
-      R"({\rtf1 {\header Club news}{\footerr page}text{\footnote a note}{\pict\wmetafile8 0102}\par})");
+  const RtfRead read =
+      readRtf(R"({\rtf1 {\header Club news}{\footerr page}text{\footnote a note}{\pict\wmetafile8 0102}\par})");
   ASSERT_TRUE(read.document) << read.error;
   EXPECT_EQ(plainText(*read.document), "text\n");
   EXPECT_EQ(read.leftOut,

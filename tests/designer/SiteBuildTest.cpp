@@ -228,12 +228,18 @@ class TestHost : public SiteBuildHost {
 
  private:
   PageLink run(std::string_view type, int action, std::string_view id, long menuItem) {
-    if (type == "ANNOUNCEMENT") actions_.AnnouncementPageAction(action, id);
-    else if (type == "TABLE") actions_.TablePageAction(action, id);
-    else if (type == "LIST") actions_.ListPageAction(action, id, menuItem);
-    else if (type == "LINK") return actions_.LinkPageAction(action, id);
-    else if (type == "TEXT" && action == 2) buildSheetPageOfRecord(site_, id, SheetBody::Text);
-    else if (type == "HTML" && action == 2) copyHtmlPageFiles(siteFoldersOfDataFolder(site_.DataPath()), id);
+    if (type == "ANNOUNCEMENT")
+      actions_.AnnouncementPageAction(action, id);
+    else if (type == "TABLE")
+      actions_.TablePageAction(action, id);
+    else if (type == "LIST")
+      actions_.ListPageAction(action, id, menuItem);
+    else if (type == "LINK")
+      return actions_.LinkPageAction(action, id);
+    else if (type == "TEXT" && action == 2)
+      buildSheetPageOfRecord(site_, id, SheetBody::Text);
+    else if (type == "HTML" && action == 2)
+      copyHtmlPageFiles(siteFoldersOfDataFolder(site_.DataPath()), id);
     return {};
   }
   WebSiteXML& site_;

@@ -55,8 +55,8 @@ TEST(SiteMenu, AddsAtEachPlaceAndKeepsTheSelectionOnItsItem) {
     long number;
   };
   const Case cases[] = {
-      {2, Place::First, "A[N a1 a2] B C", 2}, {2, Place::Last, "A[a1 a2 N] B C", 4},
-      {2, Place::Next, "A[a1 N a2] B C", 3},  {4, Place::Previous, "A[a1 a2] N B C", 4},
+      {2, Place::First, "A[N a1 a2] B C", 2},  {2, Place::Last, "A[a1 a2 N] B C", 4},
+      {2, Place::Next, "A[a1 N a2] B C", 3},   {4, Place::Previous, "A[a1 a2] N B C", 4},
       {4, Place::Child, "A[a1 a2] B[N] C", 5}, {0, Place::Child, "A[a1 a2] B C N", 6},
       {99, Place::Next, "A[a1 a2] B C N", 6},
   };
@@ -78,10 +78,9 @@ TEST(SiteMenu, RemovingAnItemTakesItsSubItemsAndMovesTheSelection) {
   const Case cases[] = {
       {1, 1, "B C", "B"},         // next sibling takes the place
       {5, 5, "A[a1 a2] B", "B"},  // last sibling: the one before
-      {3, 3, "A[a1] B C", "a1"},
-      {2, 2, "A[a2] B C", "a2"},
-      {5, 1, "B C", "C"},         // another item goes: the selection stays on its item
-      {2, 1, "B C", "B"},         // the selection went with its parent
+      {3, 3, "A[a1] B C", "a1"}, {2, 2, "A[a2] B C", "a2"},
+      {5, 1, "B C", "C"},  // another item goes: the selection stays on its item
+      {2, 1, "B C", "B"},  // the selection went with its parent
   };
   for (const Case& c : cases) {
     SiteMenu menu = sample();

@@ -30,13 +30,17 @@ TEST(ListPage, ListsTheSubItemsUnderTheirHeadingsBeforeTheLinkMarker) {
   grid.SetText(1, 305, "Footer\r\n");
   const std::string page = listPageText(grid, "<!--PageTitle<PageTitle>PageTitle--><!--LINK--><!--PageFooter-->",
                                         {{"Flight A", kP}, {"Flight B", kQ}});
-  EXPECT_EQ(page, "Teams"
-                  "<h3 class=\"H3GreenLongBckgrd\" style=\"text-align:left\">&nbsp;Men</h3>"
-                  "<h4><a href=\"" + kP + ".htm\">Flight A</a></h4>"
-                  "<br><h3 class=\"H3GreenLongBckgrd\" style=\"text-align:left\">&nbsp;Ladies</h3>"
-                  "<h4><a href=\"" + kQ + ".htm\">Flight B</a></h4><!--LINK-->" +
-                  "<table width=\"100%\" cellpadding=\"12\" bgcolor=\"#E7F3E7\"><tr><td><p "
-                  "class=\"GreenPastelBackground\" style=\"font-size:11pt\">Footer</table>");
+  EXPECT_EQ(page,
+            "Teams"
+            "<h3 class=\"H3GreenLongBckgrd\" style=\"text-align:left\">&nbsp;Men</h3>"
+            "<h4><a href=\"" +
+                kP +
+                ".htm\">Flight A</a></h4>"
+                "<br><h3 class=\"H3GreenLongBckgrd\" style=\"text-align:left\">&nbsp;Ladies</h3>"
+                "<h4><a href=\"" +
+                kQ + ".htm\">Flight B</a></h4><!--LINK-->" +
+                "<table width=\"100%\" cellpadding=\"12\" bgcolor=\"#E7F3E7\"><tr><td><p "
+                "class=\"GreenPastelBackground\" style=\"font-size:11pt\">Footer</table>");
   EXPECT_EQ(grid.Text(3, 6), "Flight A");
   EXPECT_EQ(grid.Text(3, 9), "Flight B");
   EXPECT_EQ(grid.Text(1, 305), "Footer");

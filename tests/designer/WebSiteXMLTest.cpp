@@ -51,8 +51,9 @@ class WebSiteXMLTest : public ::testing::Test {
 
 TEST_F(WebSiteXMLTest, ANewStructureFileHoldsExactlyTheStartingText) {
   ASSERT_TRUE(site.BlankWebSite(""));
-  EXPECT_EQ(structureText(), "<?xml version=\"1.0\"?><website><version>2.00</version><name>My Website</name>"
-                             "<menu/></website>");
+  EXPECT_EQ(structureText(),
+            "<?xml version=\"1.0\"?><website><version>2.00</version><name>My Website</name>"
+            "<menu/></website>");
   EXPECT_TRUE(site.menu().empty());
 }
 
@@ -114,11 +115,15 @@ TEST_F(WebSiteXMLTest, AHiddenItemKeepsItsStateAndAMissingPageReadsAsDeleted) {
              "<webpage><file>{dddddddd-2222-3333-4444-555555555555}</file></webpage>");
   data.write("websitestucture.xml",
              "<?xml version=\"1.0\"?><website><version>2.00</version><name>Club</name><menu>"
-             "<page><file>" + kP + "</file><onmenu>Y</onmenu>"
-             "<page><file>" + kQ + "</file><onmenu>N</onmenu></page></page>"
-             "<page><file>{gone0000-2222-3333-4444-555555555555}</file><onmenu>Y</onmenu></page>"
-             "<page><file>{cccccccc-2222-3333-4444-555555555555}</file><onmenu>Y</onmenu></page>"
-             "</menu></website>");
+             "<page><file>" +
+                 kP +
+                 "</file><onmenu>Y</onmenu>"
+                 "<page><file>" +
+                 kQ +
+                 "</file><onmenu>N</onmenu></page></page>"
+                 "<page><file>{gone0000-2222-3333-4444-555555555555}</file><onmenu>Y</onmenu></page>"
+                 "<page><file>{cccccccc-2222-3333-4444-555555555555}</file><onmenu>Y</onmenu></page>"
+                 "</menu></website>");
   ASSERT_TRUE(site.OpenWebsiteFile());
   site.LoadMenu();
   ASSERT_EQ(site.menu().count(), 4);

@@ -20,7 +20,8 @@ class WordConvertersTest : public ::testing::Test {
 
 TEST_F(WordConvertersTest, ADocIsReadThroughTheConverterInItsOwnFolder) {
   WordConverters converters;
-  converters.importProgram = script("to-rtf", "test -f document.doc && printf '{\\\\rtf1 %s\\\\par}' \"$(cat \"$1\")\"\n");
+  converters.importProgram =
+      script("to-rtf", "test -f document.doc && printf '{\\\\rtf1 %s\\\\par}' \"$(cat \"$1\")\"\n");
   const auto doc = folder_.write("letter.doc", "hello");
   const WordImport read = wordToRtf(doc, converters);
   ASSERT_TRUE(read.rtf) << read.error;

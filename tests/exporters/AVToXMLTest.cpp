@@ -15,9 +15,9 @@ namespace kr::exporters {
 namespace {
 
 namespace fs = std::filesystem;
+using platform::RecordBuffer;
 using services::AVGolferRecord;
 using services::AVRosterHeaderRecord;
-using platform::RecordBuffer;
 using testing::childNames;
 using testing::guid;
 using testing::HandicapTestFolder;

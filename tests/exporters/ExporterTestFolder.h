@@ -44,7 +44,8 @@ class ExporterTestFolder {
  public:
   ExporterTestFolder() {
     fs::create_directories(data());
-    std::ofstream(home() / "GlobalMachineConfig.xml") << "<globalmachineconfig><other>kept</other></globalmachineconfig>";
+    std::ofstream(home() / "GlobalMachineConfig.xml")
+        << "<globalmachineconfig><other>kept</other></globalmachineconfig>";
     std::ofstream(home() / "KRMachineConfig.xml") << "<memachineconfig/>";
     std::ofstream(data() / "KRDataConfig.xml") << "<medataconfig/>";
     platform::setProgramFolder(home());
@@ -96,7 +97,9 @@ class ExporterTestFolder {
   }
 
  private:
-  void write(const char* file, long n, const platform::RecordBuffer& record) const { writeRecord(data() / file, n, record); }
+  void write(const char* file, long n, const platform::RecordBuffer& record) const {
+    writeRecord(data() / file, n, record);
+  }
 
   kr::testing::TempFolder home_;
 };

@@ -14,10 +14,10 @@
 namespace kr::exporters::testing {
 
 using model::records::CourseRecord;
+using platform::RecordBuffer;
 using services::AVGolferRecord;
 using services::AVRosterHeaderRecord;
 using services::AVScoreEntry;
-using platform::RecordBuffer;
 
 // The n-th test GUID: 32 hexadecimal digits.
 inline std::string guid(int n) {

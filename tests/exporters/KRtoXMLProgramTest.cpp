@@ -53,7 +53,8 @@ TEST_F(KRtoXMLProgramTest, ModeWordsAndFolderNamesAreReadWithoutRegardToCase) {
 
 TEST_F(KRtoXMLProgramTest, UnknownModesAndExportWebEndWithNothingConverted) {
   for (const char* mode : {"Foo", "ExportWeb", "ExportWeb:7"}) {
-    std::ofstream(folder_.globalSettings()) << "<globalmachineconfig><krprocess>stale</krprocess></globalmachineconfig>";
+    std::ofstream(folder_.globalSettings())
+        << "<globalmachineconfig><krprocess>stale</krprocess></globalmachineconfig>";
     EXPECT_EQ(runKrtoxml(folder_, {mode}), 0) << mode;
     EXPECT_EQ(status("krplayersconverted"), "0") << mode;
     EXPECT_EQ(status("krprocess"), "OK") << mode;
@@ -82,7 +83,8 @@ TEST_F(KRtoXMLProgramTest, OnlyRosterFilesAreRemovedFromTheHandOverFolder) {
 TEST(ExporterRun, WorkThatBreaksOffEndsWithCodeOneAndNoStatus) {
   ExporterTestFolder folder;
   std::ofstream(folder.globalSettings()) << "<globalmachineconfig><krprocess>OK</krprocess></globalmachineconfig>";
-  const int code = runExporter(kKRtoXML, "ExportAll", [](ExporterRun&) -> long { throw std::runtime_error("disk gone"); });
+  const int code =
+      runExporter(kKRtoXML, "ExportAll", [](ExporterRun&) -> long { throw std::runtime_error("disk gone"); });
   EXPECT_EQ(code, 1);
   EXPECT_EQ(rootValue(folder.globalSettings(), "krprocess"), "");
   EXPECT_EQ(runExporter(kKRtoXML, "Foo", [](ExporterRun&) { return 0L; }), 0);

@@ -14,8 +14,8 @@ namespace kr::exporters {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::ExporterTestFolder;
 using model::records::GolferRecord;
+using testing::ExporterTestFolder;
 using testing::outline;
 using testing::rootValue;
 
@@ -42,34 +42,38 @@ class KRtoXMLTest : public ::testing::Test {
 
 TEST_F(KRtoXMLTest, ExportAllCountsEachMembershipAndWritesEveryRecordsPlayerFile) {
   folder_.addRosters({{"North Club", "555-1000"}, {"South Club"}});
-  folder_.addGolfers({{1, 11, "Cy", "carter", {2, 1, 0}}, {2, 0, "Old", "Gone", {1, 0, 0}}, {3, 12, "Bo", "Baker", {1, 0, 0}}});
+  folder_.addGolfers(
+      {{1, 11, "Cy", "carter", {2, 1, 0}}, {2, 0, "Old", "Gone", {1, 0, 0}}, {3, 12, "Bo", "Baker", {1, 0, 0}}});
 
   EXPECT_EQ(exportPlayers(ExportMode::ExportAll), 3);
 
   EXPECT_EQ(outline(rosterFile(1)),
-            "roster[id=" + id("roster", 1) + "]{version\"200700\" orgname\"North Club\" orgphone\"555-1000\" player[id=" +
-                id("player", 3) + ",idn=12,lfname=Baker, Bo] player[id=" + id("player", 1) +
-                ",idn=11,lfname=carter, Cy]}");
-  EXPECT_EQ(outline(rosterFile(2)), "roster[id=" + id("roster", 2) + "]{version\"200700\" orgname\"South Club\" player[id=" +
-                                        id("player", 1) + ",idn=11,lfname=carter, Cy]}");
+            "roster[id=" + id("roster", 1) +
+                "]{version\"200700\" orgname\"North Club\" orgphone\"555-1000\" player[id=" + id("player", 3) +
+                ",idn=12,lfname=Baker, Bo] player[id=" + id("player", 1) + ",idn=11,lfname=carter, Cy]}");
+  EXPECT_EQ(outline(rosterFile(2)), "roster[id=" + id("roster", 2) +
+                                        "]{version\"200700\" orgname\"South Club\" player[id=" + id("player", 1) +
+                                        ",idn=11,lfname=carter, Cy]}");
   // A record not in use still gets its file, holding only the values it has.
-  EXPECT_EQ(outline(playerFile(2)), "player[id=" + id("player", 2) +
-                                        ",ia=]{rc9 r9 r18 roster1\"" + id("roster", 1) +
+  EXPECT_EQ(outline(playerFile(2)), "player[id=" + id("player", 2) + ",ia=]{rc9 r9 r18 roster1\"" + id("roster", 1) +
                                         "\" firstname\"Old\" lastname\"Gone\" sex\"M\" flight\"A\" grouptee\"1\" "
-                                        "preferredtime\"None\" cart\"0\" index\"0.0\" handicap\"0\" duedate\"" + kNever +
-                                        "\" dueamount\"0.00\" miscdate1\"" + kNever + "\" miscdate2\"" + kNever +
+                                        "preferredtime\"None\" cart\"0\" index\"0.0\" handicap\"0\" duedate\"" +
+                                        kNever + "\" dueamount\"0.00\" miscdate1\"" + kNever + "\" miscdate2\"" +
+                                        kNever +
                                         "\" miscnumber1\"0.00\" miscnumber2\"0.00\" miscnumber3\"0.00\" "
                                         "miscnumber4\"0.00\" miscnumber5\"0.00\"}");
 }
 
 TEST_F(KRtoXMLTest, RosterFilesListNamesAlphabeticallyWithoutRegardToCase) {
   folder_.addRosters({{"Club"}});
-  folder_.addGolfers({{1, 1, "Cy", "carter", {1, 0, 0}}, {2, 2, "Al", "adams", {1, 0, 0}}, {3, 3, "Bo", "Baker", {1, 0, 0}}});
+  folder_.addGolfers(
+      {{1, 1, "Cy", "carter", {1, 0, 0}}, {2, 2, "Al", "adams", {1, 0, 0}}, {3, 3, "Bo", "Baker", {1, 0, 0}}});
   exportPlayers(ExportMode::ExportAll);
   pugi::xml_document roster;
   ASSERT_TRUE(roster.load_file(rosterFile(1).c_str()));
   std::vector<std::string> names;
-  for (pugi::xml_node player : roster.document_element().children("player")) names.push_back(player.attribute("lfname").value());
+  for (pugi::xml_node player : roster.document_element().children("player"))
+    names.push_back(player.attribute("lfname").value());
   EXPECT_EQ(names, (std::vector<std::string>{"adams, Al", "Baker, Bo", "carter, Cy"}));
 }
 
@@ -90,19 +94,23 @@ TEST_F(KRtoXMLTest, ExportEmailWritesOnlyTheActiveRosterAndItsMembers) {
 // Active roster -1 stands for all rosters; 0 for none, whose file lists the golfers with a free slot.
 TEST_F(KRtoXMLTest, ActiveRosterMinusOneListsEveryGolferInUseAndZeroThoseWithAFreeSlot) {
   folder_.addRosters({{"North"}, {"South"}, {"East"}});
-  folder_.addGolfers({{1, 11, "Al", "Full", {1, 2, 3}}, {2, 0, "No", "Body", {0, 0, 0}}, {3, 13, "Bo", "Free", {2, 0, 0}}});
+  folder_.addGolfers(
+      {{1, 11, "Al", "Full", {1, 2, 3}}, {2, 0, "No", "Body", {0, 0, 0}}, {3, 13, "Bo", "Free", {2, 0, 0}}});
   const struct {
     int active;
     long count;
     std::string players;
   } cases[] = {
-      {-1, 2, "player[id=" + id("player", 3) + ",idn=13,lfname=Free, Bo] player[id=" + id("player", 1) + ",idn=11,lfname=Full, Al]"},
+      {-1, 2,
+       "player[id=" + id("player", 3) + ",idn=13,lfname=Free, Bo] player[id=" + id("player", 1) +
+           ",idn=11,lfname=Full, Al]"},
       {0, 1, "player[id=" + id("player", 3) + ",idn=13,lfname=Free, Bo]"},
   };
   for (const auto& c : cases) {
     folder_.setActiveRoster(c.active);
     EXPECT_EQ(exportPlayers(ExportMode::ExportEmail), c.count) << c.active;
-    EXPECT_EQ(outline(rosterFile(c.active)), "roster[id=" + id("roster", c.active) + "]{" + c.players + "}") << c.active;
+    EXPECT_EQ(outline(rosterFile(c.active)), "roster[id=" + id("roster", c.active) + "]{" + c.players + "}")
+        << c.active;
   }
 }
 
@@ -209,10 +217,10 @@ TEST(ExporterIdentifiers, AreTheWordTheNumberAndXTo32Characters) {
 }
 
 TEST(ExporterIdentifiers, ReadBackOnlyFromTheirOwnShape) {
-  for (const char* bad : {"player1/../x", "", "player", "playerxxxxxxxxxxxxxxxxxxxxxxxxxx", "roster1xxxxxxxxxxxxxxxxxxxxxxxxx",
-                          "player12xxxxxxxxxxxxxxxxxxxxxxx", "player12xxxxxxxxxxxxxxxxxxxxxxxxx",
-                          "player-1xxxxxxxxxxxxxxxxxxxxxxxx", "PLAYER12xxxxxxxxxxxxxxxxxxxxxxxx",
-                          "player12xxxxxxxxx.xxxxxxxxxxxxxx"})
+  for (const char* bad :
+       {"player1/../x", "", "player", "playerxxxxxxxxxxxxxxxxxxxxxxxxxx", "roster1xxxxxxxxxxxxxxxxxxxxxxxxx",
+        "player12xxxxxxxxxxxxxxxxxxxxxxx", "player12xxxxxxxxxxxxxxxxxxxxxxxxx", "player-1xxxxxxxxxxxxxxxxxxxxxxxx",
+        "PLAYER12xxxxxxxxxxxxxxxxxxxxxxxx", "player12xxxxxxxxx.xxxxxxxxxxxxxx"})
     EXPECT_FALSE(playerRecordNumber(bad)) << bad;
 }
 

@@ -32,16 +32,26 @@ TEST(CourseTeeRules, StrokeSequenceFollowsTheHoleHandicaps) {
     CourseHoles holes;
     TeeHoleValues sequence;
   } const cases[] = {
-      {"3, 1, 2 on a front nine", teeWithHandicaps({3, 1, 2, 4, 5, 6, 7, 8, 9}), CourseHoles::FrontNine,
+      {"3, 1, 2 on a front nine",
+       teeWithHandicaps({3, 1, 2, 4, 5, 6, 7, 8, 9}),
+       CourseHoles::FrontNine,
        {2, 3, 1, 4, 5, 6, 7, 8, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-      {"no handicaps: the holes in their order", teeWithHandicaps({}), CourseHoles::Eighteen,
+      {"no handicaps: the holes in their order",
+       teeWithHandicaps({}),
+       CourseHoles::Eighteen,
        {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}},
-      {"equal handicaps: the lower position first", teeWithHandicaps({2, 1, 2, 1}), CourseHoles::FrontNine,
+      {"equal handicaps: the lower position first",
+       teeWithHandicaps({2, 1, 2, 1}),
+       CourseHoles::FrontNine,
        {5, 6, 7, 8, 9, 2, 4, 1, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-      {"back nine", teeWithHandicaps({9, 8, 7, 6, 5, 4, 3, 2, 1}, 10), CourseHoles::BackNine,
+      {"back nine",
+       teeWithHandicaps({9, 8, 7, 6, 5, 4, 3, 2, 1}, 10),
+       CourseHoles::BackNine,
        {18, 17, 16, 15, 14, 13, 12, 11, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-      {"eighteen", teeWithHandicaps({1, 3, 5, 7, 9, 11, 13, 15, 17, 2, 4, 6, 8, 10, 12, 14, 16, 18}),
-       CourseHoles::Eighteen, {1, 10, 2, 11, 3, 12, 4, 13, 5, 14, 6, 15, 7, 16, 8, 17, 9, 18}},
+      {"eighteen",
+       teeWithHandicaps({1, 3, 5, 7, 9, 11, 13, 15, 17, 2, 4, 6, 8, 10, 12, 14, 16, 18}),
+       CourseHoles::Eighteen,
+       {1, 10, 2, 11, 3, 12, 4, 13, 5, 14, 6, 15, 7, 16, 8, 17, 9, 18}},
   };
   for (const Case& c : cases) EXPECT_EQ(strokeSequence(c.tee, c.holes), c.sequence) << c.what;
 }
@@ -62,8 +72,9 @@ TEST(CourseTeeRules, BackNineIsCopiedOntoTheFrontWithFrontNinePositions) {
 }
 
 TEST(CourseTeeRules, HolesAreCheckedInOrder) {
-  const std::string repeat = "Handicap Holes must be entered. Handicap hole numbers are between 1 and 18.  Each hole "
-                             "must have a different number.  Handicap hole #";
+  const std::string repeat =
+      "Handicap Holes must be entered. Handicap hole numbers are between 1 and 18.  Each hole "
+      "must have a different number.  Handicap hole #";
   struct Case {
     const char* what;
     TeeEntry tee;
@@ -73,17 +84,42 @@ TEST(CourseTeeRules, HolesAreCheckedInOrder) {
     HoleBox box;
   } cases[] = {
       {"good nine", teeWithHandicaps({1, 2, 3, 4, 5, 6, 7, 8, 9}), CourseHoles::FrontNine, true, true, "", {}},
-      {"repeat", teeWithHandicaps({1, 2, 3, 2, 5, 6, 7, 8, 9}), CourseHoles::FrontNine, true, true,
-       repeat + "4 is a repeat number or zero.", {HoleRow::Handicap, 4}},
-      {"zero", teeWithHandicaps({1, 2, 0, 4, 5, 6, 7, 8, 9}), CourseHoles::FrontNine, true, true,
-       repeat + "3 is a repeat number or zero.", {HoleRow::Handicap, 3}},
-      {"above 18", teeWithHandicaps({1, 25, 3, 4, 5, 6, 7, 8, 9}), CourseHoles::FrontNine, true, true,
-       repeat + "2 is a repeat number or zero.", {HoleRow::Handicap, 2}},
-      {"back nine positions", teeWithHandicaps({1, 2, 3, 3, 5, 6, 7, 8, 9}, 10), CourseHoles::BackNine, true, true,
-       repeat + "13 is a repeat number or zero.", {HoleRow::Handicap, 13}},
+      {"repeat",
+       teeWithHandicaps({1, 2, 3, 2, 5, 6, 7, 8, 9}),
+       CourseHoles::FrontNine,
+       true,
+       true,
+       repeat + "4 is a repeat number or zero.",
+       {HoleRow::Handicap, 4}},
+      {"zero",
+       teeWithHandicaps({1, 2, 0, 4, 5, 6, 7, 8, 9}),
+       CourseHoles::FrontNine,
+       true,
+       true,
+       repeat + "3 is a repeat number or zero.",
+       {HoleRow::Handicap, 3}},
+      {"above 18",
+       teeWithHandicaps({1, 25, 3, 4, 5, 6, 7, 8, 9}),
+       CourseHoles::FrontNine,
+       true,
+       true,
+       repeat + "2 is a repeat number or zero.",
+       {HoleRow::Handicap, 2}},
+      {"back nine positions",
+       teeWithHandicaps({1, 2, 3, 3, 5, 6, 7, 8, 9}, 10),
+       CourseHoles::BackNine,
+       true,
+       true,
+       repeat + "13 is a repeat number or zero.",
+       {HoleRow::Handicap, 13}},
       {"handicaps not required, first empty", teeWithHandicaps({0, 2, 2}), CourseHoles::FrontNine, true, false, "", {}},
-      {"handicaps not required, first set", teeWithHandicaps({1, 2, 2}), CourseHoles::FrontNine, true, false,
-       repeat + "3 is a repeat number or zero.", {HoleRow::Handicap, 3}},
+      {"handicaps not required, first set",
+       teeWithHandicaps({1, 2, 2}),
+       CourseHoles::FrontNine,
+       true,
+       false,
+       repeat + "3 is a repeat number or zero.",
+       {HoleRow::Handicap, 3}},
   };
   cases[0].tee.par[4] = 6;
   TeeEntry par7 = teeWithHandicaps({1, 2, 3, 4, 5, 6, 7, 8, 9});
@@ -117,7 +153,10 @@ TEST(CourseTeeRules, TeeNameRules) {
     const char* to;
     bool asks;
   } const renames[] = {
-      {"Blue", "Gold", true}, {"Blue", "blue ", false}, {"NoName", "Gold", false}, {"Blue", "Blue", false},
+      {"Blue", "Gold", true},
+      {"Blue", "blue ", false},
+      {"NoName", "Gold", false},
+      {"Blue", "Blue", false},
   };
   for (const Rename& r : renames) EXPECT_EQ(renameNeedsQuestion(r.from, r.to), r.asks) << r.from << "->" << r.to;
   EXPECT_EQ(abbreviationFor("", "Gold"), "G");
@@ -252,7 +291,8 @@ TEST_F(CourseLibraryTest, SavedTeeReadsBackWithItsSequenceAndSums) {
   EXPECT_EQ(course.ParIn(3), 36);
   EXPECT_EQ(course.YardsOrMeters(), "Meters");
   EXPECT_EQ(course.StrkSqnc(3, 1), 2);
-  EXPECT_EQ(course.record().integer(model::records::CourseRecord::StrkSqnc, model::records::CourseRecord::teeHole(3, 10)), 0);
+  EXPECT_EQ(
+      course.record().integer(model::records::CourseRecord::StrkSqnc, model::records::CourseRecord::teeHole(3, 10)), 0);
 
   const TeeEntry read = readTee(course, 3);
   EXPECT_EQ(read.name, "Gold");

@@ -75,10 +75,10 @@ TEST_F(GolferUpkeepTest, PurgeKeepsGolfersARemainingTournamentListsAndStopsOnCan
   long seen = 0;
   EXPECT_EQ(purgeDeletedGolfers(player, tournaments, [&](long record, long) { return (seen = record) < 4; }), 1);
   EXPECT_EQ(seen, 4);
-  EXPECT_EQ(lastName(1), "");          // deleted and listed nowhere: blanked
-  EXPECT_EQ(lastName(2), "Golfer2");   // still signed up in tournament 1
-  EXPECT_EQ(lastName(3), "Golfer3");   // on a roster
-  EXPECT_EQ(lastName(4), "Golfer4");   // not examined: the purge was stopped
+  EXPECT_EQ(lastName(1), "");         // deleted and listed nowhere: blanked
+  EXPECT_EQ(lastName(2), "Golfer2");  // still signed up in tournament 1
+  EXPECT_EQ(lastName(3), "Golfer3");  // on a roster
+  EXPECT_EQ(lastName(4), "Golfer4");  // not examined: the purge was stopped
 
   EXPECT_EQ(purgeDeletedGolfers(player, tournaments, [](long, long) { return true; }), 1);
   EXPECT_EQ(lastName(4), "");

@@ -39,8 +39,8 @@ struct IdCase {
   long oldId;
   bool editing;
   bool passed;
-  const char* shown;     // the ID box afterwards
-  bool oldStillListed;   // the old number is still on the list of numbers in use
+  const char* shown;    // the ID box afterwards
+  bool oldStillListed;  // the old number is still on the list of numbers in use
 };
 
 TEST(MemberEditorRules, IdCheckPassesTheSameOrAFreeNumberAndProposesOneForATakenNumber) {
@@ -174,11 +174,11 @@ TEST(MemberEditorRules, TheMailtoAddressEncodesEverythingButTheAddressCharacters
     const char* typed;
     const char* address;
   };
-  for (const Case& c : {Case{"ann.lee@club.org", "mailto:ann.lee@club.org"},
-                        Case{"ann lee@club.org", "mailto:ann%20lee@club.org"},
-                        Case{"a@b.c?cc=x@y.z&body=hi", "mailto:a@b.c%3Fcc%3Dx@y.z%26body%3Dhi"},
-                        Case{"a@b.c\" & rm -rf ~", "mailto:a@b.c%22%20%26%20rm%20-rf%20~"},
-                        Case{"j\xC3\xB6rg@b.de", "mailto:j%C3%B6rg@b.de"}}) {
+  for (const Case& c :
+       {Case{"ann.lee@club.org", "mailto:ann.lee@club.org"}, Case{"ann lee@club.org", "mailto:ann%20lee@club.org"},
+        Case{"a@b.c?cc=x@y.z&body=hi", "mailto:a@b.c%3Fcc%3Dx@y.z%26body%3Dhi"},
+        Case{"a@b.c\" & rm -rf ~", "mailto:a@b.c%22%20%26%20rm%20-rf%20~"},
+        Case{"j\xC3\xB6rg@b.de", "mailto:j%C3%B6rg@b.de"}}) {
     EXPECT_EQ(mailtoAddress(c.typed), c.address) << c.typed;
   }
 }
@@ -255,7 +255,7 @@ TEST_F(SharedMemberFieldsTest, SavingSeveralWritesOnlyWhatWasSetForAll) {
   fields.flight = "D";
   fields.rosters[2] = rosterItem("Roster 3", 3);
   fields.reportFlags = " ";  // a blank clears the flags
-  fields.misc[1] = " ";     // a blank misc text is left alone
+  fields.misc[1] = " ";      // a blank misc text is left alone
   for (long record : {11L, 12L}) {
     player.GetRecord(record, false);
     writeSharedMemberFields(fields, player);

@@ -25,9 +25,9 @@ TEST(RosterFilterTest, TheActiveRosterAndTheSexListChooseTheGolfersListed) {
     bool listed;
   };
   const Case cases[] = {
-      {5, SexFilter::Both, true},        {3, SexFilter::Both, false},     {7, SexFilter::LadiesOnly, true},
-      {7, SexFilter::MenOnly, false},    {0, SexFilter::Both, true},      {-1, SexFilter::Both, true},
-      {0, SexFilter::MenOnly, false},    {-1, SexFilter::LadiesOnly, true},
+      {5, SexFilter::Both, true},     {3, SexFilter::Both, false},       {7, SexFilter::LadiesOnly, true},
+      {7, SexFilter::MenOnly, false}, {0, SexFilter::Both, true},        {-1, SexFilter::Both, true},
+      {0, SexFilter::MenOnly, false}, {-1, SexFilter::LadiesOnly, true},
   };
   for (const Case& c : cases)
     EXPECT_EQ(passesRosterFilter(player, c.activeRoster, c.sex), c.listed)

@@ -27,7 +27,7 @@ TEST(RosterListRulesTest, NewRosterTakesTheFirstFreeRecordOrTheNextOne) {
 
 TEST(RosterListRulesTest, OnlyAnAnswerBeginningWithYDeletes) {
   const std::pair<const char*, bool> cases[] = {
-      {"YES", true}, {"yes", true}, {"y", true}, {"Yellow", true},
+      {"YES", true}, {"yes", true}, {"y", true},     {"Yellow", true},
       {"NO", false}, {"", false},   {" yes", false}, {"nY", false},
   };
   for (const auto& [answer, deletes] : cases) EXPECT_EQ(confirmsByTypedYes(answer), deletes) << answer;
@@ -41,11 +41,9 @@ TEST(RosterListRulesTest, DeletingARosterClearsItsSlotsAndTellsWhetherAnyRosterI
     bool stillOnARoster;
   };
   const Case cases[] = {
-      {{2, 0, 0}, {0, 0, 0}, true, false},
-      {{2, 3, 0}, {0, 3, 0}, true, true},
-      {{0, 0, 2}, {0, 0, 0}, true, false},
-      {{2, 2, 0}, {0, 0, 0}, true, false},
-      {{1, 3, 0}, {1, 3, 0}, false, true},  // another roster's golfer is left alone
+      {{2, 0, 0}, {0, 0, 0}, true, false}, {{2, 3, 0}, {0, 3, 0}, true, true},  {{0, 0, 2}, {0, 0, 0}, true, false},
+      {{2, 2, 0}, {0, 0, 0}, true, false}, {{1, 3, 0}, {1, 3, 0}, false, true},  // another roster's golfer is left
+                                                                                 // alone
   };
   for (const Case& c : cases) {
     std::array<int, 3> slots = c.slots;

@@ -22,7 +22,8 @@ TEST(RoundCopy, TicksComeFromTheFileAndDefaultToTicked) {
   } const cases[] = {
       {"missing file", nullptr, {true, true, true, true, true, true, true, true, true}},
       {"short file", "\"0\"\r\n\"1\"\r\n\"0\"\r\n", {false, true, false, true, true, true, true, true, true}},
-      {"full file", "\"1\"\n\"0\"\n\"0\"\n\"0\"\n\"0\"\n\"0\"\n\"0\"\n\"0\"\n\"0\"\n",
+      {"full file",
+       "\"1\"\n\"0\"\n\"0\"\n\"0\"\n\"0\"\n\"0\"\n\"0\"\n\"0\"\n\"0\"\n",
        {true, false, false, false, false, false, false, false, false}},
       {"damaged line", "garbage\r\n\"0\"\r\n", {true, false, true, true, true, true, true, true, true}},
   };

@@ -15,11 +15,16 @@ using Box = CardBox;
 std::vector<CardKey> keys(std::string_view text) {
   std::vector<CardKey> out;
   for (char c : text) {
-    if (c == '\t') out.push_back(CardKey::tab());
-    else if (c == '<') out.push_back(CardKey::backTab());
-    else if (c == '\r') out.push_back(CardKey::enter());
-    else if (c == '\x1b') out.push_back(CardKey::escape());
-    else out.push_back(CardKey::typed(c));
+    if (c == '\t')
+      out.push_back(CardKey::tab());
+    else if (c == '<')
+      out.push_back(CardKey::backTab());
+    else if (c == '\r')
+      out.push_back(CardKey::enter());
+    else if (c == '\x1b')
+      out.push_back(CardKey::escape());
+    else
+      out.push_back(CardKey::typed(c));
   }
   return out;
 }
@@ -100,7 +105,9 @@ TEST(ScoreCardKeys, LeavingAScoreBoxAsksForTheCalculation) {
 }
 
 TEST(ScoreCardKeys, AfterTheLastHoleTheFocusGoesToThePutts) {
-  const KeyRun eighteen = drive("444444444" "555555555");
+  const KeyRun eighteen = drive(
+      "444444444"
+      "555555555");
   EXPECT_EQ(eighteen.machine.focus(), CardFocus{Box::Putts});
   // Nine holes: Enter after hole 9 goes to the putts, and the back nine is never reached.
   const KeyRun nine = drive("44444444\r", 8);

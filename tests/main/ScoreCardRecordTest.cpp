@@ -41,8 +41,8 @@ TEST(ScoreCardRules, BoxTextsColoursAndTypedTotals) {
     const char* adjusted;
     int storedGross, storedAdjusted;
   } const totals[] = {
-      {"88", "0", 88, 88},   {"88", "", 88, 88},    {"85", "90", 85, 85},  {"92", "90", 92, 90},
-      {"999", "", 999, 250}, {"", "", 0, 0},        {"0", "80", 0, 0},
+      {"88", "0", 88, 88},   {"88", "", 88, 88}, {"85", "90", 85, 85}, {"92", "90", 92, 90},
+      {"999", "", 999, 250}, {"", "", 0, 0},     {"0", "80", 0, 0},
   };
   for (const Totals& t : totals) {
     const TypedTotals typed = typedTotals(t.gross, t.adjusted);
@@ -97,7 +97,7 @@ TEST_F(ScoreCardRecordTest, ACourseWithoutParsOnHoleOneIsFlagged) {
 TEST_F(ScoreCardRecordTest, NetLineAndNineSums) {
   const long j = f.addPlayer("Archer", [](model::PlayerClass& p) { p.SetTourGrossHandicap(12, 1); });
   card.show(j);
-  CardTexts scores = allHoles("5");  // 90
+  CardTexts scores = allHoles("5");                                 // 90
   scores[0] = scores[1] = scores[2] = scores[3] = scores[4] = "4";  // 85
   const ScoreCardTotals totals = card.CalculateCard(scores);
   EXPECT_EQ(totals.netLine, "85 - 12 = 73");
@@ -108,7 +108,9 @@ TEST_F(ScoreCardRecordTest, NetLineAndNineSums) {
 }
 
 TEST_F(ScoreCardRecordTest, ClosingSavesWhatTheBoxesHold) {
-  const long j = f.addPlayer("Archer", [](model::PlayerClass& p) { ScoringFixture::card(p, 1, 4, {{7, kForfeitScore}}); });
+  const long j = f.addPlayer("Archer", [](model::PlayerClass& p) {
+    ScoringFixture::card(p, 1, 4, {{7, kForfeitScore}});
+  });
   const ScoreCardShown shown = card.show(j);
   // Closed unchanged, the forfeit stays.
   card.close({shown.scores(), "", "", "31", "9", "12", "25.50"});

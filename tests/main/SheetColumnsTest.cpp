@@ -24,8 +24,10 @@ TEST(SheetColumns, TeamKeysLoseTheirRoundDigit) {
     const char* base;
     int round;
   } const cases[] = {
-      {"TFlight0", "TFlight", 3}, {"TPointsTotalNet2", "TPointsTotalNet", 2},
-      {"XTotalNet", "XTotalNet", 3}, {"TTeeTime7", "TTeeTime", 7},
+      {"TFlight0", "TFlight", 3},
+      {"TPointsTotalNet2", "TPointsTotalNet", 2},
+      {"XTotalNet", "XTotalNet", 3},
+      {"TTeeTime7", "TTeeTime", 7},
   };
   for (const Case& c : cases) {
     const TeamColumnKey key = teamColumnKey(c.key, 3);

@@ -12,10 +12,8 @@ TEST(SortWhatOutcome, ActionAndKeysFollowTheChoiceAndTheSortDialog) {
     const char* action;
     bool teamKeys, sheetKeys;
   } const cases[] = {
-      {SortChoice::Teams, "OK", "OKT", true, false},
-      {SortChoice::PlayersOnTeams, "OK", "OKPT", false, true},
-      {SortChoice::PlayersOnly, "OK", "OKP", false, true},
-      {SortChoice::Teams, "Cancel", "", false, false},
+      {SortChoice::Teams, "OK", "OKT", true, false},       {SortChoice::PlayersOnTeams, "OK", "OKPT", false, true},
+      {SortChoice::PlayersOnly, "OK", "OKP", false, true}, {SortChoice::Teams, "Cancel", "", false, false},
       {SortChoice::PlayersOnly, "", "", false, false},
   };
   for (const Case& c : cases) {

@@ -15,11 +15,12 @@ TEST(StartPage, NavigatorIniSaysWhetherThePageOpensAtStartUp) {
     const char* content;  // nullptr: no file
     bool hidden;
   };
-  const Case cases[] = {
-      {nullptr, false}, {"", false},          {"\r\n", false},   {"x\r\n", true},      {"X\r\n", true},
-      {"x", true},      {"\"x\"\r\n", true},  {"  x  \n", true}, {"x,extra\r\n", true}, {"y\r\n", false},
-      {"\nx\n", false},  // only the first line counts
-  };
+  const Case cases[] =
+      {
+          {nullptr, false},      {"", false},      {"\r\n", false},     {"x\r\n", true},
+          {"X\r\n", true},       {"x", true},      {"\"x\"\r\n", true}, {"  x  \n", true},
+          {"x,extra\r\n", true}, {"y\r\n", false}, {"\nx\n", false},  // only the first line counts
+      };
   for (const Case& c : cases) {
     testing::TempFolder folder;
     if (c.content != nullptr) folder.write("navigator.ini", c.content);
@@ -73,10 +74,18 @@ TEST(StartPage, WordsAreComparedWithoutCase) {
     StartPageCommand command;
   };
   const Case cases[] = {
-      {"membership", {A::SelectTab, 0}}, {"ACTIVE", {A::SelectTab, 1}},  {"Parameters", {A::SelectTab, 2}},
-      {"signup", {A::SelectTab, 3}},     {"Sheet", {A::SelectTab, 4}},   {"build", {A::OpenCustomerPanel}},
-      {"Publish", {A::OpenCustomerPanel}}, {"view", {A::OpenCustomerPanel}}, {"quorrel", {A::StartUpdater}},
-      {"HELP", {A::OpenHelp}},           {"sheets", {}},                 {"", {}},
+      {"membership", {A::SelectTab, 0}},
+      {"ACTIVE", {A::SelectTab, 1}},
+      {"Parameters", {A::SelectTab, 2}},
+      {"signup", {A::SelectTab, 3}},
+      {"Sheet", {A::SelectTab, 4}},
+      {"build", {A::OpenCustomerPanel}},
+      {"Publish", {A::OpenCustomerPanel}},
+      {"view", {A::OpenCustomerPanel}},
+      {"quorrel", {A::StartUpdater}},
+      {"HELP", {A::OpenHelp}},
+      {"sheets", {}},
+      {"", {}},
   };
   for (const Case& c : cases) EXPECT_EQ(startPageCommand(c.word), c.command) << c.word;
 }

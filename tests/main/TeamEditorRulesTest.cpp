@@ -30,8 +30,8 @@ TEST(TeamEditorRules, TheTeeTimeIsStoredAsAFractionOfADay) {
     double hours;  // after midnight
   };
   const Case cases[] = {
-      {{"07", "30", "PM"}, "07:30 PM", 19.5}, {{"07", "30", "AM"}, "07:30 AM", 7.5},
-      {{"12", "15", "AM"}, "12:15 AM", 0.25}, {{"12", "00", "PM"}, "12:00 PM", 12},
+      {{"07", "30", "PM"}, "07:30 PM", 19.5},      {{"07", "30", "AM"}, "07:30 AM", 7.5},
+      {{"12", "15", "AM"}, "12:15 AM", 0.25},      {{"12", "00", "PM"}, "12:00 PM", 12},
       {{"13", "75", "AM"}, "12:59 AM", 59 / 60.0}, {{"00", "00", "PM"}, "01:00 PM", 13},
   };
   kr::testing::TempFolder folder;

@@ -60,8 +60,8 @@ TEST_F(TourParametersRecordTest, SavedValuesReadBackFieldByField) {
     round.course = 10 + r;
     for (int sex = 0; sex <= 1; ++sex)
       for (int g = 0; g < 5; ++g)
-        round.groups[static_cast<std::size_t>(sex)][static_cast<std::size_t>(g)] = {1 + (r + g + sex) % 9, 60 + 5 * g + r,
-                                                                                   sex == 0 ? -g - r : g + r};
+        round.groups[static_cast<std::size_t>(sex)][static_cast<std::size_t>(g)] = {
+            1 + (r + g + sex) % 9, 60 + 5 * g + r, sex == 0 ? -g - r : g + r};
   }
   storeParameters(tournament, v, today);
   const TourParameterValues back = reread();

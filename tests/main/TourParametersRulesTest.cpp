@@ -10,7 +10,8 @@ TEST(TourParametersRulesTest, TeamsAreCappedAtFourHundredPlaces) {
       // teams, players per team, kept
       {120, 4, 100}, {60, kAnyPlayersPerTeam, 50}, {200, 3, 133}, {200, 7, 57}, {100, 4, 100}, {200, 2, 200},
   };
-  for (const auto& [teams, perTeam, kept] : cases) EXPECT_EQ(cappedTeamCount(teams, perTeam), kept) << teams << "x" << perTeam;
+  for (const auto& [teams, perTeam, kept] : cases)
+    EXPECT_EQ(cappedTeamCount(teams, perTeam), kept) << teams << "x" << perTeam;
 }
 
 TEST(TourParametersRulesTest, TeamCountTextIsLimited) {
@@ -35,7 +36,10 @@ TEST(TourParametersRulesTest, AtLeastOneTeeGroupIsAlwaysPlayed) {
     int men, ladies;
   };
   const Case cases[] = {
-      {{0, 0}, true, 0, 1}, {{0, 0}, false, 1, 0}, {{0, 2}, true, 0, 2}, {{3, 0}, false, 3, 0},
+      {{0, 0}, true, 0, 1},
+      {{0, 0}, false, 1, 0},
+      {{0, 2}, true, 0, 2},
+      {{3, 0}, false, 3, 0},
   };
   for (const Case& c : cases) {
     const TeeGroupCounts after = balanceTeeGroups(c.counts, c.menChanged);
@@ -96,11 +100,12 @@ TEST(TourParametersRulesTest, IndexQuestionWhenHalfOrMoreHaveNoIndex) {
     bool useIndex, asks;
   };
   const Case cases[] = {
-      {10, 6, true, true}, {10, 5, true, true}, {10, 4, true, false},
-      {3, 3, true, false},  // too few players to judge
+      {10, 6, true, true},   {10, 5, true, true},
+      {10, 4, true, false},  {3, 3, true, false},  // too few players to judge
       {10, 6, false, false},
   };
-  for (const Case& c : cases) EXPECT_EQ(asksToDropIndex(c.examined, c.withoutIndex, c.useIndex), c.asks) << c.examined << "/" << c.withoutIndex;
+  for (const Case& c : cases)
+    EXPECT_EQ(asksToDropIndex(c.examined, c.withoutIndex, c.useIndex), c.asks) << c.examined << "/" << c.withoutIndex;
   EXPECT_NE(dropIndexQuestion(6).find("However 6 of your players have NO index"), std::string::npos);
 }
 
@@ -130,13 +135,15 @@ TEST(TourParametersRulesTest, StoredNumberSelectsItsEntryElseTheLast) {
 }
 
 TEST(TourParametersRulesTest, Messages) {
-  EXPECT_EQ(noCourseMessage(18),
-            "You must have at least one 18 hole golf COURSE entered to play on.  On the next form enter your golf course "
-            "to play on.");
+  EXPECT_EQ(
+      noCourseMessage(18),
+      "You must have at least one 18 hole golf COURSE entered to play on.  On the next form enter your golf course "
+      "to play on.");
   EXPECT_EQ(changeRoundTypeQuestion("Playing 9 hole rounds"), "Change to Playing 9 hole rounds?");
-  EXPECT_EQ(decreaseTeamsQuestion(20, 15),
-            "Do you want to decreased the number of teams from 20 to 15?\r\n\r\nAny players on team 16 or more will not "
-            "be placed on any team.");
+  EXPECT_EQ(
+      decreaseTeamsQuestion(20, 15),
+      "Do you want to decreased the number of teams from 20 to 15?\r\n\r\nAny players on team 16 or more will not "
+      "be placed on any team.");
 }
 
 }  // namespace

@@ -191,7 +191,13 @@ struct MoveCase {
 TEST_F(TourPlayerSaveTest, SeveralPlayersMoveOnlyWhenATeamIsNamedAndAskBeforeTheFirstMove) {
   const MoveCase cases[] = {
       {"three of a foursome move without a question", {1, 2, 4}, "2", {}, 0, {2, 2, 3, 2, 4, 0}, true},
-      {"five are more than a team: asked once", {1, 2, 3, 4, 5}, "2", {MessageResult::Yes}, 1, {2, 2, 2, 2, 2, 0}, true},
+      {"five are more than a team: asked once",
+       {1, 2, 3, 4, 5},
+       "2",
+       {MessageResult::Yes},
+       1,
+       {2, 2, 2, 2, 2, 0},
+       true},
       {"X moves nobody", {1, 2, 4}, "X", {}, 0, {3, 3, 3, 4, 4, 0}, false},
       {"0 asks to take them off teams", {3, 4}, "0", {MessageResult::Yes}, 1, {3, 3, 0, 0, 4, 0}, true},
       {"No leaves every player", {1, 2, 3, 4, 5, 6}, "1", {MessageResult::No}, 1, {3, 3, 3, 4, 4, 0}, false},

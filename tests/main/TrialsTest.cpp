@@ -12,8 +12,15 @@ namespace {
 
 TEST(TrialsTest, OnlyAWholeTrialNumberInRangeIsTaken) {
   const std::pair<const char*, std::optional<int>> cases[] = {
-      {"2", 2}, {"3", 3}, {"1", 1}, {"0", std::nullopt}, {"4", std::nullopt},
-      {"", std::nullopt}, {"x", std::nullopt}, {"1.5", std::nullopt}, {"2 ", 2},
+      {"2", 2},
+      {"3", 3},
+      {"1", 1},
+      {"0", std::nullopt},
+      {"4", std::nullopt},
+      {"", std::nullopt},
+      {"x", std::nullopt},
+      {"1.5", std::nullopt},
+      {"2 ", 2},
   };
   for (const auto& [answer, trial] : cases) EXPECT_EQ(trialFromAnswer(answer, 3), trial) << answer;
   EXPECT_EQ(selectTrialPrompt(3), "Type trial # to view.\n1 to 3");

@@ -173,8 +173,8 @@ TEST_F(CourseClassTest, CoursesOutsideTheFileArePlaceholders) {
     const char* name;
     int holes;
   };
-  for (const Case& c : {Case{0, "(Away course)", 18}, Case{-1, "(Away course)", 9},
-                        Case{2, "**Invalid Course**", 18}, Case{-7, "**Invalid Course**", 18}}) {
+  for (const Case& c : {Case{0, "(Away course)", 18}, Case{-1, "(Away course)", 9}, Case{2, "**Invalid Course**", 18},
+                        Case{-7, "**Invalid Course**", 18}}) {
     course.GetRecord(c.n);
     EXPECT_EQ(course.Name(), c.name) << c.n;
     EXPECT_EQ(course.HoleNumFlag(), c.holes) << c.n;
@@ -333,9 +333,9 @@ TEST_F(CourseClassTest, DamagedIndexCountNeverReadsPastItsFile) {
 }
 
 TEST_F(CourseClassTest, RebuildingTheIndexFilesKeepsTheListedOrder) {
-  testing::writeFile(folder / "KRcrs.dat", concat({originalCourse("Eighteen", 18).bytes,
-                                                    originalCourse("Front", 9).bytes,
-                                                    originalCourse("Back", -9).bytes}));
+  testing::writeFile(folder / "KRcrs.dat",
+                     concat({originalCourse("Eighteen", 18).bytes, originalCourse("Front", 9).bytes,
+                             originalCourse("Back", -9).bytes}));
   testing::writeFile(folder / "ALLCRSKR.INX", indexFile({4, 1, 2, 3, 3}));
   course.OpenCourseFile();
   course.rebuildIndexFiles({3, 1, 2});
@@ -354,7 +354,8 @@ TEST_F(CourseClassTest, RebuildingTheIndexFilesKeepsTheListedOrder) {
 // The index files are replaced whole: a name still linked to the old file keeps its old
 // content, so a write that stops half-way never leaves a damaged index behind.
 TEST_F(CourseClassTest, RebuiltIndexFilesReplaceTheOldFilesWhole) {
-  testing::writeFile(folder / "KRcrs.dat", concat({originalCourse("Eighteen", 18).bytes, originalCourse("Front", 9).bytes}));
+  testing::writeFile(folder / "KRcrs.dat",
+                     concat({originalCourse("Eighteen", 18).bytes, originalCourse("Front", 9).bytes}));
   testing::writeFile(folder / "ALLCRSKR.INX", indexFile({1, 2}));
   course.OpenCourseFile();
   std::filesystem::create_hard_link(folder / "ALLCRSKR.INX", folder / "before.INX");

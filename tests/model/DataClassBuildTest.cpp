@@ -105,10 +105,10 @@ TEST(DataClassBuildTest, TheTransferBuildCapsModes19And28AtParPlusAStepOfTheHand
     int adjusted;
   };
   const Case cases[] = {
-      {true, 28, 20, 8, 7},  {true, 19, 20, 8, 8},  {true, 28, 0.5, 6, 5}, {true, 19, 0.5, 6, 5},
-      {true, 19, 19, 9, 8},  {true, 19, 18.9, 9, 7}, {true, 19, 10, 9, 7},  {true, 19, 1, 9, 6},
-      {true, 28, 33, 9, 8},  {true, 28, 32, 9, 7},  {true, 28, 19, 9, 7},  {true, 28, -3, 9, 5},
-      {true, 18, 20, 9, 8},  {false, 28, 20, 9, 8}, {false, 28, 0.5, 7, 6},
+      {true, 28, 20, 8, 7}, {true, 19, 20, 8, 8},   {true, 28, 0.5, 6, 5},  {true, 19, 0.5, 6, 5},
+      {true, 19, 19, 9, 8}, {true, 19, 18.9, 9, 7}, {true, 19, 10, 9, 7},   {true, 19, 1, 9, 6},
+      {true, 28, 33, 9, 8}, {true, 28, 32, 9, 7},   {true, 28, 19, 9, 7},   {true, 28, -3, 9, 5},
+      {true, 18, 20, 9, 8}, {false, 28, 20, 9, 8},  {false, 28, 0.5, 7, 6},
   };
   for (const Case& c : cases) {
     DataContext context(folder.path(), c.transfer ? DataClassBuild::transfer("") : DataClassBuild::mainProgram());

@@ -28,19 +28,16 @@ int adjustOneHole(const HoleCase& c) {
 }
 
 TEST(ESCClassTest, AdjustsAHoleByModeAndHandicap) {
+  // clang-format off
   const HoleCase cases[] = {
-      {0, 40, 4, 15, 15},
-      {18, 12, 4, 9, 7},  {18, 8, 4, 7, 6},   {18, 8, 4, 5, 5},   {18, 40, 4, 12, 10},
-      {18, 30, 4, 12, 9}, {18, 20, 4, 12, 8}, {18, 9.9, 5, 12, 7},
-      {28, 12, 4, 9, 7},
-      {9, 12, 4, 9, 8},   {19, 12, 4, 9, 8},  {9, 20, 4, 12, 10}, {9, 15, 4, 12, 9},
-      {9, 5, 4, 12, 7},   {9, 4.9, 3, 12, 5},
-      {100, 0, 3, 9, 6},  {100, 0, 6, 12, 9},
-      {219, 25, 4, 15, 11}, {219, 20, 4, 15, 10}, {219, 4, 4, 15, 6},
-      {319, 5, 4, 15, 7},  {319, 4, 4, 15, 6},  {319, 4, 3, 15, 5},
-      {18, 12, 4, 99, 7},  // a forfeited hole is capped like any score
-      {42, 12, 4, 99, 99}, // unknown modes apply no control
+      {0, 40, 4, 15, 15},  {18, 12, 4, 9, 7},  {18, 8, 4, 7, 6},     {18, 8, 4, 5, 5},     {18, 40, 4, 12, 10},
+      {18, 30, 4, 12, 9},  {18, 20, 4, 12, 8}, {18, 9.9, 5, 12, 7},  {28, 12, 4, 9, 7},    {9, 12, 4, 9, 8},
+      {19, 12, 4, 9, 8},   {9, 20, 4, 12, 10}, {9, 15, 4, 12, 9},    {9, 5, 4, 12, 7},     {9, 4.9, 3, 12, 5},
+      {100, 0, 3, 9, 6},   {100, 0, 6, 12, 9}, {219, 25, 4, 15, 11}, {219, 20, 4, 15, 10}, {219, 4, 4, 15, 6},
+      {319, 5, 4, 15, 7},  {319, 4, 4, 15, 6}, {319, 4, 3, 15, 5},   {18, 12, 4, 99, 7},  // a forfeited hole is capped like any score
+      {42, 12, 4, 99, 99},  // unknown modes apply no control
   };
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_EQ(adjustOneHole(c), c.adjusted)
         << "mode " << c.mode << " H " << c.handicap << " par " << c.par << " score " << c.score;
@@ -99,13 +96,13 @@ TEST(ESCClassTest, OverParByHandicapLowersTheAllowanceAfterTheFirstCappedHoles) 
     std::array<int, 4> adjusted;  // four holes, par 4, score 10
   };
   const Case cases[] = {
-      {30, {8, 8, 8, 8}},     // above 27: par + 4 on the first nine capped holes
-      {20, {8, 8, 7, 7}},     // n = 2 at par + 4, then par + 3
-      {10.5, {7, 7, 6, 6}},   // n = 1.5 rounds to 2 (halves to even)
-      {9.5, {7, 7, 7, 7}},    // a = 3, n = 0.5 rounds to 0: the allowance never falls
-      {11, {7, 7, 6, 6}},     // n = 2
-      {3, {6, 6, 6, 5}},      // a = 2, n = 3
-      {0, {5, 5, 5, 5}},      // a = 1, n = 0: par + 1 throughout
+      {30, {8, 8, 8, 8}},    // above 27: par + 4 on the first nine capped holes
+      {20, {8, 8, 7, 7}},    // n = 2 at par + 4, then par + 3
+      {10.5, {7, 7, 6, 6}},  // n = 1.5 rounds to 2 (halves to even)
+      {9.5, {7, 7, 7, 7}},   // a = 3, n = 0.5 rounds to 0: the allowance never falls
+      {11, {7, 7, 6, 6}},    // n = 2
+      {3, {6, 6, 6, 5}},     // a = 2, n = 3
+      {0, {5, 5, 5, 5}},     // a = 1, n = 0: par + 1 throughout
   };
   for (const auto& c : cases) {
     ESCClass esc;

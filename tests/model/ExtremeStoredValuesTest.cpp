@@ -55,7 +55,8 @@ void writeExtremes(const std::filesystem::path& file, const platform::RecordLayo
           case FieldType::Single: buffer.setSingle(f, static_cast<float>(x.real), i); break;
           case FieldType::Date: buffer.setDate(f, x.real, i); break;
           case FieldType::Currency:
-            buffer.setCurrency(f, {x.high ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min()}, i);
+            buffer.setCurrency(
+                f, {x.high ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min()}, i);
             break;
           case FieldType::Integer: buffer.setInteger(f, x.high ? 32767 : -32768, i); break;
           case FieldType::Long: buffer.setLong(f, x.high ? 2147483647 : -2147483647 - 1, i); break;

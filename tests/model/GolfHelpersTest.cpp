@@ -18,13 +18,13 @@ TEST(AllocateHandicapStrokesTest, SpreadsHandicapsOverStrokeIndexes) {
   struct Case {
     long roundType;
     long handicap;
-    int hardest;   // strokes on stroke index 1
-    int hardCount; // how many holes get `hardest`
-    int rest;      // strokes on the other holes of the round
+    int hardest;    // strokes on stroke index 1
+    int hardCount;  // how many holes get `hardest`
+    int rest;       // strokes on the other holes of the round
   };
   const Case cases[] = {
-      {18, 20, 2, 2, 1}, {18, 40, 3, 4, 2}, {18, 18, 1, 18, 1}, {18, 10, 1, 10, 0},
-      {18, 0, 0, 18, 0}, {18, 90, 5, 18, 5}, {9, 20, 3, 2, 2},  {9, 9, 1, 9, 1},
+      {18, 20, 2, 2, 1}, {18, 40, 3, 4, 2},  {18, 18, 1, 18, 1}, {18, 10, 1, 10, 0},
+      {18, 0, 0, 18, 0}, {18, 90, 5, 18, 5}, {9, 20, 3, 2, 2},   {9, 9, 1, 9, 1},
   };
   for (const auto& c : cases) {
     HoleArray strokes{};
@@ -55,8 +55,7 @@ TEST(AllocateHandicapStrokesTest, NineHolesWithOddIndexesAndUnmatchedHoles) {
   HoleArray strokes{};
   strokes.fill(7);
   AllocateHandicapStrokes(strokes, indexes, 9, 3);
-  EXPECT_EQ((std::vector<int>(strokes.begin(), strokes.begin() + 9)),
-            (std::vector<int>{1, 1, 1, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ((std::vector<int>(strokes.begin(), strokes.begin() + 9)), (std::vector<int>{1, 1, 1, 0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(strokes[9], 7);  // outside the nine: not written
 
   HoleArray none{};
@@ -120,8 +119,8 @@ TEST(CalculateCallawayHandicapTest, LowAndHighGrossAndCapAtTwicePar) {
   EXPECT_EQ(result, 2 + 7 * 8 + 4);
 
   scores.fill(8);
-  scores[0] = 16;  // capped to 8; T = 144 + 8 = 152 would need one more
-  scores[17] = 16; // capped; T = 144
+  scores[0] = 16;   // capped to 8; T = 144 + 8 = 152 would need one more
+  scores[17] = 16;  // capped; T = 144
   CalculateCallawayHandicap(result, scores, pars72());
   EXPECT_EQ(result, 2 + 7 * 8 + 4);
 

@@ -83,8 +83,12 @@ TEST(GridSort, ScoresGiveDenseAndCompetitionPositions) {
 }
 
 TEST(GridSort, StyleElevenRestartsPositionsInEachFlight) {
-  GridModel grid = listGrid({{"a", "A", "70", ""}, {"b", "A", "72", ""}, {"c", "B", "71", ""}, {"d", "B", "71", ""},
-                             {"e", "B", "74", ""}, {"f", "c", "69", ""}});
+  GridModel grid = listGrid({{"a", "A", "70", ""},
+                             {"b", "A", "72", ""},
+                             {"c", "B", "71", ""},
+                             {"d", "B", "71", ""},
+                             {"e", "B", "74", ""},
+                             {"f", "c", "69", ""}});
   GridSort sort;
   sort.SetGridToSort(&grid);
   ASSERT_TRUE(sort.GridAutoSort(kFlight, true, kScore, true, kName, true));
@@ -101,7 +105,8 @@ TEST(GridSort, StyleElevenRestartsPositionsInEachFlight) {
 }
 
 TEST(GridSort, PositionKeysCompareWithoutCaseAndKeepTheirTwoPartsApart) {
-  GridModel grid = listGrid({{"a", "Blue", "70", ""}, {"b", "BLUE", "70", ""}, {"c", "1", "23", ""}, {"d", "12", "3", ""}});
+  GridModel grid =
+      listGrid({{"a", "Blue", "70", ""}, {"b", "BLUE", "70", ""}, {"c", "1", "23", ""}, {"d", "12", "3", ""}});
   GridSort sort;
   sort.SetGridToSort(&grid);
   ASSERT_TRUE(sort.GridSetSortParameters(kFlight, true, kScore, true));

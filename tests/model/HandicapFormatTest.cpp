@@ -29,7 +29,7 @@ TEST(HandicapFormatTest, AgreesWithFormat) {
   std::vector<double> values{0, -0.00001, -0.000005, 0.004995, 1.005, 2.675, 12.345, -12.345, 99999, 123456.785};
   for (int i = 0; i < 20000; ++i) values.push_back(wide(random));
   for (int i = -6000; i <= 6000; ++i) {
-    values.push_back(i / 200.0 - 0.00001);        // exactly on a half once nudged
+    values.push_back(i / 200.0 - 0.00001);            // exactly on a half once nudged
     values.push_back(static_cast<float>(i / 200.0));  // a Single near a half
     values.push_back(static_cast<float>(i / 10.0));
   }

@@ -23,7 +23,7 @@ TEST(IDNumbersInUseTest, FirstFreeNumberAboveTheLowestUsedOne) {
       {{5, 6, 8}, 99999, 7},
       {{5, 6, 7}, 99999, 8},
       {{2, 1}, 99999, 3},
-      {{8, 6, 5}, 99999, 7},            // order does not matter
+      {{8, 6, 5}, 99999, 7},             // order does not matter
       {{}, 99999, 1},                    // nothing in use
       {{0, -1, 0}, 99999, 1},            // blank and deleted records only
       {{0, -1, 40, 41, 43}, 99999, 42},  // blanks before the lowest used number are skipped

@@ -22,9 +22,9 @@ TEST(MatchFiles, NumbersAreWrittenInTheirShortestFormWithoutALeadingZero) {
     bool single;
     const char* written;
   };
-  const Case cases[] = {{3, false, "3"},      {12, false, "12"},     {0.5, true, ".5"},   {-0.5, true, "-.5"},
-                        {10.4, true, "10.4"}, {0, true, "0"},        {-0.0, true, "0"},   {100, true, "100"},
-                        {-9, true, "-9"},     {0.25, true, ".25"},   {1e-7, true, ".0000001"}};
+  const Case cases[] = {{3, false, "3"},      {12, false, "12"},   {0.5, true, ".5"},       {-0.5, true, "-.5"},
+                        {10.4, true, "10.4"}, {0, true, "0"},      {-0.0, true, "0"},       {100, true, "100"},
+                        {-9, true, "-9"},     {0.25, true, ".25"}, {1e-7, true, ".0000001"}};
   for (const Case& c : cases)
     EXPECT_EQ(c.single ? listNumber(static_cast<platform::Single>(c.value)) : listNumber(c.value), c.written)
         << c.value;
@@ -125,7 +125,8 @@ TEST(MatchFiles, AFailedWriteKeepsTheOldFileWhole) {
   }
   EXPECT_EQ(TempFolder::read(individual), "1,0,2,0\r\n");
   EXPECT_EQ(TempFolder::read(team), "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), std::filesystem::directory_iterator{}), 2);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), std::filesystem::directory_iterator{}),
+            2);
 }
 
 TEST(MatchFiles, BothFilesAreFoundAndDeletedTogether) {
@@ -145,10 +146,11 @@ TEST(MatchFiles, BothFilesAreFoundAndDeletedTogether) {
 class CommaDecimalLocale {
  public:
   explicit CommaDecimalLocale(const TempFolder& folder) {
-    const std::filesystem::path source = folder.write("comma",
-                                                      "LC_CTYPE\ncopy \"POSIX\"\nEND LC_CTYPE\n"
-                                                      "LC_NUMERIC\ndecimal_point \"<U002C>\"\nthousands_sep \"<U002E>\"\n"
-                                                      "grouping 3\nEND LC_NUMERIC\n");
+    const std::filesystem::path source =
+        folder.write("comma",
+                     "LC_CTYPE\ncopy \"POSIX\"\nEND LC_CTYPE\n"
+                     "LC_NUMERIC\ndecimal_point \"<U002C>\"\nthousands_sep \"<U002E>\"\n"
+                     "grouping 3\nEND LC_NUMERIC\n");
     const std::string command = "localedef -c -i '" + source.string() + "' -f ANSI_X3.4-1968 '" +
                                 (folder / "xx_XX").string() + "' >/dev/null 2>&1";
     if (std::system(command.c_str()) != 0 && !std::filesystem::exists(folder / "xx_XX" / "LC_NUMERIC")) return;

@@ -40,8 +40,8 @@ TEST(PlayerClassScoringTest, PlayingHandicapStrokesAndMaximum) {
     int strokes;
   };
   const Case cases[] = {
-      {13, 80, 0, 99, "10", 10},       {13, 80, 1, 99, "10.40", 10},  {10.5, 100, 0, 99, "11", 11},
-      {10.5, 100, 1, 99, "10.50", 10}, {24, 90, 0, 18, "18", 18},     {24, 90, 1, 18, "18.00", 18},
+      {13, 80, 0, 99, "10", 10},       {13, 80, 1, 99, "10.40", 10}, {10.5, 100, 0, 99, "11", 11},
+      {10.5, 100, 1, 99, "10.50", 10}, {24, 90, 0, 18, "18", 18},    {24, 90, 1, 18, "18.00", 18},
   };
   for (const auto& c : cases) {
     ScoringFixture f;
@@ -93,12 +93,12 @@ TEST(PlayerClassScoringTest, StrokeControlModeAndHandicapOfTheRound) {
   struct Case {
     int roundType;
     bool canadian;
-    double index;  // slope 113: the course handicap carries the index's decimals
+    double index;      // slope 113: the course handicap carries the index's decimals
     int adjustedNine;  // the adjusted score of a 9 on a par 4
   };
   const Case cases[] = {
-      {18, false, 9.4, 6},  {18, false, 9.6, 7},  {18, true, 9.6, 7},   {18, false, 20, 8},
-      {9, false, 4.4, 6},   {9, true, 4.6, 7},    {9, false, 12, 8},    {9, true, 15.5, 9},
+      {18, false, 9.4, 6}, {18, false, 9.6, 7}, {18, true, 9.6, 7}, {18, false, 20, 8},
+      {9, false, 4.4, 6},  {9, true, 4.6, 7},   {9, false, 12, 8},  {9, true, 15.5, 9},
   };
   for (const auto& c : cases) {
     ScoringFixture f;
@@ -179,7 +179,7 @@ TEST(PlayerClassScoringTest, PointsAndCountsFollowTheTournamentsPointsTable) {
     const char* net;
   };
   const Case cases[] = {
-      {1, "4", "5"}, {2, "3", "4"}, {3, "2", "3"}, {4, "-1", "-1"},
+      {1, "4", "5"},    {2, "3", "4"},    {3, "2", "3"},    {4, "-1", "-1"},
       {19, "23", "31"}, {20, "27", "36"}, {21, "50", "67"},
   };
   for (const auto& c : cases) {
@@ -216,8 +216,10 @@ TEST(PlayerClassScoringTest, QuotaSplitsAnOddQuotaTowardTheFrontNine) {
     const char* round;
   };
   const Case cases[] = {
-      {1, 9, 0, "27", "5", "4", "9"},          {1, 9, 1, "27.00", "4.50", "4.50", "9.00"},
-      {1, 8.5, 0, "27", "5", "4", "9"},        {1, 8.5, 1, "27.50", "4.25", "4.25", "8.50"},
+      {1, 9, 0, "27", "5", "4", "9"},
+      {1, 9, 1, "27.00", "4.50", "4.50", "9.00"},
+      {1, 8.5, 0, "27", "5", "4", "9"},
+      {1, 8.5, 1, "27.50", "4.25", "4.25", "8.50"},
       {2, 9, 0, "9", "14", "13", "27"},
       {1, -1, 0, "37", "-0", "-1", "-1"},  // a plus handicap raises the quota; -0.4999 keeps its sign
   };
@@ -230,8 +232,8 @@ TEST(PlayerClassScoringTest, QuotaSplitsAnOddQuotaTowardTheFrontNine) {
       ScoringFixture::card(p, 1, 4);
     });
     PlayerClass& p = f.read(j);
-    const std::string label = std::to_string(c.option) + " / " + std::to_string(c.courseHandicap) + " / " +
-                              std::to_string(c.decimals);
+    const std::string label =
+        std::to_string(c.option) + " / " + std::to_string(c.courseHandicap) + " / " + std::to_string(c.decimals);
     EXPECT_EQ(p.TourQuota(c.decimals, 1), c.quota) << label;
     EXPECT_EQ(p.TourPointsQuotaResults(1, 1), c.front) << label;
     EXPECT_EQ(p.TourPointsQuotaResults(2, 1), c.back) << label;
@@ -360,12 +362,20 @@ TEST(PlayerClassScoringTest, ResultsStayUntilTheRoundIsMarked) {
 
 // Everything a round shows, keys included.
 std::vector<std::string> roundResults(PlayerClass& p, int r) {
-  std::vector<std::string> shown{p.TourGrossHandicap(2, r), p.TourHandicap(r), p.TourScoreAdjusted(r),
-                                 p.TourQuota(2, r), p.TourPointsNet(21, r), p.TourPBEStatsNet(0, 21, r),
-                                 p.TourGrossTotalTiebreakUSGA(r), p.TourNetTotalTiebreakUSGA(r),
-                                 p.TourGrossTotalTiebreakHandicapHole(r), p.TourNetTotalTiebreakHandicapHole(r),
-                                 p.TourGrossTotalTiebreak1to18(r), p.TourNetTotalTiebreak1to18(r),
-                                 p.TourGrossTotalTiebreak18to1(r), p.TourNetTotalTiebreak18to1(r)};
+  std::vector<std::string> shown{p.TourGrossHandicap(2, r),
+                                 p.TourHandicap(r),
+                                 p.TourScoreAdjusted(r),
+                                 p.TourQuota(2, r),
+                                 p.TourPointsNet(21, r),
+                                 p.TourPBEStatsNet(0, 21, r),
+                                 p.TourGrossTotalTiebreakUSGA(r),
+                                 p.TourNetTotalTiebreakUSGA(r),
+                                 p.TourGrossTotalTiebreakHandicapHole(r),
+                                 p.TourNetTotalTiebreakHandicapHole(r),
+                                 p.TourGrossTotalTiebreak1to18(r),
+                                 p.TourNetTotalTiebreak1to18(r),
+                                 p.TourGrossTotalTiebreak18to1(r),
+                                 p.TourNetTotalTiebreak18to1(r)};
   for (int h = 1; h <= 21; ++h) shown.push_back(p.TourScoreNet(h, r) + "/" + std::to_string(p.TourHoleStrokes(h, r)));
   return shown;
 }
@@ -415,8 +425,8 @@ TEST(PlayerClassScoringTest, TieBreakKeys) {
   const long j = f.addPlayer("Jones", [](PlayerClass& p) {
     p.SetTourGrossHandicap(9, 1);
     // front 40, back 38: holes 13-18 = 25, 16-18 = 12, hole 18 = 4
-    ScoringFixture::card(p, 1, 4, {{1, 8}, {10, 5}, {11, 3}, {12, 5}, {13, 5}, {14, 4}, {15, 4},
-                                  {16, 5}, {17, 3}, {18, 4}});
+    ScoringFixture::card(p, 1, 4,
+                         {{1, 8}, {10, 5}, {11, 3}, {12, 5}, {13, 5}, {14, 4}, {15, 4}, {16, 5}, {17, 3}, {18, 4}});
   });
   PlayerClass& p = f.read(j);
   EXPECT_EQ(p.TourGrossTotalTiebreakUSGA(1), "078,038,025,12,04");

@@ -92,7 +92,7 @@ TEST(PlayerClassTeamIndexTest, SavedPlayersMoveInTheIndexAsAFullRebuildWouldPlac
   }
   EXPECT_EQ(incremental[0].size(), 12u);
   EXPECT_EQ(incremental[0][firsts[0][3] + 2], records[0]);  // team 3 is now 3, 7, 11 then 0
-  EXPECT_EQ(incremental[0][firsts[0][2] - 1], added);     // position 0 comes first on team 2
+  EXPECT_EQ(incremental[0][firsts[0][2] - 1], added);       // position 0 comes first on team 2
 
   p.IndexPlayersByTeam();
   for (int r = 1; r <= 2; ++r) {

@@ -48,9 +48,8 @@ TEST(PlayerRoundScoringTest, StrokesFollowTheHandicapAsShown) {
     int strokes;
   };
   const Case cases[] = {
-      {13, 80, false, "10", 10},     {13, 80, true, "10.40", 10},
-      {10.5f, 100, false, "11", 11}, {10.5f, 100, true, "10.50", 10},
-      {11.5f, 100, true, "11.50", 12},
+      {13, 80, false, "10", 10},       {13, 80, true, "10.40", 10},     {10.5f, 100, false, "11", 11},
+      {10.5f, 100, true, "10.50", 10}, {11.5f, 100, true, "11.50", 12},
   };
   for (const auto& c : cases) {
     RoundSettings settings = defaultSettings();
@@ -89,7 +88,7 @@ TEST(PlayerRoundScoringTest, PlusHandicapGivesStrokesBackAndRaisesNets) {
   EXPECT_EQ(r.net[17], 5);
   EXPECT_EQ(r.net[15], 4);
   EXPECT_EQ(r.net[20], 74);
-  EXPECT_EQ(r.pbeNet[20][1 + 5], 2);   // two net bogeys
+  EXPECT_EQ(r.pbeNet[20][1 + 5], 2);  // two net bogeys
   EXPECT_EQ(r.pbeNet[20][0 + 5], 16);
 }
 
@@ -103,8 +102,8 @@ TEST(PlayerRoundScoringTest, PointsAndParBirdieEagleCounts) {
   ESCClass esc;
   const RoundResults r = calculateRound(settings, round, tee, esc);
   EXPECT_EQ(r.net[0], 4);
-  EXPECT_EQ(r.pointsGross[0], 1);  // bogey
-  EXPECT_EQ(r.pointsNet[0], 2);    // net par
+  EXPECT_EQ(r.pointsGross[0], 1);      // bogey
+  EXPECT_EQ(r.pointsNet[0], 2);        // net par
   EXPECT_EQ(r.pbeGross[1][5 + 5], 1);  // 10 on a par 3 counts as +5
   EXPECT_EQ(r.pointsGross[1], 0);
   EXPECT_EQ(r.pbeGross[20][5 + 5], 1);
@@ -192,12 +191,12 @@ TEST(PlayerRoundScoringTest, RoundWithoutScoresAndNineHoleRounds) {
   settings.roundType = 9;
   round.holeScores.fill(5);
   r = calculateRound(settings, round, par72Tee(), esc);
-  EXPECT_EQ(r.pars[9], 0);            // holes past the nine have no par
-  EXPECT_EQ(strokesGiven(r), 10);     // 10 over nine holes: the hardest gets 2
+  EXPECT_EQ(r.pars[9], 0);         // holes past the nine have no par
+  EXPECT_EQ(strokesGiven(r), 10);  // 10 over nine holes: the hardest gets 2
   EXPECT_EQ(r.strokes[0], 2);
   EXPECT_EQ(r.net[18], 45 - 10);
   EXPECT_EQ(r.net[19], 0);
-  EXPECT_EQ(r.gross[20], 90);         // the card's gross still sums all holes
+  EXPECT_EQ(r.gross[20], 90);  // the card's gross still sums all holes
 }
 
 TEST(PlayerRoundScoringTest, ForfeitedHoleCountsAsNinetyNineAndIsCapped) {

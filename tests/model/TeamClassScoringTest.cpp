@@ -194,8 +194,10 @@ TEST(TeamClassScoringTest, TeamHandicapOptionsAndQuotaWithDecimals) {
     long scrambleNet;
   };
   const Case cases[] = {
-      {2, 0, "9", "72", 216 - 9},  {1, 0, "12", "72", 216 - 12},
-      {2, 1, "9.00", "72.00", 216 - 9}, {3, 1, "12.00", "72.00", 216 - 12},
+      {2, 0, "9", "72", 216 - 9},
+      {1, 0, "12", "72", 216 - 12},
+      {2, 1, "9.00", "72.00", 216 - 9},
+      {3, 1, "12.00", "72.00", 216 - 12},
   };
   for (const auto& c : cases) {
     ScoringFixture f;
@@ -297,7 +299,7 @@ TEST(TeamClassScoringTest, SumsUseTheActiveRoundsPlayersAndBestBallsThatRounds) 
   });
   TeamClass& team = f.context.team();
   team.GetRecord(1);
-  EXPECT_EQ(team.ScoreGross(21, 1), 72);          // only Adams is on team 1 in the active round
+  EXPECT_EQ(team.ScoreGross(21, 1), 72);                // only Adams is on team 1 in the active round
   EXPECT_EQ(team.BestTotalXofYGross(2, 21, 1), "162");  // both played round 1 for team 1
 }
 

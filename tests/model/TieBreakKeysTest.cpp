@@ -23,8 +23,8 @@ TEST(TieBreakKeysTest, PartsInsideThePaddingKeepTheirPlainText) {
 
 TEST(TieBreakKeysTest, NegativeAndWideNumbersSortAsNumbers) {
   for (int width : {2, 3}) {
-    std::vector<std::int64_t> values{-123456, -1000, -999, -100, -42, -10, -9, -5, -2, -1, 0, 1, 9,
-                                     10,      42,    99,   100,  999, 1000, 1782, 32767, 123456789};
+    std::vector<std::int64_t> values{-123456, -1000, -999, -100, -42, -10, -9,  -5,   -2,   -1,    0,
+                                     1,       9,     10,   42,   99,  100, 999, 1000, 1782, 32767, 123456789};
     std::vector<std::string> texts;
     for (auto v : values) texts.push_back(part(v, width));
     for (std::size_t i = 1; i < texts.size(); ++i) {

@@ -228,8 +228,14 @@ TEST_F(TournamentClassTest, TeamHandicapPercentNumberIsTheNumberItsTextShows) {
     float stored;
     const char* text;
   } cases[] = {
-      {35.0F, "35"}, {33.5F, "34"}, {24.5F, "25"}, {0.4F, "0"}, {99.49F, "99"}, {-2.5F, "-3"},
-      {std::numeric_limits<float>::quiet_NaN(), nullptr}, {std::numeric_limits<float>::infinity(), nullptr},
+      {35.0F, "35"},
+      {33.5F, "34"},
+      {24.5F, "25"},
+      {0.4F, "0"},
+      {99.49F, "99"},
+      {-2.5F, "-3"},
+      {std::numeric_limits<float>::quiet_NaN(), nullptr},
+      {std::numeric_limits<float>::infinity(), nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored);
@@ -296,9 +302,9 @@ TEST_F(TournamentClassTest, SettersClampAsTheSettingsRequire) {
 TEST_F(TournamentClassTest, IndexesOutsideTheArraysNeverReachOtherFields) {
   const RawRecord original = originalControlRecord();
   openWith(original);
-  tournament.SetTeeNumberPlayed(0, 0, 1, 6);   // tee group 0
-  tournament.SetTeeNumberPlayed(2, 1, 1, 6);   // sex 2
-  tournament.SetTeeNumberPlayed(0, 1, 8, 6);   // round 8
+  tournament.SetTeeNumberPlayed(0, 0, 1, 6);  // tee group 0
+  tournament.SetTeeNumberPlayed(2, 1, 1, 6);  // sex 2
+  tournament.SetTeeNumberPlayed(0, 1, 8, 6);  // round 8
   tournament.SetTeeHandicapPercent(0, 6, 1, 50);
   tournament.SetCourseNumberPlayed(0, 9);
   tournament.SetCourseNumberPlayed(8, 9);

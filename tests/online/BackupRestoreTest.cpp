@@ -24,8 +24,8 @@ namespace kr::online {
 namespace {
 
 namespace fs = std::filesystem;
-using standin::OnlineFixture;
 using kr::testing::TempFolder;
+using standin::OnlineFixture;
 
 using Outcome = BackupAndRestore::Outcome;
 
@@ -33,7 +33,7 @@ using Outcome = BackupAndRestore::Outcome;
 void installProgram(const fs::path& folder, const std::string& name, const std::string& version) {
   fs::create_directories(folder);
   std::ofstream(folder / name, std::ios::binary) << "ELF" << std::string(1, '\0') << "KRProduct"
-                                                  << "Version=" << version << std::string(1, '\0');
+                                                 << "Version=" << version << std::string(1, '\0');
 }
 
 std::string bytesOf(const fs::path& file) { return TempFolder::read(file); }
@@ -50,9 +50,12 @@ TEST(BackupProducts, ArchiveNamesCarryTheCodeVersionTimeAndCustomer) {
     platform::Date opened;
     const char* name;
   } cases[] = {
-      {platform::DateSerial(2012, 3, 9) + platform::TimeSerial(14, 15, 0), "KR2012  Backup on(03-09-2012  02-15PM) 00123.ZZP"},
-      {platform::DateSerial(2012, 12, 31) + platform::TimeSerial(0, 5, 0), "KR2012  Backup on(12-31-2012  12-05AM) 00123.ZZP"},
-      {platform::DateSerial(2012, 1, 1) + platform::TimeSerial(12, 0, 0), "KR2012  Backup on(01-01-2012  12-00PM) 00123.ZZP"},
+      {platform::DateSerial(2012, 3, 9) + platform::TimeSerial(14, 15, 0),
+       "KR2012  Backup on(03-09-2012  02-15PM) 00123.ZZP"},
+      {platform::DateSerial(2012, 12, 31) + platform::TimeSerial(0, 5, 0),
+       "KR2012  Backup on(12-31-2012  12-05AM) 00123.ZZP"},
+      {platform::DateSerial(2012, 1, 1) + platform::TimeSerial(12, 0, 0),
+       "KR2012  Backup on(01-01-2012  12-00PM) 00123.ZZP"},
   };
   for (const Case& c : cases) EXPECT_EQ(archiveName(kestrun, 2012, archiveNameSuffix(c.opened, "00123")), c.name);
   EXPECT_EQ(archiveVersion("KR2012  Backup on(03-09-2012  02-15PM) 00123.ZZP"), 2012);
@@ -66,9 +69,9 @@ TEST(BackupProducts, AreOfferedFromTheirVersions) {
     const char* websiteTool;
     bool offered;
   } cases[] = {
-      {"PN", 2004, "", true},  {"AV", 2004, "", true},   {"KR", 2004, "", false}, {"KR", 2005, "", true},
-      {"VN", 2004, "", false}, {"VN", 2012, "", true},   {"VN", 2012, "TZ", false}, {"VN", 2012, "tz", false},
-      {"KR", 2012, "TZ", true}, {"PN", 0, "", false},     {"AV", 2003, "", false},
+      {"PN", 2004, "", true},   {"AV", 2004, "", true}, {"KR", 2004, "", false},   {"KR", 2005, "", true},
+      {"VN", 2004, "", false},  {"VN", 2012, "", true}, {"VN", 2012, "TZ", false}, {"VN", 2012, "tz", false},
+      {"KR", 2012, "TZ", true}, {"PN", 0, "", false},   {"AV", 2003, "", false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(productOffered(*backupProductFor(c.code), c.version, c.websiteTool), c.offered)
@@ -149,9 +152,8 @@ class BackupRestoreTest : public OnlineFixture {
   }
 
   std::unique_ptr<BackupAndRestore> window(const std::string& customer = "00123") {
-    auto work = std::make_unique<BackupAndRestore>(
-        BackupAndRestore::Context{folder.path(), programs(), customer},
-        platform::DateSerial(2012, 3, 9) + platform::TimeSerial(14, 15, 0));
+    auto work = std::make_unique<BackupAndRestore>(BackupAndRestore::Context{folder.path(), programs(), customer},
+                                                   platform::DateSerial(2012, 3, 9) + platform::TimeSerial(14, 15, 0));
     work->progress = [this](const std::string& title, int range) { progress.emplace_back(title, range); };
     return work;
   }
@@ -271,7 +273,8 @@ class RestoreTest : public BackupRestoreTest {
 
   void SetUp() override {
     BackupRestoreTest::SetUp();
-    for (const auto& entry : fs::directory_iterator(krdata())) original[entry.path().filename()] = bytesOf(entry.path());
+    for (const auto& entry : fs::directory_iterator(krdata()))
+      original[entry.path().filename()] = bytesOf(entry.path());
     ASSERT_EQ(window()->Backup(diskBackupOf({kKestrun}), *http), Outcome::Finished);
     prompter.messages.clear();
     // The data changes after the backup.
@@ -306,7 +309,8 @@ TEST_F(RestoreTest, ADiskRestoreBringsTheBackedUpBytesBack) {
   EXPECT_EQ(prompter.inputs[0].defaultText, "NO");
   ASSERT_EQ(prompter.files.size(), 1u);
   EXPECT_EQ(prompter.files[0].title, "Select file to restore");
-  EXPECT_NEAR(shared::StampToDate(shared::storedSetting(services::settings::krrestoredate), 0), platform::Now(), 1.0 / 24 / 60);
+  EXPECT_NEAR(shared::StampToDate(shared::storedSetting(services::settings::krrestoredate), 0), platform::Now(),
+              1.0 / 24 / 60);
   // The data as it was before the restore is kept in the safety archive.
   EXPECT_EQ(sortedEntries(folder / "KRBackup.zzp").size(), original.size());
 
@@ -348,7 +352,8 @@ TEST_F(RestoreTest, AFailedRestoreRollsBackFromAFreshSafetyArchive) {
     zip_t* archive = zip_open(broken.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     const std::string sound = "restored golfers", damaged(400, 'B');
     zip_file_add(archive, "KRGOLFER.K9D", zip_source_buffer(archive, sound.data(), sound.size(), 0), 0);
-    const auto index = zip_file_add(archive, "Master.dat", zip_source_buffer(archive, damaged.data(), damaged.size(), 0), 0);
+    const auto index =
+        zip_file_add(archive, "Master.dat", zip_source_buffer(archive, damaged.data(), damaged.size(), 0), 0);
     zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
     ASSERT_EQ(zip_close(archive), 0);
     std::string bytes = bytesOf(broken);
@@ -447,8 +452,9 @@ TEST_F(RestoreTest, AnArchiveThatWouldUnpackBeyondAnyClubsDataChangesNothing) {
   EXPECT_EQ(window()->Restore(options, *http), Outcome::Stopped);
   const auto shown = messages();
   ASSERT_EQ(shown.size(), 2u);
-  EXPECT_EQ(shown[0].rfind("Backup " + name + " cannot be restored: its 1 files unpack to 3072 MB, more than the 512 MB", 0),
-            0u)
+  EXPECT_EQ(
+      shown[0].rfind("Backup " + name + " cannot be restored: its 1 files unpack to 3072 MB, more than the 512 MB", 0),
+      0u)
       << shown[0];
   EXPECT_EQ(shown[1], "Backup NOT Restored");
   EXPECT_EQ(dataNow(), before);
@@ -464,8 +470,9 @@ TEST(RestoreLimitTest, TwentyTimesTheDataThereNowAndNeverLessThanTheFloor) {
   EXPECT_EQ(restoreSizeRefusal("a.zzp", fits, kRestoreFloorBytes, 1ull << 40), std::nullopt);
   const auto noRoom = restoreSizeRefusal("a.zzp", fits, kRestoreFloorBytes, 10ull << 20);
   ASSERT_TRUE(noRoom);
-  EXPECT_EQ(*noRoom, "Backup a.zzp cannot be restored: its 3 files unpack to 100 MB, more than the 10 MB free on the "
-                     "disk. Nothing was changed.");
+  EXPECT_EQ(*noRoom,
+            "Backup a.zzp cannot be restored: its 3 files unpack to 100 MB, more than the 10 MB free on the "
+            "disk. Nothing was changed.");
 }
 
 TEST_F(OnlineRestoreTest, AnEmptyListOrACancelStopsQuietly) {

@@ -26,7 +26,8 @@ inline void writeEmailFiles(const std::filesystem::path& folder, std::string ros
     services::PlayerXML file;
     file.SetDataPath(folder);
     file.NewFile(player.guid);
-    for (const auto& [element, text] : player.values) file.SetdataXML("*", 2, "<" + element + ">" + text + "</" + element + ">");
+    for (const auto& [element, text] : player.values)
+      file.SetdataXML("*", 2, "<" + element + ">" + text + "</" + element + ">");
     file.SaveOpenedFile();
   }
   roster.SaveOpenedFile();

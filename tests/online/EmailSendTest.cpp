@@ -40,7 +40,8 @@ class EmailSendTest : public standin::OnlineFixture {
   }
 
   EmailSendRequest built(std::vector<std::string> attachments = {}) {
-    EmailRequest request{xml(), "R1", "Selected", "Pine", "pro@pine.example", "Spring", "Hi <<FirstName>>", attachments};
+    EmailRequest request{xml(),      "R1", "Selected", "Pine", "pro@pine.example", "Spring", "Hi <<FirstName>>",
+                         attachments};
     const BuildResult result = BuildEmails(request);
     EXPECT_TRUE(result.ok());
     return {"00123", xml(), result.attachmentsIncluded ? attachments : std::vector<std::string>{}, result.emails};

@@ -43,11 +43,11 @@ class MergeTest : public ::testing::TestWithParam<MergeCase> {};
 
 TEST_P(MergeTest, FillsThePlaceholders) {
   pugi::xml_document player;
-  ASSERT_TRUE(player.load_string(
-      "<player kind=\"guest\"><firstname>John</firstname><duedate>20120309000000</duedate>"
-      "<misctext1>2012</misctext1><comments>see &lt;&lt;Note&gt;&gt;</comments>"
-      "<events><event id=\"6\"><score>80</score></event><event id=\"7\"><score>71</score>"
-      "<date>20120415000000</date></event></events></player>"));
+  ASSERT_TRUE(
+      player.load_string("<player kind=\"guest\"><firstname>John</firstname><duedate>20120309000000</duedate>"
+                         "<misctext1>2012</misctext1><comments>see &lt;&lt;Note&gt;&gt;</comments>"
+                         "<events><event id=\"6\"><score>80</score></event><event id=\"7\"><score>71</score>"
+                         "<date>20120415000000</date></event></events></player>"));
   const EmailMerge merge(kFields, GetParam().event);
   EXPECT_EQ(merge.Merge(GetParam().body, player.first_child()), GetParam().merged);
 }
@@ -56,16 +56,12 @@ INSTANTIATE_TEST_SUITE_P(
     Bodies, MergeTest,
     ::testing::Values(MergeCase{"", "Hi <<FIRSTNAME>>, <<Nope>>!", "Hi John, !"},
                       MergeCase{"", "<<firstname>> <<FirstName>>", "John John"},
-                      MergeCase{"", "Due <<DueDate>>.", "Due 03/09/2012."},
-                      MergeCase{"", "<<Short>>", "Bad Date"},
+                      MergeCase{"", "Due <<DueDate>>.", "Due 03/09/2012."}, MergeCase{"", "<<Short>>", "Bad Date"},
                       MergeCase{"", "<<DueDate>><<Nope>>x", "03/09/2012x"},
-                      MergeCase{"", "a << b <<FirstName", "a << b <<FirstName"},
-                      MergeCase{"", "<<<FirstName>>", ""},
-                      MergeCase{"", "<<Broken>>|<<Kind>>", "|guest"},
-                      MergeCase{"", "<<Note>>!", "see <<Note>>!"},
+                      MergeCase{"", "a << b <<FirstName", "a << b <<FirstName"}, MergeCase{"", "<<<FirstName>>", ""},
+                      MergeCase{"", "<<Broken>>|<<Kind>>", "|guest"}, MergeCase{"", "<<Note>>!", "see <<Note>>!"},
                       MergeCase{"7", "<<Score>> on <<Played>>", "71 on 04/15/2012"},
-                      MergeCase{"", "<<Score>> on <<Played>>", " on Bad Date"},
-                      MergeCase{"7]|x[", "<<Score>>", ""}));
+                      MergeCase{"", "<<Score>> on <<Played>>", " on Bad Date"}, MergeCase{"7]|x[", "<<Score>>", ""}));
 
 class EmailBuildTest : public ::testing::Test {
  protected:
@@ -111,10 +107,10 @@ class EmailBuildTest : public ::testing::Test {
 
 TEST_F(EmailBuildTest, SelectedPlayersWithAnAddressAreMailedInRosterOrder) {
   writeCatalogue();
-  writeEmailFiles(folder.path(), "R1",
-                  {player("p3", "Cy", "cy@x.example"), player("p1", "Al", "al@x.example", "y"),
-                   player("p2", "Bo", "bo@x.example", "N"), player("p4", "Di", "", "Y"),
-                   player("p5", "Ed", "ed@x.example", "")});
+  writeEmailFiles(
+      folder.path(), "R1",
+      {player("p3", "Cy", "cy@x.example"), player("p1", "Al", "al@x.example", "y"),
+       player("p2", "Bo", "bo@x.example", "N"), player("p4", "Di", "", "Y"), player("p5", "Ed", "ed@x.example", "")});
   const BuildResult result = BuildEmails(request());
   ASSERT_TRUE(result.ok());
   EXPECT_EQ(result.emails, 2);

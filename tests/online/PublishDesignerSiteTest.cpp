@@ -14,8 +14,8 @@ namespace kr::online {
 namespace {
 
 namespace fs = std::filesystem;
-using platform::MessageResult;
 using kr::testing::TempFolder;
+using platform::MessageResult;
 
 std::vector<std::string> attributeNames(const pugi::xml_node& node) {
   std::vector<std::string> names;
@@ -40,9 +40,8 @@ TEST(BuilderMenu, NodesCarryTheirAttributesInOrderWithValuesEscaped) {
 
   pugi::xml_document page;
   const pugi::xml_node node = parsed(page, menuPageNode("Draw <1>", "Draw(3)", "public.example", "123"));
-  EXPECT_EQ(attributeNames(node),
-            (std::vector<std::string>{"Text", "Value", "NavigateUrl", "Target", "Category", "Expanded", "VN",
-                                      "ValueNoExt", "MenuTarget", "MenuUrl"}));
+  EXPECT_EQ(attributeNames(node), (std::vector<std::string>{"Text", "Value", "NavigateUrl", "Target", "Category",
+                                                            "Expanded", "VN", "ValueNoExt", "MenuTarget", "MenuUrl"}));
   EXPECT_STREQ(node.attribute("Text").value(), "Draw <1>");
   EXPECT_STREQ(node.attribute("NavigateUrl").value(), "http://public.example/123/VN/Draw(3).html");
   EXPECT_STREQ(node.attribute("MenuUrl").value(), "VN/Draw(3).html");
@@ -71,7 +70,8 @@ TEST(BuilderMenu, MarkedNodesGoDownToTheThirdLevelAndOthersStay) {
   pugi::xml_document document;
   ASSERT_TRUE(document.load_string(cleaned->c_str()));
   std::vector<std::string> left;
-  for (pugi::xpath_node node : document.select_nodes("//Node")) left.emplace_back(node.node().attribute("Text").value());
+  for (pugi::xpath_node node : document.select_nodes("//Node"))
+    left.emplace_back(node.node().attribute("Text").value());
   EXPECT_EQ(left, (std::vector<std::string>{"tool", "kept", "other", "deep", "a", "b", "too deep"}));
   EXPECT_FALSE(removeDesignerNodes("<html><body>Not found"));
 }
@@ -99,8 +99,9 @@ class PublishDesignerSite : public standin::OnlineFixture {
 
     // p1 and p2 are both named Results; p3 "menu" and p4 "index" would overwrite frame files;
     // p5 is linked from nowhere; p6 is a program page; p7 a link.
-    page("p1", "Results", "PAGE", "<a href=\"p2.htm\">more</a><img src=\"logo.gif\"><img src=photo.jpg>"
-                                  "<div style=\"background:url(../css/x.css)\"><img src=\"../images/dot.gif\">");
+    page("p1", "Results", "PAGE",
+         "<a href=\"p2.htm\">more</a><img src=\"logo.gif\"><img src=photo.jpg>"
+         "<div style=\"background:url(../css/x.css)\"><img src=\"../images/dot.gif\">");
     page("p2", "Results", "PAGE", "<a href=\"P1.HTM\">back</a>");
     page("p3", "menu", "PAGE", "menu page");
     page("p4", "Index", "PAGE", "index page");
@@ -130,11 +131,12 @@ class PublishDesignerSite : public standin::OnlineFixture {
   }
   void structure(const std::string& logo) {
     folder.write("VNData/websitestucture.xml",
-                 "<site><logo>" + logo + "</logo><menu>"
-                 "<page><file>p1</file><onmenu>Y</onmenu></page><page><file>p3</file><onmenu>y</onmenu></page>"
-                 "<page><file>p5</file><onmenu>N</onmenu></page><page><file>p6</file><onmenu>Y</onmenu></page>"
-                 "<page><file>p7</file><onmenu>Y</onmenu></page><page><file>gone</file><onmenu>Y</onmenu></page>"
-                 "</menu></site>");
+                 "<site><logo>" + logo +
+                     "</logo><menu>"
+                     "<page><file>p1</file><onmenu>Y</onmenu></page><page><file>p3</file><onmenu>y</onmenu></page>"
+                     "<page><file>p5</file><onmenu>N</onmenu></page><page><file>p6</file><onmenu>Y</onmenu></page>"
+                     "<page><file>p7</file><onmenu>Y</onmenu></page><page><file>gone</file><onmenu>Y</onmenu></page>"
+                     "</menu></site>");
   }
 
   VNtoTZRules rules() {
@@ -219,7 +221,8 @@ TEST_F(PublishDesignerSite, AFirstRunSendsTheLinkedPagesAndPicturesAndRebuildsTh
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0], "http://" + host + "/MenuVNAutoRebuild.aspx?password=kavro&vqid=123&logo=Yes");
   const auto requests = server.requests();
-  const auto stop = std::find_if(requests.begin(), requests.end(), [](const auto& r) { return r.path == "/StopVNSite.ashx"; });
+  const auto stop =
+      std::find_if(requests.begin(), requests.end(), [](const auto& r) { return r.path == "/StopVNSite.ashx"; });
   ASSERT_NE(stop, requests.end());
   EXPECT_EQ(stop->field("url"), "public.example/123");
   EXPECT_EQ(TempFolder::read(data / "WebsiteName.txt"), "Pine Valley\r\n");

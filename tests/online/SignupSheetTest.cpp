@@ -17,23 +17,22 @@ const platform::Date kToday = platform::DateSerial(2012, 6, 1);
 
 TEST(SignupSheetList, NewestFirstThenByNameAndOnlyPlainFileNames) {
   TempFolder folder;
-  const auto file = folder.write(
-      "list.xml",
-      "<root><signups><Tree>"
-      "<Node Value=\"b\" Text=\"Beta\" datecreated=\"20120301101010\"/>"
-      "<Node Value=\"a\" Text=\"alpha\" datecreated=\"20120301090000\"/>"
-      "<Node Value=\"n\" Text=\"Newest\" datecreated=\"20120402000000\"/>"
-      "<Node Value=\"..\\x\" Text=\"Up\" datecreated=\"20120402000000\"/>"
-      "<Node Value=\"a:b\" Text=\"Colon\" datecreated=\"20120402000000\"/>"
-      "<Node Value=\"\" Text=\"Empty\" datecreated=\"20120402000000\"/>"
-      "<Node Value=\"Spring Open_2\" Text=\"Undated\" datecreated=\"bad\"/>"
-      "</Tree></signups></root>");
+  const auto file = folder.write("list.xml",
+                                 "<root><signups><Tree>"
+                                 "<Node Value=\"b\" Text=\"Beta\" datecreated=\"20120301101010\"/>"
+                                 "<Node Value=\"a\" Text=\"alpha\" datecreated=\"20120301090000\"/>"
+                                 "<Node Value=\"n\" Text=\"Newest\" datecreated=\"20120402000000\"/>"
+                                 "<Node Value=\"..\\x\" Text=\"Up\" datecreated=\"20120402000000\"/>"
+                                 "<Node Value=\"a:b\" Text=\"Colon\" datecreated=\"20120402000000\"/>"
+                                 "<Node Value=\"\" Text=\"Empty\" datecreated=\"20120402000000\"/>"
+                                 "<Node Value=\"Spring Open_2\" Text=\"Undated\" datecreated=\"bad\"/>"
+                                 "</Tree></signups></root>");
   const auto sheets = ReadSheetList(file, kToday);
   ASSERT_TRUE(sheets);
   std::vector<std::string> order;
   for (const SignupSheetEntry& sheet : *sheets) order.push_back(sheet.value + " " + signupDateText(sheet.created));
-  EXPECT_EQ(order, (std::vector<std::string>{"Spring Open_2 06/01/2012", "n 04/02/2012", "a 03/01/2012",
-                                             "b 03/01/2012"}));
+  EXPECT_EQ(order,
+            (std::vector<std::string>{"Spring Open_2 06/01/2012", "n 04/02/2012", "a 03/01/2012", "b 03/01/2012"}));
   EXPECT_FALSE(ReadSheetList(folder / "missing.xml", kToday));
 }
 
@@ -120,9 +119,9 @@ TEST_F(SignupImportTest, TheLayoutReadsBackInTheImportWizardAndIsKeptOnASecondIm
   EXPECT_EQ(settings.startRow, 1);
   EXPECT_EQ(settings.delimiter, shared::kTabDelimiter);
   EXPECT_EQ(settings.qualifier, shared::kNoQualifier);
-  EXPECT_EQ(settings.fields, (std::vector<std::string>{"(None)", "(None)", "First name",
-                                                       "Sex -- Male indicated by M or 0, Female indicated by F,W, or 1",
-                                                       "Home Phone"}));
+  EXPECT_EQ(settings.fields,
+            (std::vector<std::string>{"(None)", "(None)", "First name",
+                                      "Sex -- Male indicated by M or 0, Female indicated by F,W, or 1", "Home Phone"}));
 
   folder.write("XML/Spring.imp", "\"Members\"\r\n");
   ASSERT_EQ(TempFolder::read(xml("Spring.imp")), "\"Members\"\r\n");

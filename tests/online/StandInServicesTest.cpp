@@ -31,7 +31,8 @@ TEST_F(StandInServices, TheLoginHandshakeEchoesTheServicePassword) {
   EXPECT_NE(services::HTTPServices::RequestQueryString("pw", http->WebService(login, "other", "", query)), "kavro");
   services.wrongLoginPassword = true;
   EXPECT_NE(services::HTTPServices::RequestQueryString("pw", http->WebService(login, "kavro", "", query)), "kavro");
-  EXPECT_EQ(services::HTTPServices::RequestQueryString("pw", http->WebService(host + "/infofromweb/IsWebSiteUp.ashx", "kavro", "")),
+  EXPECT_EQ(services::HTTPServices::RequestQueryString(
+                "pw", http->WebService(host + "/infofromweb/IsWebSiteUp.ashx", "kavro", "")),
             "kavro");
 }
 
@@ -60,9 +61,10 @@ TEST_F(StandInServices, ABackupGoesUpInPiecesAndIsListedInTheRestoreHeader) {
   EXPECT_EQ(http->UpLoadFileBig(host, "/WebServices/UploadZippedFile.aspx", "00123\\backup", "KR Backup 2026.zip",
                                 folder / "KR Backup 2026.zip", "Upload"),
             "OK");
-  const std::string list = http->WebService(host + "/WebServices/RestoreLogin.ashx", "kavro", "", {{"idclub", "00123"}});
-  EXPECT_EQ(list.rfind("<backups><validate>kavro</validate><file><name>KR Backup 2026.zip</name><size>450000</size>", 0),
-            0u)
+  const std::string list =
+      http->WebService(host + "/WebServices/RestoreLogin.ashx", "kavro", "", {{"idclub", "00123"}});
+  EXPECT_EQ(
+      list.rfind("<backups><validate>kavro</validate><file><name>KR Backup 2026.zip</name><size>450000</size>", 0), 0u)
       << list;
   EXPECT_EQ(http->DownLoadFile(host, "WebData/00123/backup", "KR Backup 2026.zip", folder / "WebRestore.zzp"), "OK");
   EXPECT_EQ(TempFolder::read(folder / "WebRestore.zzp"), content);

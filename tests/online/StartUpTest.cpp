@@ -83,7 +83,8 @@ TEST(StartUp, AnEmailLineWithoutItsFieldsIsRefused) {
 TEST(StartUp, RestartProductStartsTheCallingProduct) {
   using platform::ProgramStart;
   EXPECT_EQ(restartProgramFor("KR", ""), (ProgramStart{"KR.EXE", ""}));
-  EXPECT_EQ(restartProgramFor("kr", "ImportSheet:Spring signup"), (ProgramStart{"KR.EXE", "ImportSheet:Spring signup"}));
+  EXPECT_EQ(restartProgramFor("kr", "ImportSheet:Spring signup"),
+            (ProgramStart{"KR.EXE", "ImportSheet:Spring signup"}));
   EXPECT_EQ(restartProgramFor("AV", ""), (ProgramStart{"ARV.EXE", ""}));
   EXPECT_EQ(restartProgramFor("PN", ""), (ProgramStart{"PN.EXE", ""}));
   EXPECT_EQ(restartProgramFor("VN", ""), (ProgramStart{"PN.EXE", ""}));
@@ -96,7 +97,9 @@ TEST(StartUp, RestartProductStartsTheCallingProduct) {
 TEST(StartUp, TheEmailServiceStartsTheCallersExporter) {
   using platform::ProgramStart;
   TempFolder folder;
-  const auto exporterFor = [&](const char* line) { return emailExporterFor(readCommandLine(line, folder.path()).values); };
+  const auto exporterFor = [&](const char* line) {
+    return emailExporterFor(readCommandLine(line, folder.path()).values);
+  };
   EXPECT_EQ(exporterFor("KR:00123:email:selected:rosterkey"), (ProgramStart{"KRtoXML.EXE", "ExportEmail:1"}));
   EXPECT_EQ(exporterFor("AV:00123:email:selected:ROSTERID"), (ProgramStart{"AVtoXML.EXE", "ExportEmail:ROSTERID"}));
   EXPECT_EQ(exporterFor("PN:00123:email:selected:key"), (ProgramStart{"PNtoXML.EXE", "E:1"}));

@@ -14,9 +14,9 @@ namespace kr::online {
 namespace {
 
 namespace fs = std::filesystem;
+using kr::testing::TempFolder;
 using platform::MessageResult;
 using standin::OnlineFixture;
-using kr::testing::TempFolder;
 
 std::vector<std::string> zipEntries(const fs::path& archive) {
   std::vector<std::string> names;
@@ -67,8 +67,9 @@ class UploadToTarvishTest : public OnlineFixture {
   }
 
   void writeIndex(const std::vector<std::pair<std::string, std::string>>& pages) {
-    std::string text = "<?xml version=\"1.0\"?><root><Tree><Node Category=\"AVFolder\"><Node Value=\"Other.html\"/></Node>"
-                       "<Node Category=\"KRFolder\" Text=\"(Kestrun Pages)\">";
+    std::string text =
+        "<?xml version=\"1.0\"?><root><Tree><Node Category=\"AVFolder\"><Node Value=\"Other.html\"/></Node>"
+        "<Node Category=\"KRFolder\" Text=\"(Kestrun Pages)\">";
     for (const auto& [name, date] : pages) text += "<Node Value=\"" + name + ".html\" date=\"" + date + "\"/>";
     text += "</Node></Tree></root>";
     fs::create_directories(serverIndex.parent_path());
@@ -119,8 +120,10 @@ TEST_F(UploadToTarvishTest, ASiteThatIsNotThereAsksToCreateIt) {
     bool customerStampReset;
   } cases[] = {
       {"not initialized",
-       [&] { folder.write("customer.xml", "<customer><validate>kavro</validate><tz><website>" + host +
-                                              "</website><initialized>no</initialized></tz></customer>"); },
+       [&] {
+         folder.write("customer.xml", "<customer><validate>kavro</validate><tz><website>" + host +
+                                          "</website><initialized>no</initialized></tz></customer>");
+       },
        MessageResult::Yes, true},
       {"no index on the server",
        [&] {

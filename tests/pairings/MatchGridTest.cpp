@@ -50,16 +50,17 @@ TEST(IndividualMatchGrid, FourPlayersGiveSixBlocksAndBuildAllPairsThemInNameOrde
   EXPECT_EQ(grid.buildAllPrompt(), "Type 'YES' to build all 6 possible matches");
   signUpAt(grid, 1, 2);
   grid.buildAll();
-  const std::vector<model::IndividualMatch> expected = {{2, 4, 4, 9}, {2, 4, 3, 12.5f}, {2, 4, 1, 18},
-                                                 {4, 9, 3, 12.5f}, {4, 9, 1, 18}, {3, 12.5f, 1, 18}};
+  const std::vector<model::IndividualMatch> expected = {{2, 4, 4, 9},     {2, 4, 3, 12.5f}, {2, 4, 1, 18},
+                                                        {4, 9, 3, 12.5f}, {4, 9, 1, 18},    {3, 12.5f, 1, 18}};
   EXPECT_EQ(grid.completeMatches(), expected);
   EXPECT_EQ(grid.matches().ActiveRow(), 1);
 }
 
 TEST(IndividualMatchGrid, OnlyAnAnswerStartingWithYBuildsAll) {
-  const std::pair<const char*, bool> answers[] = {{"YES", true}, {"y", true},  {"Yes please", true},
-                                                  {"NO", false}, {"", false},  {"ok", false}, {" yes", false}};
-  for (const auto& [answer, builds] : answers) EXPECT_EQ(IndividualMatchGrid::buildAllConfirmed(answer), builds) << answer;
+  const std::pair<const char*, bool> answers[] = {{"YES", true}, {"y", true},   {"Yes please", true}, {"NO", false},
+                                                  {"", false},   {"ok", false}, {" yes", false}};
+  for (const auto& [answer, builds] : answers)
+    EXPECT_EQ(IndividualMatchGrid::buildAllConfirmed(answer), builds) << answer;
 }
 
 TEST(IndividualMatchGrid, OnePlayerHasNoMatchAndNoneToWrite) {
@@ -135,8 +136,8 @@ TEST(IndividualMatchGrid, LoadFillsTheBlocksInOrderAndDropsLinesBeyondTheLast) {
 
 TEST(IndividualMatchGrid, RecordNumbersOfNoPlayerLeaveTheSlotEmpty) {
   // Record 4 was removed from the tournament, 9 lies past the file's end.
-  IndividualMatchGrid grid({golfer(1, "Able, Pat", 4), golfer(2, "Bell, Pat", 9), golfer(3, "Cole, Pat", 1),
-                            golfer(5, "Dale, Pat", 2)});
+  IndividualMatchGrid grid(
+      {golfer(1, "Able, Pat", 4), golfer(2, "Bell, Pat", 9), golfer(3, "Cole, Pat", 1), golfer(5, "Dale, Pat", 2)});
   grid.load({{0, 1, 2, 1}, {-1, 1, 2, 1}, {9, 1, 2, 1}, {4, 1, 2, 1}, {2147483647, 1, 2, 1}, {1, 3, 5, 4}});
   for (long k = 1; k <= 5; ++k) {
     const long slot1 = 3 * k - 1;
@@ -180,15 +181,15 @@ TEST(MatchPlayers, AreTheTournamentsPlayersWithTheirGolferRecords) {
 // ---- Team matches
 
 std::vector<MatchPlayer> teamPlayers() {
-  return {golfer(1, "Ash, Pat", 8),  golfer(2, "Bay, Pat", 14),   golfer(3, "Cox, Pat", 11),
-          golfer(4, "Dow, Pat", 20), golfer(5, "Eck, Pat", 10.4), golfer(6, "Fay, Pat", 12),
-          golfer(7, "Gil, Pat", 10.6)};
+  return {golfer(1, "Ash, Pat", 8),    golfer(2, "Bay, Pat", 14), golfer(3, "Cox, Pat", 11),  golfer(4, "Dow, Pat", 20),
+          golfer(5, "Eck, Pat", 10.4), golfer(6, "Fay, Pat", 12), golfer(7, "Gil, Pat", 10.6)};
 }
 
 std::string line(const model::TeamMatch& match) {
   std::string text;
   for (const model::TeamMatchSide& side : match.sides)
-    for (const model::TeamMatchPlace& place : side) text += std::to_string(place.player) + "," + std::to_string(place.handicap) + ",";
+    for (const model::TeamMatchPlace& place : side)
+      text += std::to_string(place.player) + "," + std::to_string(place.handicap) + ",";
   return text;
 }
 

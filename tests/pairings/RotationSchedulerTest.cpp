@@ -193,8 +193,8 @@ SchedulerInput inputOf(int n, int x, int events, int courses) {
 }
 
 TEST(RotationScheduler, KeptSchedulesHoldEachEntityOncePerEvent) {
-  const SchedulerInput inputs[] = {inputOf(8, 2, 5, 1), inputOf(12, 4, 3, 1), inputOf(12, 3, 4, 2),
-                                   inputOf(16, 4, 5, 2), inputOf(4, 4, 3, 2), inputOf(10, 2, 9, 2)};
+  const SchedulerInput inputs[] = {inputOf(8, 2, 5, 1),  inputOf(12, 4, 3, 1), inputOf(12, 3, 4, 2),
+                                   inputOf(16, 4, 5, 2), inputOf(4, 4, 3, 2),  inputOf(10, 2, 9, 2)};
   for (const SchedulerInput& in : inputs) {
     RandomSource random(2);
     RotationSearch search(in, random);

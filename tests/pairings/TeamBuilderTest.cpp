@@ -45,8 +45,8 @@ std::vector<int> teamValues(const TeamWork& work, int team, Field field) {
 }
 
 TEST(TeamBuilder, TrialCountOutsideOneToTwelveBecomesOne) {
-  const std::pair<const char*, int> cases[] = {{"0", 1}, {"13", 1}, {"", 1}, {"12", 12}, {"7x", 7}, {"x", 1},
-                                               {"2.5", 2}, {"3.5", 4}, {"-2", 1}};
+  const std::pair<const char*, int> cases[] = {{"0", 1}, {"13", 1},  {"", 1},    {"12", 12}, {"7x", 7},
+                                               {"x", 1}, {"2.5", 2}, {"3.5", 4}, {"-2", 1}};
   for (const auto& [text, trials] : cases) EXPECT_EQ(trialsFromText(text), trials) << text;
 }
 
@@ -159,8 +159,8 @@ TEST(TeamBuilder, LockedPlayersStayOnTheirTeamInEveryTrial) {
     player.SaveRecord(r, true);
   }
   RandomSource random(11);
-  PairingPriorities all{.spouses = true, .groups = true, .gender = true, .cart = true, .flights = true,
-                        .handicaps = true};
+  PairingPriorities all{
+      .spouses = true, .groups = true, .gender = true, .cart = true, .flights = true, .handicaps = true};
   ASSERT_TRUE(BuildTeams(fixture.context, all, 4, random));
   for (int k = 1; k <= 4; ++k) {
     EXPECT_EQ(fixture.team(2, k), 3);
@@ -404,7 +404,8 @@ TEST(TeamPlacement, BalancingEndsOnTheTableOfAPlainScan) {
     balanceByPlainScan(plain, pr, 3);
     for (int t = 1; t <= teams; ++t)
       for (int p = 1; p <= perTeam; ++p)
-        EXPECT_EQ(balanced.table.at(t, p), plain.table.at(t, p)) << "field " << field << " team " << t << " place " << p;
+        EXPECT_EQ(balanced.table.at(t, p), plain.table.at(t, p))
+            << "field " << field << " team " << t << " place " << p;
   }
 }
 
@@ -426,10 +427,20 @@ TEST(TeamBuilder, EveryPriorityOnAMixedFieldKeepsEachPlayerOnce) {
       }
       TeamWork work = placedInOrder(players, perTeam, 3, 4);
       RandomSource random(5);
-      const PairingPriorities withSpouses{.spouses = true, .groups = true, .gender = true, .cart = true,
-                                          .flights = true, .flightMode = mode, .handicaps = true};
-      const PairingPriorities withTimes{.groups = true, .gender = true, .cart = true, .flights = true,
-                                        .flightMode = mode, .time = true, .handicaps = true};
+      const PairingPriorities withSpouses{.spouses = true,
+                                          .groups = true,
+                                          .gender = true,
+                                          .cart = true,
+                                          .flights = true,
+                                          .flightMode = mode,
+                                          .handicaps = true};
+      const PairingPriorities withTimes{.groups = true,
+                                        .gender = true,
+                                        .cart = true,
+                                        .flights = true,
+                                        .flightMode = mode,
+                                        .time = true,
+                                        .handicaps = true};
       for (int k = 1; k <= 3; ++k) {
         buildTrial(work, k % 2 ? withSpouses : withTimes, k, random);
         expectEachPlayerInOneCell(work);

@@ -68,9 +68,14 @@ TEST(PlayWithAll, TrialsBeyondTheEventsPlayersBeyondTheScheduleAndGroupsBeyondTh
 }
 
 TEST(SwapTeams, OnlyATeamNumberInRangeIsTaken) {
-  const std::pair<const char*, std::optional<int>> cases[] = {
-      {"5", 5}, {"1", 1}, {"0", std::nullopt}, {"11", std::nullopt}, {"", std::nullopt}, {"x", std::nullopt},
-      {"2.5", std::nullopt}, {" 3 ", 3}};
+  const std::pair<const char*, std::optional<int>> cases[] = {{"5", 5},
+                                                              {"1", 1},
+                                                              {"0", std::nullopt},
+                                                              {"11", std::nullopt},
+                                                              {"", std::nullopt},
+                                                              {"x", std::nullopt},
+                                                              {"2.5", std::nullopt},
+                                                              {" 3 ", 3}};
   for (const auto& [answer, team] : cases) EXPECT_EQ(swapTeamsAnswer(answer, 10), team) << answer;
 }
 
@@ -146,9 +151,10 @@ TEST(SchedulerSetup, ResultsOfTheKeptSchedule) {
 }
 
 TEST(SchedulerSetup, PairingSummaryEndsWithAllPlayTogether) {
-  EXPECT_EQ(pairingSummary(0, 5, 0, "Player"),
-            "Maximum of 0 repeats in 5 events.\n\nNumber of pairings that do not see each other: 0\n\n All Players play "
-            "together");
+  EXPECT_EQ(
+      pairingSummary(0, 5, 0, "Player"),
+      "Maximum of 0 repeats in 5 events.\n\nNumber of pairings that do not see each other: 0\n\n All Players play "
+      "together");
   EXPECT_EQ(pairingSummary(1, 3, 2, "Player"),
             "Maximum of 1 repeats in 3 events.\n\nNumber of pairings that do not see each other: 2\n\n");
 }

@@ -14,8 +14,8 @@ TEST(TrialsSheet, HandicapTotalsShowPlusHandicapsWithAPlus) {
     int decimals;
     const char* text;
   };
-  const Case cases[] = {{-3, 0, "+3"},       {12.5, 0, "13"},      {-12.5, 0, "+12"}, {-3, 2, "+3.00"},
-                        {12.5, 2, "12.50"},  {-12.5, 2, "+12.50"}, {0, 0, "0"},       {0, 2, "0.00"}};
+  const Case cases[] = {{-3, 0, "+3"},      {12.5, 0, "13"},      {-12.5, 0, "+12"}, {-3, 2, "+3.00"},
+                        {12.5, 2, "12.50"}, {-12.5, 2, "+12.50"}, {0, 0, "0"},       {0, 2, "0.00"}};
   for (const Case& c : cases) EXPECT_EQ(FormatTrialHcp(c.value, c.decimals), c.text) << c.value << " " << c.decimals;
 }
 

@@ -134,13 +134,13 @@ TEST_F(DataColumnValuesTest, EachFieldKeyReadsItsOwnProperty) {
   loadAdams();
 
   const std::pair<const char*, const char*> cases[] = {
-      {"Email", "pat@club.test"},  {"HomePhone", "555-0101"}, {"WorkPhone", "555-0202"},
-      {"Fax", "555-0303"},         {"HomeAddress1", "Home 1"}, {"HomeAddress3", "Home 3"},
-      {"WorkAddress2", "Work 2"},  {"RGroupText", "Seniors"}, {"RReportFlags", "AB"},
+      {"Email", "pat@club.test"},  {"HomePhone", "555-0101"},   {"WorkPhone", "555-0202"},
+      {"Fax", "555-0303"},         {"HomeAddress1", "Home 1"},  {"HomeAddress3", "Home 3"},
+      {"WorkAddress2", "Work 2"},  {"RGroupText", "Seniors"},   {"RReportFlags", "AB"},
       {"DueNotes", "Paid May"},    {"Comments", "Left-handed"}, {"RGroupTee", "4"},
-      {"RPreferredTime", "Early"}, {"MiscT5X", "Text5"},       {"RMiscT4X", "Roster4"},
-      {"TGroupNumber1", "1"},      {"TGroupText1", "Morning"}, {"TReportFlags1", "XY          "},
-      {"TPreferredTime1", "Late"}, {"TFairways1", "9"},        {"TGreens1", "11"},
+      {"RPreferredTime", "Early"}, {"MiscT5X", "Text5"},        {"RMiscT4X", "Roster4"},
+      {"TGroupNumber1", "1"},      {"TGroupText1", "Morning"},  {"TReportFlags1", "XY          "},
+      {"TPreferredTime1", "Late"}, {"TFairways1", "9"},         {"TGreens1", "11"},
       {"TMiscT2X", "Blue"},
   };
   for (const auto& [key, expected] : cases) EXPECT_EQ(value(key), expected) << key;

@@ -64,7 +64,8 @@ TEST_F(GridClassFiles, ViewFileLayout) {
   const std::string text = read("Results.lt1");
   std::string expected = "3,1,3\r\n\"Player\",0,0\r\n";
   for (int i = 0; i < 19; ++i) expected += "\"\",0,0\r\n";
-  expected += "\"LFName\",2400,\"Name\"\r\n\"TGrossTotal0\",500,\"Gross Score\"\r\n\"XTotalNet\",500,\"Net<L>Total\"\r\n";
+  expected +=
+      "\"LFName\",2400,\"Name\"\r\n\"TGrossTotal0\",500,\"Gross Score\"\r\n\"XTotalNet\",500,\"Net<L>Total\"\r\n";
   EXPECT_EQ(text, expected);
 }
 
@@ -106,7 +107,7 @@ TEST_F(GridClassFiles, LoadingAViewWithAGridFormatsItAndCountsAUse) {
 TEST_F(GridClassFiles, ViewWidthsFromTheGrid) {
   GridClass view = tournamentView(1);
   platform::GridModel grid(3, 0);
-  grid.SetColWidth(1, 60);     // too narrow: saved as 125
+  grid.SetColWidth(1, 60);  // too narrow: saved as 125
   grid.SetColWidth(2, 1800);
   grid.SetColHidden(3, true);  // hidden: keeps the catalogue width
   grid.SetColWidth(3, 9000);
@@ -134,10 +135,8 @@ TEST_F(GridClassFiles, DamagedViewsLoadAsNoColumns) {
   std::string head = "1,0,0\r\n\"Players\",0,0\r\n";
   for (int i = 0; i < 19; ++i) head += "\"\",0,0\r\n";
   const std::pair<const char*, std::string> cases[] = {
-      {"unknown key", head + "\"NoSuchKey\",500,\"X\"\r\n"},
-      {"short file", head},
-      {"unreadable width", head + "\"IDNum\",wide,\"ID\"\r\n"},
-      {"empty file", ""},
+      {"unknown key", head + "\"NoSuchKey\",500,\"X\"\r\n"},    {"short file", head},
+      {"unreadable width", head + "\"IDNum\",wide,\"ID\"\r\n"}, {"empty file", ""},
       {"negative count", "-1,0,0\r\n\"Players\",0,0\r\n"},
   };
   for (const auto& [what, bytes] : cases) {
@@ -224,8 +223,9 @@ TEST_F(GridClassFiles, LayoutRoundTrip) {
             "\"Player\",4,-1\r\n\"\",5,0\r\n\"\",6,-1\r\n\"\",1,1\r\n\"\",2,2\r\n");
   EXPECT_NE(part1.find("\"\",38,0\r\n\"Position\",\"1\",500,\"Pos\"\r\n\"LFName\",\"2\",2000,"), std::string::npos);
   const std::string part2 = read("My Layout.rt2");
-  EXPECT_EQ(part2.substr(0, part2.find("#FALSE#")),
-            "\"Arial Black\",14,1\r\n\"Club \"\"Open\"\", 2024\",\"Round 1 Results\",\"\"\"\",\"\",\"\"\r\n\"R12\"\r\n");
+  EXPECT_EQ(
+      part2.substr(0, part2.find("#FALSE#")),
+      "\"Arial Black\",14,1\r\n\"Club \"\"Open\"\", 2024\",\"Round 1 Results\",\"\"\"\",\"\",\"\"\r\n\"R12\"\r\n");
 
   GridClass loaded(folder);
   ASSERT_EQ(loaded.LoadGridReport("My Layout", ".rt"), 10);

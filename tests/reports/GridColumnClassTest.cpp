@@ -38,11 +38,9 @@ TEST(GridColumnClass, CatalogueSizesPerRowType) {
       {"Players", false, 51, 3, {{1, 22}, {2, 13}, {3, 16}}},
       {"Players", true, 62, 4, {{1, 23}, {2, 13}, {3, 16}, {4, 10}}},
       {"Player", false, 821, 8, {{1, 42}, {2, 140}, {3, 126}, {4, 126}, {5, 126}, {6, 126}, {7, 126}, {8, 9}}},
-      {"player", true, 832, 9,
-       {{1, 43}, {2, 140}, {3, 126}, {4, 126}, {5, 126}, {6, 126}, {7, 126}, {8, 9}, {9, 10}}},
+      {"player", true, 832, 9, {{1, 43}, {2, 140}, {3, 126}, {4, 126}, {5, 126}, {6, 126}, {7, 126}, {8, 9}, {9, 10}}},
       {"Team", false, 157, 8, {{0, 48}, {1, 12}, {2, 29}, {3, 13}, {4, 13}, {5, 13}, {6, 13}, {7, 13}, {8, 3}}},
-      {"TEAM", true, 168, 9,
-       {{0, 48}, {1, 13}, {2, 29}, {3, 13}, {4, 13}, {5, 13}, {6, 13}, {7, 13}, {8, 3}, {9, 10}}},
+      {"TEAM", true, 168, 9, {{0, 48}, {1, 13}, {2, 29}, {3, 13}, {4, 13}, {5, 13}, {6, 13}, {7, 13}, {8, 3}, {9, 10}}},
       {"Course", false, 0, 0, {}},
       {"Course", true, 11, 4, {{1, 1}, {4, 10}}},
   };
@@ -105,14 +103,13 @@ TEST(GridColumnClass, RoundGroupsOfTheTournamentCatalogue) {
   EXPECT_EQ(c.GridColumns.Find("TPBEStatsNet-40")->ColumnDescription, "Net Triple Eagle");
   EXPECT_EQ(c.GridColumns.Find("TPBEStatsNet043")->ColumnDescription, "#3-Net Quad Bogeys");
 
-  for (const char* key : {"TieBreakUSGAGross0", "TieBreak18to1Net0", "RTourID", "RTourName", "RTourDate",
-                          "RoundID", "TCourseID"}) {
+  for (const char* key :
+       {"TieBreakUSGAGross0", "TieBreak18to1Net0", "RTourID", "RTourName", "RTourDate", "RoundID", "TCourseID"}) {
     const GridColumnClass* e = c.GridColumns.Find(key);
     ASSERT_NE(e, nullptr) << key;
     EXPECT_EQ(e->groupnum, 2) << key;
   }
-  EXPECT_EQ(c.GridColumns.Find("TieBreakHandicapHoleGross0")->ColumnHeaderName,
-            "Total Gross- Handicap hole tiebreak");
+  EXPECT_EQ(c.GridColumns.Find("TieBreakHandicapHoleGross0")->ColumnHeaderName, "Total Gross- Handicap hole tiebreak");
 
   const GridColumnClass* earnings = c.GridColumns.Find("XTotalEarnings");
   EXPECT_EQ(earnings->Alignment, 1);

@@ -47,10 +47,14 @@ std::vector<std::string> htmlCells(const std::string& html) {
 
 TEST(GridFileExportTest, FormatFollowsTheNamesEnding) {
   const std::pair<const char*, ExportFormat> cases[] = {
-      {"GolfList.xls", ExportFormat::Spreadsheet}, {"a.XLSX", ExportFormat::Spreadsheet},
-      {"page.htm", ExportFormat::Html},           {"page.Html", ExportFormat::Html},
-      {"list.TXT", ExportFormat::TabText},        {"list.csv", ExportFormat::None},
-      {"GolfList", ExportFormat::None},           {"dir.txt/list", ExportFormat::None},
+      {"GolfList.xls", ExportFormat::Spreadsheet},
+      {"a.XLSX", ExportFormat::Spreadsheet},
+      {"page.htm", ExportFormat::Html},
+      {"page.Html", ExportFormat::Html},
+      {"list.TXT", ExportFormat::TabText},
+      {"list.csv", ExportFormat::None},
+      {"GolfList", ExportFormat::None},
+      {"dir.txt/list", ExportFormat::None},
   };
   for (const auto& [name, format] : cases) EXPECT_EQ(exportFormatOf(name), format) << name;
 }
@@ -64,9 +68,9 @@ TEST(GridFileExportTest, HtmlCellTransformation) {
     const CellStyle& style;
     std::string in, out;
   } cases[] = {
-      {check, "1", "[ \xC3\x97 ]"}, {check, "-1", "[ \xC3\x97 ]"}, {check, "0", "[" + nbsp4 + "]"},
-      {check, "", "[" + nbsp4 + "]"}, {text, "\xC3\xBF", ""},     {text, "\xC3\xBF\xC3\xBF", "\xC3\xBF\xC3\xBF"},
-      {text, "   ", "   "},          {text, "a\r\nb", "a\r\nb"},  {text, "<i>", "<i>"},
+      {check, "1", "[ \xC3\x97 ]"},   {check, "-1", "[ \xC3\x97 ]"}, {check, "0", "[" + nbsp4 + "]"},
+      {check, "", "[" + nbsp4 + "]"}, {text, "\xC3\xBF", ""},        {text, "\xC3\xBF\xC3\xBF", "\xC3\xBF\xC3\xBF"},
+      {text, "   ", "   "},           {text, "a\r\nb", "a\r\nb"},    {text, "<i>", "<i>"},
   };
   for (const auto& c : cases) EXPECT_EQ(htmlExportText(c.style, c.in), c.out) << c.in;
 }

@@ -40,8 +40,8 @@ TEST(GroupPageBreaksTest, NoPageStartsInsideAGroup) {
   struct Case {
     const char* name;
     std::vector<long> groupStarts;
-    std::vector<long> forced;   // breaks placed
-    std::vector<long> pages;    // first rows of pages 2.. afterwards
+    std::vector<long> forced;  // breaks placed
+    std::vector<long> pages;   // first rows of pages 2.. afterwards
   };
   std::vector<long> threes;
   for (long r = 1; r <= 30; r += 3) threes.push_back(r);

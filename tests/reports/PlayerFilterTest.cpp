@@ -94,8 +94,9 @@ TEST(PlayerFilter, RosterModeTable) {
 }
 
 TEST(PlayerFilter, PlayedRoundCaptionNamesTheRoundOfLongerTournaments) {
-  EXPECT_EQ(playedRoundCaption(1, 1),
-            "Include ONLY players that played.  A player will be assumed to have played if their gross score is not 0.");
+  EXPECT_EQ(
+      playedRoundCaption(1, 1),
+      "Include ONLY players that played.  A player will be assumed to have played if their gross score is not 0.");
   EXPECT_EQ(playedRoundCaption(3, 2),
             "Include ONLY players that played in the current round #2.  A player will be assumed to have played if "
             "their gross score in the current round #2 is not 0.");
@@ -115,7 +116,8 @@ TEST(PlayerFilter, SummaryHasOneLinePerSetting) {
   PlayerFilter roster;
   roster.rosterMode = true;
   roster.rosterName = "(All rosters)";
-  EXPECT_EQ(filterSummary(roster, ""), (std::vector<std::string>{"Only players marked to print", "Players in (All rosters)"}));
+  EXPECT_EQ(filterSummary(roster, ""),
+            (std::vector<std::string>{"Only players marked to print", "Players in (All rosters)"}));
   roster.markedToPrint = false;
   roster.rosterNumber = 4;
   roster.rosterName = "Seniors";

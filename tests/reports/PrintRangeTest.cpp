@@ -5,8 +5,8 @@
 using namespace kr::reports;
 
 TEST(PrintRangeTest, Copies) {
-  const std::pair<const char*, int> cases[] = {{"", 1}, {"0", 1}, {"  ", 1}, {"1", 1}, {"3", 3}, {"12", 12}, {"-4", 1},
-                                               {"2x", 2}, {"150", 99}};
+  const std::pair<const char*, int> cases[] = {{"", 1},    {"0", 1},  {"  ", 1}, {"1", 1},   {"3", 3},
+                                               {"12", 12}, {"-4", 1}, {"2x", 2}, {"150", 99}};
   for (const auto& [text, copies] : cases) EXPECT_EQ(copiesToPrint(text), copies) << '"' << text << '"';
 }
 
@@ -28,10 +28,10 @@ TEST(PrintRangeTest, PagesToPrint) {
       {RangeOption::AllPages, 3, 4, 2, 5, {1, 5, true}},
       {RangeOption::CurrentPage, 1, 5, 2, 5, {2, 2, false}},
       {RangeOption::PagesFrom, 2, 4, 1, 5, {2, 4, false}},
-      {RangeOption::PagesFrom, 1, 5, 1, 5, {1, 5, true}},    // every page: printed the normal way
-      {RangeOption::PagesFrom, 3, 9, 1, 5, {3, 5, false}},   // an end past the count
-      {RangeOption::PagesFrom, 4, 2, 1, 5, {4, 4, false}},   // an end below the start
-      {RangeOption::PagesFrom, 8, 9, 1, 5, {5, 5, false}},   // a start past the count
+      {RangeOption::PagesFrom, 1, 5, 1, 5, {1, 5, true}},   // every page: printed the normal way
+      {RangeOption::PagesFrom, 3, 9, 1, 5, {3, 5, false}},  // an end past the count
+      {RangeOption::PagesFrom, 4, 2, 1, 5, {4, 4, false}},  // an end below the start
+      {RangeOption::PagesFrom, 8, 9, 1, 5, {5, 5, false}},  // a start past the count
       {RangeOption::CurrentPage, 1, 1, 7, 5, {5, 5, false}},
   };
   for (const Case& c : cases) {

@@ -88,7 +88,7 @@ TEST(PrintSetupTest, ListPageHeaderIsBuiltFromPartsInTheTwoFonts) {
     bool titleOn, pageNumbers, reportDate;
     const char* title1;
     const char* title2;
-    const char* left;    // nullptr: no such part
+    const char* left;  // nullptr: no such part
     const char* centre;
     const char* right;
     const char* second;  // line 2, centred

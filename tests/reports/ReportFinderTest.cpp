@@ -142,7 +142,8 @@ TEST_F(ReportFinderFolder, DeleteRemovesTheFourFilesAndRefusesSystemLayouts) {
   EXPECT_EQ(deleteLayoutFiles(folder.path(), "../Scores", ".rt"), LayoutDeletion::BadName);
   EXPECT_EQ(deleteLayoutFiles(folder.path(), "", ".rt"), LayoutDeletion::BadName);
   EXPECT_EQ(deleteLayoutFiles(folder.path(), "scores", ".rt"), LayoutDeletion::Deleted);
-  for (const char* part : {"1", "2", "3", "4"}) EXPECT_FALSE(fs::exists(folder / (std::string("Scores.rt") + part))) << part;
+  for (const char* part : {"1", "2", "3", "4"})
+    EXPECT_FALSE(fs::exists(folder / (std::string("Scores.rt") + part))) << part;
   EXPECT_TRUE(fs::exists(folder / "Scores.rt5"));
 }
 
@@ -209,8 +210,8 @@ TEST(ReportFinderNames, LayoutFileNames) {
   const struct {
     const char* name;
     bool layout;
-  } cases[] = {{"Scores.rt1", true}, {"Members.RM1", true}, {"Two Best.rr1", true}, {".rt1", false},
-               {"Scores.rt2", false}, {"a/b.rt1", false},   {"..\\b.rt1", false},    {"S5", false}};
+  } cases[] = {{"Scores.rt1", true},  {"Members.RM1", true}, {"Two Best.rr1", true}, {".rt1", false},
+               {"Scores.rt2", false}, {"a/b.rt1", false},    {"..\\b.rt1", false},   {"S5", false}};
   for (const auto& c : cases) EXPECT_EQ(isLayoutFileName(c.name), c.layout) << c.name;
   EXPECT_EQ(layoutExtensionOf("Members.RM1"), ".rm");
   EXPECT_EQ(layoutNameOf("Two Best.rr1"), "Two Best");

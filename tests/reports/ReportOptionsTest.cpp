@@ -57,16 +57,16 @@ TEST(ReportParametersFile, LineMapOfTheWrittenFile) {
   ASSERT_EQ(file.size(), 165u);
   EXPECT_EQ(file[0], "\"All players\"");
   EXPECT_EQ(file[5], "\"Net, ascending\"");
-  EXPECT_EQ(file[6], "1");             // T6Check4
-  EXPECT_EQ(file[8], "50");            // T7List(5)
-  EXPECT_EQ(file[13], "-25");          // YScroll(3)
+  EXPECT_EQ(file[6], "1");                        // T6Check4
+  EXPECT_EQ(file[8], "50");                       // T7List(5)
+  EXPECT_EQ(file[13], "-25");                     // YScroll(3)
   EXPECT_EQ(file[18], "\"Say \"\"cheese\"\"\"");  // T15Text, quotes doubled
-  EXPECT_EQ(file[19], "0");            // T15Option1(2)
-  EXPECT_EQ(file[27], "0");            // T13Option2(0)
-  EXPECT_EQ(file[28], "-1");           // T13Option2(1), selected by design
-  EXPECT_EQ(file[120], "2");           // T0List(0)
-  EXPECT_EQ(file[140], "\"Good luck\"");  // SCTextGrid row 2
-  EXPECT_EQ(file[164], "2");           // T1Check(0)
+  EXPECT_EQ(file[19], "0");                       // T15Option1(2)
+  EXPECT_EQ(file[27], "0");                       // T13Option2(0)
+  EXPECT_EQ(file[28], "-1");                      // T13Option2(1), selected by design
+  EXPECT_EQ(file[120], "2");                      // T0List(0)
+  EXPECT_EQ(file[140], "\"Good luck\"");          // SCTextGrid row 2
+  EXPECT_EQ(file[164], "2");                      // T1Check(0)
 }
 
 TEST(ReportParametersFile, RoundTripAndDamagedFiles) {
@@ -90,7 +90,7 @@ TEST(ReportParametersFile, RoundTripAndDamagedFiles) {
   std::string damaged = "\"\"\n\"\"\n\"\"\n\"\"\n\"\"\n\"\"\n7\n1\n51\n-1\n4\n500\n";
   folder.write("cut.06D", damaged);
   const OptionValues cut = loadReportParameters(folder / "cut.06D");
-  EXPECT_EQ(cut.number("T6Check4"), 0);   // 7 is no check value
+  EXPECT_EQ(cut.number("T6Check4"), 0);  // 7 is no check value
   EXPECT_EQ(cut.number("T6Check3"), 1);
   EXPECT_EQ(cut.number("T7List(5)"), 0);  // 51 is past the 51 entries
   EXPECT_EQ(cut.number("T7List(4)"), 0);  // -1 reads as 0
@@ -106,7 +106,7 @@ TEST(ReportParametersRules, AlignmentCaptions) {
     int value;
     const char* caption;
   } cases[] = {
-      {true, -25, "0.25 inches up"}, {true, 0, "No adjustment"},    {true, 100, "1.00 inches down"},
+      {true, -25, "0.25 inches up"},   {true, 0, "No adjustment"},       {true, 100, "1.00 inches down"},
       {false, -3, "0.03 inches left"}, {false, 50, "0.50 inches right"}, {false, 0, "No adjustment"},
   };
   for (const auto& c : cases) EXPECT_EQ(alignmentCaption(c.vertical, c.value), c.caption) << c.value;
@@ -159,7 +159,8 @@ TEST(ReportParametersRules, CustomFieldCaptions) {
   std::map<std::string, std::string> byName(captions.begin(), captions.end());
   EXPECT_EQ(byName["T1Check(7)"], "Print Shirt");
   EXPECT_EQ(byName["T3Check(11)"], "Print Meal");
-  EXPECT_EQ(byName["T8Check(5)"], "Print Shirt  (Note: Only the column header is displayed. No data is shown in column)");
+  EXPECT_EQ(byName["T8Check(5)"],
+            "Print Shirt  (Note: Only the column header is displayed. No data is shown in column)");
   EXPECT_EQ(byName["T9Check(16)"], "Meal");
   EXPECT_EQ(byName["T2Check(8)"], "Print Custom Field 2");
   EXPECT_EQ(captions.size(), 25u);

@@ -73,7 +73,8 @@ TEST(SavedReportStore, HandOverSaveWritesTheRecordAndFourSheetsAndLeavesTheGridA
   EXPECT_EQ(recordValue(record, "name"), "working");
   EXPECT_EQ(recordValue(record, "type"), "REPORT/VIEW");
   EXPECT_EQ(recordValue(record, "comments"), "Membership roster view");
-  for (const char* ext : {".ssh", ".sst", ".ssb", ".ssf"}) EXPECT_TRUE(fs::exists(folder / ("working" + std::string(ext)))) << ext;
+  for (const char* ext : {".ssh", ".sst", ".ssb", ".ssf"})
+    EXPECT_TRUE(fs::exists(folder / ("working" + std::string(ext)))) << ext;
   EXPECT_FALSE(fs::exists(folder / "working.txt"));
   EXPECT_EQ(platform::gridToText(body), before);
 
@@ -199,8 +200,9 @@ TEST(SavedReportStore, SaveThatCannotWriteReportsFailure) {
 
 TEST(SavedReportStore, FileLoadReadsTheFieldsOrLeavesThemOnFailure) {
   testing::TempFolder folder;
-  folder.write("item.webs", "<webpage><fromprogram>VN</fromprogram><name> Home </name><type>Home Page</type>"
-                            "<comments>Front</comments></webpage>");
+  folder.write("item.webs",
+               "<webpage><fromprogram>VN</fromprogram><name> Home </name><type>Home Page</type>"
+               "<comments>Front</comments></webpage>");
   OpenSaveWebReports store;
   store.SetReportName("before");
   EXPECT_FALSE(store.FileLoad(folder / "absent"));
@@ -220,7 +222,8 @@ class SavedReportListing : public ::testing::Test {
   }
   std::vector<std::string> names(int mode, const char* type) const {
     std::vector<std::string> out;
-    for (const SavedReportItem& item : listSavedReports(folder.path(), mode, type, "mm/dd/yy")) out.push_back(item.name);
+    for (const SavedReportItem& item : listSavedReports(folder.path(), mode, type, "mm/dd/yy"))
+      out.push_back(item.name);
     return out;
   }
   testing::TempFolder folder;

@@ -236,7 +236,9 @@ class LayoutBuilder : public ::testing::Test {
     }
     FAIL() << key;
   }
-  std::vector<std::string> lines(const std::string& file) const { return linesOf(testing::TempFolder::read(folder / file)); }
+  std::vector<std::string> lines(const std::string& file) const {
+    return linesOf(testing::TempFolder::read(folder / file));
+  }
 
   testing::TempFolder folder;
 };
@@ -247,8 +249,9 @@ TEST_F(LayoutBuilder, NewLayoutWithDefaultsWritesBothParts) {
   ASSERT_EQ(builder.checkSave("Results").outcome, Outcome::Ready);
   ASSERT_TRUE(builder.save("Results"));
 
-  std::vector<std::string> part1 = {"2,1,0", "\"ARIAL\",10,1,0", "\"ARIAL\",10,0,0", "#FALSE#,#FALSE#,5,1",
-                                    "\"Player\",0,0", "\"\",0,0", "\"\",0,0", "\"\",1,1", "\"\",2,2"};
+  std::vector<std::string> part1 = {"2,1,0",          "\"ARIAL\",10,1,0", "\"ARIAL\",10,0,0", "#FALSE#,#FALSE#,5,1",
+                                    "\"Player\",0,0", "\"\",0,0",         "\"\",0,0",         "\"\",1,1",
+                                    "\"\",2,2"};
   for (int i = 1; i <= 12; ++i) part1.push_back("\"\",0,0");
   for (int i = 1; i <= 38; ++i) part1.push_back("\"\"," + std::to_string(i) + ",0");
   part1.push_back("\"LFName\",\"1\",500,\"Name\"");
@@ -275,7 +278,8 @@ TEST_F(LayoutBuilder, ThreeGolfersPerRowRepeatTheColumns) {
   const auto written = lines("Threes.rt1");
   for (int i = 0; i < 12; ++i) {
     const std::string number = "\",\"" + std::to_string(i % 4 + 1) + "\",";
-    EXPECT_NE(written[static_cast<std::size_t>(59 + i)].find(number), std::string::npos) << written[static_cast<std::size_t>(59 + i)];
+    EXPECT_NE(written[static_cast<std::size_t>(59 + i)].find(number), std::string::npos)
+        << written[static_cast<std::size_t>(59 + i)];
   }
   LayoutBuilderModel reopened(folder.path(), "Player", ".rt");
   ASSERT_EQ(reopened.openEdit("Threes"), BuilderOpening::Ready);
@@ -288,7 +292,8 @@ TEST_F(LayoutBuilder, RepeatableColumnStaysAvailableAndSharesItsHeader) {
   ASSERT_EQ(columns.chosen().size(), 4u);
   columns.chooseGroup(9);
   const auto& available = columns.available();
-  EXPECT_TRUE(std::any_of(available.begin(), available.end(), [](const ChooserRow& r) { return r.key == "BlankColumn1"; }));
+  EXPECT_TRUE(
+      std::any_of(available.begin(), available.end(), [](const ChooserRow& r) { return r.key == "BlankColumn1"; }));
   columns.setHeader(1, "|");
   EXPECT_EQ(columns.chosen()[3].header, "|");
   const std::size_t shown = columns.available().size();

@@ -12,8 +12,8 @@
 namespace kr::services {
 namespace {
 
-using standin::OnlineFixture;
 using kr::testing::TempFolder;
+using standin::OnlineFixture;
 
 struct LoginResult {
   bool ok = false;
@@ -43,7 +43,8 @@ class CustomerLoginTest : public OnlineFixture {
 
   LoginResult login(const std::string& service = "backup", bool showMessage = true) {
     LoginResult result;
-    result.ok = client()->CustomerLogin("00123", service, result.currentDate, result.host, result.errorCode, showMessage);
+    result.ok =
+        client()->CustomerLogin("00123", service, result.currentDate, result.host, result.errorCode, showMessage);
     return result;
   }
   static std::string stampHoursFromNow(double hours) { return shared::DateToStamp(platform::Now() + hours / 24); }
@@ -126,10 +127,16 @@ TEST_F(CustomerLoginTest, AFileThatDoesNotServeIsNotUsed) {
     std::string host;
     std::vector<std::string> messages;
   } cases[] = {
-      {"wrong validate", standin::OnlineServices::customerFileFor("other", host), false, "",
+      {"wrong validate",
+       standin::OnlineServices::customerFileFor("other", host),
+       false,
+       "",
        {"Cannot get your customer file"}},
-      {"no website", "<customer><validate>kavro</validate><backup><initialized>yes</initialized></backup></customer>",
-       true, "", {}},
+      {"no website",
+       "<customer><validate>kavro</validate><backup><initialized>yes</initialized></backup></customer>",
+       true,
+       "",
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

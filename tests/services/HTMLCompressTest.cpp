@@ -13,10 +13,10 @@
 namespace kr::services {
 namespace {
 
+using kr::testing::TempFolder;
 using platform::CellStyle;
 using platform::GridModel;
 using platform::GridRange;
-using kr::testing::TempFolder;
 
 std::size_t count(const std::string& text, const std::string& token) {
   std::size_t n = 0;
@@ -180,8 +180,10 @@ TEST_F(HTMLCompressTest, GridLineBoxesSetRulesAndBorder) {
   struct Case {
     bool vertical, horizontal;
     const char* table;
-  } cases[] = {{true, true, "BORDER=1 RULES=ALL "}, {true, false, "BORDER=1 RULES=COLS "},
-               {false, true, "BORDER=1 RULES=ROWS "}, {false, false, "BORDER=0 RULES=NONE "}};
+  } cases[] = {{true, true, "BORDER=1 RULES=ALL "},
+               {true, false, "BORDER=1 RULES=COLS "},
+               {false, true, "BORDER=1 RULES=ROWS "},
+               {false, false, "BORDER=0 RULES=NONE "}};
   for (const Case& c : cases) {
     HTMLCompress options;
     options.ShowVerticalLinesCheck = c.vertical;
@@ -214,8 +216,9 @@ TEST_F(HTMLCompressTest, StandardCompressionMakesOneClassPerAttributeTextAndKeep
             std::string::npos);
   EXPECT_EQ(html.find("<stylesheet>"), std::string::npos);
   EXPECT_EQ(html.find("WIDTH="), std::string::npos);
-  EXPECT_NE(html.find("<TR>\r\n<TD class=a width=100>Name 1\r\n<TD class=b width=50>71\r\n<TR>\r\n<TD class=a>Name 2\r\n"),
-            std::string::npos);
+  EXPECT_NE(
+      html.find("<TR>\r\n<TD class=a width=100>Name 1\r\n<TD class=b width=50>71\r\n<TR>\r\n<TD class=a>Name 2\r\n"),
+      std::string::npos);
   EXPECT_EQ(count(html, "</TD>") + count(html, "</FONT>") + count(html, "</TR>"), 0u);
   EXPECT_TRUE(html.ends_with("</TABLE>\r\n</CENTER>\r\n"));
 }

@@ -11,10 +11,10 @@
 namespace kr::services {
 namespace {
 
+using kr::testing::TempFolder;
 using standin::OnlineFixture;
 using standin::Reply;
 using standin::Request;
-using kr::testing::TempFolder;
 
 using Clock = std::chrono::steady_clock;
 
@@ -228,8 +228,9 @@ TEST_F(WebServiceClient, ConnectionTypeZeroUsesTheEnvironmentsProxy) {
   ::setenv("http_proxy", ("http://" + server.address()).c_str(), 1);
   auto http = client();
   EXPECT_EQ(http->WebService(host + "/WebServices/BackupLogin.ashx", "kavro", ""), "yes");
-  EXPECT_EQ(server.requests().back().target.rfind("http://127.0.0.1:" + closedPort + "/WebServices/BackupLogin.ashx?", 0),
-            0u);
+  EXPECT_EQ(
+      server.requests().back().target.rfind("http://127.0.0.1:" + closedPort + "/WebServices/BackupLogin.ashx?", 0),
+      0u);
 
   setting(shared::settings::internetconnection, "1");
   http->InitializeHTTP();
@@ -242,13 +243,23 @@ TEST(RequestQueryString, FindsAKeysValueOrTakesABareReply) {
     const char* response;
     const char* value;
   } cases[] = {
-      {"pw", "pw=abc&idclub=00123", "abc"},  {"PW", "pw=abc&idclub=00123", "abc"},
-      {"idclub", "pw=abc&idclub=00123", "00123"}, {"pw", "Nothing", "Nothing"},
-      {"key", "Nothing", "Nothing"},         {"pw", "idclub=00123", ""},
-      {"pw", "a&b", ""},                     {"pw", "pw=", ""},
+      {"pw", "pw=abc&idclub=00123", "abc"},
+      {"PW", "pw=abc&idclub=00123", "abc"},
+      {"idclub", "pw=abc&idclub=00123", "00123"},
+      {"pw", "Nothing", "Nothing"},
+      {"key", "Nothing", "Nothing"},
+      {"pw", "idclub=00123", ""},
+      {"pw", "a&b", ""},
+      {"pw", "pw=", ""},
       // Characters whose upper case is longer or shorter come before the key.
-      {"pw", "name=Stra\xc3\x9f" "e\xd2\xd2&pw=abc", "abc"},
-      {"ReturnValue", "VQResponse:2vqr\xd2\xd2\xd2\xd2\xd2\xd2" "esponse_ntRETURNVALUE=-Length: 0", "-Length: 0"},
+      {"pw",
+       "name=Stra\xc3\x9f"
+       "e\xd2\xd2&pw=abc",
+       "abc"},
+      {"ReturnValue",
+       "VQResponse:2vqr\xd2\xd2\xd2\xd2\xd2\xd2"
+       "esponse_ntRETURNVALUE=-Length: 0",
+       "-Length: 0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.key) + " in " + c.response);
@@ -266,7 +277,10 @@ TEST(ErrorReport, ListsWhatIsKnownOfTheFailure) {
             "Error Msg: Error with host/CustomerAccountGetFile.ashx?vqid=00123&pw=****\r\n"
             "Procedure: Get\r\nError Source: Internet Class");
   EXPECT_EQ(maskPasswords("?Password=secret&newpw=x PW=y"), "?Password=****&newpw=x PW=****");
-  EXPECT_EQ(maskPasswords("?name=Stra\xc3\x9f" "e\xd2&pw=secret"), "?name=Stra\xc3\x9f" "e\xd2&pw=****");
+  EXPECT_EQ(maskPasswords("?name=Stra\xc3\x9f"
+                          "e\xd2&pw=secret"),
+            "?name=Stra\xc3\x9f"
+            "e\xd2&pw=****");
 }
 
 }  // namespace

@@ -27,8 +27,10 @@ TEST(LinkEmailAddresses, LinksAddressesAndLeavesTagsAndLinksAlone) {
        "<a href=\"mailto:x@y.com&quot;onmouseover=&quot;alert(1)\">x@y.com\"onmouseover=\"alert(1)</a>"},
       {"o'neil@club.com", "<a href=\"mailto:o&#39;neil@club.com\">o'neil@club.com</a>"},
       // Tags and the links a page already has are not linked again.
-      {"<a target=_blank href= \"mailto:joe@club.com\">joe@club.com", "<a target=_blank href= \"mailto:joe@club.com\">joe@club.com"},
-      {"<a href= \"mailto:joe@club.com\">write to joe@club.com</a>", "<a href= \"mailto:joe@club.com\">write to joe@club.com</a>"},
+      {"<a target=_blank href= \"mailto:joe@club.com\">joe@club.com",
+       "<a target=_blank href= \"mailto:joe@club.com\">joe@club.com"},
+      {"<a href= \"mailto:joe@club.com\">write to joe@club.com</a>",
+       "<a href= \"mailto:joe@club.com\">write to joe@club.com</a>"},
       {"<A HREF=\"mailto:joe@club.com\">joe@club.com</A>", "<A HREF=\"mailto:joe@club.com\">joe@club.com</A>"},
       {"<img alt=\"joe@club.com\" src=x.gif>", "<img alt=\"joe@club.com\" src=x.gif>"},
       // After the link, or at the next cell of a link left open, addresses are linked again.

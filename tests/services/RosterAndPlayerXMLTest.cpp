@@ -84,7 +84,8 @@ TEST(PlayerXML, NewFileHasTheThreeEmptyRoundContainers) {
   player.SetDataPath(folder.path());
   ASSERT_TRUE(player.NewFile("g1"));
   player.SaveOpenedFile();
-  EXPECT_EQ(TempFolder::read(folder / "g1.ply"), "<?xml version=\"1.0\"?><player id=\"g1\" ia=\"\"><rc9/><r9/><r18/></player>");
+  EXPECT_EQ(TempFolder::read(folder / "g1.ply"),
+            "<?xml version=\"1.0\"?><player id=\"g1\" ia=\"\"><rc9/><r9/><r18/></player>");
 }
 
 TEST(PlayerXML, EmptyValuesReadAsTheOnesWorkedOutFromOthers) {
@@ -97,8 +98,8 @@ TEST(PlayerXML, EmptyValuesReadAsTheOnesWorkedOutFromOthers) {
   const struct {
     const char* node;
     const char* value;
-  } cases[] = {{"namelf", "Adams, Al"}, {"namefl", "Al Adams"}, {"indexscreen", "12.4"},
-               {"handicapscreen", "14"},   {"age", "0"},          {"homeaddress", ""}};
+  } cases[] = {{"namelf", "Adams, Al"},  {"namefl", "Al Adams"}, {"indexscreen", "12.4"},
+               {"handicapscreen", "14"}, {"age", "0"},           {"homeaddress", ""}};
   for (const auto& c : cases) EXPECT_EQ(player.data("*", c.node), c.value) << c.node;
   player.Setdata("*", "indextype", 0, "N");
   player.Setdata("*", "namelf", 0, "Stored");

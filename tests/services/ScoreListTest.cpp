@@ -125,7 +125,7 @@ TEST_F(ScoreList, AFullListDropsItsOldestScore) {
   std::vector<int> marks = savedMarks(300);
   EXPECT_EQ(marks.front(), 77);
   EXPECT_EQ(marks[1], 1);
-  EXPECT_EQ(marks.back(), 299 % 256);  // the mark is a byte
+  EXPECT_EQ(marks.back(), 299 % 256);                     // the mark is a byte
   const int season = static_cast<int>(kToday - kSeason);  // dates kToday-1 .. kSeason, plus the new score
   const int adjustment = static_cast<int>(kToday - kAdjustment);
   const int previous = static_cast<int>(kToday - kPrevious);
@@ -185,15 +185,13 @@ TEST_F(ScoreList, CourseHandicapText) {
     int number;
   };
   const Case cases[] = {
-      {1, 18, 0, "    *", 5, 130, "42", 42},     // no index: 36.4 x 130 / 113
-      {1, 18, 1, "     ", 5, 113, "40", 40},     // 40.4
-      {1, 9, 0, "*", 5, 113, "18", 18},          // 18.2
-      {1, 18, 0, " -2.6", -2.6F, 113, "+3", -3},
-      {1, 18, 0, "-9.0", -9.0F, 130, "0", 0},    // -10.35 is below -9
+      {1, 18, 0, "    *", 5, 130, "42", 42},                                              // no index: 36.4 x 130 / 113
+      {1, 18, 1, "     ", 5, 113, "40", 40},                                              // 40.4
+      {1, 9, 0, "*", 5, 113, "18", 18},                                                   // 18.2
+      {1, 18, 0, " -2.6", -2.6F, 113, "+3", -3}, {1, 18, 0, "-9.0", -9.0F, 130, "0", 0},  // -10.35 is below -9
       {1, 18, 0, "12.0*", 12.0F, 40, "12", 12},  // slope from the away course's tee 1 (113)
       {100, 18, 0, "*", 5, 130, "36", 36},       // custom: the handicap, no slope
-      {100, 9, 1, "", 5, 130, "20", 20},
-      {100, 18, 0, "12.6", 12.6F, 130, "13", 13},
+      {100, 9, 1, "", 5, 130, "20", 20},         {100, 18, 0, "12.6", 12.6F, 130, "13", 13},
   };
   for (const Case& c : cases) {
     files_.header().setByte(AVRosterHeaderRecord::CalculationMode, static_cast<std::uint8_t>(c.mode));
@@ -229,9 +227,10 @@ TEST_F(ScoreList, CourseNameWithTees) {
     const char* text;
     int lengthAfter;
   };
-  for (const Case& c : {Case{0, 12, 0, "Pine  (Blue)", 5}, Case{1, 30, 0, "Pine Hill Country Club (Red)", 24},
-                        Case{2, 16, 0, "Pin (Blue / Red)", 3}, Case{-2, 50, 1, "Pine Hill Country Club (Blue / Red)", 37},
-                        Case{3, 50, 0, "Pine Hill Country Club", 50}, Case{-3, 8, 0, "(Away co", 8}}) {
+  for (const Case& c :
+       {Case{0, 12, 0, "Pine  (Blue)", 5}, Case{1, 30, 0, "Pine Hill Country Club (Red)", 24},
+        Case{2, 16, 0, "Pin (Blue / Red)", 3}, Case{-2, 50, 1, "Pine Hill Country Club (Blue / Red)", 37},
+        Case{3, 50, 0, "Pine Hill Country Club", 50}, Case{-3, 8, 0, "(Away co", 8}}) {
     int length = c.length;
     EXPECT_EQ(files_.CourseNameWithTees(c.mode, length, c.course, 2, 4), c.text) << c.mode;
     EXPECT_EQ(length, c.lengthAfter) << c.mode;

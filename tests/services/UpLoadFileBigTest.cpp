@@ -5,9 +5,9 @@
 namespace kr::services {
 namespace {
 
+using kr::testing::TempFolder;
 using standin::Reply;
 using standin::Request;
-using kr::testing::TempFolder;
 
 constexpr std::size_t kPiece = 200000;  // an "uploadchunk" of 200
 const std::string kUploadPath = "/WebServices/UploadZippedFile.aspx";

@@ -35,11 +35,11 @@ TEST(Wildcards, MatchWithoutCaseAndStarDotStarMatchesAll) {
     const char* name;
     bool matches;
   } cases[] = {
-      {"*.dat", "KRGOLFER.DAT", true},  {"*.dat", "golfer.data", false}, {"*.l*", "x.lst", true},
-      {"*.l*", "x.l", true},            {"*.l*", "lx", false},           {"*.k9*", "KRT0001.K9D", true},
-      {"*.*", "README", true},          {"*.*", ".hidden", true},        {"*", ".hidden", true},
-      {"?X.brk", "1X.brk", true},       {"?X.brk", "12X.brk", false},    {"a*b*c", "aXXbYYc", true},
-      {"a*b*c", "aXXbYY", false},       {"[ab].txt", "[ab].txt", true},  {"[ab].txt", "a.txt", false},
+      {"*.dat", "KRGOLFER.DAT", true}, {"*.dat", "golfer.data", false}, {"*.l*", "x.lst", true},
+      {"*.l*", "x.l", true},           {"*.l*", "lx", false},           {"*.k9*", "KRT0001.K9D", true},
+      {"*.*", "README", true},         {"*.*", ".hidden", true},        {"*", ".hidden", true},
+      {"?X.brk", "1X.brk", true},      {"?X.brk", "12X.brk", false},    {"a*b*c", "aXXbYYc", true},
+      {"a*b*c", "aXXbYY", false},      {"[ab].txt", "[ab].txt", true},  {"[ab].txt", "a.txt", false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(wildcardMatches(c.pattern, c.name), c.matches) << c.pattern << " " << c.name;

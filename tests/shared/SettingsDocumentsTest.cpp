@@ -86,8 +86,7 @@ TEST_F(SettingsDocuments, ADamagedFileIsKeptAsideBeforeTheEmptyOneIsBuilt) {
   EXPECT_EQ(TempFolder::read(kept), damaged);
   EXPECT_EQ(TempFolder::read(global), "<?xml version=\"1.0\"?><globalmachineconfig/>");
   ASSERT_EQ(prompts.messages.size(), 1u);
-  EXPECT_EQ(prompts.messages[0].text,
-            rebuiltNotice(global) + "  The damaged file was kept as " + kept.string() + ".");
+  EXPECT_EQ(prompts.messages[0].text, rebuiltNotice(global) + "  The damaged file was kept as " + kept.string() + ".");
 }
 
 TEST_F(SettingsDocuments, AFileWithoutXmlShowsTheNoticeOnceAndHoldsOnlyTheRoot) {

@@ -17,12 +17,12 @@ struct ReplaceCase {
 
 TEST(TextRoutines, ReplaceText) {
   const ReplaceCase cases[] = {
-      {"banana", "a", "aa", 0, "baanaanaa"},        // the inserted text is never searched again
-      {"Banana", "b", "X", 0, "Banana"},            // case-sensitive
-      {"Banana", "b", "X", 2, "Xanana"},            // any case
+      {"banana", "a", "aa", 0, "baanaanaa"},  // the inserted text is never searched again
+      {"Banana", "b", "X", 0, "Banana"},      // case-sensitive
+      {"Banana", "b", "X", 2, "Xanana"},      // any case
       {"BaNaNa", "na", "-", 2, "Ba--"},
-      {"12/31/2026", "", "", 1, "##/##/####"},      // digits to "#"
-      {"abc", "", "x", 0, "abc"},                   // empty find
+      {"12/31/2026", "", "", 1, "##/##/####"},  // digits to "#"
+      {"abc", "", "x", 0, "abc"},               // empty find
       {"a,b,,c", ",", "", 0, "abc"},
       {"été été", "é", "e", 0, "ete ete"},
   };
@@ -74,10 +74,7 @@ TEST(TextRoutines, EmailAddressValidTrimsInPlace) {
     bool valid;
     const char* trimmed;
   } const cases[] = {
-      {"  ann@club.org ", true, "ann@club.org"},
-      {"", true, ""},
-      {"   ", true, ""},
-      {"ann@club", false, "ann@club"},
+      {"  ann@club.org ", true, "ann@club.org"}, {"", true, ""}, {"   ", true, ""}, {"ann@club", false, "ann@club"},
       {"ann.club.org", false, "ann.club.org"},
   };
   for (const Case& c : cases) {

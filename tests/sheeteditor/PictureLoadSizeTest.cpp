@@ -7,7 +7,8 @@ namespace kr::sheeteditor {
 namespace fs = std::filesystem;
 
 TEST(PictureKilobytes, RoundsHalvesToEven) {
-  const std::pair<std::uintmax_t, long> cases[] = {{153600, 150}, {154112, 150}, {155000, 151}, {155136, 152}, {511, 0}, {512, 0}, {1536, 2}};
+  const std::pair<std::uintmax_t, long> cases[] = {{153600, 150}, {154112, 150}, {155000, 151}, {155136, 152},
+                                                   {511, 0},      {512, 0},      {1536, 2}};
   for (const auto& [bytes, kilobytes] : cases) EXPECT_EQ(pictureKilobytes(bytes), kilobytes) << bytes;
 }
 
@@ -34,8 +35,9 @@ TEST_F(PictureLoadSizeTest, SizeLimitAfterRounding) {
   EXPECT_EQ(load(picture("big.gif", 155000)), "X");
   ASSERT_EQ(prompter.messages.size(), 1u);
   EXPECT_EQ(prompter.messages[0].title, "Picture too big");
-  EXPECT_TRUE(prompter.messages[0].text.starts_with("This picture (151KB in size) is too big to load. Picture must be "
-                                                     "smaller than 150KB to load."));
+  EXPECT_TRUE(
+      prompter.messages[0].text.starts_with("This picture (151KB in size) is too big to load. Picture must be "
+                                            "smaller than 150KB to load."));
   EXPECT_FALSE(fs::exists(folder / "big.gif"));
 }
 

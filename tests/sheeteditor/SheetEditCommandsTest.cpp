@@ -66,9 +66,9 @@ TEST_F(SheetEditCommandsTest, InsertTakesTheWholeNumberOfTheFirstTwoCharacters) 
     long inserted;
   };
   const Case cases[] = {
-      {SheetAxis::Rows, "abc", 0}, {SheetAxis::Rows, "123", 12}, {SheetAxis::Rows, "", 0},
-      {SheetAxis::Rows, std::nullopt, 0}, {SheetAxis::Rows, "3", 3}, {SheetAxis::Columns, "0", 0},
-      {SheetAxis::Columns, "-3", 0}, {SheetAxis::Columns, "2", 2},
+      {SheetAxis::Rows, "abc", 0},        {SheetAxis::Rows, "123", 12}, {SheetAxis::Rows, "", 0},
+      {SheetAxis::Rows, std::nullopt, 0}, {SheetAxis::Rows, "3", 3},    {SheetAxis::Columns, "0", 0},
+      {SheetAxis::Columns, "-3", 0},      {SheetAxis::Columns, "2", 2},
   };
   for (const Case& c : cases) {
     document.LoadSpreadSheet(folder.path(), "");

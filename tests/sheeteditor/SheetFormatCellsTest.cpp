@@ -100,9 +100,9 @@ TEST_F(SheetFormatCellsTest, WholeColumnsReachEveryRow) {
 
 TEST(RefusedFontSize, OutsideFiveTo144BecomesTwelve) {
   const std::pair<std::string, std::optional<std::string>> cases[] = {
-      {"145", "12"}, {"4", "12"}, {"0", "12"}, {"abc", "12"}, {"5", std::nullopt}, {"144", std::nullopt},
-      {"4.6", std::nullopt},  // rounds to 5
-      {"", std::nullopt},     // undecided stays undecided
+      {"145", "12"},       {"4", "12"},           {"0", "12"},           {"abc", "12"},
+      {"5", std::nullopt}, {"144", std::nullopt}, {"4.6", std::nullopt},  // rounds to 5
+      {"", std::nullopt},                                                 // undecided stays undecided
   };
   for (const auto& [text, result] : cases) EXPECT_EQ(refusedFontSize(text), result) << text;
 }

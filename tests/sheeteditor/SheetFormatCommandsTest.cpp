@@ -51,13 +51,13 @@ TEST_F(SheetFormatCommandsTest, TextAndBackgroundNeverGetTheSameColour) {
 TEST_F(SheetFormatCommandsTest, FontSizesFrom5To144) {
   struct Case {
     std::string typed;
-    double size;       // of the block afterwards
-    std::string shown; // in the size box
+    double size;        // of the block afterwards
+    std::string shown;  // in the size box
     bool warned;
   };
   const Case cases[] = {
-      {"4", 10, "10", true}, {"144", 144, "144", false}, {"5", 5, "5", false},
-      {"1445", 144, "1445", false}, {"abc", 10, "10", true}, {"", 10, "10", true},
+      {"4", 10, "10", true},        {"144", 144, "144", false}, {"5", 5, "5", false},
+      {"1445", 144, "1445", false}, {"abc", 10, "10", true},    {"", 10, "10", true},
   };
   for (const Case& c : cases) {
     document.LoadSpreadSheet(folder.path(), "");

@@ -8,10 +8,13 @@
 namespace kr::sheeteditor {
 
 TEST(SheetHandOver, MapsOldPageTypes) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"Sheet", "SPREADSHEET"},  {"file", "SPREADSHEET"},   {"announce", "ANNOUNCEMENT"},
-      {"REPORT", "REPORT/VIEW"}, {"view", "REPORT/VIEW"},  {"LIST", "LIST"},
-      {"", ""}};
+  const std::pair<const char*, const char*> cases[] = {{"Sheet", "SPREADSHEET"},
+                                                       {"file", "SPREADSHEET"},
+                                                       {"announce", "ANNOUNCEMENT"},
+                                                       {"REPORT", "REPORT/VIEW"},
+                                                       {"view", "REPORT/VIEW"},
+                                                       {"LIST", "LIST"},
+                                                       {"", ""}};
   for (const auto& [old, record] : cases) EXPECT_EQ(recordTypeOfOldPage(old), record) << old;
 }
 

@@ -46,7 +46,8 @@ TEST(InternetAddress, WwwGetsItsSchemeOtherAddressesStayAsTyped) {
 }
 
 TEST(UrlFormula, PagesLinkToTheirFileAndQuotesAreDoubled) {
-  EXPECT_EQ(urlFormula(std::string(kNewsId) + " - News (Home)", "Latest"), "URL(\"" + std::string(kNewsId) + ".htm\",\"Latest\")");
+  EXPECT_EQ(urlFormula(std::string(kNewsId) + " - News (Home)", "Latest"),
+            "URL(\"" + std::string(kNewsId) + ".htm\",\"Latest\")");
   EXPECT_EQ(urlFormula("http://x.org/a\"b", "say \"hi\""), R"x(URL("http://x.org/a""b","say ""hi"""))x");
 }
 

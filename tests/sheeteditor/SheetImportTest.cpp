@@ -117,8 +117,10 @@ TEST_F(XlsReaderFailureTest, AMissingHelperIsNamed) {
   prompter.fileAnswers.push_back(folder.write("book.xls", "x").string());
   EXPECT_FALSE(importSpreadsheet(document, programFolder.path(), readerFolder.path()));
   ASSERT_EQ(prompter.messages.size(), 1u);
-  EXPECT_EQ(prompter.messages[0].text, "Spreadsheet files (.xls) are read by the program xlsreader, which is not "
-                                       "installed in " + readerFolder.path().string() + ".");
+  EXPECT_EQ(prompter.messages[0].text,
+            "Spreadsheet files (.xls) are read by the program xlsreader, which is not "
+            "installed in " +
+                readerFolder.path().string() + ".");
 }
 
 TEST(XlsSheetTest, TheHandOverReadsBackAndRefusesWhatItDoesNotExpect) {
@@ -134,7 +136,7 @@ TEST(XlsSheetTest, TheHandOverReadsBackAndRefusesWhatItDoesNotExpect) {
   const std::string head = "xlsreader 1\nsheets\tA\nsize\t2\t2\nstyle\t0000\t-\t-\t-\n";
   const std::string refused[] = {
       "",
-      text.substr(0, text.size() - 4),                     // cut before its end
+      text.substr(0, text.size() - 4),  // cut before its end
       text + "cell\t1\t1\t0\tafter the end\n",
       head + "cell\t3\t1\t0\toutside\nend\n",
       head + "cell\t1\t1\t1\tno such look\nend\n",

@@ -12,13 +12,20 @@ TEST(SheetLayout, PlacesThePartsForTheTabAndHeight) {
   };
   const long w = 9015;  // grids W - 15
   const Case cases[] = {
-      {SheetTab::Header, 8100, {true, 1400, 2000, w}, {true, 3400, 1200, w}, {true, 4600, 1400, w},
+      {SheetTab::Header,
+       8100,
+       {true, 1400, 2000, w},
+       {true, 3400, 1200, w},
+       {true, 4600, 1400, w},
        {true, 6000, 2000, w}},
       {SheetTab::Footer, 5500, {true, 1400, 2000, w}, {true, 3400, 0, w}, {true, 3400, 0, w}, {true, 3400, 2000, w}},
-      {SheetTab::Header, 7000, {true, 1400, 2000, w}, {true, 3400, 750, w}, {true, 4150, 750, w},
+      {SheetTab::Header,
+       7000,
+       {true, 1400, 2000, w},
+       {true, 3400, 750, w},
+       {true, 4150, 750, w},
        {true, 4900, 2000, w}},
-      {SheetTab::TitleAndBody, 8100, {false, 0, 0, w}, {true, 1400, 1200, w}, {true, 2600, 5500, w},
-       {false, 0, 0, w}},
+      {SheetTab::TitleAndBody, 8100, {false, 0, 0, w}, {true, 1400, 1200, w}, {true, 2600, 5500, w}, {false, 0, 0, w}},
   };
   for (const Case& c : cases) {
     const SheetLayout l = layoutSheet(9030, c.height, c.tab);

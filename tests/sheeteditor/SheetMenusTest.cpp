@@ -14,7 +14,8 @@ namespace {
 
 SheetItemState stateOf(SheetItem item, const SheetMenuContext& context) {
   const auto entries = sheetMenuEntries();
-  const auto entry = std::find_if(entries.begin(), entries.end(), [&](const SheetMenuEntry& e) { return e.item == item; });
+  const auto entry =
+      std::find_if(entries.begin(), entries.end(), [&](const SheetMenuEntry& e) { return e.item == item; });
   EXPECT_NE(entry, entries.end());
   return sheetItemState(*entry, context);
 }
@@ -29,20 +30,28 @@ TEST(SheetMenus, ItemsFollowTheModeAndTheGridInUse) {
     std::vector<SheetItem> enabled, disabled, hidden;
   };
   const Case cases[] = {
-      {"body", {false, false, kBody, "Bold"},
-       {Cut, Copy, Paste, Clear, Delete, DeleteColumns, InsertRows, InsertColumns, Row, Column, Span, Undo, New, Exit,
-        Picture, Hyperlink, Cells, BodyStyle, PrintExport, ImportSpreadsheet, ImportText, SaveForWebsite},
+      {"body",
+       {false, false, kBody, "Bold"},
+       {Cut,           Copy,          Paste,         Clear,       Delete,
+        DeleteColumns, InsertRows,    InsertColumns, Row,         Column,
+        Span,          Undo,          New,           Exit,        Picture,
+        Hyperlink,     Cells,         BodyStyle,     PrintExport, ImportSpreadsheet,
+        ImportText,    SaveForWebsite},
        {},
        {}},
       {"title", {false, false, kTitle, "X"}, {DeleteRows, InsertRows}, {DeleteColumns, InsertColumns, Undo}, {}},
-      {"text", {false, true, kTitle, "X"}, {Cut, Copy, Paste, Save},
-       {Clear, Delete, Undo, InsertRows, InsertColumns, Picture, Hyperlink, Cells, Row, Column, Span, BodyStyle}, {}},
+      {"text",
+       {false, true, kTitle, "X"},
+       {Cut, Copy, Paste, Save},
+       {Clear, Delete, Undo, InsertRows, InsertColumns, Picture, Hyperlink, Cells, Row, Column, Span, BodyStyle},
+       {}},
       {"hosted", {true, false, kBody, "X"}, {Save, SaveAs}, {}, {New, Open, ExitSeparator, Exit}},
       {"editor program", {false, false, kBody, "X", false}, {Picture}, {}, {Hyperlink}},
   };
   for (const Case& c : cases) {
     for (SheetItem item : c.enabled) EXPECT_TRUE(stateOf(item, c.context).enabled) << c.what << static_cast<int>(item);
-    for (SheetItem item : c.disabled) EXPECT_FALSE(stateOf(item, c.context).enabled) << c.what << static_cast<int>(item);
+    for (SheetItem item : c.disabled)
+      EXPECT_FALSE(stateOf(item, c.context).enabled) << c.what << static_cast<int>(item);
     for (SheetItem item : c.hidden) EXPECT_FALSE(stateOf(item, c.context).visible) << c.what << static_cast<int>(item);
   }
   EXPECT_EQ(stateOf(FileMenu, {true, false, kBody, "X"}).caption, " Sheet ");
@@ -63,8 +72,8 @@ TEST(SheetMenus, TheButtonRowByMode) {
 }
 
 TEST(SheetCellAddress, ColumnLettersGoOnPastZZ) {
-  const std::pair<long, const char*> cases[] = {{3, "C:5"},    {26, "Z:5"},   {27, "AA:5"}, {52, "AZ:5"},
-                                                {53, "BA:5"},  {702, "ZZ:5"}, {703, "AAA:5"}};
+  const std::pair<long, const char*> cases[] = {{3, "C:5"},   {26, "Z:5"},   {27, "AA:5"},  {52, "AZ:5"},
+                                                {53, "BA:5"}, {702, "ZZ:5"}, {703, "AAA:5"}};
   for (const auto& [col, label] : cases) EXPECT_EQ(cellAddressLabel(col, 5), label) << col;
 }
 

@@ -20,7 +20,9 @@ class SheetUploadHandOverTest : public SheetFixture {
       return started;
     });
   }
-  fs::path working(std::string_view extension) const { return programFolder / "XML" / ("working" + std::string(extension)); }
+  fs::path working(std::string_view extension) const {
+    return programFolder / "XML" / ("working" + std::string(extension));
+  }
 
   testing::TempFolder programRoot;
   fs::path programFolder = programRoot / "program";
@@ -44,7 +46,8 @@ TEST_F(SheetUploadHandOverTest, GridSheetIsWrittenAndTheUploadStartedWithoutTouc
   ASSERT_EQ(starts.size(), 1u);
   EXPECT_EQ(starts[0].windowsName, "VELMORATOWEB.EXE");
   EXPECT_EQ(starts[0].arguments, "KR:01234:tarvishupload:Document:");  // the blank template has no name
-  for (std::string_view extension : {".webs", ".ssh", ".sst", ".ssb", ".ssf"}) EXPECT_TRUE(fs::exists(working(extension)));
+  for (std::string_view extension : {".webs", ".ssh", ".sst", ".ssb", ".ssf"})
+    EXPECT_TRUE(fs::exists(working(extension)));
   EXPECT_FALSE(fs::exists(working(".txt")));
   EXPECT_TRUE(document.Changed());
   EXPECT_EQ(undoCaption(), "Typing");

@@ -18,8 +18,8 @@ class XlsFileWriter {
   struct Look {
     std::uint16_t font = 0;  // 0 or a number addFont gave
     std::uint16_t format = 0;
-    std::uint8_t align = 0;       // 1 left, 2 centre, 3 right
-    std::uint16_t fill = 0;       // palette index of a solid fill; 0: none
+    std::uint8_t align = 0;  // 1 left, 2 centre, 3 right
+    std::uint16_t fill = 0;  // palette index of a solid fill; 0: none
   };
 
   // Returns the font's number in the looks (the four plain fonts come first, 4 is skipped).
@@ -192,7 +192,8 @@ class XlsFileWriter {
     globals += record(0x00FC, sst);
     globals += record(0x000A, "");
     const std::uint32_t sheetStart = static_cast<std::uint32_t>(globals.size());
-    for (int i = 0; i < 4; ++i) globals[positionAt + static_cast<std::size_t>(i)] = static_cast<char>(sheetStart >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+      globals[positionAt + static_cast<std::size_t>(i)] = static_cast<char>(sheetStart >> (8 * i));
     std::string sheet = bof(0x0010);
     std::string dimensions;
     add32(dimensions, 0);

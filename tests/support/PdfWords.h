@@ -25,7 +25,8 @@ struct PdfRead {
   std::vector<PdfWord> words;
   std::vector<PdfWord> all(const std::string& text) const {
     std::vector<PdfWord> found;
-    std::copy_if(words.begin(), words.end(), std::back_inserter(found), [&](const PdfWord& w) { return w.text == text; });
+    std::copy_if(words.begin(), words.end(), std::back_inserter(found),
+                 [&](const PdfWord& w) { return w.text == text; });
     return found;
   }
 };
@@ -90,8 +91,8 @@ inline GreyPage renderPdfPage(const std::filesystem::path& pdf, int page, int dp
   GreyPage grey;
   grey.dpi = dpi;
   const std::string p = std::to_string(page);
-  std::istringstream pgm(commandOutput(std::string("pdftoppm -gray ") + (smooth ? "" : "-aa no -aaVector no ") + "-r " + std::to_string(dpi) + " -f " + p + " -l " + p + " '" +
-                                       pdf.string() + "'"));
+  std::istringstream pgm(commandOutput(std::string("pdftoppm -gray ") + (smooth ? "" : "-aa no -aaVector no ") + "-r " +
+                                       std::to_string(dpi) + " -f " + p + " -l " + p + " '" + pdf.string() + "'"));
   std::string magic;
   int maxValue = 0;
   pgm >> magic >> grey.width >> grey.height >> maxValue;

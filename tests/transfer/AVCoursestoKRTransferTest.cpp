@@ -56,7 +56,8 @@ struct Libraries : ProgramFolder {
     model::CourseClass& course = data.course();
     course.OpenCourseFile();
     std::vector<std::string> names;
-    for (long i = 1; i <= course.CourseALLNumberofCourses(); ++i) names.push_back(platform::Trim(course.CourseALLName(i).substr(0, 75)));
+    for (long i = 1; i <= course.CourseALLNumberofCourses(); ++i)
+      names.push_back(platform::Trim(course.CourseALLName(i).substr(0, 75)));
     return names;
   }
   CourseTransferCounts run(std::vector<std::string>* shown = nullptr) {
@@ -89,7 +90,8 @@ TEST(AVCoursestoKRTransferTest, NewCoursesAreAppendedWithTheirLinkAndASecondRunU
   auto after = f.mainFile();
   ASSERT_EQ(after.size(), 13 * kCourse);
   EXPECT_TRUE(std::equal(before.begin(), before.end(), after.begin()));  // own courses untouched
-  for (std::size_t j = 1; j <= 3; ++j) EXPECT_EQ(recordOf(after, 10 + j), linked(courses[j - 1], static_cast<std::int16_t>(j)));
+  for (std::size_t j = 1; j <= 3; ++j)
+    EXPECT_EQ(recordOf(after, 10 + j), linked(courses[j - 1], static_cast<std::int16_t>(j)));
   EXPECT_EQ(f.listed().size(), 13u);
 
   const CourseTransferCounts second = f.run();

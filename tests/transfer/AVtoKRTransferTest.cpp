@@ -36,10 +36,15 @@ struct AVGolfer {
 RawRecord avGolfer(const AVGolfer& g) {
   RawRecord r = handicapGolfer({.id = g.id, .first = "Ann", .last = g.last, .sex = 1, .inUse = g.inUse});
   r.u8(2, g.print).f32(418, g.index).f32(427, g.handicap).text(431, 6, g.handicapText);
-  for (std::size_t i = 0; i < 4; ++i) r.text(36 + 30 * i, 30, "Home " + std::to_string(i + 1)).text(156 + 30 * i, 30, "Work " + std::to_string(i + 1));
+  for (std::size_t i = 0; i < 4; ++i)
+    r.text(36 + 30 * i, 30, "Home " + std::to_string(i + 1)).text(156 + 30 * i, 30, "Work " + std::to_string(i + 1));
   r.text(276, 20, "555-0101").text(296, 20, "555-0102").text(316, 20, "555-0103").text(336, 60, "ann@club.org");
   r.text(396, 20, "Tuesday").text(416, 1, "C").u8(417, 3);
-  r.text(463, 30, "Text one").text(493, 20, "Text two").text(513, 20, "Text three").text(533, 10, "Four").text(543, 10, "Five");
+  r.text(463, 30, "Text one")
+      .text(493, 20, "Text two")
+      .text(513, 20, "Text three")
+      .text(533, 10, "Four")
+      .text(543, 10, "Five");
   r.f64(553, 45000.0).f64(561, 45001.0);
   for (std::size_t i = 0; i < 5; ++i) r.put<std::int64_t>(569 + 8 * i, static_cast<std::int64_t>(i + 1) * 12500);
   return r;
@@ -75,7 +80,8 @@ struct Golfers : ProgramFolder {
     RawRecord h(kRosterHeader, 0);
     h.i16(0, 5000).u8(152, holes).u8(252, mode);
     for (std::size_t i = 0; i < 20; ++i) h.text(421 + 12 * i, 12, " Caption T" + std::to_string(i + 1));
-    for (std::size_t i = 0; i < 5; ++i) h.text(661 + 12 * i, 12, "Date " + std::to_string(i + 1)).text(721 + 12 * i, 12, "Curr " + std::to_string(i + 1));
+    for (std::size_t i = 0; i < 5; ++i)
+      h.text(661 + 12 * i, 12, "Date " + std::to_string(i + 1)).text(721 + 12 * i, 12, "Curr " + std::to_string(i + 1));
     writeFile(avdata() / "CLUB.av5", h.bytes);
     writeFile(avdata() / "CLUB.avg", joined(golfers));
     writeFile(avdata() / "CLUB.avs", {});
@@ -106,9 +112,10 @@ TEST(AVtoKRTransferTest, IDNumbersMatchAndOtherGolfersAreAddedWithTheReport) {
   EXPECT_TRUE(outcome.done);
   EXPECT_EQ(outcome.updated, 1);
   EXPECT_EQ(outcome.added, 1);
-  EXPECT_EQ(outcome.report, "CLUB TRANSFERED:\r\n1 golfers updated.\r\n1 new golfers added.\r\n"
-                            "Nobody, Ann (no ID#, not transferred)\r\nMinus, Ann (no ID#, not transferred)\r\n" +
-                                std::string(30, '=') + "\r\n");
+  EXPECT_EQ(outcome.report,
+            "CLUB TRANSFERED:\r\n1 golfers updated.\r\n1 new golfers added.\r\n"
+            "Nobody, Ann (no ID#, not transferred)\r\nMinus, Ann (no ID#, not transferred)\r\n" +
+                std::string(30, '=') + "\r\n");
   ASSERT_EQ(f.prompter.tips.size(), 1u);
   EXPECT_EQ(f.prompter.tips[0].text, outcome.report);
   EXPECT_EQ(f.prompter.tips[0].title, "Golfers Transfered");

@@ -13,8 +13,8 @@ using namespace testing;
 using platform::MessageResult;
 
 TEST(AVtoPNTransferTest, ThePercentageIsAWholeNumberFromTenToAHundred) {
-  const std::pair<const char*, int> cases[] = {{"9", 100},  {"101", 100}, {"10", 10}, {"100", 100},
-                                               {"55.5", 56}, {"54.5", 54}, {"", 100}, {"80 %", 80}};
+  const std::pair<const char*, int> cases[] = {{"9", 100},   {"101", 100}, {"10", 10}, {"100", 100},
+                                               {"55.5", 56}, {"54.5", 54}, {"", 100},  {"80 %", 80}};
   for (const auto& [typed, percent] : cases) EXPECT_EQ(handicapPercent(typed), percent) << typed;
 }
 
@@ -28,8 +28,9 @@ TEST(AVtoPNTransferTest, TheEventHandicapIsThePercentageOfTheHandicapHalvedForNi
 // ID 0, player 2 ID 200.
 struct Division : ProgramFolder {
   Division(std::int16_t currentEvent = 5, int entered = 0) {
-    writeFile(pndata() / "00121.PL8",
-              leagueHeader({.lastSubstitute = 12, .teams = 3, .perTeam = 3, .events = 8, .current = currentEvent}).bytes);
+    writeFile(
+        pndata() / "00121.PL8",
+        leagueHeader({.lastSubstitute = 12, .teams = 3, .perTeam = 3, .events = 8, .current = currentEvent}).bytes);
     std::vector<RawRecord> players(9, leaguePlayer({}));
     players[0] = leaguePlayer({.id = 0, .first = "Zero", .last = "Nobody"});
     players[1] = leaguePlayer({.id = 200, .first = "Not", .last = "InUse"});
@@ -46,15 +47,15 @@ struct Division : ProgramFolder {
 
     RawRecord smith = handicapGolfer({.id = 100, .first = "John", .last = "Smithsonianlongs", .handicap = 14.0F});
     smith.text(36, 30, "1 Main St").text(66, 30, "Apt 2").text(96, 30, "Springfield").text(126, 30, "Line four");
-    smith.text(276, 20, "555-0100 ext 12345").text(296, 20, "555-0199").text(336, 60, std::string(50, 'm') + "@club.org");
+    smith.text(276, 20, "555-0100 ext 12345")
+        .text(296, 20, "555-0199")
+        .text(336, 60, std::string(50, 'm') + "@club.org");
     RawRecord zero = handicapGolfer({.id = 0, .first = "Zero", .last = "Nobody", .handicap = 3});
     RawRecord unused = handicapGolfer({.id = 200, .first = "Not", .last = "InUse", .inUse = 0});
     roster({});
     writeFile(avdata() / "CLUB.avg", joined({zero, unused, smith}));
   }
-  AVtoPNChoices choices() const {
-    return {"CLUB", "DIV1 Monday Men" + std::string(90, ' ') + "00121", false, "80"};
-  }
+  AVtoPNChoices choices() const { return {"CLUB", "DIV1 Monday Men" + std::string(90, ' ') + "00121", false, "80"}; }
   // A player record as it reads after the golfer John Smithsonianlongs was copied onto it.
   static void expectCopied(std::vector<std::uint8_t>& file, std::size_t record, std::int16_t sex, float handicap) {
     RawRecord r(kLeaguePlayer);
@@ -129,12 +130,12 @@ TEST(AVtoPNTransferTest, ALeagueSetToAnEventOutsideItsFiftyIsRefusedUnchanged) {
 TEST(AVtoPNTransferTest, WithoutBothChoicesOrWithAKeyOfNoDivisionNothingIsOpened) {
   Division f;
   const auto before = f.pndataFiles();
-  const std::string select = "You must select both source roster and destination league before you can transfer golfers.";
-  for (const AVtoPNChoices& choices : {AVtoPNChoices{"", "DIV1 x 00121", false, "80"},
-                                       AVtoPNChoices{"CLUB", "", false, "80"},
-                                       AVtoPNChoices{"CLUB", "DIV1 x 00125", false, "80"},
-                                       AVtoPNChoices{"CLUB", "DIV1 x ../01", false, "80"},
-                                       AVtoPNChoices{"CLUB", "DIV1 x  0012", false, "80"}}) {
+  const std::string select =
+      "You must select both source roster and destination league before you can transfer golfers.";
+  for (const AVtoPNChoices& choices :
+       {AVtoPNChoices{"", "DIV1 x 00121", false, "80"}, AVtoPNChoices{"CLUB", "", false, "80"},
+        AVtoPNChoices{"CLUB", "DIV1 x 00125", false, "80"}, AVtoPNChoices{"CLUB", "DIV1 x ../01", false, "80"},
+        AVtoPNChoices{"CLUB", "DIV1 x  0012", false, "80"}}) {
     f.prompter.messages.clear();
     EXPECT_FALSE(AVtoPNTransfer(*f.program).run(choices).message);
     ASSERT_EQ(f.prompter.messages.size(), 1u) << choices.destLabel;
@@ -156,9 +157,10 @@ TEST(AVtoPNTransferTest, TheSettingsFileKeepsFourPlainLines) {
   EXPECT_TRUE(LoadAVtoPNSettings(f.folder.path()).empty());
   const AVtoPNChoices choices{"CLUB, NORTH", "DIV1 Monday Men     00121", true, "85"};
   SaveAVtoPNSettings(f.folder.path(), choices);
-  EXPECT_EQ(readFile(f.folder / "AVtoPN.DAT"),
-            std::vector<std::uint8_t>(std::string_view("CLUB, NORTH\r\nDIV1 Monday Men     00121\r\nTrue\r\n85\r\n").begin(),
-                                      std::string_view("CLUB, NORTH\r\nDIV1 Monday Men     00121\r\nTrue\r\n85\r\n").end()));
+  EXPECT_EQ(
+      readFile(f.folder / "AVtoPN.DAT"),
+      std::vector<std::uint8_t>(std::string_view("CLUB, NORTH\r\nDIV1 Monday Men     00121\r\nTrue\r\n85\r\n").begin(),
+                                std::string_view("CLUB, NORTH\r\nDIV1 Monday Men     00121\r\nTrue\r\n85\r\n").end()));
   EXPECT_EQ(LoadAVtoPNSettings(f.folder.path()),
             (std::vector<std::string>{"CLUB, NORTH", "DIV1 Monday Men     00121", "True", "85"}));
   writeFile(f.folder / "AVtoPN.DAT", {'A', '\n', 'B'});

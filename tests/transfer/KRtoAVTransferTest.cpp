@@ -31,9 +31,10 @@ void nine(model::PlayerClass& p, int round, std::array<int, 9> scores) {
 // (tees Back, Blue, White, Red: White is tee 3) and the back nine "Back Nine".
 struct Scores : ScoreFixture {
   Scores() {
-    handicapLibrary({{"Pine Creek", 18, {{"Blue", 70, 120}}},
-                     {"Pine Valley East", 18, {{"Back", 74, 135}, {"Blue", 71.5, 125}, {"White", 69.8, 120}, {"Red", 68, 115}}},
-                     {"Back Nine", -9, {{"Blue", 35, 118}}}});
+    handicapLibrary(
+        {{"Pine Creek", 18, {{"Blue", 70, 120}}},
+         {"Pine Valley East", 18, {{"Back", 74, 135}, {"Blue", 71.5, 125}, {"White", 69.8, 120}, {"Red", 68, 115}}},
+         {"Back Nine", -9, {{"Blue", 35, 118}}}});
     program->rosterFiles.setClock([] { return kNow; });
   }
   // The choices the window makes: the course at `position` of the roster's course list, men's
@@ -80,7 +81,8 @@ TEST(KRtoAVTransferTest, AScoreEntryCarriesTheRoundByteForByte) {
     p.SetTourFairways(9, 2);
     p.SetTourGreens(12, 2);
   });
-  f.player(102, "Lady", [](model::PlayerClass& p) { Scores::card(p, 2, 4); }, "F");
+  f.player(
+      102, "Lady", [](model::PlayerClass& p) { Scores::card(p, 2, 4); }, "F");
   ScoreTransferChoices c = f.choices(2, 2);
   ASSERT_EQ(platform::Trim(c.courseEntry.substr(0, 75)), "Pine Valley East");
   c.tournamentScores = true;
@@ -138,14 +140,16 @@ TEST(KRtoAVTransferTest, CountsAndListsInTheirOrderAndTheNoticesAfter) {
   Scores f;
   f.handicapRoster({101, 102, 103, 104, 105, 106, 107});
   f.tournament();
-  for (std::int32_t id : {101, 102, 103}) f.player(id, "Posted" + std::to_string(id), [](model::PlayerClass& p) { Scores::card(p, 1, 4); });
+  for (std::int32_t id : {101, 102, 103})
+    f.player(id, "Posted" + std::to_string(id), [](model::PlayerClass& p) { Scores::card(p, 1, 4); });
   f.player(104, "Already", [](model::PlayerClass& p) {
     Scores::card(p, 1, 4);
     p.SetTourScoreTransferredtoAV(1, true);
   });
   f.player(105, "Short", [](model::PlayerClass& p) { Scores::card(p, 1, 4, {{18, 0}}); });
   f.player(999, "Stranger", [](model::PlayerClass& p) { Scores::card(p, 1, 4); });
-  for (std::int32_t id : {106, 107}) f.player(id, "Posted" + std::to_string(id), [](model::PlayerClass& p) { Scores::card(p, 1, 4); });
+  for (std::int32_t id : {106, 107})
+    f.player(id, "Posted" + std::to_string(id), [](model::PlayerClass& p) { Scores::card(p, 1, 4); });
   std::vector<std::string> progress;
   const ScoreTransferOutcome outcome =
       KRtoAVTransfer(*f.program, [&](const std::string& t) { progress.push_back(t); }).run(f.choices(1, 2));
@@ -172,7 +176,9 @@ TEST(KRtoAVTransferTest, AnAlreadyPostedRoundIsAskedOnlyForAGolferFound) {
     std::optional<MessageResult> answer;  // none: no question
     int entries, already;
   };
-  const Case cases[] = {{101, MessageResult::Yes, 1, 0}, {101, MessageResult::No, 0, 1}, {555, std::nullopt, 0, 1},
+  const Case cases[] = {{101, MessageResult::Yes, 1, 0},
+                        {101, MessageResult::No, 0, 1},
+                        {555, std::nullopt, 0, 1},
                         {0, std::nullopt, 0, 1}};
   for (const Case& c : cases) {
     Scores f;

@@ -64,8 +64,8 @@ inline RawRecord& eventPlay(RawRecord& r, int event, std::int16_t team, std::int
   const std::size_t e = static_cast<std::size_t>(event - 1);
   return r.i16(470 + 2 * e, team).i16(870 + 2 * e, entered ? 1 : 0).i16(970 + 2 * e, score);
 }
-inline RawRecord& extraScore(RawRecord& r, int slot, std::uint8_t beforeEvent, std::int16_t score, std::int16_t rating10,
-                             std::int16_t slope) {
+inline RawRecord& extraScore(RawRecord& r, int slot, std::uint8_t beforeEvent, std::int16_t score,
+                             std::int16_t rating10, std::int16_t slope) {
   const std::size_t k = static_cast<std::size_t>(slot - 1);
   return r.u8(3878 + k, beforeEvent).i16(3978 + 2 * k, score).i16(4178 + 2 * k, rating10).i16(4378 + 2 * k, slope);
 }

@@ -65,8 +65,13 @@ TEST(LoadRosterRulesTest, ANewRosterNameKeepsLettersDigitsAndBlanksOnly) {
     const char* typed;
     const char* name;
   } cases[] = {
-      {"Club A", "CLUB A"},   {"../x 1", "X 1"},        {"  a/b\\c  ", "ABC"}, {"Tab\there", "TABHERE"},
-      {"\"*?<>|:", ""},       {"Ünïcode 2", "NCODE 2"}, {"", ""},
+      {"Club A", "CLUB A"},
+      {"../x 1", "X 1"},
+      {"  a/b\\c  ", "ABC"},
+      {"Tab\there", "TABHERE"},
+      {"\"*?<>|:", ""},
+      {"Ünïcode 2", "NCODE 2"},
+      {"", ""},
       {"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789ABCDEFGHIJ", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789ABCD"},
   };
   for (const auto& c : cases) EXPECT_EQ(newRosterName(c.typed), c.name) << c.typed;

@@ -37,7 +37,8 @@ struct Tee {
 
 // Writes a course library of one product: courses of one active tee each, rated for men and
 // ladies alike.
-void library(const fs::path& folder, std::string_view code, const std::vector<std::pair<std::string, std::vector<Tee>>>& courses) {
+void library(const fs::path& folder, std::string_view code,
+             const std::vector<std::pair<std::string, std::vector<Tee>>>& courses) {
   model::DataContext data(folder);
   model::CourseClass course(data);
   course.SetCourseFolder(folder);
@@ -73,7 +74,8 @@ struct ScoreFixture : ProgramFolder {
     for (int k = 0; k < 5; ++k) events.push_back(leagueEvent(static_cast<float>(kEvent1 + 7 * k)));
     writeFile(pndata() / "00121.PE8", joined(events));
     RawRecord team = leagueTeam(1, 1, 1, 2);
-    for (int e = 2; e <= 5; ++e) team.i16(2300 + 2 * static_cast<std::size_t>(e - 1), 1).u8(3400 + 4 * static_cast<std::size_t>(e - 1), 1);
+    for (int e = 2; e <= 5; ++e)
+      team.i16(2300 + 2 * static_cast<std::size_t>(e - 1), 1).u8(3400 + 4 * static_cast<std::size_t>(e - 1), 1);
     writeFile(pndata() / "00121.PT8", team.bytes);
     library(pndata(), "PN", {{"Pine Valley", {{"Blue", 70.1F, 125}, {"Red", 72.0F, 130}}}});
     library(avdata(), "AV", {{"Oak Hill", {{"Blue", 70.1F, 125}}}, {"PINE VALLEY ", {{"BLUE", 70.1F, 125}}}});
@@ -89,14 +91,17 @@ struct ScoreFixture : ProgramFolder {
     writeFile(pndata() / "00121.PP8", joined(records));
   }
   PNtoAVChoices choices(int code) const {
-    return {"DIV1 Monday Men" + std::string(60, ' ') + "00121", "CLUB", "entry" + std::string(50, ' ') + platform::Format(code, "000")};
+    return {"DIV1 Monday Men" + std::string(60, ' ') + "00121", "CLUB",
+            "entry" + std::string(50, ' ') + platform::Format(code, "000")};
   }
   PNtoAVOutcome transfer(int code) {
     PNtoAVTransfer transfer(*program);
     transfer.OpenLeagueFiles(choices(code).leagueRoster);
     return transfer.run(choices(code));
   }
-  int scoreCount(long golfer) const { return at<std::int16_t>(readFile(avdata() / "CLUB.avg"), (golfer - 1) * kGolfer + 455); }
+  int scoreCount(long golfer) const {
+    return at<std::int16_t>(readFile(avdata() / "CLUB.avg"), (golfer - 1) * kGolfer + 455);
+  }
   Posted entry(long golfer, int k) const {
     const auto list = readFile(avdata() / "CLUB.avs");
     const std::size_t o = (golfer - 1) * kHistory + static_cast<std::size_t>(k - 1) * kEntry;
@@ -140,7 +145,8 @@ TEST(PNtoAVTransferTest, ScoresAbove20AndBelow200ArePostedWithTheLibrarysCourseA
   const PNtoAVOutcome outcome = f.transfer(3);
   EXPECT_TRUE(outcome.ran);
   EXPECT_EQ(outcome.posted, 2);
-  EXPECT_EQ(outcome.message, "===Scores Transfered===\r\n21 - First2 Last           \r\n199 - First3 Last           \r\n");
+  EXPECT_EQ(outcome.message,
+            "===Scores Transfered===\r\n21 - First2 Last           \r\n199 - First3 Last           \r\n");
   ASSERT_EQ(f.prompter.messages.size(), 1u);
   EXPECT_EQ(f.prompter.messages[0].text, "Transfer Complete...2 scores transfered.");
   EXPECT_EQ(readFile(f.avdata() / "CLUB.av5")[153], 1);
@@ -156,7 +162,7 @@ TEST(PNtoAVTransferTest, ScoresAbove20AndBelow200ArePostedWithTheLibrarysCourseA
   EXPECT_EQ(p.flags, 0);
   EXPECT_EQ(p.date, static_cast<double>(static_cast<float>(kEvent1 + 14)));
   EXPECT_EQ(f.pndataFiles(), (std::vector<std::string>{"00121.PE8", "00121.PL8", "00121.PP8", "00121.PT8",
-                                                        "18CRSPN.INX", "9CRSPN.INX", "ALLCRSPN.INX", "PNcrs.dat"}));
+                                                       "18CRSPN.INX", "9CRSPN.INX", "ALLCRSPN.INX", "PNcrs.dat"}));
 }
 
 TEST(PNtoAVTransferTest, ATeeRatedATenthApartGivesTheAwayCourseAndTheDefaultTee) {
@@ -231,8 +237,9 @@ TEST(PNtoAVTransferTest, ARepeatedScoreIsAskedForAndThreeNoesAskWhetherToCancel)
   ASSERT_EQ(f.prompter.tips.size(), 4u);
   EXPECT_EQ(f.prompter.tips[0].title, "Re-transfer score?");
   EXPECT_EQ(f.prompter.tips[0].type, 11);
-  EXPECT_EQ(f.prompter.tips[0].text, "A score (81) with the same date (05/18/26) has already been transfered to the "
-                                     "Ardvale. Do you want to transfer this score again?");
+  EXPECT_EQ(f.prompter.tips[0].text,
+            "A score (81) with the same date (05/18/26) has already been transfered to the "
+            "Ardvale. Do you want to transfer this score again?");
   ASSERT_EQ(f.prompter.messages.size(), 2u);
   EXPECT_EQ(f.prompter.messages[0].text, "Would you like to cancel this transfer?");
   EXPECT_EQ(f.prompter.messages[0].title, "Cancel Transfer?");
@@ -280,7 +287,14 @@ TEST(PNtoAVTransferTest, APostedEntryHoldsZerosButForItsValues) {
   const auto expected = [](std::int16_t course, std::uint8_t tee, float rating, std::uint8_t slope, double date,
                            std::uint8_t adjusted, std::uint8_t flags) {
     RawRecord e(kEntry, 0);
-    e.i16(0, course).u8(2, tee).f32(3, rating).u8(7, slope).f64(8, date).u8(35, adjusted).u8(36, flags).f64(41, kPosted);
+    e.i16(0, course)
+        .u8(2, tee)
+        .f32(3, rating)
+        .u8(7, slope)
+        .f64(8, date)
+        .u8(35, adjusted)
+        .u8(36, flags)
+        .f64(41, kPosted);
     return e.bytes;
   };
   const auto entryBytes = [](const ScoreFixture& f, long golfer) {

@@ -88,17 +88,20 @@ struct LeagueAndGolfers : ProgramFolder {
 bool operator==(const KrGolfer& a, const KrGolfer& b) {
   return a.record == b.record && a.id == b.id && a.last == b.last && a.first == b.first;
 }
-void PrintTo(const KrGolfer& g, std::ostream* os) { *os << g.record << ":" << g.id << " " << g.last << ", " << g.first; }
+void PrintTo(const KrGolfer& g, std::ostream* os) {
+  *os << g.record << ":" << g.id << " " << g.last << ", " << g.first;
+}
 
 TEST(PNtoKRTransferTest, NamesMatchTrimmedWithoutCaseAndOtherGolfersGetTheNextFreeIDs) {
   LeagueAndGolfers f;
   std::vector<std::string> progress;
   int beeps = 0;
-  PNtoKRTransfer transfer(*f.program, [&](const std::string& t) { progress.push_back(t); }, [&] { ++beeps; });
+  PNtoKRTransfer transfer(
+      *f.program, [&](const std::string& t) { progress.push_back(t); }, [&] { ++beeps; });
   const PNtoKROutcome outcome = transfer.run(f.choices(false, true));
   EXPECT_TRUE(outcome.done);
-  EXPECT_EQ(outcome.messageAppend, " Transfered\r\n1 golfers updated.\r\n3 new golfers added.\r\n" +
-                                       std::string(30, '=') + "\r\n");
+  EXPECT_EQ(outcome.messageAppend,
+            " Transfered\r\n1 golfers updated.\r\n3 new golfers added.\r\n" + std::string(30, '=') + "\r\n");
   ASSERT_EQ(f.prompter.messages.size(), 1u);
   EXPECT_EQ(f.prompter.messages[0].text, "4 golfers transfered.");
   EXPECT_EQ(f.prompter.messages[0].title, "Message");

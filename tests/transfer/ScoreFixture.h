@@ -151,7 +151,8 @@ struct ScoreFixture : ProgramFolder {
     return record;
   }
   // The same score on every hole of a round, with exceptions given as {hole, score}.
-  static void card(model::PlayerClass& p, int round, int score, std::initializer_list<std::pair<int, int>> others = {}) {
+  static void card(model::PlayerClass& p, int round, int score,
+                   std::initializer_list<std::pair<int, int>> others = {}) {
     for (int h = 1; h <= 18; ++h) p.SetTourScoreGross(h, score, round);
     for (const auto& [h, s] : others) p.SetTourScoreGross(h, s, round);
   }

@@ -15,9 +15,8 @@ TEST(TransferDefTest, TheDateFormatFollowsTheSystemsShortDateOf13May1999) {
     const char* shortDate;
     const char* format;
   } cases[] = {
-      {"13.05.1999", "dd.mm.yy"}, {"1999-05-13", "yy-mm-dd"}, {"5/13/1999", "mm/dd/yy"},
-      {"99/05/13", "yy/mm/dd"},   {"05/13/99", "mm/dd/yy"},   {"13/05/99", "dd/mm/yy"},
-      {"19990513", "yy/mm/dd"},  // no separator: "/"
+      {"13.05.1999", "dd.mm.yy"}, {"1999-05-13", "yy-mm-dd"}, {"5/13/1999", "mm/dd/yy"}, {"99/05/13", "yy/mm/dd"},
+      {"05/13/99", "mm/dd/yy"},   {"13/05/99", "dd/mm/yy"},   {"19990513", "yy/mm/dd"},  // no separator: "/"
   };
   for (const auto& c : cases) EXPECT_EQ(transferDateFormat(c.shortDate, c.shortDate), c.format) << c.shortDate;
   EXPECT_EQ(transferDateFormat("2026-12-17", "05/13/99"), "mm-dd-yy");  // the separator is today's
@@ -28,7 +27,7 @@ TEST(TransferDefTest, CloseStartsTheCallerOnlyForItsExactCode) {
     const char* commandLine;
     std::optional<std::string> program;
   } cases[] = {
-      {"KR", "KR.EXE"}, {"AV", "ARV.EXE"}, {"PN", "PN.EXE"}, {"kr", std::nullopt},
+      {"KR", "KR.EXE"},   {"AV", "ARV.EXE"},    {"PN", "PN.EXE"},      {"kr", std::nullopt},
       {"", std::nullopt}, {"XX", std::nullopt}, {"KR ", std::nullopt}, {"KR X", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(callerToRestart(c.commandLine), c.program) << '"' << c.commandLine << '"';

@@ -39,8 +39,7 @@ TEST(TransferMenuRulesTest, CloseStartsTheCallerOnceAndNothingForAnyOtherCode) {
     const char* commandLine;
     std::vector<ProgramStart> starts;
   } cases[] = {
-      {"KR", {{"KR.EXE", ""}}}, {"AV", {{"ARV.EXE", ""}}}, {"PN", {{"PN.EXE", ""}}},
-      {"kr", {}},               {"", {}},                  {"XX", {}},
+      {"KR", {{"KR.EXE", ""}}}, {"AV", {{"ARV.EXE", ""}}}, {"PN", {{"PN.EXE", ""}}}, {"kr", {}}, {"", {}}, {"XX", {}},
   };
   for (const auto& c : cases) {
     MenuFixture f(c.commandLine);

@@ -154,8 +154,8 @@ TEST_F(InternetClassTest, BadSettingsFailTheSetUp) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.description);
-    EXPECT_FALSE(internet.InitializeInternetTransfer(c.protocol, c.url, c.userName, "secret", 120, c.port,
-                                                     c.accessType, c.proxy, error));
+    EXPECT_FALSE(internet.InitializeInternetTransfer(c.protocol, c.url, c.userName, "secret", 120, c.port, c.accessType,
+                                                     c.proxy, error));
     EXPECT_EQ(error, std::string("Error Msg: Error initializing internet connection.\r\nDescription: ") +
                          c.description + "\r\nProcedure: InitError\r\nError Source: Internet Class");
   }
@@ -171,11 +171,8 @@ TEST(HttpProxyOf, TakesTheHttpEntryOfTheProxyText) {
     const char* text;
     const char* proxy;
   } cases[] = {
-      {"ftp=p.local:21 HTTP=p.local:80", "p.local:80"},
-      {"http=h:3128 ftp=f:21", "h:3128"},
-      {"ftp=f:21", ""},
-      {" proxy.local:8080 ", "proxy.local:8080"},
-      {"ftp=\xc3\x9f\xd2 Http=h:3128", "h:3128"},
+      {"ftp=p.local:21 HTTP=p.local:80", "p.local:80"}, {"http=h:3128 ftp=f:21", "h:3128"},         {"ftp=f:21", ""},
+      {" proxy.local:8080 ", "proxy.local:8080"},       {"ftp=\xc3\x9f\xd2 Http=h:3128", "h:3128"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

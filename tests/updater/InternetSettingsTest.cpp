@@ -77,7 +77,7 @@ TEST(InternetFile, TheLastChosenOptionWinsAndNoneChosenMeansTheSystemsSettings) 
   } cases[] = {
       {"-1\r\n-1\r\n0\r\n", 1},  // type 2 chosen, then type 1
       {"-1\r\n0\r\n-1\r\n", 0},
-      {"0\r\n0\r\n0\r\n", 0},   // none chosen
+      {"0\r\n0\r\n0\r\n", 0},  // none chosen
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.items);

@@ -9,7 +9,11 @@ namespace {
 
 // Built at run time, so that this program's own file holds no mark but its own.
 std::string stamped(const std::string& version) {
-  return std::string("\x7f" "ELF\0\0junk", 10) + "KRProduct" + "Version=" + version + std::string("\0tail", 5);
+  return std::string(
+             "\x7f"
+             "ELF\0\0junk",
+             10) +
+         "KRProduct" + "Version=" + version + std::string("\0tail", 5);
 }
 
 TEST(ProductVersionTest, ShowsTheMarkAsTheUpdaterComparesIt) {

@@ -42,20 +42,41 @@ TEST(UpdateCatalogueTest, InstalledProgramsGetTheirMessages) {
     std::string button;
   };
   const Case cases[] = {
-      {"a higher build of the same major", " 2012.0.05", "2012.04|Mar 2012|h/kr/old.txt|w|i\r\n2012.06|May 2012|h/kr/files.txt|w|i\r\n",
-       "A new minor version (2012.06 released May 2012) is available. Click NEXT to download.", kNewVersionText,
-       {{"h/kr/files.txt", "05"}}, ""},
-      {"no newer build", " 2012.0.05", "2012.05|Apr 2012|h/kr/files.txt|w|i\r\n2011.09|Sep 2011|h/x|w|i\r\n",
-       "Kestrun 2012 is up to date. No download is required.", kUpToDateText, {}, ""},
-      {"only a higher major", " 2012.0.05", "2013.01|Jan 2013|h/kr13/files.txt|h/new13|i\r\n",
+      {"a higher build of the same major",
+       " 2012.0.05",
+       "2012.04|Mar 2012|h/kr/old.txt|w|i\r\n2012.06|May 2012|h/kr/files.txt|w|i\r\n",
+       "A new minor version (2012.06 released May 2012) is available. Click NEXT to download.",
+       kNewVersionText,
+       {{"h/kr/files.txt", "05"}},
+       ""},
+      {"no newer build",
+       " 2012.0.05",
+       "2012.05|Apr 2012|h/kr/files.txt|w|i\r\n2011.09|Sep 2011|h/x|w|i\r\n",
+       "Kestrun 2012 is up to date. No download is required.",
+       kUpToDateText,
+       {},
+       ""},
+      {"only a higher major",
+       " 2012.0.05",
+       "2013.01|Jan 2013|h/kr13/files.txt|h/new13|i\r\n",
        "Kestrun 2012 is up to date, however a new major upgrade (2013 released  Jan 2013) is available.",
-       platform::kGridBlack, {}, "Click me see what's new in 2013"},
-      {"two higher majors: the last", " 2012.0.05", "2013.01|Jan 2013|f|h/new13|i\r\n2014.02|Feb 2014|f|h/new14|i\r\n",
+       platform::kGridBlack,
+       {},
+       "Click me see what's new in 2013"},
+      {"two higher majors: the last",
+       " 2012.0.05",
+       "2013.01|Jan 2013|f|h/new13|i\r\n2014.02|Feb 2014|f|h/new14|i\r\n",
        "Kestrun 2012 is up to date, however a new major upgrade (2014 released  Feb 2014) is available.",
-       platform::kGridBlack, {}, "Click me see what's new in 2014"},
-      {"build 105 counts as 5", " 2012.0.105", "2012.05|Apr 2012|h/a|w|i\r\n2012.06|May 2012|h/b|w|i\r\n",
-       "A new minor version (2012.06 released May 2012) is available. Click NEXT to download.", kNewVersionText,
-       {{"h/b", "05"}}, ""},
+       platform::kGridBlack,
+       {},
+       "Click me see what's new in 2014"},
+      {"build 105 counts as 5",
+       " 2012.0.105",
+       "2012.05|Apr 2012|h/a|w|i\r\n2012.06|May 2012|h/b|w|i\r\n",
+       "A new minor version (2012.06 released May 2012) is available. Click NEXT to download.",
+       kNewVersionText,
+       {{"h/b", "05"}},
+       ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -83,11 +104,12 @@ TEST(UpdateCatalogueTest, ProductsNotInstalledAreOfferedAndComponentsLeftOut) {
   Catalogue catalogue;
   catalogue.installed["KR.EXE"] = " 2012.0.05";
   catalogue.installed["avcomp.dll"] = " 2012.0.03";
-  const std::string text = kKestrun + "2012.05|Apr 2012|f|w|i\r\n" +
-                           "UTILITY\r\nmissing.dll\r\nMissing part\r\nnot shown\r\n2012.09|x|f|w|i\r\n" +
-                           "PROGRAM\r\nPN.EXE\r\nLeague\r\nRuns leagues.\r\n2011.02|x|f|w|old\r\n2012.01|x|f|w|h/pn/info\r\n" +
-                           "utility\r\navcomp.dll\r\nComponent\r\nd\r\n2012.03|x|f|w|i\r\n2012.04|Jun 2012|h/c.txt|w|i\r\n" +
-                           "PROGRAM\r\nARV.EXE\r\nHandicaps\r\nKeeps handicaps.\r\n2013.00|x|f|w|h/arv/info\r\n";
+  const std::string text =
+      kKestrun + "2012.05|Apr 2012|f|w|i\r\n" +
+      "UTILITY\r\nmissing.dll\r\nMissing part\r\nnot shown\r\n2012.09|x|f|w|i\r\n" +
+      "PROGRAM\r\nPN.EXE\r\nLeague\r\nRuns leagues.\r\n2011.02|x|f|w|old\r\n2012.01|x|f|w|h/pn/info\r\n" +
+      "utility\r\navcomp.dll\r\nComponent\r\nd\r\n2012.03|x|f|w|i\r\n2012.04|Jun 2012|h/c.txt|w|i\r\n" +
+      "PROGRAM\r\nARV.EXE\r\nHandicaps\r\nKeeps handicaps.\r\n2013.00|x|f|w|h/arv/info\r\n";
   ASSERT_EQ(catalogue.read(text), "");
   const GridModel& grid = catalogue.grid;
   EXPECT_EQ(grid.Text(kMarginCol, 1), "Products you have purchased and installed");
@@ -129,7 +151,8 @@ TEST(UpdateCatalogueTest, WithoutAFinalLineBreakTheLastVersionLineIsNotRead) {
 
 TEST(UpdateCatalogueTest, ACatalogueOfFourLinesIsNoCatalogue) {
   Catalogue catalogue;
-  EXPECT_EQ(catalogue.read("PROGRAM\r\nKR.EXE\r\nKestrun\r\nRuns golf tournaments."), "Cannot find a valid update file");
+  EXPECT_EQ(catalogue.read("PROGRAM\r\nKR.EXE\r\nKestrun\r\nRuns golf tournaments."),
+            "Cannot find a valid update file");
   EXPECT_EQ(catalogue.read("PROGRAM\r\nKR.EXE\r\n"), "Cannot find a valid update file");
   EXPECT_EQ(catalogue.grid.Text(kMarginCol, 1), "Products you have purchased and installed");
 }

@@ -42,8 +42,8 @@ TEST_F(UpdateFoldersTest, ServerPathsLandInsideTheProgramFolder) {
 }
 
 TEST_F(UpdateFoldersTest, PathsThatCouldLeaveTheProgramFolderAreRefused) {
-  for (const char* path : {"../x", "..\\", "templates\\..\\..\\x", "/etc/", "\\etc\\passwd", "C:\\", "C:x.dll",
-                           "", "elsewhere\\x.dll", "elsewhere/sub/KR.EXE", "..\\KR.EXE"}) {
+  for (const char* path : {"../x", "..\\", "templates\\..\\..\\x", "/etc/", "\\etc\\passwd", "C:\\", "C:x.dll", "",
+                           "elsewhere\\x.dll", "elsewhere/sub/KR.EXE", "..\\KR.EXE"}) {
     std::string refusal;
     EXPECT_EQ(serverPathTarget(home.path(), bin, path, refusal), std::nullopt) << path;
     EXPECT_NE(refusal.find(std::string("\"") + path + "\""), std::string::npos) << refusal;

@@ -20,9 +20,9 @@ namespace kr::updater {
 namespace {
 
 namespace fs = std::filesystem;
+using kr::testing::TempFolder;
 using platform::MessageResult;
 using standin::Reply;
-using kr::testing::TempFolder;
 
 // Records what the steps show; keeps "update.log" as it was when the first file was copied.
 struct RecordingView : UpdateView {
@@ -65,9 +65,8 @@ class UpdateStepsTest : public ::testing::Test {
     home.write("bin/quorrel", stamped("2012.00.0005"));
     view.updates = home / "updates";
     steps = std::make_unique<UpdateSteps>(UpdateFolders{home.path(), bin, bin / "quorrel"}, server.url(), view);
-    server.route("/infofromweb/updates.txt",
-                 Reply::text(200, "PROGRAM\r\nKR.EXE\r\nKestrun\r\nd\r\n2012.06|May 2012|" + server.address() +
-                                      "/kr/files.txt|w|i\r\n\r\n"));
+    server.route("/infofromweb/updates.txt", Reply::text(200, "PROGRAM\r\nKR.EXE\r\nKestrun\r\nd\r\n2012.06|May 2012|" +
+                                                                  server.address() + "/kr/files.txt|w|i\r\n\r\n"));
     server.route("/files/kr", Reply::text(200, kNewKr));
   }
 
@@ -75,8 +74,8 @@ class UpdateStepsTest : public ::testing::Test {
   std::string line(const std::string& bytes, const std::string& source, const std::string& name,
                    const std::string& destination, const std::string& build = "6") {
     server.route("/files/" + source, Reply::text(200, bytes));
-    return platform::sha256Hex(bytes) + "|" + server.address() + "/files/" + source + "|" + name + "|" + destination + "|" +
-           std::to_string(bytes.size()) + "|" + build + "\r\n";
+    return platform::sha256Hex(bytes) + "|" + server.address() + "/files/" + source + "|" + name + "|" + destination +
+           "|" + std::to_string(bytes.size()) + "|" + build + "\r\n";
   }
   void serveFileList(const std::string& lines) { server.route("/kr/files.txt", Reply::text(200, lines)); }
   std::string krLine() { return line(kNewKr, "kr", "KR.EXE", ""); }
@@ -200,8 +199,9 @@ TEST_F(UpdateStepsTest, AFileLongerThanItsListedSizeIsStoppedAtOnceAndRemoved) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
   const auto requests = paths();
   EXPECT_EQ(std::count(requests.begin(), requests.end(), "/files/twelve"), 1);
-  EXPECT_EQ(lastMessage(), "Error downloading - file (PN.EXE). The server sent more than its listed size of 12 bytes; "
-                           "the download was stopped and the file removed.");
+  EXPECT_EQ(lastMessage(),
+            "Error downloading - file (PN.EXE). The server sent more than its listed size of 12 bytes; "
+            "the download was stopped and the file removed.");
   EXPECT_FALSE(fs::exists(home / "updates" / "PN.EXE"));
   EXPECT_FALSE(fs::exists(bin / "pn"));
 }
@@ -224,10 +224,10 @@ TEST_F(UpdateStepsTest, AnUpdateWritesNoDataSettingsOrCustomerFile) {
     const char* name;
     const char* destination;
   };
-  for (const Case& c : {Case{"KRGOLFER.K9D", "krdata\\"}, Case{"KRGOLFER.K9D", "KRDATA\\"}, Case{"a.AV5", "avdata\\"},
-                        Case{"b.dat", "pndata\\"}, Case{"c.webs", "VNData\\"}, Case{"signups.txt", "XML\\"},
-                        Case{"customer.xml", ""}, Case{"GlobalMachineConfig.xml", ""}, Case{"Internet.fil", ""},
-                        Case{"x.zip", "updates\\"}}) {
+  for (const Case& c :
+       {Case{"KRGOLFER.K9D", "krdata\\"}, Case{"KRGOLFER.K9D", "KRDATA\\"}, Case{"a.AV5", "avdata\\"},
+        Case{"b.dat", "pndata\\"}, Case{"c.webs", "VNData\\"}, Case{"signups.txt", "XML\\"}, Case{"customer.xml", ""},
+        Case{"GlobalMachineConfig.xml", ""}, Case{"Internet.fil", ""}, Case{"x.zip", "updates\\"}}) {
     SCOPED_TRACE(std::string(c.destination) + c.name);
     prompter.messages.clear();
     serveFileList(krLine() + line("replaced", "bad", c.name, c.destination));

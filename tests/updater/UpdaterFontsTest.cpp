@@ -16,10 +16,8 @@ TEST(UpdaterFonts, BlankEntriesMeanTheDefaultAndInternalFontKeepsTheDesign) {
     const char* listFont;
     const char* labelFont;
   } cases[] = {
-      {"Arial", "Tahoma", true, "Arial", "Tahoma"},
-      {"", "Tahoma", true, "MS Sans Serif", "Tahoma"},
-      {"Arial", "", true, "Arial", "MS Sans Serif"},
-      {"Internal Font", "Tahoma", false, "", ""},
+      {"Arial", "Tahoma", true, "Arial", "Tahoma"},  {"", "Tahoma", true, "MS Sans Serif", "Tahoma"},
+      {"Arial", "", true, "Arial", "MS Sans Serif"}, {"Internal Font", "Tahoma", false, "", ""},
       {"", "Internal Font", false, "", ""},
   };
   for (const auto& c : cases) {

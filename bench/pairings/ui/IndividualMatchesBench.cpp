@@ -68,6 +68,4 @@ BENCHMARK(BM_CloseIndividualMatches)->Arg(100)->Arg(200)->Unit(benchmark::kMilli
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  return kr::bench::runQtBenchmarks(argc, argv, kr::bench::GridText::ScreenFonts);
-}
+int main(int argc, char** argv) { return kr::bench::runQtBenchmarks(argc, argv, kr::bench::GridText::ScreenFonts); }

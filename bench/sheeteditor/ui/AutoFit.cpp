@@ -33,6 +33,4 @@ BENCHMARK(BM_AutoFit<kr::sheeteditor::autoFitColumns>)->Name("BM_AutoFitColumns"
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  return kr::bench::runQtBenchmarks(argc, argv, kr::bench::GridText::ScreenFonts);
-}
+int main(int argc, char** argv) { return kr::bench::runQtBenchmarks(argc, argv, kr::bench::GridText::ScreenFonts); }

@@ -17,7 +17,8 @@ namespace {
 QStringList fiveHundredNames() {
   QStringList names = QFontDatabase::families();
   const QStringList real = names;
-  for (int i = 0; names.size() < 500; ++i) names << real.value(i % std::max<qsizetype>(1, real.size())) + QString(" %1").arg(i);
+  for (int i = 0; names.size() < 500; ++i)
+    names << real.value(i % std::max<qsizetype>(1, real.size())) + QString(" %1").arg(i);
   return names.mid(0, 500);
 }
 
@@ -41,6 +42,4 @@ BENCHMARK(BM_FormatCellsFirstLoad)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  return kr::bench::runQtBenchmarks(argc, argv);
-}
+int main(int argc, char** argv) { return kr::bench::runQtBenchmarks(argc, argv); }

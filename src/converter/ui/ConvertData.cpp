@@ -82,9 +82,9 @@ void ConvertData::startWork(bool convert) {
     }
     if (!outcome->unwritable.empty()) return;
     guarded([&] {
-      outcome->notMoved = DeleteOldFiles(folders.programFolder, dataFolder, folders.ownExecutable,
-                                         shared::DateToStamp(platform::Now()))
-                              .notMoved;
+      outcome->notMoved =
+          DeleteOldFiles(folders.programFolder, dataFolder, folders.ownExecutable, shared::DateToStamp(platform::Now()))
+              .notMoved;
     });
   });
   worker_->setParent(this);

@@ -16,7 +16,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-
 std::vector<fs::path> websiteFiles(const fs::path& folder) {
   std::vector<fs::path> files;
   std::error_code error;

@@ -38,7 +38,7 @@ struct WebBackupPlan {
   std::filesystem::path websiteFolder;
   std::filesystem::path archive;  // the target archive
   std::string tag{kBackupTag};
-  int month = 1;  // picks the safety archive
+  int month = 1;     // picks the safety archive
   std::string date;  // written into LASTBACK.TXT on success
 };
 

@@ -15,7 +15,8 @@ void stripPictureFolders(std::string& html) {
   std::string out;
   out.reserve(html.size());
   std::size_t copied = 0;
-  for (std::size_t img = findNoCase(html, "<IMG "); img != std::string::npos; img = findNoCase(html, "<IMG ", img + 1)) {
+  for (std::size_t img = findNoCase(html, "<IMG "); img != std::string::npos;
+       img = findNoCase(html, "<IMG ", img + 1)) {
     const std::size_t tagEnd = html.find('>', img);
     if (tagEnd == std::string::npos) break;
     const std::size_t src = findNoCase(html, "SRC=\"", img);

@@ -20,8 +20,9 @@ PageLink readPageLink(const platform::GridModel& grid, const std::filesystem::pa
 }
 
 std::string linkPageText(const PageLink& link) {
-  return "<head><meta HTTP-EQUIV=\"REFRESH\" CONTENT=\"0; URL=" + link.address + "\"></head><body><a target=" +
-         link.target + " href= \"" + link.address + "\"> Loading page. If page does not load, click here.</a></body>";
+  return "<head><meta HTTP-EQUIV=\"REFRESH\" CONTENT=\"0; URL=" + link.address +
+         "\"></head><body><a target=" + link.target + " href= \"" + link.address +
+         "\"> Loading page. If page does not load, click here.</a></body>";
 }
 
 bool buildLinkPage(const SiteFolders& folders, std::string_view pageId, const PageLink& link) {

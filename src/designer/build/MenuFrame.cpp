@@ -42,8 +42,8 @@ std::string menuLinkText(std::string_view menuText) {
 }
 
 std::string menuLine(std::string_view menuText, std::string_view pageId) {
-  return "<a ID=\"menulink\"href=\"" + std::string(pageId) + ".htm\">" + menuLinkText(menuText) + "</a><BR><hr style=" +
-         std::string(kRule);
+  return "<a ID=\"menulink\"href=\"" + std::string(pageId) + ".htm\">" + menuLinkText(menuText) +
+         "</a><BR><hr style=" + std::string(kRule);
 }
 
 std::string menuLinkLine(std::string_view menuText, std::string_view address, std::string_view target) {

@@ -6,14 +6,14 @@ namespace kr::designer {
 
 namespace {
 
-constexpr std::array<std::string_view, 6> kAnnouncement{"<!--PageTitle-->", "<!--PageSubTitle-->", "<!--Header0",
-                                                         "<Header0>",       "<Text0>",             "Header0-->"};
-constexpr std::array<std::string_view, 9> kTable{"<!--PageTitle",     "<PageTitle>",    "PageTitle-->",
-                                                  "<!--PageSubTitle", "<PageSubTitle>", "PageSubTitle-->",
-                                                  "<!--PageHeader-->", "<!--TableText-->", "<!--PageFooter-->"};
+constexpr std::array<std::string_view, 6> kAnnouncement{
+    "<!--PageTitle-->", "<!--PageSubTitle-->", "<!--Header0", "<Header0>", "<Text0>", "Header0-->"};
+constexpr std::array<std::string_view, 9> kTable{"<!--PageTitle",     "<PageTitle>",      "PageTitle-->",
+                                                 "<!--PageSubTitle",  "<PageSubTitle>",   "PageSubTitle-->",
+                                                 "<!--PageHeader-->", "<!--TableText-->", "<!--PageFooter-->"};
 constexpr std::array<std::string_view, 9> kList{"<!--PageTitle",     "<PageTitle>",    "PageTitle-->",
-                                                 "<!--PageSubTitle", "<PageSubTitle>", "PageSubTitle-->",
-                                                 "<!--PageHeader-->", "<!--LINK-->",    "<!--PageFooter-->"};
+                                                "<!--PageSubTitle",  "<PageSubTitle>", "PageSubTitle-->",
+                                                "<!--PageHeader-->", "<!--LINK-->",    "<!--PageFooter-->"};
 constexpr std::array<std::string_view, 3> kMenu{"<weblogo>", "home.htm", "<!--<menu>-->"};
 constexpr std::array<std::string_view, 1> kIndex{"<framepage>"};
 

@@ -35,16 +35,15 @@ std::span<std::uint8_t> headerPart(platform::RecordBuffer& header, int i) {
 }  // namespace
 
 const platform::RecordLayout& WebSiteOldClass::headerLayout() {
-  static const platform::RecordLayout table("OldWebsiteHeader", kHeaderSize,
-                                            {kVersion, kSiteName, kLogo, platform::reservedField("reserved", 284, 11893)});
+  static const platform::RecordLayout table(
+      "OldWebsiteHeader", kHeaderSize, {kVersion, kSiteName, kLogo, platform::reservedField("reserved", 284, 11893)});
   return table;
 }
 
 const platform::RecordLayout& WebSiteOldClass::pageLayout() {
-  static const platform::RecordLayout table(
-      "OldWebsitePage", kRecordSize,
-      {kDeleted, kUpToDate, kDescription, kNode, kType, kFileOnDisk, kDisplayOnMenu,
-       platform::reservedField("reserved", 154, 1199)});
+  static const platform::RecordLayout table("OldWebsitePage", kRecordSize,
+                                            {kDeleted, kUpToDate, kDescription, kNode, kType, kFileOnDisk,
+                                             kDisplayOnMenu, platform::reservedField("reserved", 154, 1199)});
   return table;
 }
 

@@ -69,8 +69,8 @@ bool readPage(const pugi::xml_node& node, PageSetup& page) {
 }
 
 int versionOnDisk(const fs::path& file) {
-  const auto contents =
-      platform::readZipEntries(file, [](const std::string& name) { return name == kManifest; }, kLimits);
+  const auto contents = platform::readZipEntries(
+      file, [](const std::string& name) { return name == kManifest; }, kLimits);
   if (contents.code != platform::ZipCode::Ok || !contents.entries.count(kManifest)) return 0;
   pugi::xml_document xml;
   const std::string& text = contents.entries.at(kManifest);

@@ -127,10 +127,8 @@ bool docItemShown(DocItem item, bool pageEditor) {
     case D::HeadersFooters:
     case D::ViewSep2:
     case D::PageBreak:
-    case D::InsertSep1:
-      return false;
-    default:
-      return true;
+    case D::InsertSep1: return false;
+    default: return true;
   }
 }
 

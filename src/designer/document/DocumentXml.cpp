@@ -63,7 +63,9 @@ CharFormat readCharFormat(const pugi::xml_node& node) {
   format.underline = node.attribute("u").as_bool();
   format.strikeout = node.attribute("s").as_bool();
   const std::string baseline = node.attribute("baseline").value();
-  format.baseline = baseline == "super" ? Baseline::Superscript : baseline == "sub" ? Baseline::Subscript : Baseline::Normal;
+  format.baseline = baseline == "super" ? Baseline::Superscript
+                    : baseline == "sub" ? Baseline::Subscript
+                                        : Baseline::Normal;
   format.colour = colourOf(node.attribute("color"));
   format.background = colourOf(node.attribute("bg"));
   return format;
@@ -231,7 +233,8 @@ std::optional<RichDocument> documentFromXml(const std::string& text) {
         std::vector<TableCell> row;
         for (const pugi::xml_node& cellNode : rowNode.children("cell")) {
           TableCell cell;
-          for (const pugi::xml_node& p : cellNode.children("p")) cell.paragraphs.push_back(readParagraph(p, pictureCount));
+          for (const pugi::xml_node& p : cellNode.children("p"))
+            cell.paragraphs.push_back(readParagraph(p, pictureCount));
           row.push_back(std::move(cell));
         }
         columns = std::max(columns, row.size());

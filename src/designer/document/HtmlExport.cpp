@@ -46,8 +46,7 @@ std::string points(long twips) {
 // A style name as a CSS class: letters, digits, "-" and "_" kept, others "_".
 std::string className(const std::string& name) {
   std::string out = "s-";
-  for (const char c : name)
-    out += (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_') ? c : '_';
+  for (const char c : name) out += (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_') ? c : '_';
   return out;
 }
 
@@ -75,16 +74,19 @@ std::string characterCss(const CharFormat& format) {
 std::string paragraphCss(const ParagraphFormat& format) {
   static const char* const kAlign[] = {"", "text-align:center;", "text-align:right;", "text-align:justify;"};
   std::string css = kAlign[static_cast<int>(format.alignment)];
-  const std::pair<long, const char*> lengths[] = {{format.leftIndent, "margin-left"},  {format.rightIndent, "margin-right"},
-                                                  {format.firstIndent, "text-indent"}, {format.spaceBefore, "margin-top"},
+  const std::pair<long, const char*> lengths[] = {{format.leftIndent, "margin-left"},
+                                                  {format.rightIndent, "margin-right"},
+                                                  {format.firstIndent, "text-indent"},
+                                                  {format.spaceBefore, "margin-top"},
                                                   {format.spaceAfter, "margin-bottom"}};
   for (const auto& [value, name] : lengths)
     if (value) css += std::string(name) + ":" + points(value) + ";";
   if (hasFrameLines(format.frame.style)) {
     const FrameChoice choice = frameChoice(format.frame.style);
-    const std::string line = points(std::max(20L, format.frame.lineWidth)) + (choice.doubleLines ? " double" : " solid") + " #000000";
-    const std::pair<bool, const char*> sides[] = {{choice.left, "left"}, {choice.right, "right"},
-                                                  {choice.top, "top"},   {choice.bottom, "bottom"}};
+    const std::string line =
+        points(std::max(20L, format.frame.lineWidth)) + (choice.doubleLines ? " double" : " solid") + " #000000";
+    const std::pair<bool, const char*> sides[] = {
+        {choice.left, "left"}, {choice.right, "right"}, {choice.top, "top"}, {choice.bottom, "bottom"}};
     for (const auto& [chosen, side] : sides)
       if (chosen) css += std::string("border-") + side + ":" + line + ";";
     if (format.frame.distance) css += "padding:" + points(format.frame.distance) + ";";
@@ -107,12 +109,15 @@ class Exporter {
 
   HtmlPage run() {
     std::string& out = page_.html;
-    out = "<!DOCTYPE html>\n<html>\n<head>\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">\n"
-          "<title>" + escapedHtml(fileName_) + "</title>\n";
+    out =
+        "<!DOCTYPE html>\n<html>\n<head>\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">\n"
+        "<title>" +
+        escapedHtml(fileName_) + "</title>\n";
     if (!document_.styles.empty()) {
       out += "<style type=\"text/css\">\n";
       for (const NamedStyle& style : document_.styles)
-        out += "." + className(style.name) + " {" + paragraphCss(style.paragraph) + characterCss(style.character) + "}\n";
+        out +=
+            "." + className(style.name) + " {" + paragraphCss(style.paragraph) + characterCss(style.character) + "}\n";
       out += "</style>\n";
     }
     out += "</head>\n<body>\n";
@@ -146,8 +151,9 @@ class Exporter {
     listOpen_ = true;
     listId_ = format.listId;
     listStyle_ = format.list;
-    page_.html += format.list == ListStyle::Bullet ? "<ul>\n"
-                                                   : std::string("<ol type=\"") + kTypes[static_cast<int>(format.list)] + "\">\n";
+    page_.html += format.list == ListStyle::Bullet
+                      ? "<ul>\n"
+                      : std::string("<ol type=\"") + kTypes[static_cast<int>(format.list)] + "\">\n";
   }
 
   void closeList() {

@@ -30,7 +30,7 @@ int frameStyle(const FrameChoice& choice) {
 }
 
 FrameChoice frameChoice(int style) {
-  return {(style & kFrameLeft) != 0,     (style & kFrameRight) != 0,  (style & kFrameTop) != 0,
+  return {(style & kFrameLeft) != 0,     (style & kFrameRight) != 0,    (style & kFrameTop) != 0,
           (style & kFrameBottom) != 0,   (style & kFrameTabLines) != 0, (style & kFrameDouble) != 0,
           (style & kFrameConnected) != 0};
 }

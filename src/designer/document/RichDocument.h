@@ -24,8 +24,8 @@ struct PageSetup {
 enum class Baseline { Normal, Superscript, Subscript };
 
 struct CharFormat {
-  std::string font;       // empty: the document's font
-  double pointSize = 0;   // 0: the document's size
+  std::string font;      // empty: the document's font
+  double pointSize = 0;  // 0: the document's size
   bool bold = false;
   bool italic = false;
   bool underline = false;
@@ -116,9 +116,9 @@ struct NamedStyle {
 };
 
 struct Picture {
-  std::string type;   // "png", "jpg", "gif" or "bmp", as the bytes are
+  std::string type;  // "png", "jpg", "gif" or "bmp", as the bytes are
   std::string bytes;
-  long width = 0;     // shown size; 0: the picture's own
+  long width = 0;  // shown size; 0: the picture's own
   long height = 0;
   bool operator==(const Picture&) const = default;
 };

@@ -14,7 +14,17 @@ namespace kr::designer {
 
 namespace {
 
-enum class Destination { Text, Skip, FontTable, ColorTable, StyleSheet, Picture, FieldInstruction, ListDefinition, ListText };
+enum class Destination {
+  Text,
+  Skip,
+  FontTable,
+  ColorTable,
+  StyleSheet,
+  Picture,
+  FieldInstruction,
+  ListDefinition,
+  ListText
+};
 
 struct Borders {
   bool left = false, right = false, top = false, bottom = false, bar = false, between = false, doubleLines = false;
@@ -31,7 +41,7 @@ struct State {
   int ucSkip = 1;
   int field = 0;
   std::string target;
-  int fontNumber = -1;   // font table / style sheet entry being read
+  int fontNumber = -1;  // font table / style sheet entry being read
   int styleNumber = 0;
   bool characterStyle = false;
   ListStyle listStyle = ListStyle::None;
@@ -47,14 +57,29 @@ struct PictureData {
 constexpr std::size_t kMaxPictureBytes = 16u << 20;
 
 const std::set<std::string, std::less<>>& skippedDestinations() {
-  static const std::set<std::string, std::less<>> names{
-      "info",        "header",       "headerl",     "headerr",   "headerf",   "footer",      "footerl",
-      "footerr",     "footerf",      "footnote",    "annotation", "atnid",    "atnauthor",   "pntext",
-      "listtable",   "listoverridetable", "revtbl", "rsidtbl",   "generator", "xmlnstbl",    "themedata",
-      "colorschememapping", "latentstyles", "datastore", "nonshppict", "object", "filetbl", "mmathPr",
-      "pgdsctbl",    "template",     "userprops",   "docvar",    "bkmkstart", "bkmkend",     "txe",
-      "falt",        "panose",       "xe",          "tc",        "objdata", "ftnsep",
-      "ftnsepc",     "aftnsep",      "aftnsepc",    "private"};
+  static const std::set<std::string, std::less<>> names{"info",         "header",
+                                                        "headerl",      "headerr",
+                                                        "headerf",      "footer",
+                                                        "footerl",      "footerr",
+                                                        "footerf",      "footnote",
+                                                        "annotation",   "atnid",
+                                                        "atnauthor",    "pntext",
+                                                        "listtable",    "listoverridetable",
+                                                        "revtbl",       "rsidtbl",
+                                                        "generator",    "xmlnstbl",
+                                                        "themedata",    "colorschememapping",
+                                                        "latentstyles", "datastore",
+                                                        "nonshppict",   "object",
+                                                        "filetbl",      "mmathPr",
+                                                        "pgdsctbl",     "template",
+                                                        "userprops",    "docvar",
+                                                        "bkmkstart",    "bkmkend",
+                                                        "txe",          "falt",
+                                                        "panose",       "xe",
+                                                        "tc",           "objdata",
+                                                        "ftnsep",       "ftnsepc",
+                                                        "aftnsep",      "aftnsepc",
+                                                        "private"};
   return names;
 }
 
@@ -186,26 +211,15 @@ class Reader {
         if (high >= 0 && low >= 0) text(static_cast<unsigned char>(high * 16 + low));
         return;
       }
-      case '*':
-        ignorable_ = true;
-        return;
-      case '~':
-        unicode(0xA0);
-        return;
-      case '_':
-        text('-');
-        return;
+      case '*': ignorable_ = true; return;
+      case '~': unicode(0xA0); return;
+      case '_': text('-'); return;
       case '\\':
       case '{':
-      case '}':
-        text(static_cast<unsigned char>(c));
-        return;
+      case '}': text(static_cast<unsigned char>(c)); return;
       case '\n':
-      case '\r':
-        endParagraph(true);
-        return;
-      default:
-        return;
+      case '\r': endParagraph(true); return;
+      default: return;
     }
   }
 
@@ -292,7 +306,7 @@ class Reader {
 
   void listWord(std::string_view word) {
     static const std::map<std::string_view, ListStyle> styles{
-        {"pnlvlblt", ListStyle::Bullet},    {"pndec", ListStyle::Decimal},      {"pnucltr", ListStyle::UpperAlpha},
+        {"pnlvlblt", ListStyle::Bullet},    {"pndec", ListStyle::Decimal},     {"pnucltr", ListStyle::UpperAlpha},
         {"pnlcltr", ListStyle::LowerAlpha}, {"pnucrm", ListStyle::UpperRoman}, {"pnlcrm", ListStyle::LowerRoman}};
     if (const auto found = styles.find(word); found != styles.end()) state().listStyle = found->second;
   }
@@ -346,8 +360,10 @@ class Reader {
       s.borderSide = 0;
       s.inTable = false;
     } else if (word == "ql" || word == "qc" || word == "qr" || word == "qj") {
-      p.alignment = word == "qc" ? Alignment::Center : word == "qr" ? Alignment::Right
-                  : word == "qj" ? Alignment::Justify : Alignment::Left;
+      p.alignment = word == "qc"   ? Alignment::Center
+                    : word == "qr" ? Alignment::Right
+                    : word == "qj" ? Alignment::Justify
+                                   : Alignment::Left;
     } else if (word == "li") {
       p.leftIndent = parameter;
     } else if (word == "ri") {
@@ -378,8 +394,12 @@ class Reader {
                word == "brdrbtw") {
       s.borderSide = word == "brdrbar" ? 'x' : word == "brdrbtw" ? 'c' : word[4];
       Borders& b = s.borders;
-      (s.borderSide == 'l' ? b.left : s.borderSide == 'r' ? b.right : s.borderSide == 't' ? b.top
-       : s.borderSide == 'b' ? b.bottom : s.borderSide == 'x' ? b.bar : b.between) = true;
+      (s.borderSide == 'l'   ? b.left
+       : s.borderSide == 'r' ? b.right
+       : s.borderSide == 't' ? b.top
+       : s.borderSide == 'b' ? b.bottom
+       : s.borderSide == 'x' ? b.bar
+                             : b.between) = true;
     } else if (word.substr(0, 6) == "clbrdr") {
       s.borderSide = 'C';  // cell borders are not kept
     } else if (word.substr(0, 6) == "trbrdr") {
@@ -388,8 +408,10 @@ class Reader {
     } else if (word == "brdrdb") {
       if (paragraphBorder(s)) s.borders.doubleLines = true;
     } else if (word == "brdrw") {
-      if (s.borderSide == 'T') rowBorder_ = static_cast<int>(std::clamp((parameter + 10) / 20, 1L, 12L));
-      else if (paragraphBorder(s)) s.borders.width = std::clamp(parameter, 0L, 255L);
+      if (s.borderSide == 'T')
+        rowBorder_ = static_cast<int>(std::clamp((parameter + 10) / 20, 1L, 12L));
+      else if (paragraphBorder(s))
+        s.borders.width = std::clamp(parameter, 0L, 255L);
     } else if (word == "brsp") {
       if (paragraphBorder(s)) s.borders.distance = std::clamp(parameter, 0L, 1440L);
     } else {
@@ -404,8 +426,12 @@ class Reader {
         word == "margb") {
       if (parameter <= 0) return;
       PageSetup& page = document_.page;
-      (word == "paperw" ? page.width : word == "paperh" ? page.height : word == "margl" ? page.left
-       : word == "margr" ? page.right : word == "margt" ? page.top : page.bottom) = parameter;
+      (word == "paperw"   ? page.width
+       : word == "paperh" ? page.height
+       : word == "margl"  ? page.left
+       : word == "margr"  ? page.right
+       : word == "margt"  ? page.top
+                          : page.bottom) = parameter;
       hasPage_ = true;
     } else if (word == "deff") {
       defaultFont_ = static_cast<int>(parameter);
@@ -449,15 +475,21 @@ class Reader {
   }
 
   void pictureWord(std::string_view word, long parameter) {
-    if (word == "pngblip") picture_.type = "png";
-    else if (word == "jpegblip") picture_.type = "jpg";
-    else if (word == "picwgoal") picture_.goalWidth = parameter;
-    else if (word == "pichgoal") picture_.goalHeight = parameter;
-    else if (word == "picscalex") picture_.scaleX = parameter;
-    else if (word == "picscaley") picture_.scaleY = parameter;
+    if (word == "pngblip")
+      picture_.type = "png";
+    else if (word == "jpegblip")
+      picture_.type = "jpg";
+    else if (word == "picwgoal")
+      picture_.goalWidth = parameter;
+    else if (word == "pichgoal")
+      picture_.goalHeight = parameter;
+    else if (word == "picscalex")
+      picture_.scaleX = parameter;
+    else if (word == "picscaley")
+      picture_.scaleY = parameter;
     else if (word == "bin") {
-      const std::size_t length = std::min<std::size_t>(static_cast<std::size_t>(std::max(0L, parameter)),
-                                                       in_.size() - pos_);
+      const std::size_t length =
+          std::min<std::size_t>(static_cast<std::size_t>(std::max(0L, parameter)), in_.size() - pos_);
       if (picture_.bytes.size() + length <= kMaxPictureBytes) picture_.bytes.append(in_.substr(pos_, length));
       pos_ += length;
     }
@@ -502,11 +534,8 @@ class Reader {
     State& s = state();
     switch (s.destination) {
       case Destination::Skip:
-      case Destination::ListDefinition:
-        return;
-      case Destination::Picture:
-        pictureNibble(c);
-        return;
+      case Destination::ListDefinition: return;
+      case Destination::Picture: pictureNibble(c); return;
       case Destination::FontTable:
         if (c == ';') {
           if (s.fontNumber >= 0) fonts_[s.fontNumber] = platform::Cp1252ToUtf8(name_);
@@ -534,15 +563,9 @@ class Reader {
           colour_.reset();
         }
         return;
-      case Destination::FieldInstruction:
-        fieldInstruction_ += static_cast<char>(c);
-        return;
-      case Destination::ListText:
-        listText_ += static_cast<char>(c);
-        return;
-      case Destination::Text:
-        appendText(platform::Cp1252ToUtf8(std::string(1, static_cast<char>(c))));
-        return;
+      case Destination::FieldInstruction: fieldInstruction_ += static_cast<char>(c); return;
+      case Destination::ListText: listText_ += static_cast<char>(c); return;
+      case Destination::Text: appendText(platform::Cp1252ToUtf8(std::string(1, static_cast<char>(c)))); return;
     }
   }
 

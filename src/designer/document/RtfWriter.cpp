@@ -35,8 +35,8 @@ class Writer {
     }
     const PageSetup& page = document_.page;
     out_ += "\\paperw" + std::to_string(page.width) + "\\paperh" + std::to_string(page.height) + "\\margl" +
-            std::to_string(page.left) + "\\margr" + std::to_string(page.right) + "\\margt" +
-            std::to_string(page.top) + "\\margb" + std::to_string(page.bottom) + "\n";
+            std::to_string(page.left) + "\\margr" + std::to_string(page.right) + "\\margt" + std::to_string(page.top) +
+            "\\margb" + std::to_string(page.bottom) + "\n";
     for (const Block& block : document_.blocks) {
       if (const auto* paragraph = std::get_if<Paragraph>(&block)) {
         writeParagraph(*paragraph, false);
@@ -127,8 +127,8 @@ class Writer {
     const std::string line = std::string(choice.doubleLines ? "\\brdrdb" : "\\brdrs") + "\\brdrw" +
                              std::to_string(frame.lineWidth) + "\\brsp" + std::to_string(frame.distance);
     std::string words;
-    const std::pair<bool, const char*> sides[] = {{choice.top, "\\brdrt"},     {choice.bottom, "\\brdrb"},
-                                                  {choice.left, "\\brdrl"},    {choice.right, "\\brdrr"},
+    const std::pair<bool, const char*> sides[] = {{choice.top, "\\brdrt"},        {choice.bottom, "\\brdrb"},
+                                                  {choice.left, "\\brdrl"},       {choice.right, "\\brdrr"},
                                                   {choice.tabLines, "\\brdrbar"}, {choice.connected, "\\brdrbtw"}};
     for (const auto& [chosen, word] : sides)
       if (chosen) words += word + line;
@@ -138,8 +138,10 @@ class Writer {
   std::string paragraphWords(const ParagraphFormat& format) const {
     static const char* const kAlign[] = {"\\ql", "\\qc", "\\qr", "\\qj"};
     std::string words = kAlign[static_cast<int>(format.alignment)];
-    const std::pair<long, const char*> lengths[] = {{format.leftIndent, "\\li"},  {format.rightIndent, "\\ri"},
-                                                    {format.firstIndent, "\\fi"}, {format.spaceBefore, "\\sb"},
+    const std::pair<long, const char*> lengths[] = {{format.leftIndent, "\\li"},
+                                                    {format.rightIndent, "\\ri"},
+                                                    {format.firstIndent, "\\fi"},
+                                                    {format.spaceBefore, "\\sb"},
                                                     {format.spaceAfter, "\\sa"}};
     for (const auto& [value, word] : lengths)
       if (value) words += word + std::to_string(value);
@@ -159,7 +161,8 @@ class Writer {
   static std::string listWords(ListStyle list) {
     static const char* const kLevels[] = {"", "\\pndec", "\\pnucltr", "\\pnlcltr", "\\pnucrm", "\\pnlcrm"};
     if (list == ListStyle::Bullet) return "{\\*\\pn\\pnlvlblt\\pnindent360{\\pntxtb\\'b7}}";
-    return std::string("{\\*\\pn\\pnlvlbody") + kLevels[static_cast<int>(list)] + "\\pnstart1\\pnindent360{\\pntxta .}}";
+    return std::string("{\\*\\pn\\pnlvlbody") + kLevels[static_cast<int>(list)] +
+           "\\pnstart1\\pnindent360{\\pntxta .}}";
   }
 
   void writePicture(const Picture& picture) {

@@ -60,7 +60,8 @@ std::string failure(const char* what, const ProgramRun& run) {
 fs::path findProgram(const std::string& program) {
   if (program.empty()) return {};
   std::error_code error;
-  if (program.find('/') != std::string::npos) return ::access(program.c_str(), X_OK) == 0 ? fs::path(program) : fs::path();
+  if (program.find('/') != std::string::npos)
+    return ::access(program.c_str(), X_OK) == 0 ? fs::path(program) : fs::path();
   const char* path = std::getenv("PATH");
   std::stringstream folders(path ? path : "/usr/bin:/bin");
   for (std::string folder; std::getline(folders, folder, ':');) {
@@ -110,8 +111,9 @@ bool rtfToWord(const std::string& rtf, const fs::path& target, const WordConvert
     return false;
   }
   const std::string profile = "-env:UserInstallation=file://" + (work.path() / "profile").string();
-  const ProgramRun run = platform::runProgram(program, {profile, "--headless", "--convert-to", "doc", "--outdir", "out", "document.rtf"},
-                                    work.path(), {}, {converters.timeout});
+  const ProgramRun run =
+      platform::runProgram(program, {profile, "--headless", "--convert-to", "doc", "--outdir", "out", "document.rtf"},
+                           work.path(), {}, {converters.timeout});
   if (run.result == ProgramResult::NotFound) {
     error = kExportMissing;
     return false;

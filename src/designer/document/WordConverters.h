@@ -14,7 +14,7 @@
 namespace kr::designer {
 
 struct WordConverters {
-  std::string importProgram = "wvRTF";   // <program> <file.doc>, RTF on standard output
+  std::string importProgram = "wvRTF";    // <program> <file.doc>, RTF on standard output
   std::string exportProgram = "soffice";  // LibreOffice's --convert-to
   std::chrono::milliseconds timeout{60000};
 };

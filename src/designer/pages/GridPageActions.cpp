@@ -98,8 +98,7 @@ void GridPageActions::ListPageAction(int action, std::string_view pageId, long m
       break;
     case 2:
       listPageItem_ = menuItem;
-      built(buildListPage(siteFoldersOfDataFolder(site_.DataPath()), pageId, grid_,
-                          listLinks(site_.menu(), menuItem)));
+      built(buildListPage(siteFoldersOfDataFolder(site_.DataPath()), pageId, grid_, listLinks(site_.menu(), menuItem)));
       break;
     default: break;
   }

@@ -40,7 +40,7 @@ bool loadPageGrid(platform::GridModel& grid, const fs::path& dataFolder, std::st
   const fs::path aside = shared::keepDamagedAside(file);
   if (!aside.empty())
     notice("The page file " + file.string() + " cannot be read (" + result.message + "). It is kept as " +
-           aside.string() + " and the page starts new.",
+               aside.string() + " and the page starts new.",
            "Damaged file");
   return false;
 }

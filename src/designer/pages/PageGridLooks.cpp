@@ -123,9 +123,7 @@ void boxedTextRow(GridModel& grid, long row, long col1, long col2, const char* n
   span(grid, row, col1, col2);
 }
 
-bool sectionFilled(const GridModel& grid, long row) {
-  return !platform::Trim(grid.Text(kListLinkCol, row)).empty();
-}
+bool sectionFilled(const GridModel& grid, long row) { return !platform::Trim(grid.Text(kListLinkCol, row)).empty(); }
 
 }  // namespace
 

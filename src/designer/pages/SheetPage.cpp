@@ -79,10 +79,14 @@ void placePictures(const SiteFolders& folders, std::string_view pageId) {
 std::string textBodyHtml(std::string_view text) {
   std::string out = "<PRE><font style=\"font-size: 10pt\">";
   for (char c : text) {
-    if (c == '&') out += "&amp;";
-    else if (c == '<') out += "&lt;";
-    else if (c == '>') out += "&gt;";
-    else out += c;
+    if (c == '&')
+      out += "&amp;";
+    else if (c == '<')
+      out += "&lt;";
+    else if (c == '>')
+      out += "&gt;";
+    else
+      out += c;
   }
   return out + "</FONT></PRE>";
 }
@@ -109,7 +113,8 @@ SheetPageBuild buildSheetPage(const SiteFolders& folders, std::string_view pageI
   }
   if (failed(parts.append(".ssf", true, page))) return result;
 
-  if (body != SheetBody::GridWithoutStyleSheet) page = std::string(kStyleSheetImport) + services::LinkEmailAddresses(page);
+  if (body != SheetBody::GridWithoutStyleSheet)
+    page = std::string(kStyleSheetImport) + services::LinkEmailAddresses(page);
   if (body == SheetBody::Grid) page = services::SqueezeSpaces(page);
   const fs::path built = folders.website / (std::string(pageId) + ".htm");
   result.written = platform::writeFileAtomically(built, declaringCharset(std::move(page)));
@@ -118,7 +123,8 @@ SheetPageBuild buildSheetPage(const SiteFolders& folders, std::string_view pageI
 }
 
 bool buildSheetPageOfRecord(WebSiteXML& site, std::string_view pageId, SheetBody body, const services::PartShow& show) {
-  const SheetPageBuild result = buildSheetPage(siteFoldersOfDataFolder(site.DataPath()), pageId, body, site.PageName(), show);
+  const SheetPageBuild result =
+      buildSheetPage(siteFoldersOfDataFolder(site.DataPath()), pageId, body, site.PageName(), show);
   if (result.written) site.SetPageUploadNeeded(false);
   return result.bodyBuilt;
 }

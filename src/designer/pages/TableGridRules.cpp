@@ -22,7 +22,8 @@ constexpr long kMinDataColWidth = 250;
 
 bool headingStartsWith(const GridModel& grid, long row, std::string_view start) {
   const std::string& heading = grid.Text(0, row);
-  return heading.size() >= start.size() && platform::EqualsText(std::string_view(heading).substr(0, start.size()), start);
+  return heading.size() >= start.size() &&
+         platform::EqualsText(std::string_view(heading).substr(0, start.size()), start);
 }
 
 bool isItemRow(const GridModel& grid, long row) { return headingStartsWith(grid, row, "TABLE"); }
@@ -145,8 +146,9 @@ TableEdit deleteTableRow(GridModel& grid) {
 
 bool checkHyperlinkRow(const GridModel& grid, long row) {
   if (headingStartsWith(grid, row, "Table Item")) return true;
-  notice("Click in a 'Table Item' cell. Then select this option to insert a link.\r\n\r\n"
-         "Hyperlinks can only be inserted into 'Table Item' cells.");
+  notice(
+      "Click in a 'Table Item' cell. Then select this option to insert a link.\r\n\r\n"
+      "Hyperlinks can only be inserted into 'Table Item' cells.");
   return false;
 }
 

@@ -75,8 +75,7 @@ bool SiteBuilder::BuildSite(BuildMode mode, bool allPages) {
   const fs::path indexFile = folders.website / "index.html";
   std::string index = frameFromTemplate(folders, "index.wtp", indexFile);
   if (!remembered.empty()) host_.showPage(remembered, 0, true);
-  const std::string framePage =
-      mode == BuildMode::Publish || remembered.empty() ? homePage_ : remembered + ".htm";
+  const std::string framePage = mode == BuildMode::Publish || remembered.empty() ? homePage_ : remembered + ".htm";
   replaceFirst(index, "<framepage>", escapedCellText(framePage));
   platform::writeFileAtomically(indexFile, declaringCharset(index));
 

@@ -5,7 +5,6 @@
 
 #include "platform/runtime/BasicText.h"
 
-
 namespace kr::designer {
 
 namespace {

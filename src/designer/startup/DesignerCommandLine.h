@@ -13,10 +13,10 @@
 namespace kr::designer {
 
 struct DesignerCommandLine {
-  std::string ActiveProgram;   // field 0: the calling product's code
-  long CustomerIDNum = 0;      // field 1 without one leading "A"; 0 when empty or no number
-  std::string KeyBoardMacro;   // field 2: keystrokes for the window once it is up
-  std::string line;            // the whole line as given
+  std::string ActiveProgram;  // field 0: the calling product's code
+  long CustomerIDNum = 0;     // field 1 without one leading "A"; 0 when empty or no number
+  std::string KeyBoardMacro;  // field 2: keystrokes for the window once it is up
+  std::string line;           // the whole line as given
   bool operator==(const DesignerCommandLine&) const = default;
 };
 

@@ -23,8 +23,7 @@ std::vector<fs::path> regularFiles(const fs::path& folder, Keep keep) {
   std::error_code error;
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
     std::error_code typeError;
-    if (it->is_regular_file(typeError) && keep(it->path().filename().string()))
-      found.push_back(it->path());
+    if (it->is_regular_file(typeError) && keep(it->path().filename().string())) found.push_back(it->path());
   }
   return found;
 }

@@ -21,9 +21,7 @@ namespace {
 
 constexpr std::string_view kMenuPath = "*/menu";
 
-std::string childPath(const std::string& path, long index) {
-  return path + "/page[" + std::to_string(index) + "]";
-}
+std::string childPath(const std::string& path, long index) { return path + "/page[" + std::to_string(index) + "]"; }
 
 }  // namespace
 

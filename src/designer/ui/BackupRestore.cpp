@@ -30,7 +30,6 @@ void information(const std::string& text, const std::string& title = "Notice") {
   platform::showMessage(text, title, platform::MessageButtons::Ok, platform::MessageIcon::Information);
 }
 
-
 }  // namespace
 
 BackupRestore::BackupRestore(const fs::path& programFolder, const fs::path& websiteFolder, QWidget* parent)
@@ -40,13 +39,15 @@ BackupRestore::BackupRestore(const fs::path& programFolder, const fs::path& webs
   resize(twipsToPixels(7260), twipsToPixels(4500));
   auto* layout = new QVBoxLayout(this);
   const std::string archive = backupArchiveName(kBackupTag);
-  auto* text = new QLabel(QString::fromStdString(
-      "This utility backs up the data files which reside in the " + websiteFolder.string() + " directory.  " +
-      "If ever need to restore a backup, use the RESTORE option.  It is highly recommended that you rotate your "
-      "backups over several disk, just in case a backup disk were to be damaged.\n\n"
-      "Note: The backup uses standard zip compression to compress (zip) all files into one file called '" +
-      archive + "'.  If you experience any problems making a backup, it is usually because the disk being backed "
-      "up TO is damaged.  In rare cases you may have to restart (reboot) your computer and try the backup again."),
+  auto* text = new QLabel(
+      QString::fromStdString(
+          "This utility backs up the data files which reside in the " + websiteFolder.string() + " directory.  " +
+          "If ever need to restore a backup, use the RESTORE option.  It is highly recommended that you rotate your "
+          "backups over several disk, just in case a backup disk were to be damaged.\n\n"
+          "Note: The backup uses standard zip compression to compress (zip) all files into one file called '" +
+          archive +
+          "'.  If you experience any problems making a backup, it is usually because the disk being backed "
+          "up TO is damaged.  In rare cases you may have to restart (reboot) your computer and try the backup again."),
       this);
   text->setWordWrap(true);
   driveA_ = new QPushButton("Backup to the A drive", this);
@@ -102,9 +103,9 @@ void BackupRestore::backupToFolder() {
   status_->setText("Backup started");
   setWindowTitle("Backup");
   setRunning(true);
-  const WebBackupResult result = backupWebsite({programFolder_, websiteFolder_, archive, std::string(kBackupTag),
-                                                QDate::currentDate().month(),
-                                                QDate::currentDate().toString("MM/dd/yyyy").toStdString()});
+  const WebBackupResult result =
+      backupWebsite({programFolder_, websiteFolder_, archive, std::string(kBackupTag), QDate::currentDate().month(),
+                     QDate::currentDate().toString("MM/dd/yyyy").toStdString()});
   setRunning(false);
   using Outcome = WebBackupResult::Outcome;
   switch (result.outcome) {
@@ -113,9 +114,7 @@ void BackupRestore::backupToFolder() {
       information("Backup Complete.", "Finished");
       accept();
       return;
-    case Outcome::NoFiles:
-      status_->setText({});
-      return information("No files found to backup");
+    case Outcome::NoFiles: status_->setText({}); return information("No files found to backup");
     case Outcome::FileInUse:
       platform::showMessage("The following file: " + result.busyFile.string() +
                                 " is opened by another program and a backup cannot be made.\r\n\r\n"
@@ -133,9 +132,7 @@ void BackupRestore::backupToFolder() {
       platform::showMessage("Unable to create the temporary backup file.", "Notice", platform::MessageButtons::Ok,
                             platform::MessageIcon::Critical);
       return;
-    case Outcome::ZipFailed:
-      status_->setText({});
-      return showNotice(backupNoticeFor(result.zipResult, "adding"));
+    case Outcome::ZipFailed: status_->setText({}); return showNotice(backupNoticeFor(result.zipResult, "adding"));
   }
 }
 

@@ -37,7 +37,8 @@ void ConvertOldData::convert() {
       QApplication::processEvents();
     };
   };
-  converted_ = convertOldSite(dataFolder_, {show("Converting the old page headers..."), show("Converting the old menu...")});
+  converted_ =
+      convertOldSite(dataFolder_, {show("Converting the old page headers..."), show("Converting the old menu...")});
   accept();
 }
 

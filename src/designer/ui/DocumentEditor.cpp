@@ -40,7 +40,7 @@ struct ToolButton {
   const char* tip;
   int picture;
 };
-constexpr ToolButton kToolButtons[] = {{"New", 1},  {"Open", 2}, {"Save", 3},  {"Print", 4}, {"Cut", 5},
+constexpr ToolButton kToolButtons[] = {{"New", 1},  {"Open", 2},  {"Save", 3}, {"Print", 4}, {"Cut", 5},
                                        {"Copy", 6}, {"Paste", 7}, {"Undo", 0}, {"Redo", -1}};
 
 constexpr long kTitleHeight = 285, kToolTop = 285, kToolHeight = 390, kBarTop = 675, kBarHeight = 390;
@@ -157,8 +157,8 @@ void DocumentEditor::buildButtonBar() {
     const char* name;
     int picture;
   };
-  const BarButton barButtons[] = {{"Bold", 8},       {"Italic", 9},       {"Underline", 10},
-                                  {"Align Left", 11}, {"Center", 12},      {"Align Right", 13}};
+  const BarButton barButtons[] = {{"Bold", 8},        {"Italic", 9},  {"Underline", 10},
+                                  {"Align Left", 11}, {"Center", 12}, {"Align Right", 13}};
   for (const BarButton& spec : barButtons) {
     auto* button = new QToolButton(TXButtonBar1);
     button->setToolTip(spec.name);
@@ -243,9 +243,13 @@ void DocumentEditor::buildMenus() {
     return popupMenu;
   };
   std::initializer_list<std::pair<DocItem, const char*>> textItems = {
-      {DocItem::Cut, "Cu&t"},           {DocItem::Copy, "&Copy"},           {DocItem::Paste, "&Paste"},
-      {DocItem::Hyperlink, "&Hyperlink   (CTRL+K)"}, {DocItem::Character, "C&haracter..."},
-      {DocItem::Paragraph, "Pa&ragraph..."}, {DocItem::InsertTable, "&Insert Table..."},
+      {DocItem::Cut, "Cu&t"},
+      {DocItem::Copy, "&Copy"},
+      {DocItem::Paste, "&Paste"},
+      {DocItem::Hyperlink, "&Hyperlink   (CTRL+K)"},
+      {DocItem::Character, "C&haracter..."},
+      {DocItem::Paragraph, "Pa&ragraph..."},
+      {DocItem::InsertTable, "&Insert Table..."},
       {DocItem::TableProperties, "T&able Properties..."}};
   textPopup_ = popup(textItems);
   objectPopup_ = new QMenu(this);
@@ -291,10 +295,10 @@ void DocumentEditor::refreshMenus() {
       {DocItem::ImportText, !damaged_},
   };
   for (const auto& [item, on] : enabled) actions_.at(item)->setEnabled(on);
-  for (const DocItem item : {DocItem::Picture, DocItem::TextFile, DocItem::Hyperlink, DocItem::Character,
-                             DocItem::Paragraph, DocItem::Tabs, DocItem::Styles, DocItem::Bullets,
-                             DocItem::ParagraphFrames, DocItem::TextColor, DocItem::BackgroundColor, DocItem::PageSetup,
-                             DocItem::Replace, DocItem::PageBreak})
+  for (const DocItem item :
+       {DocItem::Picture, DocItem::TextFile, DocItem::Hyperlink, DocItem::Character, DocItem::Paragraph, DocItem::Tabs,
+        DocItem::Styles, DocItem::Bullets, DocItem::ParagraphFrames, DocItem::TextColor, DocItem::BackgroundColor,
+        DocItem::PageSetup, DocItem::Replace, DocItem::PageBreak})
     actions_.at(item)->setEnabled(editable);
   const int undoCode = document->isUndoAvailable() ? std::max<int>(kInsertText, undoKinds_.nextUndo()) : kNothing;
   const int redoCode = document->isRedoAvailable() ? std::max<int>(kRedoInsertText, undoKinds_.nextRedo()) : kNothing;
@@ -325,7 +329,8 @@ void DocumentEditor::layoutControls() {
   const int shift = pageEditor_ ? twipsToPixels(kPageModeShift) : 0;
   ToolRow->setGeometry(-shift, twipsToPixels(kToolTop), width + shift, twipsToPixels(kToolHeight));
   TXButtonBar1->setGeometry(0, twipsToPixels(kBarTop), width, twipsToPixels(kBarHeight));
-  TXRuler1->setGeometry(0, twipsToPixels(kRulerTop), std::max(0, width - twipsToPixels(175)), twipsToPixels(kRulerHeight));
+  TXRuler1->setGeometry(0, twipsToPixels(kRulerTop), std::max(0, width - twipsToPixels(175)),
+                        twipsToPixels(kRulerHeight));
   const int textTop = twipsToPixels(kTextTop);
   const int statusHeight = twipsToPixels(kStatusHeight);
   TXTextControl1->setGeometry(0, textTop, std::max(0, width - twipsToPixels(100)),
@@ -350,7 +355,8 @@ void DocumentEditor::wireDocument() {
   connect(document, &QTextDocument::undoCommandAdded, this, [this] {
     const int count = TXTextControl1->document()->characterCount();
     int kind = pendingKind_;
-    if (!kind) kind = count > lastCharacterCount_ ? kInsertText : count < lastCharacterCount_ ? kDeleteText : kFormatText;
+    if (!kind)
+      kind = count > lastCharacterCount_ ? kInsertText : count < lastCharacterCount_ ? kDeleteText : kFormatText;
     lastCharacterCount_ = count;
     undoKinds_.pushed(kind);
   });
@@ -407,7 +413,8 @@ void DocumentEditor::refreshButtons() {
   toolButton("Undo")->setEnabled(canUndo);
   toolButton("Redo")->setEnabled(canRedo);
   const std::string undoTip = canUndo ? undoCaption(std::max<int>(kInsertText, undoKinds_.nextUndo())) : "Can't Undo";
-  const std::string redoTip = canRedo ? redoCaption(std::max<int>(kRedoInsertText, undoKinds_.nextRedo())) : "Can't Redo";
+  const std::string redoTip =
+      canRedo ? redoCaption(std::max<int>(kRedoInsertText, undoKinds_.nextRedo())) : "Can't Redo";
   toolButton("Undo")->setToolTip(qs(undoTip));
   toolButton("Redo")->setToolTip(qs(redoTip));
   const bool selection = TXTextControl1->textCursor().hasSelection();
@@ -430,8 +437,8 @@ void DocumentEditor::refreshBar() {
   barButtons_["Align Right"]->setChecked(alignment & Qt::AlignRight);
   const QFont font = format.font();
   FontBox->setCurrentFont(font);
-  SizeBox->setCurrentText(QString::number(format.hasProperty(QTextFormat::FontPointSize) ? format.fontPointSize()
-                                                                                         : font.pointSizeF()));
+  SizeBox->setCurrentText(
+      QString::number(format.hasProperty(QTextFormat::FontPointSize) ? format.fontPointSize() : font.pointSizeF()));
   const QTextBlockFormat block = cursor.blockFormat();
   TXRuler1->show((page_.width - page_.left - page_.right) / kTwipsPerPixel, block.leftMargin(), block.rightMargin(),
                  block.textIndent(), TXTextControl1->document()->documentMargin() + TXTextControl1->frameWidth());
@@ -525,8 +532,10 @@ void DocumentEditor::runItem(DocItem item) {
     case DocItem::Paste: TXTextControl1->paste(); break;
     case DocItem::Delete: {
       QTextCursor cursor = TXTextControl1->textCursor();
-      if (cursor.hasSelection()) cursor.removeSelectedText();
-      else cursor.deleteChar();
+      if (cursor.hasSelection())
+        cursor.removeSelectedText();
+      else
+        cursor.deleteChar();
       break;
     }
     case DocItem::SelectAll: TXTextControl1->selectAll(); break;
@@ -539,7 +548,8 @@ void DocumentEditor::runItem(DocItem item) {
     case DocItem::ControlCharacters: {
       QTextOption option = TXTextControl1->document()->defaultTextOption();
       const QTextOption::Flags marks = QTextOption::ShowTabsAndSpaces | QTextOption::ShowLineAndParagraphSeparators;
-      option.setFlags(option.flags() & QTextOption::ShowTabsAndSpaces ? option.flags() & ~marks : option.flags() | marks);
+      option.setFlags(option.flags() & QTextOption::ShowTabsAndSpaces ? option.flags() & ~marks
+                                                                      : option.flags() | marks);
       TXTextControl1->document()->setDefaultTextOption(option);
       break;
     }

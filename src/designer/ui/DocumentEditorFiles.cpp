@@ -71,7 +71,8 @@ void showError(const std::string& text) { platform::showMessage(text, "Notice");
 
 fs::path DocumentEditor::pageFile() const { return dataPath_ / (fileName_ + ".dcw"); }
 
-void DocumentEditor::LoadDocument(const fs::path& pdatapath, const std::string& pFileName, const std::string& PageName) {
+void DocumentEditor::LoadDocument(const fs::path& pdatapath, const std::string& pFileName,
+                                  const std::string& PageName) {
   dataPath_ = pdatapath;
   fileName_ = pFileName;
   damaged_ = false;
@@ -79,9 +80,7 @@ void DocumentEditor::LoadDocument(const fs::path& pdatapath, const std::string& 
   const fs::path file = pageFile();
   const DcwRead read = readDcw(file);
   switch (read.status) {
-    case DcwStatus::Ok:
-      setDocument(read.document);
-      break;
+    case DcwStatus::Ok: setDocument(read.document); break;
     case DcwStatus::Missing:  // a new page: nothing of the page shown before stays
       clearDocument();
       break;
@@ -103,7 +102,8 @@ void DocumentEditor::showDamaged(const fs::path& file, bool newer) {
   notice.title = "Damaged file";
   notice.icon = MessageIcon::Critical;
   notice.text = newer ? "This document was saved by a newer version of the designer and cannot be read here. "
-                        "It is kept as it is: " + file.string()
+                        "It is kept as it is: " +
+                            file.string()
                       : "This document has been damaged and cannot be read. It is kept as it is: " + file.string();
   platform::prompter().message(notice);
   if (newer) return;
@@ -131,15 +131,11 @@ void DocumentEditor::showDamaged(const fs::path& file, bool newer) {
 int DocumentEditor::SaveDocument(bool) {
   if (damaged_ || fileName_.empty()) return 0;
   switch (writeDcw(pageFile(), document())) {
-    case DcwWrite::Ok:
-      TXTextControl1->document()->setModified(false);
-      break;
+    case DcwWrite::Ok: TXTextControl1->document()->setModified(false); break;
     case DcwWrite::NewerKept:
       showError("The page file " + pageFile().string() + " is of a newer version and is kept as it is.");
       break;
-    case DcwWrite::Failed:
-      showError("The page file " + pageFile().string() + " could not be written.");
-      break;
+    case DcwWrite::Failed: showError("The page file " + pageFile().string() + " could not be written."); break;
   }
   return 0;
 }
@@ -159,9 +155,7 @@ bool DocumentEditor::SaveFile(const std::string& FileName) {
       ok = platform::writeFileAtomically(target, writeRtf(content));
       if (!ok) error = "Cannot write " + FileName + ".";
       break;
-    case DocumentFormat::Word:
-      ok = rtfToWord(writeRtf(content), target, converters_, error);
-      break;
+    case DocumentFormat::Word: ok = rtfToWord(writeRtf(content), target, converters_, error); break;
     case DocumentFormat::Html:
       ok = saveDocumentHtml(content, target.parent_path(), target.stem().string(), smallerEncoding, error);
       break;
@@ -169,8 +163,8 @@ bool DocumentEditor::SaveFile(const std::string& FileName) {
       QPrinter printer(QPrinter::HighResolution);
       printer.setOutputFormat(QPrinter::PdfFormat);
       printer.setOutputFileName(QString::fromStdString(FileName));
-      ok = printDocumentPages(DocumentPages(*TXTextControl1->document(), page_), printer, 1, 1 << 20, 1,
-                              title(), error);
+      ok =
+          printDocumentPages(DocumentPages(*TXTextControl1->document(), page_), printer, 1, 1 << 20, 1, title(), error);
       break;
     }
     case DocumentFormat::Xml:
@@ -238,12 +232,8 @@ bool DocumentEditor::importFile(const fs::path& file) {
     }
     case DocumentFormat::Xml:
     case DocumentFormat::Css:
-    case DocumentFormat::Pdf:
-      showError(kFormatRefused);
-      return false;
-    case DocumentFormat::PlainText:
-      loaded = documentOfText(textOfFile(*bytes));
-      break;
+    case DocumentFormat::Pdf: showError(kFormatRefused); return false;
+    case DocumentFormat::PlainText: loaded = documentOfText(textOfFile(*bytes)); break;
   }
   loaded.page = takePage ? pageSetupWithinLimits(loaded.page, page_) : page_;
   setDocument(loaded);
@@ -310,12 +300,15 @@ void DocumentEditor::insertPicture() {
   platform::FileDialogRequest request;
   request.title = "Insert Image";
   request.folder = dataPath_.string();
-  request.filter = std::string("PNG (*.png)|*.png|JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg|GIF (*.gif)|*.gif|Bitmap (*.bmp)|*.bmp|") +
-                   kPictureFilter;
+  request.filter =
+      std::string("PNG (*.png)|*.png|JPEG (*.jpg;*.jpeg)|*.jpg;*.jpeg|GIF (*.gif)|*.gif|Bitmap (*.bmp)|*.bmp|") +
+      kPictureFilter;
   const auto chosen = platform::prompter().chooseFile(request);
   if (!chosen) return;
   const fs::path source(*chosen);
-  const auto fail = [&](const std::string& why) { showError("Cannot Insert image: " + *chosen + ". Error " + why + "."); };
+  const auto fail = [&](const std::string& why) {
+    showError("Cannot Insert image: " + *chosen + ". Error " + why + ".");
+  };
   std::error_code error;
   const auto size = fs::file_size(source, error);
   if (error) return fail("the file cannot be read");
@@ -369,7 +362,6 @@ void DocumentEditor::insertTextFile() {
   }
   edit(kInsertText, [&] { TXTextControl1->textCursor().insertText(QString::fromStdString(textOfFile(*bytes))); });
 }
-
 
 bool DocumentEditor::SaveToHTML(const fs::path& pathname, const std::string& FileName) {
   if (damaged_) return false;

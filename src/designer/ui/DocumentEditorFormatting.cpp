@@ -26,20 +26,26 @@ void DocumentEditor::chooseColour(bool background) {
     QTextCursor probe(TXTextControl1->document());
     probe.setPosition(std::min(position, TXTextControl1->document()->characterCount() - 1));
     const QTextCharFormat format = probe.charFormat();
-    const QColor colour = background ? (format.background().style() == Qt::NoBrush ? QColor(Qt::white) : format.background().color())
-                                     : (format.foreground().style() == Qt::NoBrush ? QColor(Qt::black) : format.foreground().color());
+    const QColor colour =
+        background ? (format.background().style() == Qt::NoBrush ? QColor(Qt::white) : format.background().color())
+                   : (format.foreground().style() == Qt::NoBrush ? QColor(Qt::black) : format.foreground().color());
     if (current && *current != colour) mixed = true;
     current = colour;
   }
   const QColor start_colour = mixed || !current ? QColor(Qt::black) : *current;
-  const auto ole = [](const QColor& c) { return static_cast<std::uint32_t>(c.red() | c.green() << 8 | c.blue() << 16); };
+  const auto ole = [](const QColor& c) {
+    return static_cast<std::uint32_t>(c.red() | c.green() << 8 | c.blue() << 16);
+  };
   const auto chosen = platform::prompter().chooseColor(ole(start_colour));
   if (!chosen) return;
   if (!mixed && *chosen == ole(start_colour)) return;
-  const QColor colour(static_cast<int>(*chosen & 0xff), static_cast<int>(*chosen >> 8 & 0xff), static_cast<int>(*chosen >> 16 & 0xff));
+  const QColor colour(static_cast<int>(*chosen & 0xff), static_cast<int>(*chosen >> 8 & 0xff),
+                      static_cast<int>(*chosen >> 16 & 0xff));
   QTextCharFormat format;
-  if (background) format.setBackground(colour);
-  else format.setForeground(colour);
+  if (background)
+    format.setBackground(colour);
+  else
+    format.setForeground(colour);
   edit(kCharacterFormatting, [&] { TXTextControl1->mergeCurrentCharFormat(format); });
 }
 
@@ -86,9 +92,12 @@ void DocumentEditor::insertTable() {
 
 void DocumentEditor::applyList(DocItem item) {
   static const std::map<DocItem, QTextListFormat::Style> kStyles{
-      {DocItem::Numbers123, QTextListFormat::ListDecimal},     {DocItem::LettersUpper, QTextListFormat::ListUpperAlpha},
-      {DocItem::LettersLower, QTextListFormat::ListLowerAlpha}, {DocItem::RomanUpper, QTextListFormat::ListUpperRoman},
-      {DocItem::RomanLower, QTextListFormat::ListLowerRoman},  {DocItem::BulletList, QTextListFormat::ListDisc}};
+      {DocItem::Numbers123, QTextListFormat::ListDecimal},
+      {DocItem::LettersUpper, QTextListFormat::ListUpperAlpha},
+      {DocItem::LettersLower, QTextListFormat::ListLowerAlpha},
+      {DocItem::RomanUpper, QTextListFormat::ListUpperRoman},
+      {DocItem::RomanLower, QTextListFormat::ListLowerRoman},
+      {DocItem::BulletList, QTextListFormat::ListDisc}};
   edit(kBulletsAndNumbering, [&] {
     QTextCursor cursor = TXTextControl1->textCursor();
     if (QTextList* list = cursor.currentList()) {
@@ -122,17 +131,15 @@ void DocumentEditor::tableCommand(DocItem item) {
       edit(kDeleteTableRows, [&] { table->removeRows(first, count); });
       break;
     }
-    case DocItem::DeleteTable:
-      edit(kDeleteTableRows, [&] { table->removeRows(0, table->rows()); });
-      break;
+    case DocItem::DeleteTable: edit(kDeleteTableRows, [&] { table->removeRows(0, table->rows()); }); break;
     case DocItem::SelectTable:
     case DocItem::SelectRow:
     case DocItem::SelectCell: {
       QTextCursor selection(TXTextControl1->document());
       const bool whole = item == DocItem::SelectTable;
       const QTextTableCell from = item == DocItem::SelectCell ? cell : table->cellAt(whole ? 0 : row, 0);
-      const QTextTableCell to = item == DocItem::SelectCell ? cell
-                                : table->cellAt(whole ? table->rows() - 1 : row, table->columns() - 1);
+      const QTextTableCell to =
+          item == DocItem::SelectCell ? cell : table->cellAt(whole ? table->rows() - 1 : row, table->columns() - 1);
       selection.setPosition(from.firstPosition());
       selection.setPosition(to.lastPosition(), QTextCursor::KeepAnchor);
       TXTextControl1->setTextCursor(selection);
@@ -182,7 +189,9 @@ void DocumentEditor::splitTable(bool above) {
     QTextTable* second = after.insertTable(rows, columns, format);
     for (int row = 0; row < rows; ++row)
       for (int column = 0; column < columns; ++column)
-        second->cellAt(row, column).firstCursorPosition().insertFragment(cells[static_cast<std::size_t>(row * columns + column)]);
+        second->cellAt(row, column)
+            .firstCursorPosition()
+            .insertFragment(cells[static_cast<std::size_t>(row * columns + column)]);
   });
 }
 
@@ -245,7 +254,10 @@ void DocumentEditor::stylesDialog() {
   });
 }
 
-void DocumentEditor::findReplace(bool replace) { findReplaceDialog(this, *TXTextControl1, replace, [this] { pendingKind_ = kReplace; }, [this] { pendingKind_ = 0; }); }
+void DocumentEditor::findReplace(bool replace) {
+  findReplaceDialog(
+      this, *TXTextControl1, replace, [this] { pendingKind_ = kReplace; }, [this] { pendingKind_ = 0; });
+}
 
 void DocumentEditor::tableProperties() {
   QTextTable* table = TXTextControl1->textCursor().currentTable();

@@ -41,9 +41,8 @@ void paintParagraphFrames(QPainter& painter, const QTextDocument& document) {
     const double width = std::max(1.0, pixels(format.intProperty(kFrameWidthProperty)));
     const double distance = pixels(format.intProperty(kFrameDistanceProperty));
     const double out = distance + width / 2;
-    const QRectF box = layout->blockBoundingRect(block)
-                           .adjusted(format.leftMargin() - out, -out + format.topMargin(), -format.rightMargin() + out,
-                                     out - format.bottomMargin());
+    const QRectF box = layout->blockBoundingRect(block).adjusted(
+        format.leftMargin() - out, -out + format.topMargin(), -format.rightMargin() + out, out - format.bottomMargin());
     painter.save();
     painter.setPen(QPen(Qt::black, width));
     if (choice.left) drawLine(painter, box.topLeft(), box.bottomLeft(), choice.doubleLines, width, {-1, 0});
@@ -76,7 +75,8 @@ void paintTableGridLines(QPainter& painter, const QTextDocument& document) {
     }
     for (int column = 1; column < table->columns(); ++column) {
       const QRectF first = layout->blockBoundingRect(table->cellAt(0, column).firstCursorPosition().block());
-      painter.drawLine(QPointF(first.left() - padding, outline.top()), QPointF(first.left() - padding, outline.bottom()));
+      painter.drawLine(QPointF(first.left() - padding, outline.top()),
+                       QPointF(first.left() - padding, outline.bottom()));
     }
   }
   painter.restore();

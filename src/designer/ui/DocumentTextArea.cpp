@@ -36,7 +36,8 @@ void DocumentTextArea::keyPressEvent(QKeyEvent* event) {
     if (isReadOnly()) return;
     const QTextCharFormat current = textCursor().charFormat();
     QTextCharFormat change;
-    if (event->key() == Qt::Key_B) change.setFontWeight(current.fontWeight() >= QFont::Bold ? QFont::Normal : QFont::Bold);
+    if (event->key() == Qt::Key_B)
+      change.setFontWeight(current.fontWeight() >= QFont::Bold ? QFont::Normal : QFont::Bold);
     if (event->key() == Qt::Key_I) change.setFontItalic(!current.fontItalic());
     if (event->key() == Qt::Key_U) change.setFontUnderline(!current.fontUnderline());
     mergeCurrentCharFormat(change);

@@ -71,7 +71,10 @@ std::optional<QTextBlockFormat> paragraphFormatDialog(QWidget* parent, const QTe
   auto* alignment = new QComboBox(&dialog);
   alignment->addItems({"Left", "Centered", "Right", "Justified"});
   const Qt::Alignment align = current.alignment();
-  alignment->setCurrentIndex(align & Qt::AlignHCenter ? 1 : align & Qt::AlignRight ? 2 : align & Qt::AlignJustify ? 3 : 0);
+  alignment->setCurrentIndex(align & Qt::AlignHCenter   ? 1
+                             : align & Qt::AlignRight   ? 2
+                             : align & Qt::AlignJustify ? 3
+                                                        : 0);
   auto* left = inches(&dialog, current.leftMargin());
   auto* right = inches(&dialog, current.rightMargin());
   auto* first = inches(&dialog, current.textIndent());
@@ -121,8 +124,8 @@ std::optional<QList<QTextOption::Tab>> tabPositionsDialog(QWidget* parent, const
 }
 
 std::optional<std::pair<QTextBlockFormat, QTextCharFormat>> namedStylesDialog(QWidget* parent,
-                                                                               std::vector<NamedStyle>& styles,
-                                                                               const QTextCursor& cursor) {
+                                                                              std::vector<NamedStyle>& styles,
+                                                                              const QTextCursor& cursor) {
   QDialog dialog(parent);
   dialog.setObjectName("StylesDialog");
   dialog.setWindowTitle("Styles");
@@ -154,8 +157,10 @@ std::optional<std::pair<QTextBlockFormat, QTextCharFormat>> namedStylesDialog(QW
     style.paragraph.style.clear();
     style.paragraph.frame = {};
     const auto same = std::find_if(styles.begin(), styles.end(), [&](const NamedStyle& s) { return s.name == name; });
-    if (same != styles.end()) *same = style;
-    else styles.push_back(style);
+    if (same != styles.end())
+      *same = style;
+    else
+      styles.push_back(style);
     fill();
   });
   QObject::connect(remove, &QPushButton::clicked, &dialog, [&] {
@@ -165,7 +170,8 @@ std::optional<std::pair<QTextBlockFormat, QTextCharFormat>> namedStylesDialog(QW
     fill();
   });
   QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);
-  if (dialog.exec() != QDialog::Accepted || chosen < 0 || chosen >= static_cast<int>(styles.size())) return std::nullopt;
+  if (dialog.exec() != QDialog::Accepted || chosen < 0 || chosen >= static_cast<int>(styles.size()))
+    return std::nullopt;
   const NamedStyle& style = styles[static_cast<std::size_t>(chosen)];
   QTextBlockFormat block = textBlockFormat(style.paragraph);
   block.setProperty(kStyleProperty, QString::fromStdString(style.name));
@@ -183,8 +189,10 @@ void findReplaceDialog(QWidget* parent, QTextEdit& text, bool replace, const std
   auto* with = new QLineEdit(&dialog);
   auto* matchCase = new QCheckBox("Match &case", &dialog);
   form->addRow("Fi&nd what:", find);
-  if (replace) form->addRow("Re&place with:", with);
-  else with->hide();
+  if (replace)
+    form->addRow("Re&place with:", with);
+  else
+    with->hide();
   form->addRow(matchCase);
   layout->addLayout(form);
   auto* column = new QVBoxLayout;
@@ -204,7 +212,9 @@ void findReplaceDialog(QWidget* parent, QTextEdit& text, bool replace, const std
   column->addWidget(close);
   column->addStretch();
   layout->addLayout(column);
-  const auto flags = [&] { return matchCase->isChecked() ? QTextDocument::FindCaseSensitively : QTextDocument::FindFlags(); };
+  const auto flags = [&] {
+    return matchCase->isChecked() ? QTextDocument::FindCaseSensitively : QTextDocument::FindFlags();
+  };
   const auto findNext = [&] {
     if (find->text().isEmpty()) return false;
     QTextCursor found = text.document()->find(find->text(), text.textCursor(), flags());

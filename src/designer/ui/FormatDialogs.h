@@ -24,8 +24,8 @@ std::optional<QList<QTextOption::Tab>> tabPositionsDialog(QWidget* parent, const
 // "Styles": the named styles of the document (made from the paragraph at the cursor,
 // deleted) and the one to apply: its paragraph and character formats.
 std::optional<std::pair<QTextBlockFormat, QTextCharFormat>> namedStylesDialog(QWidget* parent,
-                                                                               std::vector<NamedStyle>& styles,
-                                                                               const QTextCursor& cursor);
+                                                                              std::vector<NamedStyle>& styles,
+                                                                              const QTextCursor& cursor);
 // "Find" / "Replace" over the text area; replacements run between before() and after().
 void findReplaceDialog(QWidget* parent, QTextEdit& text, bool replace, const std::function<void()>& before,
                        const std::function<void()>& after);

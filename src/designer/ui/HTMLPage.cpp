@@ -130,18 +130,14 @@ void HTMLPage::show(const fs::path& address) {
 void HTMLPage::beforeNavigate(const QUrl& address, bool* cancel) {
   const fs::path local = address.toLocalFile().toStdString();
   switch (htmlAddressKind(address.toString().toStdString(), address.isLocalFile(), local, dataPath_)) {
-    case HtmlAddress::Cancelled:
-      *cancel = true;
-      return;
+    case HtmlAddress::Cancelled: *cancel = true; return;
     case HtmlAddress::Outside:
       if (address.isLocalFile()) {
         *cancel = true;
         QDesktopServices::openUrl(address);
       }
       return;
-    case HtmlAddress::InControl:
-      setButtonRow(pathKey(local) != pathKey(pageAddress_));
-      return;
+    case HtmlAddress::InControl: setButtonRow(pathKey(local) != pathKey(pageAddress_)); return;
   }
 }
 

@@ -49,7 +49,8 @@ InfoForm::InfoForm(QWidget* parent) : QDialog(parent) {
   layout->addWidget(text, 1);
   layout->addLayout(buttons);
   connect(more, &QPushButton::clicked, this, [] {
-    QDesktopServices::openUrl(QUrl::fromUserInput(QString::fromStdString(shared::readSetting(settings::vantorinfopage))));
+    QDesktopServices::openUrl(
+        QUrl::fromUserInput(QString::fromStdString(shared::readSetting(settings::vantorinfopage))));
   });
   connect(next, &QPushButton::clicked, this, &QDialog::accept);
   shared::ApplyFonts(this);

@@ -25,7 +25,9 @@ bool isOneOf(std::string_view type, std::initializer_list<std::string_view> type
   return false;
 }
 
-bool isSheetType(std::string_view type) { return isOneOf(type, {"SPREADSHEET", "REPORT", "VIEW", "REPORT/VIEW", "TEXT"}); }
+bool isSheetType(std::string_view type) {
+  return isOneOf(type, {"SPREADSHEET", "REPORT", "VIEW", "REPORT/VIEW", "TEXT"});
+}
 bool isHtmlType(std::string_view type) { return isOneOf(type, {"HTML", "PROGRAM"}); }
 
 }  // namespace

@@ -29,8 +29,7 @@ bool isSectionRow(PageGrid::Kind kind, long row, long footer) {
 
 }  // namespace
 
-PageGrid::PageGrid(WebSiteXML& site, QWidget* parent)
-    : QWidget(parent), site_(site), actions_(grid_, site) {
+PageGrid::PageGrid(WebSiteXML& site, QWidget* parent) : QWidget(parent), site_(site), actions_(grid_, site) {
   setObjectName("Grid1");
   view_ = new platform::GridView(grid_, this);
   auto* layout = new QVBoxLayout(this);
@@ -162,8 +161,10 @@ void PageGrid::buttonClicked(long col, long row) {
         dialog.setLinkText(grid_.Text(1, 2));
         dialog.SetLinkedAddress(grid_.note(1, 2).tag);
         dialog.exec();
-        if (dialog.Action() == "OK") setLinkPageLink(grid_, dialog.LinkedAddress());
-        else if (dialog.Action() == "Remove") setLinkPageLink(grid_, "");
+        if (dialog.Action() == "OK")
+          setLinkPageLink(grid_, dialog.LinkedAddress());
+        else if (dialog.Action() == "Remove")
+          setLinkPageLink(grid_, "");
       }
       break;
     default: break;
@@ -189,8 +190,10 @@ void PageGrid::listButton(long col, long row) {
     long target = row;
     if (buttonRow && sub > 0) {
       site_.menu().select(sub);
-      if (up) site_.MoveNodeUp();
-      else site_.MoveNodeDown();
+      if (up)
+        site_.MoveNodeUp();
+      else
+        site_.MoveNodeDown();
       site_.SaveWebSiteFile();
       site_.OpenPage(pageId_);
       target = row - 1 + (up ? -3 : 3);

@@ -33,8 +33,10 @@ class WindowBuildHost : public SiteBuildHost {
   void saveCurrentPage() override { window_.SaveCurrentPage(); }
   void setWindowEnabled(bool enabled) override { window_.setEnabled(enabled); }
   void progress(long, long range, const std::string&) override {
-    if (range < 0) QApplication::restoreOverrideCursor();
-    else if (!busyCursor_) QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (range < 0)
+      QApplication::restoreOverrideCursor();
+    else if (!busyCursor_)
+      QApplication::setOverrideCursor(Qt::WaitCursor);
     busyCursor_ = range >= 0;
   }
   void showPage(std::string_view pageId, long menuItem, bool force) override {

@@ -54,7 +54,7 @@ CharFormat charFormatOf(const QTextCharFormat& format) {
   result.underline = format.fontUnderline();
   result.strikeout = format.fontStrikeOut();
   result.baseline = format.verticalAlignment() == QTextCharFormat::AlignSuperScript ? Baseline::Superscript
-                  : format.verticalAlignment() == QTextCharFormat::AlignSubScript   ? Baseline::Subscript
+                    : format.verticalAlignment() == QTextCharFormat::AlignSubScript ? Baseline::Subscript
                                                                                     : Baseline::Normal;
   if (format.hasProperty(QTextFormat::ForegroundBrush) && format.foreground().style() != Qt::NoBrush)
     result.colour = rgbOf(format.foreground().color());
@@ -95,10 +95,10 @@ QTextBlockFormat textBlockFormat(const ParagraphFormat& format) {
 ParagraphFormat paragraphFormatOf(const QTextBlockFormat& format) {
   ParagraphFormat result;
   const Qt::Alignment align = format.alignment() & Qt::AlignHorizontal_Mask;
-  result.alignment = align & Qt::AlignHCenter ? Alignment::Center
-                   : align & Qt::AlignRight   ? Alignment::Right
-                   : align & Qt::AlignJustify ? Alignment::Justify
-                                              : Alignment::Left;
+  result.alignment = align & Qt::AlignHCenter   ? Alignment::Center
+                     : align & Qt::AlignRight   ? Alignment::Right
+                     : align & Qt::AlignJustify ? Alignment::Justify
+                                                : Alignment::Left;
   result.leftIndent = twips(format.leftMargin());
   result.rightIndent = twips(format.rightMargin());
   result.firstIndent = twips(format.textIndent());
@@ -128,8 +128,10 @@ ParagraphFormat paragraphFormatOf(const QTextBlock& block, std::map<const QTextL
   ParagraphFormat result = ui::paragraphFormatOf(block.blockFormat());
   if (const QTextList* list = block.textList()) {
     static const std::map<QTextListFormat::Style, ListStyle> kStyles{
-        {QTextListFormat::ListDecimal, ListStyle::Decimal},       {QTextListFormat::ListUpperAlpha, ListStyle::UpperAlpha},
-        {QTextListFormat::ListLowerAlpha, ListStyle::LowerAlpha}, {QTextListFormat::ListUpperRoman, ListStyle::UpperRoman},
+        {QTextListFormat::ListDecimal, ListStyle::Decimal},
+        {QTextListFormat::ListUpperAlpha, ListStyle::UpperAlpha},
+        {QTextListFormat::ListLowerAlpha, ListStyle::LowerAlpha},
+        {QTextListFormat::ListUpperRoman, ListStyle::UpperRoman},
         {QTextListFormat::ListLowerRoman, ListStyle::LowerRoman}};
     const auto found = kStyles.find(list->format().style());
     result.list = found == kStyles.end() ? ListStyle::Bullet : found->second;
@@ -243,8 +245,10 @@ class Reader {
   void frame(const QTextFrame* frame, std::vector<Block>& blocks) {
     for (auto it = frame->begin(); !it.atEnd(); ++it) {
       if (const QTextFrame* child = it.currentFrame()) {
-        if (const auto* table = qobject_cast<const QTextTable*>(child)) blocks.emplace_back(readTable(*table));
-        else this->frame(child, blocks);
+        if (const auto* table = qobject_cast<const QTextTable*>(child))
+          blocks.emplace_back(readTable(*table));
+        else
+          this->frame(child, blocks);
       } else {
         blocks.emplace_back(paragraph(it.currentBlock()));
       }
@@ -319,9 +323,12 @@ class Reader {
       picture.bytes = raw;
     } else {
       QImage decoded;
-      if (resource.userType() == QMetaType::QImage) decoded = resource.value<QImage>();
-      else if (resource.userType() == QMetaType::QPixmap) decoded = resource.value<QPixmap>().toImage();
-      else if (!bytes.isEmpty()) decoded.loadFromData(bytes);
+      if (resource.userType() == QMetaType::QImage)
+        decoded = resource.value<QImage>();
+      else if (resource.userType() == QMetaType::QPixmap)
+        decoded = resource.value<QPixmap>().toImage();
+      else if (!bytes.isEmpty())
+        decoded.loadFromData(bytes);
       if (decoded.isNull()) return 0;
       QByteArray png;
       QBuffer buffer(&png);

@@ -50,7 +50,6 @@ const QColor kHiddenBack = platform::fromOleColor(0xC0FFFF);
 
 using platform::qs;
 
-
 }  // namespace
 
 WebDesign::WebDesign(QWidget* parent) : QMainWindow(parent), endProgram_(shared::EndProgram) {
@@ -100,7 +99,8 @@ void WebDesign::buildControls() {
   logoGrid_->addWidget(logoName_);
   logoGrid_->addWidget(logoPicture_);
   logoGrid_->setFixedHeight(twipsToPixels(700));
-  connect(logoName_, &QLineEdit::textEdited, this, [this](const QString& text) { site_.SetWebsiteName(text.toStdString()); });
+  connect(logoName_, &QLineEdit::textEdited, this,
+          [this](const QString& text) { site_.SetWebsiteName(text.toStdString()); });
   menuTree_ = new QTreeWidget(menuTab);
   menuTree_->setObjectName("MenuTree");
   menuTree_->setHeaderHidden(true);
@@ -489,8 +489,8 @@ bool WebDesign::ShowWebsiteLogo(bool showPicture) {
     } else if (shared::CopyFileBinary(source, platform::resolveInFolder(folders_.website, logo))) {
       if (showPicture) {
         QPixmap picture(qs(source.string()));
-        logoPicture_->setPixmap(picture.scaled(twipsToPixels(3000), logoGrid_->height(), Qt::KeepAspectRatio,
-                                               Qt::SmoothTransformation));
+        logoPicture_->setPixmap(
+            picture.scaled(twipsToPixels(3000), logoGrid_->height(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
         logoGrid_->setCurrentWidget(logoPicture_);
       }
       return true;

@@ -42,7 +42,6 @@ constexpr const char* kProgramTitle = "Vantor";
 
 using platform::qs;
 
-
 void applyState(QAction* action, const MenuItemState& state, bool checkable = false) {
   if (!action) return;
   action->setText(qs(state.caption));
@@ -86,8 +85,9 @@ void WebDesign::buildMenus() {
       }
     }
   }
-  const platform::BuiltMenus built = platform::buildMenuTable(
-      lines, {.receiver = this, .menuParent = menuBar()}, [this, commands](std::size_t line) { runCommand(*commands[line]); });
+  const platform::BuiltMenus built =
+      platform::buildMenuTable(lines, {.receiver = this, .menuParent = menuBar()},
+                               [this, commands](std::size_t line) { runCommand(*commands[line]); });
   for (std::size_t i = 0; i < lines.size(); ++i)
     if (commands[i]) actions_[*commands[i]] = built.actions[i];
   for (std::size_t m = 0; m < built.menus.size(); ++m) {
@@ -157,9 +157,9 @@ void WebDesign::prepareMenuMenu() {
   applyState(commandAction(DesignerCommand::MoveUp), state.moveUp);
   applyState(commandAction(DesignerCommand::MoveDown), state.moveDown);
   applyState(commandAction(DesignerCommand::DeleteLogo), state.deleteLogo);
-  for (DesignerCommand command : {DesignerCommand::RenameMenuItem, DesignerCommand::RemoveMenuItem,
-                                  DesignerCommand::MoveUp, DesignerCommand::MoveDown, DesignerCommand::ShowItem,
-                                  DesignerCommand::HideItem})
+  for (DesignerCommand command :
+       {DesignerCommand::RenameMenuItem, DesignerCommand::RemoveMenuItem, DesignerCommand::MoveUp,
+        DesignerCommand::MoveDown, DesignerCommand::ShowItem, DesignerCommand::HideItem})
     if (!item) commandAction(command)->setEnabled(false);
 }
 
@@ -421,7 +421,8 @@ void WebDesign::backupRestore() {
 }
 
 void WebDesign::repairWebsite() {
-  const std::string answer = platform::inputBox("Type 'YES' if you wish to repair your website?", "Repair website?", "NO");
+  const std::string answer =
+      platform::inputBox("Type 'YES' if you wish to repair your website?", "Repair website?", "NO");
   if (platform::UCase(answer) != "YES") return;
   removeFolderFiles(folders_.website);
   BuildSite(2, true);

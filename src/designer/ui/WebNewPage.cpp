@@ -17,8 +17,7 @@ namespace kr::designer::ui {
 
 using platform::twipsToPixels;
 
-WebNewPage::WebNewPage(const std::filesystem::path& templatesFolder, int formType, QWidget* parent)
-    : QDialog(parent) {
+WebNewPage::WebNewPage(const std::filesystem::path& templatesFolder, int formType, QWidget* parent) : QDialog(parent) {
   setObjectName("WebNewPage");
   setWindowTitle(formType == 0 ? "Insert Menu Item" : "New Page");
   auto* layout = new QVBoxLayout(this);

@@ -28,7 +28,6 @@ class WebNewPage : public QDialog {
   bool selectType(const std::string& id);
 
  private:
-
   std::vector<NewPageType> types_;
   bool missing_ = false;
   std::string result_ = "cancel";

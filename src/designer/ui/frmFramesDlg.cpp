@@ -14,8 +14,10 @@
 namespace kr::designer::ui {
 
 namespace {
-constexpr const char* kCaptions[] = {"&Left", "&Right", "&Top", "&Bottom", "T&ab Lines", "&Double Lines", "Connected &Frames"};
-constexpr const char* kNames[] = {"FrameLeft", "FrameRight", "FrameTop", "FrameBottom", "FrameTabLines", "DoubleLines", "ConnectedFrames"};
+constexpr const char* kCaptions[] = {"&Left",         "&Right",           "&Top", "&Bottom", "T&ab Lines",
+                                     "&Double Lines", "Connected &Frames"};
+constexpr const char* kNames[] = {"FrameLeft",     "FrameRight",  "FrameTop",       "FrameBottom",
+                                  "FrameTabLines", "DoubleLines", "ConnectedFrames"};
 
 QComboBox* pointsList(QWidget* parent, const char* name, int first) {
   auto* box = new QComboBox(parent);
@@ -58,7 +60,8 @@ frmFramesDlg::frmFramesDlg(QWidget* parent) : QDialog(parent) {
 
 void frmFramesDlg::setFrame(int style, std::optional<long> lineWidth, std::optional<long> distance) {
   const FrameChoice choice = frameChoice(style);
-  const bool values[] = {choice.left, choice.right, choice.top, choice.bottom, choice.tabLines, choice.doubleLines, choice.connected};
+  const bool values[] = {choice.left,     choice.right,       choice.top,      choice.bottom,
+                         choice.tabLines, choice.doubleLines, choice.connected};
   for (int i = 0; i < 7; ++i) parts_[i]->setChecked(values[i]);
   showPoints(LineWidth, lineWidth);
   showPoints(TextDistance, distance);
@@ -70,6 +73,8 @@ int frmFramesDlg::style() const {
 }
 
 std::optional<long> frmFramesDlg::lineWidth() const { return frameWidthTwips(LineWidth->currentText().toStdString()); }
-std::optional<long> frmFramesDlg::distance() const { return frameDistanceTwips(TextDistance->currentText().toStdString()); }
+std::optional<long> frmFramesDlg::distance() const {
+  return frameDistanceTwips(TextDistance->currentText().toStdString());
+}
 
 }  // namespace kr::designer::ui

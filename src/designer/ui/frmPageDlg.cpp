@@ -13,7 +13,8 @@
 namespace kr::designer::ui {
 
 namespace {
-constexpr const char* kBoxNames[] = {"PaperWidth", "PaperHeight", "MarginLeft", "MarginTop", "MarginRight", "MarginBottom"};
+constexpr const char* kBoxNames[] = {"PaperWidth", "PaperHeight", "MarginLeft",
+                                     "MarginTop",  "MarginRight", "MarginBottom"};
 constexpr const char* kBoxLabels[] = {"Width:", "Height:", "Left:", "Top:", "Right:", "Bottom:"};
 }  // namespace
 

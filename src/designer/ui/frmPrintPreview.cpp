@@ -87,8 +87,8 @@ frmPrintPreview::frmPrintPreview(const DocumentPages& pages, const std::string& 
   auto* layout = new QVBoxLayout(this);
   auto* bar = new QHBoxLayout;
   const std::pair<const char*, const char*> buttons[] = {
-      {"Print", "&Print"},      {"Next", "&Next"},         {"Previous", "&Previous"}, {"TwoPages", "&Two Pages"},
-      {"ZoomIn", "Zoom &In"},   {"ZoomOut", "Zoom &Out"},  {"Close", "&Close"}};
+      {"Print", "&Print"},    {"Next", "&Next"},        {"Previous", "&Previous"}, {"TwoPages", "&Two Pages"},
+      {"ZoomIn", "Zoom &In"}, {"ZoomOut", "Zoom &Out"}, {"Close", "&Close"}};
   for (const auto& [name, caption] : buttons) {
     auto* button = new QPushButton(caption, this);
     button->setObjectName(name);
@@ -155,21 +155,26 @@ void frmPrintPreview::pageClicked(QPointF point, bool shift) {
     state_.next();
     state_.zoomIn();
   } else if (first.contains(point)) {
-    if (shift) state_.zoomOut();
-    else state_.zoomIn();
+    if (shift)
+      state_.zoomOut();
+    else
+      state_.zoomIn();
   } else {
     return;
   }
   refresh();
   if (state_.zoomLevel > 0) {
     const QRectF page = view_->pageRect(0);
-    scroll_->horizontalScrollBar()->setValue(static_cast<int>(page.left() + fractionX * page.width() - scroll_->viewport()->width() / 2));
-    scroll_->verticalScrollBar()->setValue(static_cast<int>(page.top() + fractionY * page.height() - scroll_->viewport()->height() / 2));
+    scroll_->horizontalScrollBar()->setValue(
+        static_cast<int>(page.left() + fractionX * page.width() - scroll_->viewport()->width() / 2));
+    scroll_->verticalScrollBar()->setValue(
+        static_cast<int>(page.top() + fractionY * page.height() - scroll_->viewport()->height() / 2));
   }
 }
 
 bool frmPrintPreview::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == scroll_->viewport() && event->type() == QEvent::Resize) view_->lay(state_, scroll_->viewport()->size());
+  if (watched == scroll_->viewport() && event->type() == QEvent::Resize)
+    view_->lay(state_, scroll_->viewport()->size());
   return QDialog::eventFilter(watched, event);
 }
 

@@ -53,7 +53,8 @@ std::string menuHead(std::string_view text) {
 }
 
 PageMenuState pageMenuState(bool page, std::string_view itemText, bool published) {
-  if (!page) return {{"Rename page", false, false}, {"Delete page", false, false}, {"Don't Publish page to web", false, false}};
+  if (!page)
+    return {{"Rename page", false, false}, {"Delete page", false, false}, {"Don't Publish page to web", false, false}};
   const std::string head = menuHead(itemText);
   return {{"Rename page - " + head, true, false},
           {"Delete page - " + head, true, false},
@@ -65,8 +66,7 @@ MenuMenuState menuMenuState(const MenuMenuContext& context) {
   const bool placed = context.fullPath.find("}~)") == std::string::npos;
   MenuMenuState state;
   state.show = {"&Show menu item (" + head + ") on 'Published Website'", placed, context.shown};
-  state.hide = {"&Hide menu item (" + head + ") on 'Published Website'", placed && !context.isHomePage,
-                !context.shown};
+  state.hide = {"&Hide menu item (" + head + ") on 'Published Website'", placed && !context.isHomePage, !context.shown};
   state.rename = {"Rename menu item (Edit)  - " + head, context.itemText.rfind("<<Page was d", 0) != 0, false};
   state.remove = {"&Remove menu item (Delete) - " + head, true, false};
   state.moveUp = {"Move &UP menu item - " + head, true, false};

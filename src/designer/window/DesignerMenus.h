@@ -70,7 +70,7 @@ PageMenuState pageMenuState(bool page, std::string_view itemText, bool published
 // The Menu menu for the selected menu item.
 struct MenuMenuContext {
   std::string itemText;
-  std::string fullPath;  // the texts of the item and its parents
+  std::string fullPath;     // the texts of the item and its parents
   bool isHomePage = false;  // the first top-level item
   bool shown = true;
   bool hasLogo = false;

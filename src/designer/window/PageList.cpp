@@ -83,8 +83,7 @@ PageListing listPages(WebSiteXML& site) {
       continue;
     }
     if (!platform::EqualsText(site.PageFile() + ".webs", name)) continue;
-    ListedPage page{site.PageFile(), site.PageName(), site.PageMenuname(), site.PageType(),
-                    site.PageOnweb() != "N"};
+    ListedPage page{site.PageFile(), site.PageName(), site.PageMenuname(), site.PageType(), site.PageOnweb() != "N"};
     if (const PageCounter counter = pageCounter(page.type); counter != PageCounter::None)
       ++listing.counters[static_cast<std::size_t>(counter)];
     if (!platform::EqualsText(page.type, "LIST")) listing.pages.push_back(std::move(page));

@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
   kr::shared::AllProgramsClass fonts(programFolder);
   const QString commandLine = QApplication::arguments().mid(1).join(' ');
   int code = 0;
-  if (const auto window = kr::editor::ui::startEditor(programFolder, commandLine.toStdString(), fonts)) code = app.exec();
+  if (const auto window = kr::editor::ui::startEditor(programFolder, commandLine.toStdString(), fonts))
+    code = app.exec();
   kr::platform::setPrompter(nullptr);
   return code;
 }

@@ -26,9 +26,9 @@ std::unique_ptr<SpreadSheetEditorForm> startEditor(const std::filesystem::path& 
   fonts.GetMasterRecord();
   designer::convertOldPageHeaders(dataFolder);
 
-  auto window = std::make_unique<SpreadSheetEditorForm>(
-      sheeteditor::UploadCaller{command->productCode, command->customerNumber}, std::move(options.storeDialog),
-      std::move(options.endProgram));
+  auto window =
+      std::make_unique<SpreadSheetEditorForm>(sheeteditor::UploadCaller{command->productCode, command->customerNumber},
+                                              std::move(options.storeDialog), std::move(options.endProgram));
   window->LoadSpreadSheet(dataFolder, command->sheet, command->productCode);
   window->showMaximized();
   return window;

@@ -27,7 +27,8 @@ class SpreadSheetEditorForm : public QMainWindow {
 
   // The caller goes on to the upload hand-over. Without a store dialog the control shows the
   // saved-report list window; without an end the program's event loop ends on close.
-  explicit SpreadSheetEditorForm(sheeteditor::UploadCaller caller, sheeteditor::SheetDocument::StoreDialog storeDialog = {},
+  explicit SpreadSheetEditorForm(sheeteditor::UploadCaller caller,
+                                 sheeteditor::SheetDocument::StoreDialog storeDialog = {},
                                  std::function<void()> endProgram = {});
   ~SpreadSheetEditorForm() override;
 

@@ -18,9 +18,9 @@
 namespace kr::exporters {
 
 namespace fs = std::filesystem;
+using platform::Trim;
 using services::AVGolferRecord;
 using services::AVRosterHeaderRecord;
-using platform::Trim;
 
 namespace {
 

@@ -13,11 +13,11 @@
 
 namespace kr::exporters {
 
+using platform::Format;
+using platform::RecordBuffer;
 using services::appendXmlElement;
 using services::AVGolferRecord;
 using services::AVScoreEntry;
-using platform::Format;
-using platform::RecordBuffer;
 
 namespace {
 

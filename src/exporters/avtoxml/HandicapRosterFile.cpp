@@ -12,8 +12,8 @@
 
 namespace kr::exporters {
 
-using services::AVRosterHeaderRecord;
 using platform::RecordBuffer;
+using services::AVRosterHeaderRecord;
 
 namespace {
 

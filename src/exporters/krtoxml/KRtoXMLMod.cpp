@@ -41,9 +41,8 @@ std::vector<PlayerElement> makePlayerElements() {
   add("print", [](PlayerClass& p, int) { return std::string(p.PrintPlayer() ? "Y" : ""); });
   add("idnum", [](PlayerClass& p, int) { return p.IDNum(); });
   // An empty slot empties its element, so a player file never names a roster the golfer left.
-  addNumbered("roster", 3, [](PlayerClass& p, int i) {
-    return p.Rosters(i) > 0 ? rosterIdentifier(p.Rosters(i)) : std::string();
-  });
+  addNumbered("roster", 3,
+              [](PlayerClass& p, int i) { return p.Rosters(i) > 0 ? rosterIdentifier(p.Rosters(i)) : std::string(); });
   add("firstname", [](PlayerClass& p, int) { return p.NameFirst(); });
   add("lastname", [](PlayerClass& p, int) { return p.NameLast(); });
   add("sex", [](PlayerClass& p, int) { return p.Sex(); });

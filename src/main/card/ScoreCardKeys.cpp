@@ -75,7 +75,8 @@ ScoreCardKeys::Outcome ScoreCardKeys::press(CardKey key) {
   if (!isDigit(c) && c != '\b' && c != 'F') return {};
   if (focus_.box == CardBox::Score) return scoreBoxKey(c);
   // The other boxes take numbers only.
-  const bool numberBox = focus_.box != CardBox::OKButton && focus_.box != CardBox::ClearCard && focus_.box != CardBox::Help;
+  const bool numberBox =
+      focus_.box != CardBox::OKButton && focus_.box != CardBox::ClearCard && focus_.box != CardBox::Help;
   return numberBox && c != 'F' ? Outcome{.typeIntoBox = c} : Outcome{};
 }
 

@@ -39,8 +39,8 @@ class ScoreCardKeys {
 
   // What the window does after a key or a move of the focus.
   struct Outcome {
-    char typeIntoBox = 0;  // a key the box with the focus takes as typed (0: none)
-    bool close = false;     // close the card, saving it
+    char typeIntoBox = 0;    // a key the box with the focus takes as typed (0: none)
+    bool close = false;      // close the card, saving it
     bool calculate = false;  // a score box was left: calculate the card
   };
 

@@ -78,8 +78,7 @@ ScoreCardShown ScoreCardRecord::show(long record) {
 ScoreCardTotals ScoreCardRecord::CalculateCard(const CardTexts& scores) {
   model::PlayerClass& player = data_.player();
   ScoreCardTotals totals;
-  for (int h = 1; h <= kCardHoles; ++h)
-    player.SetTourScoreGross(h, boxScore(scores[static_cast<std::size_t>(h - 1)]));
+  for (int h = 1; h <= kCardHoles; ++h) player.SetTourScoreGross(h, boxScore(scores[static_cast<std::size_t>(h - 1)]));
   for (int h = 1; h <= kCardHoles; ++h)
     totals.adjusted[static_cast<std::size_t>(h - 1)] = number(player.TourHoleAdjusted(h));
   // The stroke control holds the card of the last hole computed, with all 18 scores.

@@ -21,7 +21,7 @@ struct ScoreCardHole {
   std::string handicap;  // hole handicap
   std::string par;
   int parValue = 0;
-  std::string score;     // blank for no score, "F" for a forfeit
+  std::string score;  // blank for no score, "F" for a forfeit
 };
 
 struct ScoreCardShown {

@@ -36,8 +36,8 @@ CourseHoles courseHolesOf(int option) {
 int newCourseOption(bool allow18HoleCourses) { return allow18HoleCourses ? 0 : 1; }
 
 CourseTexts readCourseTexts(const model::CourseClass& course) {
-  return {course.Name(), course.Address1(), course.Address2(), course.City(),
-          course.State(), course.Zipcode(), course.Phone(), course.GolfPro()};
+  return {course.Name(),  course.Address1(), course.Address2(), course.City(),
+          course.State(), course.Zipcode(),  course.Phone(),    course.GolfPro()};
 }
 
 void storeCourse(model::CourseClass& course, const CourseTexts& texts, int holesOption) {

@@ -14,9 +14,9 @@ class CourseClass;
 namespace kr::main {
 
 struct CourseListRow {
-  long course = 0;    // the record number
+  long course = 0;  // the record number
   std::string name;
-  std::string holes;  // "18", "9F" or "9B"
+  std::string holes;     // "18", "9F" or "9B"
   std::string avCourse;  // "Yes" when the course came from the handicap product, else "No"
 };
 

@@ -96,7 +96,8 @@ HoleMove holeMoveAfterTyping(HoleBox from, int value, CourseHoles holes) {
 std::string cutTeeName(std::string_view name) { return platform::Left(name, kTeeNameLength); }
 
 bool renameNeedsQuestion(std::string_view oldName, std::string_view newName) {
-  return !platform::EqualsText(oldName, kNoName) && !platform::EqualsText(platform::Trim(oldName), platform::Trim(newName));
+  return !platform::EqualsText(oldName, kNoName) &&
+         !platform::EqualsText(platform::Trim(oldName), platform::Trim(newName));
 }
 
 std::string abbreviationFor(std::string_view abbreviation, std::string_view name) {
@@ -120,10 +121,11 @@ std::optional<TeeRefusal> checkTeeHoles(const TeeEntry& tee, CourseHoles holes, 
     if (!checkHandicaps) continue;
     const int handicap = std::clamp(tee.handicap[at(h)], 0, kHighestHandicap + 1);
     if (handicap < 1 || handicap > kHighestHandicap || used[static_cast<std::size_t>(handicap)])
-      return TeeRefusal{"Handicap Holes must be entered. Handicap hole numbers are between 1 and 18.  Each hole must "
-                        "have a different number.  Handicap hole #" +
-                            std::to_string(h) + " is a repeat number or zero.",
-                        kIncorrectValue, HoleBox{HoleRow::Handicap, h}};
+      return TeeRefusal{
+          "Handicap Holes must be entered. Handicap hole numbers are between 1 and 18.  Each hole must "
+          "have a different number.  Handicap hole #" +
+              std::to_string(h) + " is a repeat number or zero.",
+          kIncorrectValue, HoleBox{HoleRow::Handicap, h}};
     used[static_cast<std::size_t>(handicap)] = true;
   }
   return std::nullopt;

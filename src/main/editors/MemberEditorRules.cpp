@@ -149,10 +149,9 @@ bool confirmMemberDelete(std::size_t players, std::string_view nameFirstLast) {
     ask.defaultButton = platform::MessageResult::No;
     return platform::prompter().message(ask) == platform::MessageResult::Yes;
   }
-  const std::string answer = platform::inputBox(
-      "Type YES if you want to permanently DELETE the" + platform::Str(static_cast<double>(players)) +
-          " selected players.",
-      "Delete?", "No");
+  const std::string answer = platform::inputBox("Type YES if you want to permanently DELETE the" +
+                                                    platform::Str(static_cast<double>(players)) + " selected players.",
+                                                "Delete?", "No");
   return EqualsText(platform::Left(answer, 1), "Y");
 }
 

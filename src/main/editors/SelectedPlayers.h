@@ -8,7 +8,9 @@ namespace kr::main {
 
 class SelectedPlayers {
  public:
-  void SetNumberofPlayersSelected(long players) { records_.assign(players > 0 ? static_cast<std::size_t>(players) : 0, 0); }
+  void SetNumberofPlayersSelected(long players) {
+    records_.assign(players > 0 ? static_cast<std::size_t>(players) : 0, 0);
+  }
   void SetGolferRecordPt(long i, std::int16_t record) {
     if (i >= 1 && i <= static_cast<long>(records_.size())) records_[static_cast<std::size_t>(i - 1)] = record;
   }

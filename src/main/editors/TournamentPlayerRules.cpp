@@ -127,8 +127,7 @@ TourSave saveSeveralTourPlayers(model::PlayerClass& player, model::TournamentCla
                                 std::span<const long> records, TourPlayerFields& fields) {
   TourSave save;
   fields.team = leaveTeamBox(fields.team, tournament.NumTeams());
-  const bool askFirst =
-      records.size() > static_cast<std::size_t>(tournament.NumPlayersPerTeam()) || fields.team == "0";
+  const bool askFirst = records.size() > static_cast<std::size_t>(tournament.NumPlayersPerTeam()) || fields.team == "0";
   bool moved = false;
   for (const long record : records) {
     player.GetRecord(record, true);

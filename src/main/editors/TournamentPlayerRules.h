@@ -74,10 +74,10 @@ TourSave saveSeveralTourPlayers(model::PlayerClass& player, model::TournamentCla
 // The explanations of the two handicaps the editor shows but does not take.
 std::string grossHandicapExplanation(std::string_view indexText, std::string_view slope, std::string_view grossText);
 struct TourHandicapTerms {
-  std::string grossText;   // the gross handicap box
-  float percent = 0;       // the allowance of the player's sex, tee group and the active round
+  std::string grossText;  // the gross handicap box
+  float percent = 0;      // the allowance of the player's sex, tee group and the active round
   float adjustment = 0;
-  std::string tourText;    // the tour handicap shown
+  std::string tourText;     // the tour handicap shown
   std::string handicapMax;  // of the player's sex
 };
 std::string tourHandicapExplanation(const TourHandicapTerms& terms);

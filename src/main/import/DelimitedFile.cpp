@@ -109,8 +109,10 @@ void ParsedTable::appendLine(std::string_view line, char delimiter, char qualifi
     end = endAtOpening;
     cellEnds_.resize(cellsAtOpening);
     for (std::size_t i = opened; i < line.size(); ++i) {
-      if (line[i] == delimiter) cellEnds_.push_back(end);
-      else out[end++] = line[i];
+      if (line[i] == delimiter)
+        cellEnds_.push_back(end);
+      else
+        out[end++] = line[i];
     }
   }
   text_.resize(end);

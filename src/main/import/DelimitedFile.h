@@ -47,8 +47,8 @@ class ParsedTable {
 
  private:
   std::string text_;
-  std::vector<std::size_t> cellEnds_;             // end of each cell in text_
-  std::vector<std::size_t> rowFirstCell_ = {0};   // first cell of each row, then the end
+  std::vector<std::size_t> cellEnds_;            // end of each cell in text_
+  std::vector<std::size_t> rowFirstCell_ = {0};  // first cell of each row, then the end
   int columns_ = 0;
 };
 

@@ -42,8 +42,8 @@ class GolferIndex {
   long firstWithId(std::int32_t id) const;
 
   struct NameMatch {
-    long record = 0;            // 0: no member of that key is left unmatched
-    long alreadyMatched = 0;    // members of that key passed over because an earlier row matched them
+    long record = 0;          // 0: no member of that key is left unmatched
+    long alreadyMatched = 0;  // members of that key passed over because an earlier row matched them
   };
   // The first member of the key (compared without regard to case) not matched yet; it is
   // marked matched.

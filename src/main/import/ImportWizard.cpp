@@ -25,7 +25,9 @@ bool isFile(const std::string& path) {
 
 ImportWizard::ImportWizard(ImportDestination& form, std::string importType, std::filesystem::path settingsFile,
                            std::string dataPath)
-    : form_(form), importType_(std::move(importType)), settingsFile_(std::move(settingsFile)),
+    : form_(form),
+      importType_(std::move(importType)),
+      settingsFile_(std::move(settingsFile)),
       dataPath_(std::move(dataPath)) {}
 
 void ImportWizard::Form_Load() {
@@ -64,8 +66,9 @@ std::string ImportWizard::stepCaption(int step) const {
 }
 
 int ImportWizard::columnField(int column) const {
-  return column >= 0 && column < static_cast<int>(columnFields_.size()) ? columnFields_[static_cast<std::size_t>(column)]
-                                                                        : 0;
+  return column >= 0 && column < static_cast<int>(columnFields_.size())
+             ? columnFields_[static_cast<std::size_t>(column)]
+             : 0;
 }
 
 std::optional<int> ImportWizard::helpTopic() const {
@@ -187,7 +190,8 @@ std::vector<std::string> ImportWizard::chosenFields() const {
 
 bool ImportWizard::parse(bool forPreview) {
   previewCut_ = false;
-  const DelimitedFormat format{shared::kDelimiterCharacters[delimiter_], shared::qualifierCharacter(qualifier_), startRow_};
+  const DelimitedFormat format{shared::kDelimiterCharacters[delimiter_], shared::qualifierCharacter(qualifier_),
+                               startRow_};
   constexpr long kRowsPerProgressLine = 100;
   auto progress = [this](long row) {
     if (working_ && row % kRowsPerProgressLine == 0) working_("Get record" + platform::Str(static_cast<double>(row)));

@@ -41,21 +41,12 @@ RosterColumns rosterColumns(const std::vector<RosterFieldItem>& list, const std:
     if (!item) continue;
     const int column = static_cast<int>(c);
     switch (item->field) {
-      case RosterField::IDNum:
-        columns.id = column;
-        break;
-      case RosterField::NameFirst:
-        columns.first = column;
-        break;
-      case RosterField::NameLast:
-        columns.last = column;
-        break;
+      case RosterField::IDNum: columns.id = column; break;
+      case RosterField::NameFirst: columns.first = column; break;
+      case RosterField::NameLast: columns.last = column; break;
       case RosterField::LastCommaFirst:
-      case RosterField::FirstSpaceLast:
-        columns.first = columns.last = column;
-        break;
-      default:
-        break;
+      case RosterField::FirstSpaceLast: columns.first = columns.last = column; break;
+      default: break;
     }
   }
   return columns;

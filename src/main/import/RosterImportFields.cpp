@@ -106,12 +106,8 @@ bool applyRosterCell(model::PlayerClass& player, const RosterFieldItem& item, st
       player.SetIDNum(id);
       return true;
     }
-    case RosterField::NameFirst:
-      player.SetNameFirst(Trim(Left(cell, 11)));
-      return true;
-    case RosterField::NameLast:
-      player.SetNameLast(Trim(Left(cell, 16)));
-      return true;
+    case RosterField::NameFirst: player.SetNameFirst(Trim(Left(cell, 11))); return true;
+    case RosterField::NameLast: player.SetNameLast(Trim(Left(cell, 16))); return true;
     case RosterField::LastCommaFirst:
     case RosterField::FirstSpaceLast: {
       const NameParts name = splitName(item.field, cell);
@@ -126,66 +122,36 @@ bool applyRosterCell(model::PlayerClass& player, const RosterFieldItem& item, st
       player.SetSex(letter == "F" || letter == "W" || letter == "1" ? "F" : "M");
       return true;
     }
-    case RosterField::Index:
-      return applyHandicap(cell, [&player](double v) { player.SetIndex(v); });
-    case RosterField::Handicap:
-      return applyHandicap(cell, [&player](double v) { player.SetHandicap(v); });
-    case RosterField::HomeLine:
-      player.SetAddressHomeLine(item.number, cell);
-      return true;
-    case RosterField::City:
-      player.SetAddressHomeLine(kHomeCityLine, cell);
-      return true;
+    case RosterField::Index: return applyHandicap(cell, [&player](double v) { player.SetIndex(v); });
+    case RosterField::Handicap: return applyHandicap(cell, [&player](double v) { player.SetHandicap(v); });
+    case RosterField::HomeLine: player.SetAddressHomeLine(item.number, cell); return true;
+    case RosterField::City: player.SetAddressHomeLine(kHomeCityLine, cell); return true;
     case RosterField::State:
       player.SetAddressHomeLine(kHomeCityLine, Trim(player.AddressHomeLine(kHomeCityLine)) + ", " + std::string(cell));
       return true;
     case RosterField::Zipcode:
       player.SetAddressHomeLine(kHomeCityLine, Trim(player.AddressHomeLine(kHomeCityLine)) + " " + std::string(cell));
       return true;
-    case RosterField::WorkLine:
-      player.SetAddressWorkLine(item.number, cell);
-      return true;
-    case RosterField::PhoneHome:
-      player.SetPhoneHome(cell);
-      return true;
-    case RosterField::PhoneWork:
-      player.SetPhoneWork(cell);
-      return true;
-    case RosterField::PhoneFax:
-      player.SetPhoneFax(cell);
-      return true;
-    case RosterField::Email:
-      player.SetEmail(cell);
-      return true;
-    case RosterField::GroupText:
-      player.SetGroupText(cell);
-      return true;
-    case RosterField::DueDate:
-      return applyDate(cell, [&player](platform::Date d) { player.SetDueDate(d); });
-    case RosterField::DueAmount:
-      return applyMoney(cell, [&player](double v) { player.SetDueAmount(v); });
-    case RosterField::DueComment:
-      player.SetDueComment(cell);
-      return true;
-    case RosterField::Comments:
-      player.SetComments(cell);
-      return true;
-    case RosterField::Birthday:
-      return applyDate(cell, [&player](platform::Date d) { player.SetBirthday(d); });
-    case RosterField::MiscText:
-      player.SetMiscText(item.number, cell);
-      return true;
+    case RosterField::WorkLine: player.SetAddressWorkLine(item.number, cell); return true;
+    case RosterField::PhoneHome: player.SetPhoneHome(cell); return true;
+    case RosterField::PhoneWork: player.SetPhoneWork(cell); return true;
+    case RosterField::PhoneFax: player.SetPhoneFax(cell); return true;
+    case RosterField::Email: player.SetEmail(cell); return true;
+    case RosterField::GroupText: player.SetGroupText(cell); return true;
+    case RosterField::DueDate: return applyDate(cell, [&player](platform::Date d) { player.SetDueDate(d); });
+    case RosterField::DueAmount: return applyMoney(cell, [&player](double v) { player.SetDueAmount(v); });
+    case RosterField::DueComment: player.SetDueComment(cell); return true;
+    case RosterField::Comments: player.SetComments(cell); return true;
+    case RosterField::Birthday: return applyDate(cell, [&player](platform::Date d) { player.SetBirthday(d); });
+    case RosterField::MiscText: player.SetMiscText(item.number, cell); return true;
     case RosterField::MiscDate:
       return applyDate(cell, [&player, &item](platform::Date d) { player.SetMiscDate(item.number, d); });
     case RosterField::MiscCurrency:
       return applyMoney(cell, [&player, &item](double v) { player.SetMiscCurrency(item.number, v); });
-    case RosterField::MiscInTourText:
-      player.SetMiscInTourText(item.number, cell);
-      return true;
+    case RosterField::MiscInTourText: player.SetMiscInTourText(item.number, cell); return true;
     case RosterField::None:
     case RosterField::Empty:
-    case RosterField::End:
-      return true;
+    case RosterField::End: return true;
   }
   return true;
 }

@@ -13,10 +13,36 @@ class ProgramClass;
 namespace kr::main::import {
 
 enum class RosterField {
-  None, IDNum, NameFirst, NameLast, LastCommaFirst, FirstSpaceLast, Sex, Index, Handicap,
-  HomeLine, City, State, Zipcode, WorkLine, PhoneHome, PhoneWork, PhoneFax, Email, GroupText,
-  DueDate, DueAmount, DueComment, Comments, Birthday, MiscText, MiscDate, MiscCurrency, MiscInTourText,
-  Empty, End
+  None,
+  IDNum,
+  NameFirst,
+  NameLast,
+  LastCommaFirst,
+  FirstSpaceLast,
+  Sex,
+  Index,
+  Handicap,
+  HomeLine,
+  City,
+  State,
+  Zipcode,
+  WorkLine,
+  PhoneHome,
+  PhoneWork,
+  PhoneFax,
+  Email,
+  GroupText,
+  DueDate,
+  DueAmount,
+  DueComment,
+  Comments,
+  Birthday,
+  MiscText,
+  MiscDate,
+  MiscCurrency,
+  MiscInTourText,
+  Empty,
+  End
 };
 
 struct RosterFieldItem {

@@ -37,12 +37,15 @@ bool applyIfValue(const auto& value, const auto& store) {
 }  // namespace
 
 std::vector<TourFieldItem> tourFieldItems(const model::ProgramClass& program) {
-  std::vector<TourFieldItem> items = {
-      {"(None)", TourField::None},          {"ID# - Player's ID number", TourField::IDNum},
-      {"Team Number", TourField::Team},     {"Index", TourField::Index},
-      {"Gross Handicap", TourField::GrossHandicap}, {"Flight (A-Z)", TourField::Flight},
-      {"Tee Group (1-5)", TourField::GroupTee}};
-  for (int hole = 1; hole <= 18; ++hole) items.push_back({"Hole Score #" + std::to_string(hole), TourField::HoleScore, hole});
+  std::vector<TourFieldItem> items = {{"(None)", TourField::None},
+                                      {"ID# - Player's ID number", TourField::IDNum},
+                                      {"Team Number", TourField::Team},
+                                      {"Index", TourField::Index},
+                                      {"Gross Handicap", TourField::GrossHandicap},
+                                      {"Flight (A-Z)", TourField::Flight},
+                                      {"Tee Group (1-5)", TourField::GroupTee}};
+  for (int hole = 1; hole <= 18; ++hole)
+    items.push_back({"Hole Score #" + std::to_string(hole), TourField::HoleScore, hole});
   items.insert(items.end(), {{"Total Score", TourField::TotalScore},
                              {"Group Text", TourField::GroupText},
                              {"Reserve Cart Y/N", TourField::Cart},
@@ -63,62 +66,42 @@ std::vector<TourFieldItem> tourFieldItems(const model::ProgramClass& program) {
 
 bool applyTourCell(model::PlayerClass& player, const TourFieldItem& item, std::string_view cell) {
   switch (item.field) {
-    case TourField::Team:
-      return applyIfValue(integerValue(cell), [&player](int v) { player.SetTourTeamOn(v); });
-    case TourField::Index:
-      return applyIfValue(handicapValue(cell), [&player](double v) { player.SetTourIndex(v); });
+    case TourField::Team: return applyIfValue(integerValue(cell), [&player](int v) { player.SetTourTeamOn(v); });
+    case TourField::Index: return applyIfValue(handicapValue(cell), [&player](double v) { player.SetTourIndex(v); });
     case TourField::GrossHandicap:
       return applyIfValue(handicapValue(cell), [&player](double v) { player.SetTourGrossHandicap(v); });
-    case TourField::Flight:
-      player.SetTourFlight(cell);
-      return true;
-    case TourField::GroupTee:
-      return applyIfValue(integerValue(cell), [&player](int v) { player.SetTourGroupTee(v); });
-    case TourField::HoleScore:
-      player.SetTourScoreGross(item.number, clamped(cell, 0, 19));
-      return true;
-    case TourField::TotalScore:
-      player.SetTourScoreGross(kTypedTotalHole, clamped(cell, 0, 342));
-      return true;
-    case TourField::GroupText:
-      player.SetTourGroupText(cell);
-      return true;
+    case TourField::Flight: player.SetTourFlight(cell); return true;
+    case TourField::GroupTee: return applyIfValue(integerValue(cell), [&player](int v) { player.SetTourGroupTee(v); });
+    case TourField::HoleScore: player.SetTourScoreGross(item.number, clamped(cell, 0, 19)); return true;
+    case TourField::TotalScore: player.SetTourScoreGross(kTypedTotalHole, clamped(cell, 0, 342)); return true;
+    case TourField::GroupText: player.SetTourGroupText(cell); return true;
     case TourField::Cart: {
       const std::string first = platform::UCase(platform::Left(cell, 1));
       player.SetTourCart(first.empty() || first == "0" || first == "N" ? 0 : 1);
       return true;
     }
-    case TourField::ReportFlags:
-      player.SetTourReportFlags(cell);
-      return true;
+    case TourField::ReportFlags: player.SetTourReportFlags(cell); return true;
     case TourField::PreferredTime: {
       const std::string first = platform::UCase(platform::Left(cell, 1));
-      if (first == "E") player.SetTourPreferredTime("Early");
-      else if (first == "M") player.SetTourPreferredTime("Middle");
-      else if (first == "L") player.SetTourPreferredTime("Late");
-      else player.SetTourPreferredTime(cell);
+      if (first == "E")
+        player.SetTourPreferredTime("Early");
+      else if (first == "M")
+        player.SetTourPreferredTime("Middle");
+      else if (first == "L")
+        player.SetTourPreferredTime("Late");
+      else
+        player.SetTourPreferredTime(cell);
       return true;
     }
-    case TourField::Putts:
-      player.SetTourPutts(static_cast<int>(clamped(cell, 0, 999)));
-      return true;
-    case TourField::Fairways:
-      player.SetTourFairways(static_cast<int>(clamped(cell, 0, 99)));
-      return true;
-    case TourField::Greens:
-      player.SetTourGreens(static_cast<int>(clamped(cell, 0, 99)));
-      return true;
-    case TourField::Earnings:
-      player.SetTourEarnings(clamped(cell, -99999999, 99999999));
-      return true;
-    case TourField::MiscInTourText:
-      player.SetTourMiscInTourText(item.number, cell);
-      return true;
+    case TourField::Putts: player.SetTourPutts(static_cast<int>(clamped(cell, 0, 999))); return true;
+    case TourField::Fairways: player.SetTourFairways(static_cast<int>(clamped(cell, 0, 99))); return true;
+    case TourField::Greens: player.SetTourGreens(static_cast<int>(clamped(cell, 0, 99))); return true;
+    case TourField::Earnings: player.SetTourEarnings(clamped(cell, -99999999, 99999999)); return true;
+    case TourField::MiscInTourText: player.SetTourMiscInTourText(item.number, cell); return true;
     case TourField::None:
     case TourField::IDNum:
     case TourField::Empty:
-    case TourField::End:
-      return true;
+    case TourField::End: return true;
   }
   return true;
 }
@@ -131,7 +114,6 @@ std::string TourImport::FieldName(int i) {
   if (items_.empty()) buildFieldList();
   return i >= 0 && i < static_cast<int>(items_.size()) ? items_[static_cast<std::size_t>(i)].name : std::string();
 }
-
 
 bool TourImport::TransferRecords(const ImportTable& table, ImportReport& report) {
   if (items_.empty()) buildFieldList();
@@ -158,8 +140,7 @@ bool TourImport::TransferRecords(const ImportTable& table, ImportReport& report)
   std::unordered_map<long, long> players;
   for (long n = 1; n <= player.TourFileLength(); ++n) {
     player.GetRecord(n, true);
-    if (player.TourRosterRecordPointer() > 0 && player.PlayerExists())
-      players.try_emplace(player.idNumber(), n);
+    if (player.TourRosterRecordPointer() > 0 && player.PlayerExists()) players.try_emplace(player.idNumber(), n);
   }
   const int round = context_.tournament().ActiveRound();
   long updated = 0, added = 0, unknown = 0, searchFrom = 1;

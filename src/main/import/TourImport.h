@@ -16,8 +16,26 @@ class ProgramClass;
 namespace kr::main::import {
 
 enum class TourField {
-  None, IDNum, Team, Index, GrossHandicap, Flight, GroupTee, HoleScore, TotalScore, GroupText, Cart,
-  ReportFlags, PreferredTime, Putts, Fairways, Greens, Earnings, MiscInTourText, Empty, End
+  None,
+  IDNum,
+  Team,
+  Index,
+  GrossHandicap,
+  Flight,
+  GroupTee,
+  HoleScore,
+  TotalScore,
+  GroupText,
+  Cart,
+  ReportFlags,
+  PreferredTime,
+  Putts,
+  Fairways,
+  Greens,
+  Earnings,
+  MiscInTourText,
+  Empty,
+  End
 };
 
 struct TourFieldItem {

@@ -119,8 +119,7 @@ Moved dragOnSheet(SheetRows& rows, long source, long target, const PlayerTeam& p
 
   // The source block is measured before anything moves.
   const long sourceHeader = rows.headerAbove(source);
-  const bool leavesVacancy =
-      dragged > 0 && sourceHeader > 0 && rows.rowsBelowHeader(sourceHeader) <= teamSize;
+  const bool leavesVacancy = dragged > 0 && sourceHeader > 0 && rows.rowsBelowHeader(sourceHeader) <= teamSize;
   long row = target;
   if (kind == SheetRowKind::Vacant) {
     rows.set(target, record);

@@ -81,7 +81,8 @@ void TournamentSheet::fill(bool sort, SignUpMarks& signUpMarks, const Progress& 
       }
       const std::vector<long> players = player.tourIndexPlayersOnTeam(t, round);
       for (long record : players) rows_.append(record);
-      for (int place = static_cast<int>(players.size()); t > 0 && place < teamSize; ++place) rows_.append(vacantCode(t));
+      for (int place = static_cast<int>(players.size()); t > 0 && place < teamSize; ++place)
+        rows_.append(vacantCode(t));
     }
   } else {
     const long records = player.TourFileLength();
@@ -121,7 +122,8 @@ std::vector<int> TournamentSheet::teamOrder() {
                     tournament.TeamSheetColumnSorted(3), tournament.TeamSheetColumnSortedHow(3));
   sort.SetGridToSort(&grid_);
   std::vector<int> order;
-  for (long row = 1; row <= teamGrid.MaxRows(); ++row) order.push_back(static_cast<int>(teamGrid.Value(pairings::kTeamNumberColumn, row)));
+  for (long row = 1; row <= teamGrid.MaxRows(); ++row)
+    order.push_back(static_cast<int>(teamGrid.Value(pairings::kTeamNumberColumn, row)));
   return order;
 }
 

@@ -36,17 +36,23 @@ struct TextBox {
   int maxLength;
 };
 constexpr TextBox kTextBoxes[] = {
-    {"FCourseName", "Course Name", 30}, {"FAddress1", "Address1", 30}, {"FAddress2", "Address2", 30},
-    {"FCity", "City", 17},              {"FState", "State", 3},        {"FZipcode", "Zipcode", 10},
-    {"FPhone", "Phone", 15},            {"FGolfPro", "Golf Pro", 30},
+    {"FCourseName", "Course Name", 30},
+    {"FAddress1", "Address1", 30},
+    {"FAddress2", "Address2", 30},
+    {"FCity", "City", 17},
+    {"FState", "State", 3},
+    {"FZipcode", "Zipcode", 10},
+    {"FPhone", "Phone", 15},
+    {"FGolfPro", "Golf Pro", 30},
 };
 
 struct TeeColumn {
   const char* header;
   int twips;
 };
-constexpr TeeColumn kTeeColumns[] = {{"Active", 750},          {"Tee", 1300},          {"Men's\nRating", 850},
-                                     {"Men's\nSlope", 850},    {"Ladies'\nRating", 850}, {"Ladies'\nSlope", 850}};
+constexpr TeeColumn kTeeColumns[] = {{"Active", 750},          {"Tee", 1300},
+                                     {"Men's\nRating", 850},   {"Men's\nSlope", 850},
+                                     {"Ladies'\nRating", 850}, {"Ladies'\nSlope", 850}};
 
 }  // namespace
 
@@ -66,7 +72,8 @@ void CourseForm::build() {
     texts_[i] = new QLineEdit(this);
     texts_[i]->setObjectName(kTextBoxes[i].name);
     texts_[i]->setMaxLength(kTextBoxes[i].maxLength);
-    texts_[i]->setMinimumWidth(texts_[i]->fontMetrics().horizontalAdvance(QString(std::min(kTextBoxes[i].maxLength, 24), 'n')));
+    texts_[i]->setMinimumWidth(
+        texts_[i]->fontMetrics().horizontalAdvance(QString(std::min(kTextBoxes[i].maxLength, 24), 'n')));
     form->addWidget(new QLabel(kTextBoxes[i].caption, this), static_cast<int>(i), 0);
     form->addWidget(texts_[i], static_cast<int>(i), 1);
   }
@@ -138,8 +145,8 @@ void CourseForm::fillForEdit() {
 }
 
 void CourseForm::setTexts(const CourseTexts& texts) {
-  const std::string* values[8] = {&texts.name,    &texts.address1, &texts.address2, &texts.city,
-                                  &texts.state,   &texts.zipcode,  &texts.phone,    &texts.golfPro};
+  const std::string* values[8] = {&texts.name,  &texts.address1, &texts.address2, &texts.city,
+                                  &texts.state, &texts.zipcode,  &texts.phone,    &texts.golfPro};
   for (std::size_t i = 0; i < texts_.size(); ++i) texts_[i]->setText(qs(*values[i]));
   tag_.clear();
   texts_[0]->setFocus();
@@ -150,7 +157,9 @@ CourseTexts CourseForm::texts() const {
   return {text(0), text(1), text(2), text(3), text(4), text(5), text(6), text(7)};
 }
 
-void CourseForm::setHolesOption(int option) { FHoleNum[static_cast<std::size_t>(std::clamp(option, 0, 2))]->setChecked(true); }
+void CourseForm::setHolesOption(int option) {
+  FHoleNum[static_cast<std::size_t>(std::clamp(option, 0, 2))]->setChecked(true);
+}
 
 int CourseForm::holesOption() const {
   for (int i = 0; i < 3; ++i)
@@ -163,8 +172,8 @@ void CourseForm::refresh() {
   const int current = std::max(0, Grid1->currentRow());
   for (int r = 0; r < kCourseTees; ++r) {
     const TeeListRow& row = rows[static_cast<std::size_t>(r)];
-    const std::string cells[6] = {row.active ? "Yes" : "No", row.name,           row.mensRating,
-                                  row.mensSlope,             row.ladiesRating, row.ladiesSlope};
+    const std::string cells[6] = {row.active ? "Yes" : "No", row.name,       row.mensRating, row.mensSlope,
+                                  row.ladiesRating,          row.ladiesSlope};
     for (int c = 0; c < 6; ++c) {
       auto* item = new QTableWidgetItem(qs(cells[c]));
       item->setTextAlignment(Qt::AlignCenter);
@@ -228,7 +237,8 @@ void CourseForm::OKButton_Click() {
 
 void CourseForm::CancelButton_Click() {
   if (!texts_[0]->text().trimmed().isEmpty() &&
-      platform::showMessage("Cancel changes?", "CANCEL", platform::MessageButtons::YesNo) != platform::MessageResult::Yes)
+      platform::showMessage("Cancel changes?", "CANCEL", platform::MessageButtons::YesNo) !=
+          platform::MessageResult::Yes)
     return;
   tag_ = "CANCEL";
   QDialog::reject();

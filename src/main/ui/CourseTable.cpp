@@ -33,7 +33,9 @@ constexpr int kColumnTwips[3] = {3000, 700, 950};
 }  // namespace
 
 CourseTable::CourseTable(model::CourseClass& course, const std::filesystem::path& executableFolder, QWidget* parent)
-    : QDialog(parent), course_(course), handicapProduct_(handicapProductInstalled(executableFolder, course.ActiveProgram())) {
+    : QDialog(parent),
+      course_(course),
+      handicapProduct_(handicapProductInstalled(executableFolder, course.ActiveProgram())) {
   setObjectName("CourseTable");
   setWindowTitle("Golf Course Library");
   build();
@@ -154,7 +156,8 @@ bool continueWithTransferredCourse(std::string_view action) {
                                        .title = "Notice",
                                        .buttons = platform::MessageButtons::OkCancel,
                                        .icon = platform::MessageIcon::Question,
-                                       .defaultButton = platform::MessageResult::Cancel}) == platform::MessageResult::Ok;
+                                       .defaultButton = platform::MessageResult::Cancel}) ==
+         platform::MessageResult::Ok;
 }
 
 }  // namespace

@@ -185,7 +185,8 @@ QGroupBox* CourseTee::buildNine(bool backNine) {
     grid->addWidget(FYardage[at(h)], 1, col);
     grid->addWidget(FPar[at(h)], 2, col);
     grid->addWidget(FHandicap[at(h)], 3, col);
-    for (auto [row, edit] : {std::pair{HoleRow::Yardage, FYardage[at(h)]}, {HoleRow::Par, FPar[at(h)]},
+    for (auto [row, edit] : {std::pair{HoleRow::Yardage, FYardage[at(h)]},
+                             {HoleRow::Par, FPar[at(h)]},
                              {HoleRow::Handicap, FHandicap[at(h)]}})
       connect(edit, &QLineEdit::textEdited, this, [this, row, h] { holeTyped(row, h); });
   }

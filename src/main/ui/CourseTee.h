@@ -63,7 +63,7 @@ class CourseTee : public QDialog {
 
   model::CourseClass& course_;
   CourseHoles holes_ = CourseHoles::Eighteen;
-  TeeEntry tee_;       // as filled: the old name and the stored hole numbers
+  TeeEntry tee_;  // as filled: the old name and the stored hole numbers
   TeeEntry accepted_;
   std::string tag_;
   bool askingName_ = false;

@@ -28,8 +28,8 @@ namespace {
 
 using platform::qs;
 
-constexpr int kFittedRows = 2000;  // rows measured when columns are sized to their text
-constexpr int kWidestChoice = 500;  // pixels: a column widens to show the field names up to this
+constexpr int kFittedRows = 2000;    // rows measured when columns are sized to their text
+constexpr int kWidestChoice = 500;   // pixels: a column widens to show the field names up to this
 constexpr int kWidestColumn = 4500;  // twips: wider texts are cut and shown whole in their tip
 
 QPushButton* addButton(QWidget* owner, QBoxLayout* row, const char* name, const char* caption) {
@@ -55,8 +55,7 @@ QTableView* makeGrid(QWidget* owner, const char* name) {
 
 Import::Import(import::ImportDestination& form, const std::string& importType, const std::string& dataPath,
                const std::filesystem::path& settingsFolder, QWidget* parent)
-    : QDialog(parent),
-      wizard_(form, importType, shared::importSettingsFile(settingsFolder, importType), dataPath) {
+    : QDialog(parent), wizard_(form, importType, shared::importSettingsFile(settingsFolder, importType), dataPath) {
   setObjectName("Import");
   setWindowTitle("Import");
   auto* layout = new QVBoxLayout(this);
@@ -203,15 +202,17 @@ void Import::SetImportSignup(bool signup) {
 QPushButton* Import::button(const char* name) const { return findChild<QPushButton*>(name); }
 
 QComboBox* Import::columnField(int column) const {
-  return column >= 0 && column < static_cast<int>(fieldChoices_.size()) ? fieldChoices_[static_cast<std::size_t>(column)]
-                                                                         : nullptr;
+  return column >= 0 && column < static_cast<int>(fieldChoices_.size())
+             ? fieldChoices_[static_cast<std::size_t>(column)]
+             : nullptr;
 }
 
 void Import::reject() {
   run([this] { wizard_.CancelButton_Click(); });
 }
 
-template <class Action> void Import::run(Action action) {
+template <class Action>
+void Import::run(Action action) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   action();
   refresh();
@@ -307,7 +308,8 @@ void Import::widenForChoices() {
   if (fieldChoices_.empty()) return;
   const QComboBox& choice = *fieldChoices_.front();
   int widest = 0;
-  for (int i = 0; i < choice.count(); ++i) widest = std::max(widest, choice.fontMetrics().horizontalAdvance(choice.itemText(i)));
+  for (int i = 0; i < choice.count(); ++i)
+    widest = std::max(widest, choice.fontMetrics().horizontalAdvance(choice.itemText(i)));
   constexpr int kButtonAndMargins = 36;
   const int wanted = std::min(widest + kButtonAndMargins, kWidestChoice);
   for (std::size_t c = 0; c < fieldChoices_.size(); ++c) {
@@ -328,7 +330,8 @@ void Import::fitColumns(QTableView* grid, int lowTwips, int highTwips, int below
     for (long r = 0; r < rows; ++r) {
       const std::string_view cell = table.cell(r, c);
       if (!cell.empty())
-        widest = std::max(widest, metrics.horizontalAdvance(QString::fromUtf8(cell.data(), static_cast<qsizetype>(cell.size()))));
+        widest = std::max(
+            widest, metrics.horizontalAdvance(QString::fromUtf8(cell.data(), static_cast<qsizetype>(cell.size()))));
     }
     int width = widest + 12;
     if (width < platform::twipsToPixels(lowTwips)) width = platform::twipsToPixels(belowLowTwips);

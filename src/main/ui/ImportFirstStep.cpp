@@ -69,7 +69,9 @@ ImportFirstStep::~ImportFirstStep() = default;
 
 QPushButton* ImportFirstStep::button(const char* name) const { return findChild<QPushButton*>(name); }
 
-void ImportFirstStep::setDestinationText(const std::string& text) { Destination->setText(QString::fromStdString(text)); }
+void ImportFirstStep::setDestinationText(const std::string& text) {
+  Destination->setText(QString::fromStdString(text));
+}
 
 void ImportFirstStep::NextButton_Click() {
   tabs_->setCurrentIndex(0);

@@ -19,7 +19,9 @@ namespace kr::main::ui {
 
 ImportLocalRoster::ImportLocalRoster(model::DataContext& context, std::string importType, QWidget* parent)
     : ImportFirstStep("1. Import to...", "Select the Tournament Roster to import players to.", parent),
-      context_(context), importType_(std::move(importType)), rosterImport_(context) {
+      context_(context),
+      importType_(std::move(importType)),
+      rosterImport_(context) {
   setObjectName("ImportLocalRoster");
   auto* row = new QHBoxLayout;
   auto* find = new QPushButton("Find Tournament Roster", this);
@@ -30,7 +32,8 @@ ImportLocalRoster::ImportLocalRoster(model::DataContext& context, std::string im
   stepLayout()->addLayout(row);
   stepLayout()->addStretch();
   connect(find, &QPushButton::clicked, this, &ImportLocalRoster::DestButton_Click);
-  setDestination(shared::readImportSettings(shared::importSettingsFile(platform::programFolder(), importType_)).destination);
+  setDestination(
+      shared::readImportSettings(shared::importSettingsFile(platform::programFolder(), importType_)).destination);
 }
 
 void ImportLocalRoster::setDestination(const std::string& item) {

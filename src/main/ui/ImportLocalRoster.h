@@ -24,18 +24,20 @@ class ImportLocalRoster : public ImportFirstStep {
   void DestButton_Click();
 
  protected:
-  import::ImportDestination& destination() override { return rosterImport_; }
-  std::string importType() const override { return importType_; }
-  bool importSignup() const override { return signup_; }
-  bool readyForWizard() override;
+  import::ImportDestination& destination() override { return rosterImport_;
+} std::string importType() const override {
+  return importType_;
+}
+bool importSignup() const override { return signup_; }
+bool readyForWizard() override;
 
- private:
-  void setDestination(const std::string& item);
+private:
+void setDestination(const std::string& item);
 
-  model::DataContext& context_;
-  std::string importType_;
-  bool signup_ = false;
-  import::RosterImport rosterImport_;
-};
+model::DataContext& context_;
+std::string importType_;
+bool signup_ = false;
+import::RosterImport rosterImport_;
+};  // namespace kr::main::ui
 
 }  // namespace kr::main::ui

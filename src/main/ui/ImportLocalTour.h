@@ -15,12 +15,14 @@ class ImportLocalTour : public ImportFirstStep {
   explicit ImportLocalTour(model::DataContext& context, QWidget* parent = nullptr);
 
  protected:
-  import::ImportDestination& destination() override { return tourImport_; }
-  std::string importType() const override { return "KRT"; }
-  bool readyForWizard() override;
+  import::ImportDestination& destination() override { return tourImport_;
+} std::string importType() const override {
+  return "KRT";
+}
+bool readyForWizard() override;
 
- private:
-  import::TourImport tourImport_;
-};
+private:
+import::TourImport tourImport_;
+};  // namespace kr::main::ui
 
 }  // namespace kr::main::ui

@@ -16,7 +16,9 @@ int ImportTableModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(table_.rowCount()) + firstDataRow_;
 }
 
-int ImportTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : table_.columnCount(); }
+int ImportTableModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : table_.columnCount();
+}
 
 QVariant ImportTableModel::data(const QModelIndex& index, int role) const {
   if ((role != Qt::DisplayRole && role != Qt::ToolTipRole) || index.row() < firstDataRow_) return {};

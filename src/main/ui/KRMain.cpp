@@ -227,9 +227,8 @@ void KRMain::createControls() {
   connect(rosterPane_.get(), &RosterPane::tipOutdated, this, &KRMain::hideTip);
   connect(rosterPane_.get(), &RosterPane::emailAsked, this, &KRMain::EmailPlayers);
   connect(sheetPane_.get(), &SheetPane::statusLineOutdated, this, &KRMain::RefreshStatusLine);
-  connect(sheetPane_.get(), &SheetPane::statusSectionChanged, this, [this](int level, const std::string& text) {
-    StatusBar->setText(qs(shared::StatusLevelText(level, text)));
-  });
+  connect(sheetPane_.get(), &SheetPane::statusSectionChanged, this,
+          [this](int level, const std::string& text) { StatusBar->setText(qs(shared::StatusLevelText(level, text))); });
   connect(sheetPane_.get(), &SheetPane::golfersReturned, rosterPane_.get(), &RosterPane::addGolferRows);
   connect(sheetPane_.get(), &SheetPane::layoutNeeded, this, &KRMain::layOut);
   connect(sheetPane_.get(), &SheetPane::emailAsked, this, &KRMain::EmailPlayers);
@@ -383,8 +382,8 @@ void KRMain::TabforActiveSheet_Click(int previousTab) {
     layOut();
     if (!isLoading()) FillMembershipGrid();
   } else if (tab == kSignUpTab) {
-    setShown({MGrid, MSearchText, tgrid, SignUpFrame, AddPlayer, EditPlayer, DeletePlayer, ScoreCardButton,
-              EditTPlayer, EditTeamButton, ComboRosters, ComboSex, ShowTeams},
+    setShown({MGrid, MSearchText, tgrid, SignUpFrame, AddPlayer, EditPlayer, DeletePlayer, ScoreCardButton, EditTPlayer,
+              EditTeamButton, ComboRosters, ComboSex, ShowTeams},
              true);
     sheetPane_->showRowButtons();
     RoundTab->setVisible(data.tournament().NumRounds() > 1);
@@ -495,12 +494,12 @@ void KRMain::RefreshStatusLine() {
   } else if (currentTab_ == kSignUpTab || currentTab_ == kSheetTab) {
     shared::StatusLevelText(2, std::to_string(tournament.NumPlayersInTournament()) + " players in tournament");
     shared::StatusLevelText(3, "Build " + std::to_string(tournament.NumTeams()) + " " +
-                           std::to_string(tournament.NumPlayersPerTeam()) + "-somes");
+                                   std::to_string(tournament.NumPlayersPerTeam()) + "-somes");
     shared::StatusLevelText(4, std::to_string(tournament.NumFlights()) + " flights");
     shared::StatusLevelText(5, std::to_string(tournament.NumTeeGroups()) + " tee groups");
     shared::StatusLevelText(6, std::to_string(tournament.RoundType()) + " holes");
-    StatusBar->setText(qs(shared::StatusLevelText(7, "Viewing trial " + std::to_string(tournament.ActiveTrial()) + " of  " +
-                                                 std::to_string(tournament.NumTrials()))));
+    StatusBar->setText(qs(shared::StatusLevelText(7, "Viewing trial " + std::to_string(tournament.ActiveTrial()) +
+                                                         " of  " + std::to_string(tournament.NumTrials()))));
   }
 
   // The tip is hidden only when it is no longer wanted: hiding it and showing it again at once,
@@ -576,7 +575,8 @@ void KRMain::MSortRoster_Click() { rosterPane_->MSortRoster_Click(); }
 bool KRMain::eventFilter(QObject* watched, QEvent* event) {
   if (watched == SignUpFrame) return dragDivider(*event) || QMainWindow::eventFilter(watched, event);
   const bool opens = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress;
-  if (!opens || (watched != ComboTournaments && watched != ComboRosters)) return QMainWindow::eventFilter(watched, event);
+  if (!opens || (watched != ComboTournaments && watched != ComboRosters))
+    return QMainWindow::eventFilter(watched, event);
   if (!isLoading()) {
     if (watched == ComboTournaments)
       selectTab(kChangeTournamentTab);
@@ -632,8 +632,8 @@ void KRMain::layOut() {
   if (currentTab_ == kMembershipTab) {
     rosterPane_->layOut({25, kGridTop, width - 25, gridHeight});
   } else if (currentTab_ == kSignUpTab) {
-    signUpDividerLeft_ = static_cast<long>(
-        std::clamp<double>(signUpDividerLeft_, kDividerMin, std::max<double>(kDividerMin, width - kDividerRightMargin)));
+    signUpDividerLeft_ = static_cast<long>(std::clamp<double>(
+        signUpDividerLeft_, kDividerMin, std::max<double>(kDividerMin, width - kDividerRightMargin)));
     rosterPane_->layOut({0, kGridTop, double(signUpDividerLeft_), gridHeight});
     placeInTwips(SignUpFrame, signUpDividerLeft_, kGridTop, kSignUpFrameWidth, gridHeight);
     const double sheetLeft = signUpDividerLeft_ + kSignUpFrameWidth - 5;

@@ -32,7 +32,7 @@ class QTabBar;
 namespace kr::platform {
 class GridView;
 struct ProgramStart;
-}
+}  // namespace kr::platform
 namespace kr::pairings {
 enum class FlightKind;
 }
@@ -210,7 +210,7 @@ class KRMain : public QMainWindow {
   reports::DataColumnValues values_;
   std::unique_ptr<RosterPane> rosterPane_;
   std::unique_ptr<SheetPane> sheetPane_;
-  QPointer<ui::Navigator> NavigatorObj;                 // gone once it unloads itself
+  QPointer<ui::Navigator> NavigatorObj;                   // gone once it unloads itself
   QPointer<reports::ui::ReportCustViewer> reportViewer_;  // gone once it is closed
 
   // Controls, named as the window's design names them.
@@ -220,22 +220,22 @@ class KRMain : public QMainWindow {
   QComboBox* ComboRosters = nullptr;
   QComboBox* ComboSex = nullptr;
   QComboBox* ComboViews = nullptr;
-  platform::GridView* MGrid = nullptr;      // the roster pane's
-  TypeAheadBox* MSearchText = nullptr;      // the roster pane's
-  platform::GridView* tgrid = nullptr;      // the sheet pane's
-  TypeAheadBox* TSearchText = nullptr;      // the sheet pane's
-  QTabBar* RoundTab = nullptr;              // the sheet pane's
+  platform::GridView* MGrid = nullptr;  // the roster pane's
+  TypeAheadBox* MSearchText = nullptr;  // the roster pane's
+  platform::GridView* tgrid = nullptr;  // the sheet pane's
+  TypeAheadBox* TSearchText = nullptr;  // the sheet pane's
+  QTabBar* RoundTab = nullptr;          // the sheet pane's
   QFrame* SignUpFrame = nullptr;
   QFrame* BottomBar = nullptr;
-  QPushButton* AddPlayer = nullptr;         // the roster pane's
-  QPushButton* EditPlayer = nullptr;        // the roster pane's
-  QPushButton* DeletePlayer = nullptr;      // the roster pane's
-  QPushButton* ScoreCardButton = nullptr;   // the sheet pane's
-  QPushButton* EditTPlayer = nullptr;       // the sheet pane's
-  QPushButton* EditTeamButton = nullptr;    // the sheet pane's
-  QCheckBox* ShowTeams = nullptr;           // the sheet pane's
-  QPushButton* SelectTrialButton = nullptr; // the sheet pane's
-  QPushButton* AllTrialsButton = nullptr;   // the sheet pane's
+  QPushButton* AddPlayer = nullptr;          // the roster pane's
+  QPushButton* EditPlayer = nullptr;         // the roster pane's
+  QPushButton* DeletePlayer = nullptr;       // the roster pane's
+  QPushButton* ScoreCardButton = nullptr;    // the sheet pane's
+  QPushButton* EditTPlayer = nullptr;        // the sheet pane's
+  QPushButton* EditTeamButton = nullptr;     // the sheet pane's
+  QCheckBox* ShowTeams = nullptr;            // the sheet pane's
+  QPushButton* SelectTrialButton = nullptr;  // the sheet pane's
+  QPushButton* AllTrialsButton = nullptr;    // the sheet pane's
   QFrame* StatusFrame = nullptr;
   shared::Working* Working1 = nullptr;
   QLabel* StatusBar = nullptr;
@@ -251,7 +251,7 @@ class KRMain : public QMainWindow {
   bool switchingTab_ = false;
   bool closed_ = false;
   SignUpMarks signUpMarks_;
-  long signUpDividerLeft_ = 5000;  // twips
+  long signUpDividerLeft_ = 5000;      // twips
   std::optional<double> dividerGrab_;  // where the divider was grabbed, while it is dragged
 };
 

@@ -51,7 +51,7 @@ constexpr unsigned tabs(std::initializer_list<int> list) {
   for (int t : list) mask |= 1u << t;
   return mask;
 }
-constexpr unsigned kAllTabs = 0;          // not switched by tab
+constexpr unsigned kAllTabs = 0;           // not switched by tab
 constexpr unsigned kNeverShown = 1u << 8;  // on no tab
 
 // Help topics of the work tabs.
@@ -268,9 +268,7 @@ void KRMain::focusVisibleGrid() {
   }
 }
 
-void KRMain::showHelpForCurrentTab() {
-  platform::showHelpTopic(kTabHelpTopics[std::clamp(currentTab_, 0, 4)]);
-}
+void KRMain::showHelpForCurrentTab() { platform::showHelpTopic(kTabHelpTopics[std::clamp(currentTab_, 0, 4)]); }
 
 void KRMain::MenuIconBar_ToolBarButtonClick(int index) {
   if (index != 4) focusVisibleGrid();
@@ -325,7 +323,8 @@ void KRMain::TCustomViews_Click() {
   model::ProgramClass& program = program_.data->program();
   sheetPane_->RenumberTeamPositions(false);
   sheetPane_->saveView();
-  const std::string chosen = chooseView(kSheetExtension, "Player", "Tournament Views (Change how/what information you view)");
+  const std::string chosen =
+      chooseView(kSheetExtension, "Player", "Tournament Views (Change how/what information you view)");
   if (chosen != "CANCEL" && viewLoads(chosen, kSheetExtension)) {
     program.SetLastTournamentViewLoaded(chosen);
     sheetPane_->LoadTournamentSheet();
@@ -375,8 +374,10 @@ void KRMain::MImportData_Click() {
   rosterPane_->saveView();
   ui::ImportLocalRoster form(*program_.data, "KRR", this);
   form.exec();
-  if (form.finished()) close();
-  else LoadMembershipRoster();
+  if (form.finished())
+    close();
+  else
+    LoadMembershipRoster();
 }
 
 void KRMain::MImportDataToTournament_Click() {

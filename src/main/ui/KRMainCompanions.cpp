@@ -105,9 +105,10 @@ std::optional<std::string> KRMain::saveHandOver(HandOverTarget target) {
             .description = sheetHandOverDescription(program_.data->tournament().Name(), viewName)};
     grid = &sheetPane_->grid();
   } else {
-    platform::showMessage("Open the Membership Roster or the Tournament Sheet first: the view on screen is what is "
-                          "sent.",
-                          "Notice", platform::MessageButtons::Ok, platform::MessageIcon::Information);
+    platform::showMessage(
+        "Open the Membership Roster or the Tournament Sheet first: the view on screen is what is "
+        "sent.",
+        "Notice", platform::MessageButtons::Ok, platform::MessageIcon::Information);
     return std::nullopt;
   }
   const bool saved = saveHandOverView(program_.programFolder, target, *grid, view);
@@ -149,14 +150,10 @@ void KRMain::NavigatorObj_LinkClicked(const QString& word) {
       if (NavigatorObj) NavigatorObj->hide();
       selectTab(command.tab);
       return;
-    case StartPageAction::OpenCustomerPanel:
-      return OpenCustomerPanel();
-    case StartPageAction::StartUpdater:
-      return startCompanion(updaterCommand());
-    case StartPageAction::OpenHelp:
-      return platform::showHelpTopic(kManualTopic);
-    case StartPageAction::None:
-      return;
+    case StartPageAction::OpenCustomerPanel: return OpenCustomerPanel();
+    case StartPageAction::StartUpdater: return startCompanion(updaterCommand());
+    case StartPageAction::OpenHelp: return platform::showHelpTopic(kManualTopic);
+    case StartPageAction::None: return;
   }
 }
 

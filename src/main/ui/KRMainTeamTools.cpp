@@ -1,6 +1,6 @@
 // The main window's team tools: the X-some builder, building teams in order, Play with All,
-// swapping two teams, removing vacant teams and the all-trials view. Each ends with the team places renumbered and the sheet
-// refilled.
+// swapping two teams, removing vacant teams and the all-trials view. Each ends with the team places renumbered and the
+// sheet refilled.
 #include <QApplication>
 
 #include "main/OnlineCommands.h"
@@ -108,8 +108,8 @@ void KRMain::MSwapTeams_Click() {
   }
   const std::optional<std::string> answer = platform::prompter().input(
       {.prompt = "Swap team " + std::to_string(a) + " with team?", .title = "Swap teams?", .defaultText = ""});
-  const std::optional<int> b = answer ? pairings::swapTeamsAnswer(*answer, program_.data->tournament().NumTeams())
-                                      : std::nullopt;
+  const std::optional<int> b =
+      answer ? pairings::swapTeamsAnswer(*answer, program_.data->tournament().NumTeams()) : std::nullopt;
   if (!b) return;
   sheetPane_->RenumberTeamPositions(false);
   pairings::swapTeams(*program_.data, a, *b);

@@ -107,8 +107,8 @@ bool Kestrun::startConverterInstead() {
   // The converter starts Kestrun when it is done and inherits this environment, so old data
   // still here mean the converter could not convert or move them: it is not started again.
   if (qEnvironmentVariableIsSet(kConverterStarted)) {
-    platform::showMessage("The data folder " + program_.dataFolder.string() + " still holds data of an older version (" +
-                              kOldRosterFile +
+    platform::showMessage("The data folder " + program_.dataFolder.string() +
+                              " still holds data of an older version (" + kOldRosterFile +
                               ") after the converter ran, so Kestrun cannot use it and does not start the converter "
                               "again.  Make the data folder and its files writable for your account, then start "
                               "Kestrun again.",
@@ -129,9 +129,9 @@ bool Kestrun::startConverterInstead() {
 
 void Kestrun::runSignupImport(const CommandLine& line) {
   if (!isUsableSheetName(line.sheetName)) {
-    platform::showMessage("The signup sheet name \"" + line.sheetName +
-                              "\" cannot be used as a file name. Nothing was imported.",
-                          "Notice", platform::MessageButtons::Ok, platform::MessageIcon::Warning);
+    platform::showMessage(
+        "The signup sheet name \"" + line.sheetName + "\" cannot be used as a file name. Nothing was imported.",
+        "Notice", platform::MessageButtons::Ok, platform::MessageIcon::Warning);
     return;
   }
   // The import works on the data files the main window opens in its deferred load.

@@ -198,7 +198,8 @@ void LoadRosters::AddEditRosterOK_Click() {
                                   .defaultButton = std::nullopt});
     return;
   }
-  RosterRow row{activeKey(), trimmed(texts_[0]->text()),
+  RosterRow row{activeKey(),
+                trimmed(texts_[0]->text()),
                 {trimmed(texts_[1]->text()), trimmed(texts_[2]->text()), trimmed(texts_[3]->text())},
                 trimmed(texts_[4]->text())};
   storeRoster(context_.program(), row);
@@ -224,10 +225,11 @@ void LoadRosters::DeleteButton_Click() {
   if (roster < 1) return;
   model::ProgramClass& program = context_.program();
   program.GetRosterRecord(roster);
-  const std::optional<std::string> answer = platform::prompter().input(
-      {.prompt = "Type 'YES' to DELETE roster - '" + program.ClubName() + "'.\r\rAll players in this roster will be deleted.",
-       .title = "DELETE Roster?",
-       .defaultText = "NO"});
+  const std::optional<std::string> answer =
+      platform::prompter().input({.prompt = "Type 'YES' to DELETE roster - '" + program.ClubName() +
+                                            "'.\r\rAll players in this roster will be deleted.",
+                                  .title = "DELETE Roster?",
+                                  .defaultText = "NO"});
   if (!answer || !confirmsByTypedYes(*answer)) return;
   deleteRoster(program, context_.player(), roster);
   buildList();

@@ -38,8 +38,7 @@ void tell(const std::string& text, const std::string& title, platform::MessageIc
 }
 
 const std::string kNoNumberLeft = "No more tournaments can be made: tournament numbers end at " +
-                                  std::to_string(kHighestTournamentNumber) +
-                                  ". Delete a tournament you no longer use.";
+                                  std::to_string(kHighestTournamentNumber) + ". Delete a tournament you no longer use.";
 
 }  // namespace
 
@@ -198,7 +197,8 @@ void LoadTournament::OK2Button_Click() {
     tell("No tournament name", "ERROR");
     return;
   }
-  const std::optional<long> number = createTournament(context_, rows_, tourName_->text().toStdString(), tourDate_->DateValue());
+  const std::optional<long> number =
+      createTournament(context_, rows_, tourName_->text().toStdString(), tourDate_->DateValue());
   if (!number) {
     tell(kNoNumberLeft, "New Tournament", platform::MessageIcon::Information);
     return;
@@ -217,12 +217,12 @@ void LoadTournament::CloneButton_Click() {
   if (source <= 0) return;
   const std::string sourceName = activeName();
   const platform::Date now = platform::Now();
-  const std::optional<std::string> answer = platform::prompter().input(
-      {.prompt = "Click 'OK' to create an exact clone (duplicate) of tournament " + sourceName +
-                 ".\r\n\r\nEnter the name of the duplicated tournament below.",
-       .title = "Clone tournament",
-       .defaultText = cloneDefaultName(platform::FormatDate(now, shared::LocalDateFormat2()),
-                                       platform::FormatDate(now, "HH:MM"), sourceName)});
+  const std::optional<std::string> answer =
+      platform::prompter().input({.prompt = "Click 'OK' to create an exact clone (duplicate) of tournament " +
+                                            sourceName + ".\r\n\r\nEnter the name of the duplicated tournament below.",
+                                  .title = "Clone tournament",
+                                  .defaultText = cloneDefaultName(platform::FormatDate(now, shared::LocalDateFormat2()),
+                                                                  platform::FormatDate(now, "HH:MM"), sourceName)});
   if (!answer || answer->empty()) return;
   const std::optional<long> clone = newTournamentNumber(fileNamesOf(rows_));
   if (!clone) {
@@ -244,7 +244,8 @@ void LoadTournament::DeleteButton_Click() {
   if (platform::prompter().message({.text = "DELETE tournament - '" + activeName() + "'.",
                                     .title = "Delete Tournament?",
                                     .buttons = platform::MessageButtons::YesNo,
-                                    .icon = platform::MessageIcon::Question, .defaultButton = std::nullopt}) != platform::MessageResult::Yes)
+                                    .icon = platform::MessageIcon::Question,
+                                    .defaultButton = std::nullopt}) != platform::MessageResult::Yes)
     return;
   deleteTournament(context_, number);
   cancelShown_ = false;

@@ -163,9 +163,12 @@ void MGolfer::buildDefaultsTab() {
   Cart = named(new QCheckBox("Reserve cart", defaultsTab_), "Cart");
   makeGrayable(Cart);
   PreferredTeeTime = named(new QComboBox(defaultsTab_), "PreferredTeeTime");
-  const std::pair<const char*, QWidget*> left[] = {{"Index", Index},         {"Gross Handicap", Handicap},
-                                                   {"Flight", Flight},       {"Tee Group", Group},
-                                                   {"Group Text", GroupText}, {"Report Flags", ReportFlags},
+  const std::pair<const char*, QWidget*> left[] = {{"Index", Index},
+                                                   {"Gross Handicap", Handicap},
+                                                   {"Flight", Flight},
+                                                   {"Tee Group", Group},
+                                                   {"Group Text", GroupText},
+                                                   {"Report Flags", ReportFlags},
                                                    {"Preferred Tee Time", PreferredTeeTime}};
   int row = 1;
   for (const auto& [caption, control] : left) {
@@ -175,7 +178,8 @@ void MGolfer::buildDefaultsTab() {
   defaults->addWidget(Cart, row, 1);
   for (int i = 0; i < 5; ++i) {
     MiscTourTLabels[static_cast<std::size_t>(i)] = named(new QLabel(defaultsTab_), indexed("MiscTourTLabels", i + 1));
-    Misc[static_cast<std::size_t>(i)] = lineEdit(defaultsTab_, indexed("Misc", i + 1), GolferRecord::MiscInTourText.width);
+    Misc[static_cast<std::size_t>(i)] =
+        lineEdit(defaultsTab_, indexed("Misc", i + 1), GolferRecord::MiscInTourText.width);
     defaults->addWidget(MiscTourTLabels[static_cast<std::size_t>(i)], i + 1, 2);
     defaults->addWidget(Misc[static_cast<std::size_t>(i)], i + 1, 3);
   }
@@ -223,8 +227,8 @@ void MGolfer::buildMiscTab() {
   }
   // The input boxes are as tall as a text box, so that the rows they share do not squeeze them.
   const int boxHeight = DueComment->sizeHint().height();
-  for (QWidget* box : std::initializer_list<QWidget*>{Payment, DueAmount, DueDate, Birthday, MiscD[0], MiscD[1], MiscC[0],
-                                                      MiscC[1], MiscC[2], MiscC[3], MiscC[4]})
+  for (QWidget* box : std::initializer_list<QWidget*>{Payment, DueAmount, DueDate, Birthday, MiscD[0], MiscD[1],
+                                                      MiscC[0], MiscC[1], MiscC[2], MiscC[3], MiscC[4]})
     box->setMinimumHeight(boxHeight);
   misc->addWidget(new QLabel("Comments", miscTab_), 10, 0);
   Comments = named(new QPlainTextEdit(miscTab_), "Comments");
@@ -500,7 +504,8 @@ void MGolfer::saveOneMember() {
   player.SetEmail(emailToSave(text(Email)));
   player.SetPhoneWork(text(WorkPhone));
   player.SetPhoneFax(text(FaxPhone));
-  for (int i = 1; i <= 3; ++i) player.SetRosters(i, rosterSlotNumber(comboText(RosterCombo[static_cast<std::size_t>(i - 1)])));
+  for (int i = 1; i <= 3; ++i)
+    player.SetRosters(i, rosterSlotNumber(comboText(RosterCombo[static_cast<std::size_t>(i - 1)])));
   player.SetIndex(Index->IndexValue());
   player.SetHandicap(Handicap->HcpValue());
   player.SetFlight(comboText(Flight));

@@ -38,9 +38,8 @@ Options::Options(model::ProgramClass& program, QWidget* parent)
       s.locked = true;
       s.backColour = kMenuColour;
     });
-    grid_.applyStyle(platform::GridRange::cell(2, row), [](platform::CellStyle& s) {
-      s.maxEditLen = static_cast<long>(kMiscFieldNameLength);
-    });
+    grid_.applyStyle(platform::GridRange::cell(2, row),
+                     [](platform::CellStyle& s) { s.maxEditLen = static_cast<long>(kMiscFieldNameLength); });
     grid_.SetText(1, row, miscFieldTypeText(kMiscFieldRows[row - 1].kind));
     grid_.SetText(2, row, names[row - 1]);
   }

@@ -36,11 +36,7 @@ constexpr long kIconColumnWidthOnSignUp = 200;
 
 RosterPane::RosterPane(QWidget* client, QWidget* bottomBar, ProgramValues& program, reports::DataColumnValues& values,
                        shared::Working& progress, SignUpMarks& signUpMarks)
-    : window_(client->window()),
-      program_(program),
-      values_(values),
-      progress_(progress),
-      signUpMarks_(signUpMarks) {
+    : window_(client->window()), program_(program), values_(values), progress_(progress), signUpMarks_(signUpMarks) {
   MGrid = new platform::GridView(mGrid_, client);
   MGrid->setObjectName("MGrid");
   MGrid->setTextTipProvider([](long col, long row) {
@@ -51,8 +47,7 @@ RosterPane::RosterPane(QWidget* client, QWidget* bottomBar, ProgramValues& progr
   connect(MGrid, &platform::GridView::KeyUp, this, [this](int, int) { mGrid_.SetActiveCell(0, mGrid_.ActiveRow()); });
   connect(MGrid, &platform::GridView::RightClick, this, &RosterPane::MGrid_RightClick);
   connect(MGrid, &platform::GridView::Click, this, [this](long col, long row) {
-    if (tab_ == kMembershipTab && columns_.print > 0 && col == columns_.print && row >= 1)
-      togglePrintMark(row);
+    if (tab_ == kMembershipTab && columns_.print > 0 && col == columns_.print && row >= 1) togglePrintMark(row);
   });
   connect(MGrid, &platform::GridView::DblClick, this, [this](long, long row) {
     if (row >= 1) EditPlayer->click();
@@ -65,7 +60,8 @@ RosterPane::RosterPane(QWidget* client, QWidget* bottomBar, ProgramValues& progr
   });
 
   MSearchText = new TypeAheadBox("MSearchText", client);
-  connect(MSearchText, &TypeAheadBox::keyDown, this, [this](int key, bool* swallow) { MGrid_KeyDown(key, 0, swallow); });
+  connect(MSearchText, &TypeAheadBox::keyDown, this,
+          [this](int key, bool* swallow) { MGrid_KeyDown(key, 0, swallow); });
   connect(MSearchText, &TypeAheadBox::keyPress, this, &RosterPane::MGrid_KeyPress);
 
   AddPlayer = namedButton("AddPlayer", "&New", bottomBar);
@@ -370,7 +366,8 @@ std::vector<long> RosterPane::selectedRecords() const {
 }
 
 std::string RosterPane::runMemberEditor(const char* action, std::vector<long>& records) {
-  ui::MGolfer editor(*program_.data, [this](int selected) { emit emailAsked(selected); }, window_);
+  ui::MGolfer editor(
+      *program_.data, [this](int selected) { emit emailAsked(selected); }, window_);
   editor.SetNumberofPlayersSelected(static_cast<long>(records.size()));
   for (std::size_t i = 0; i < records.size(); ++i)
     editor.SetGolferRecordPt(static_cast<long>(i + 1), static_cast<std::int16_t>(records[i]));

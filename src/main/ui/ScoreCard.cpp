@@ -210,7 +210,8 @@ QHBoxLayout* ScoreCard::buildTotalsAndButtons() {
   Earnings = entryBox(StatsFrame, "Earnings", kEarningsLength);
   Earnings->setAlignment(Qt::AlignRight);
   int col = 0;
-  for (auto [caption, box] : {std::pair{"Putts", Putts}, {"Fairways", Fairways}, {"Greens", Greens}, {"Earnings", Earnings}}) {
+  for (auto [caption, box] :
+       {std::pair{"Putts", Putts}, {"Fairways", Fairways}, {"Greens", Greens}, {"Earnings", Earnings}}) {
     stats->addWidget(new QLabel(caption, StatsFrame), 0, col, Qt::AlignCenter);
     stats->addWidget(box, 1, col++, Qt::AlignCenter);
   }
@@ -302,7 +303,8 @@ void ScoreCard::activate() {
   ParIn->setText(qs(shown_.parIn));
   ParTotal->setText(qs(shown_.parTotal));
   if (!total && shown_.missingPars)
-    platform::showMessage(kMissingParsWarning, "Warning", platform::MessageButtons::Ok, platform::MessageIcon::Information);
+    platform::showMessage(kMissingParsWarning, "Warning", platform::MessageButtons::Ok,
+                          platform::MessageIcon::Information);
   Putts->setText(qs(shown_.putts));
   Fairways->setText(qs(shown_.fairways));
   Greens->setText(qs(shown_.greens));
@@ -373,7 +375,8 @@ void ScoreCard::apply(const ScoreCardKeys::Outcome& outcome) {
     OKButton_Click();
     return;
   }
-  if (QWidget* target = widgetFor(keys_.focus()); target && focusWidget() != target) target->setFocus(Qt::TabFocusReason);
+  if (QWidget* target = widgetFor(keys_.focus()); target && focusWidget() != target)
+    target->setFocus(Qt::TabFocusReason);
 }
 
 bool ScoreCard::eventFilter(QObject* watched, QEvent* event) {

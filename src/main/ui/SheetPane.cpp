@@ -44,13 +44,20 @@ struct DefaultSheetColumn {
   const char* header;
 };
 constexpr DefaultSheetColumn kDefaultSheetColumns[] = {
-    {"TLockFlag0", 550, "Lock"},      {"IDNum", 550, "ID#"},
-    {"LFName", 1800, "Golfer"},       {"TTeamNumber0", 600, "Team"},
-    {"TFlight0", 575, "Flight"},      {"TGrossHandicap0", 600, "Gross Hcp"},
-    {"TTourHandicap0", 600, "Tour Hcp"}, {"TGrossTotal0", 625, "Score"},
-    {"TCart0", 450, "Cart"},          {"TPreferredTime0", 600, "Pref Time"},
-    {"TGroupNumber0", 525, "Tee Grp"}, {"TTee0", 625, "Tee"},
-    {"TTeeTime0", 825, "Time"},       {"TStartHole0", 600, "Hole"},
+    {"TLockFlag0", 550, "Lock"},
+    {"IDNum", 550, "ID#"},
+    {"LFName", 1800, "Golfer"},
+    {"TTeamNumber0", 600, "Team"},
+    {"TFlight0", 575, "Flight"},
+    {"TGrossHandicap0", 600, "Gross Hcp"},
+    {"TTourHandicap0", 600, "Tour Hcp"},
+    {"TGrossTotal0", 625, "Score"},
+    {"TCart0", 450, "Cart"},
+    {"TPreferredTime0", 600, "Pref Time"},
+    {"TGroupNumber0", 525, "Tee Grp"},
+    {"TTee0", 625, "Tee"},
+    {"TTeeTime0", 825, "Time"},
+    {"TStartHole0", 600, "Hole"},
     {"TReportFlags0", 800, "Report Flags"},
 };
 
@@ -88,7 +95,8 @@ SheetPane::SheetPane(QWidget* client, QWidget* bottomBar, RosterPane& roster, Pr
   });
 
   TSearchText = new TypeAheadBox("TSearchText", client);
-  connect(TSearchText, &TypeAheadBox::keyDown, this, [this](int key, bool* swallow) { tgrid_KeyDown(key, 0, swallow); });
+  connect(TSearchText, &TypeAheadBox::keyDown, this,
+          [this](int key, bool* swallow) { tgrid_KeyDown(key, 0, swallow); });
   connect(TSearchText, &TypeAheadBox::keyPress, this, &SheetPane::tgrid_KeyPress);
 
   RoundTab = new QTabBar(client);
@@ -167,8 +175,9 @@ SheetPane::SheetPane(QWidget* client, QWidget* bottomBar, RosterPane& roster, Pr
     }
   }
 
-  for (QWidget* control : std::initializer_list<QWidget*>{tgrid, TSearchText, RoundTab, ScoreCardButton, EditTPlayer,
-                                                          EditTeamButton, SelectTrialButton, AllTrialsButton, ShowTeams})
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{tgrid, TSearchText, RoundTab, ScoreCardButton, EditTPlayer, EditTeamButton,
+                                       SelectTrialButton, AllTrialsButton, ShowTeams})
     control->hide();
 }
 
@@ -190,8 +199,8 @@ void SheetPane::LoadTournamentSheet() {
   if (data.program().ActiveTournament() <= 0) return;
   resetView();
   data.player().IndexPlayersByTeam();
-  if (sheetView_->LoadGridList(data.program().LastTournamentViewLoaded(), kSheetExtension, &tGrid_,
-                               kFirstViewColumn) > 0) {
+  if (sheetView_->LoadGridList(data.program().LastTournamentViewLoaded(), kSheetExtension, &tGrid_, kFirstViewColumn) >
+      0) {
     FillTournamentSheet(true);
   } else {
     LoadDefaultSheetView(false);
@@ -202,8 +211,10 @@ void SheetPane::LoadTournamentSheet() {
 void SheetPane::SelectTrialButton_Click() {
   model::TournamentClass& tournament = program_.data->tournament();
   const int trials = tournament.NumTrials();
-  const std::optional<std::string> answer = platform::prompter().input(
-      {.prompt = selectTrialPrompt(trials), .title = "TRIAL #", .defaultText = std::to_string(tournament.ActiveTrial())});
+  const std::optional<std::string> answer =
+      platform::prompter().input({.prompt = selectTrialPrompt(trials),
+                                  .title = "TRIAL #",
+                                  .defaultText = std::to_string(tournament.ActiveTrial())});
   const std::optional<int> trial = answer ? trialFromAnswer(*answer, trials) : std::nullopt;
   if (!trial) return;
   RenumberTeamPositions(false);
@@ -250,7 +261,7 @@ void SheetPane::LoadDefaultSheetView(bool saveFirst) {
 }
 
 std::optional<std::vector<long>> SheetPane::playersSortedThroughView(const std::string& view, long column,
-                                                                      bool ascending) {
+                                                                     bool ascending) {
   auto loaded = std::make_unique<reports::GridClass>(program_.dataFolder, &values_);
   if (loaded->LoadGridList(view, kSheetExtension, &tGrid_, kFirstViewColumn) <= 0) return std::nullopt;
   sheetView_ = std::move(loaded);
@@ -275,8 +286,9 @@ void SheetPane::FillTournamentSheet(bool sort) {
   tGrid_.SetReDraw(false);
   sheet_.setView(sheetView_.get());
   shared::Working& progress = progress_;
-  sheet_.fill(sort, signUpMarks_, [&progress](long position, long range, const std::string& caption,
-                                                       int delay) { progress.WorkingTimer(position, range, caption, delay); });
+  sheet_.fill(sort, signUpMarks_, [&progress](long position, long range, const std::string& caption, int delay) {
+    progress.WorkingTimer(position, range, caption, delay);
+  });
   selectRow(remembered < 1 || remembered > rows().rows() ? 1 : remembered);
   tGrid_.SetReDraw(true);
   placeSearchBox();
@@ -469,8 +481,8 @@ void SheetPane::moveToRound(int clickedRound) {
     if (platform::prompter().message(ask) != platform::MessageResult::Yes) return;
     int round = clickedRound;
     if (clickedRound == collapsedRound_)
-      round = static_cast<int>(
-          platform::Val(platform::inputBox("Type ROUND number to move to.", "", "1").substr(0, 2)));
+      round =
+          static_cast<int>(platform::Val(platform::inputBox("Type ROUND number to move to.", "", "1").substr(0, 2)));
     if (round >= active || round < 1) return;
     RenumberTeamPositions(false);
     tournament.SetActiveRound(round);
@@ -504,7 +516,8 @@ bool SheetPane::confirmRemoval() {
     tip.SetMessageText(text);
     return tip.ResultReturned() != "NO";
   };
-  const std::string lost = " Do you really want to remove the player?  If removed, all info for this tournament will be lost.";
+  const std::string lost =
+      " Do you really want to remove the player?  If removed, all info for this tournament will be lost.";
   if (platform::Val(player.TourTotalGross()) > 0 && !ask(name + " has scores posted to this tournament." + lost))
     return false;
   if (program_.data->tournament().ActiveRound() > 1 &&
@@ -544,11 +557,13 @@ void SheetPane::startDrag(platform::GridView& grid, long row, DragOrigin origin)
   const std::vector<long> selected = model.selectedRows();
   std::string what;
   if (selected.size() > 1) {
-    what = std::string(origin == DragOrigin::Sheet ? "Move -" : "Signup -") + platform::Str(static_cast<double>(selected.size())) + " players";
+    what = std::string(origin == DragOrigin::Sheet ? "Move -" : "Signup -") +
+           platform::Str(static_cast<double>(selected.size())) + " players";
   } else {
     model::PlayerClass& player = program_.data->player();
     player.GetRecord(static_cast<long>(model.Value(0, row)), origin == DragOrigin::Sheet);
-    what = std::string(origin == DragOrigin::Sheet ? "Move - " : "Signup - ") + player.NameLast() + ", " + player.NameFirst();
+    what = std::string(origin == DragOrigin::Sheet ? "Move - " : "Signup - ") + player.NameLast() + ", " +
+           player.NameFirst();
   }
   emit statusSectionChanged(1, what);
   dragSourceRow_ = row;
@@ -580,8 +595,7 @@ bool SheetPane::dragEvent(QWidget& surface, bool onSheet, QEvent* event) {
     case QEvent::Drop: {
       auto* drop = static_cast<QDropEvent*>(event);
       if (!drop->mimeData()->hasFormat(kDragFormat)) return false;
-      const DragOrigin origin =
-          drop->mimeData()->data(kDragFormat) == "sheet" ? DragOrigin::Sheet : DragOrigin::Roster;
+      const DragOrigin origin = drop->mimeData()->data(kDragFormat) == "sheet" ? DragOrigin::Sheet : DragOrigin::Roster;
       DragTimer.stop();
       if (onSheet) {
         dropOnSheet(tgrid->rowAt(onSheetCells(*drop).y()) + 1, origin);
@@ -615,8 +629,9 @@ void SheetPane::dropOnSheet(long row, DragOrigin origin) {
   if (row < 1 || row > rows().rows() || rows().code(source) <= 0) return;
   const long record = rows().code(source);
   tGrid_.SetReDraw(false);
-  const Moved moved = dragOnSheet(rows(), source, row, [this](long r) { return sheet_.playerTeam(r); },
-                                  program_.data->tournament().NumPlayersPerTeam());
+  const Moved moved = dragOnSheet(
+      rows(), source, row, [this](long r) { return sheet_.playerTeam(r); },
+      program_.data->tournament().NumPlayersPerTeam());
   int oldTeam = 0;
   if (moved.changedTeam) {
     model::PlayerClass& player = program_.data->player();
@@ -662,7 +677,8 @@ double SheetPane::layOut(const PaneArea& area) {
 bool SheetPane::eventFilter(QObject* watched, QEvent* event) {
   for (platform::GridView* target : {tgrid, &roster_.view()}) {
     for (QWidget* surface : target->dropSurfaces())
-      if (watched == surface) return dragEvent(*surface, target == tgrid, event) || QObject::eventFilter(watched, event);
+      if (watched == surface)
+        return dragEvent(*surface, target == tgrid, event) || QObject::eventFilter(watched, event);
   }
   return QObject::eventFilter(watched, event);
 }

@@ -185,7 +185,7 @@ class SheetPane : public QObject {
   bool drawingTabs_ = false;
   int collapsedRound_ = 0;  // the round of the first tab shown when earlier tabs are hidden
   QTimer DragTimer;
-  QPoint dragPosition_;   // the last position of a drag over the sheet, in its viewport
+  QPoint dragPosition_;  // the last position of a drag over the sheet, in its viewport
   long dragSourceRow_ = 0;
   QMenu* MenuTPopup = nullptr;
   QMenu* MenuTPopup2 = nullptr;

@@ -66,7 +66,8 @@ void SheetPane::MEditRosterInfo_Click() {
 void SheetPane::editRosterInfo(long row, long record) {
   model::PlayerClass& player = program_.data->player();
   player.GetRecord(record, true);
-  ui::MGolfer editor(*program_.data, [this](int selected) { emit emailAsked(selected); }, window_);
+  ui::MGolfer editor(
+      *program_.data, [this](int selected) { emit emailAsked(selected); }, window_);
   editor.SetNumberofPlayersSelected(1);
   editor.SetGolferRecordPt(1, static_cast<std::int16_t>(player.TourRosterRecordPointer()));
   editor.SetAction("Edit");

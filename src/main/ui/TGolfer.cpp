@@ -36,7 +36,6 @@ constexpr int kHandicapStyle = 2;  // "#0.00;+0.00"
 constexpr int kRosterInfoDelayMs = 500;
 const std::vector<std::string> kPreferredTimes{"None", "Early", "Middle", "Late"};
 
-
 QLabel* bordered(QWidget* parent, const char* name) {
   auto* label = named(new QLabel(parent), name);
   label->setFrameShape(QFrame::Panel);
@@ -340,8 +339,8 @@ void TGolfer::GrossHcp_Click() {
   shared::TipBox& tip = shared::TipBox::instance();
   tip.SetMessageType(2);
   tip.SetMessageTitle("Gross Handicap is a calculated value");
-  tip.SetMessageText(grossHandicapExplanation(Index->IndexText(), player.TourCourseTeePlayedSlope(),
-                                              GrossHcp->text().toStdString()));
+  tip.SetMessageText(
+      grossHandicapExplanation(Index->IndexText(), player.TourCourseTeePlayedSlope(), GrossHcp->text().toStdString()));
 }
 
 void TGolfer::TourHcp_Click() {

@@ -60,9 +60,8 @@ ToolBar::ToolBar(QWidget* parent) : QFrame(parent), iconFrame_(new QFrame(this))
     button->setObjectName(QStringLiteral("ToolBarButton%1").arg(spec.index));
     // Picture buttons: they fit left of the tournament line, which begins 4100 twips in.
     button->setText(QString::fromUtf8(spec.caption));
-    button->setIcon(
-        withFadedDisabledPicture(QIcon::fromTheme(spec.themeIcon, style()->standardIcon(spec.fallbackIcon)),
-                                 button->iconSize()));
+    button->setIcon(withFadedDisabledPicture(QIcon::fromTheme(spec.themeIcon, style()->standardIcon(spec.fallbackIcon)),
+                                             button->iconSize()));
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
     button->setToolTip(QString::fromUtf8(spec.toolTip));
     button->setAutoRaise(true);

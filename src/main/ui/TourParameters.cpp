@@ -44,11 +44,11 @@ using platform::twipsToPixels;
 using platform::qs;
 
 constexpr const char* kCourseTypeCaptions[2] = {"Playing 18 hole rounds", "Playing 9 hole rounds"};
-constexpr const char* kTeamNamePatterns[] = {"Team #",     "Group #",   "Foursome #",           "Threesome #",
-                                             "Twosome #",  "[Player's Last Names]", "(Type in any text here)"};
-constexpr const char* kPointsLabels[9] = {"Triple Eagle or less", "Double Eagle", "Eagle",
-                                          "Birdie",               "Par",          "Bogey",
-                                          "Double Bogey",         "Triple Bogey", "Quad Bogey or more"};
+constexpr const char* kTeamNamePatterns[] = {
+    "Team #", "Group #", "Foursome #", "Threesome #", "Twosome #", "[Player's Last Names]", "(Type in any text here)"};
+constexpr const char* kPointsLabels[9] = {
+    "Triple Eagle or less", "Double Eagle",      "Eagle", "Birdie", "Par", "Bogey", "Double Bogey",
+    "Triple Bogey",         "Quad Bogey or more"};
 constexpr const char* kCarryDecimalsExplanation[] = {
     "Do not check this option if your group follows USGA (United States Golf Association) or RCGA (Royal Canadian "
     "Golf Association) rules.  Normally handicaps are calculated to a whole number.",
@@ -131,7 +131,8 @@ TourParameters::TourParameters(model::DataContext& context, QWidget* parent) : Q
   for (QLineEdit* box : Points) box->installEventFilter(this);
 
   // As wide as the screen up to 12000 twips, centred.
-  const QRect screen = (parent && parent->screen() ? parent->screen() : QApplication::primaryScreen())->availableGeometry();
+  const QRect screen =
+      (parent && parent->screen() ? parent->screen() : QApplication::primaryScreen())->availableGeometry();
   const int width = std::min(screen.width(), twipsToPixels(12000));
   resize(width, std::min(screen.height(), 700));
   move(screen.left() + (screen.width() - width) / 2, y());
@@ -174,7 +175,8 @@ QWidget* TourParameters::buildMainPage() {
   top->addWidget(TeesLadiesPlay, 2, 3, Qt::AlignLeft);
   auto* courseTypes = new QButtonGroup(page);
   for (int i = 0; i < 2; ++i) {
-    CourseType[static_cast<std::size_t>(i)] = option(page, courseTypes, QString("CourseType%1").arg(i), kCourseTypeCaptions[i], i);
+    CourseType[static_cast<std::size_t>(i)] =
+        option(page, courseTypes, QString("CourseType%1").arg(i), kCourseTypeCaptions[i], i);
     top->addWidget(CourseType[static_cast<std::size_t>(i)], 3 + i, 2, 1, 2);
   }
   top->setColumnStretch(3, 1);
@@ -303,10 +305,12 @@ QWidget* TourParameters::buildAdvancedPage() {
   auto* teamFrame = new QGroupBox("For Team handicap use...", page);
   auto* teamLayout = new QGridLayout(teamFrame);
   teamHandicapOption_ = new QButtonGroup(teamFrame);
-  teamLayout->addWidget(option(teamFrame, teamHandicapOption_, "TeamHandicapOption1",
-                               "Average of all player's handicaps on the team", 1), 0, 0, 1, 4);
-  teamLayout->addWidget(option(teamFrame, teamHandicapOption_, "TeamHandicapOption2",
-                               "Total of all player's handicaps on the team", 2), 1, 0, 1, 4);
+  teamLayout->addWidget(
+      option(teamFrame, teamHandicapOption_, "TeamHandicapOption1", "Average of all player's handicaps on the team", 1),
+      0, 0, 1, 4);
+  teamLayout->addWidget(
+      option(teamFrame, teamHandicapOption_, "TeamHandicapOption2", "Total of all player's handicaps on the team", 2),
+      1, 0, 1, 4);
   TeamHandicapPercent = shortBox(teamFrame, "TeamHandicapPercent", 3, 4);
   teamLayout->addWidget(new QLabel("x (times) ", teamFrame), 2, 1);
   teamLayout->addWidget(TeamHandicapPercent, 2, 2);
@@ -325,8 +329,10 @@ QWidget* TourParameters::buildAdvancedPage() {
   firstQuota->addWidget(new QLabel("- (minus) Player's Handicap", quotaFrame));
   firstQuota->addStretch();
   quotaLayout->addLayout(firstQuota, 0, 0);
-  quotaLayout->addWidget(option(quotaFrame, pointQuotaOption_, "PointQuotaOption2", "Point Quota = Player's Handicap", 2), 1, 0);
-  quotaLayout->addWidget(option(quotaFrame, pointQuotaOption_, "PointQuotaOption3", "Value will be 'typed in'", 3), 2, 0);
+  quotaLayout->addWidget(
+      option(quotaFrame, pointQuotaOption_, "PointQuotaOption2", "Point Quota = Player's Handicap", 2), 1, 0);
+  quotaLayout->addWidget(option(quotaFrame, pointQuotaOption_, "PointQuotaOption3", "Value will be 'typed in'", 3), 2,
+                         0);
   layout->addWidget(quotaFrame, 4, 0);
 
   auto* pointsFrame = new QGroupBox("Points awared for...", page);
@@ -341,8 +347,10 @@ QWidget* TourParameters::buildAdvancedPage() {
   auto* positionFrame = new QGroupBox("Show standing 'positions' on reports as...", page);
   auto* positionLayout = new QVBoxLayout(positionFrame);
   positionOption_ = new QButtonGroup(positionFrame);
-  positionLayout->addWidget(option(positionFrame, positionOption_, "PositionOption1", "Show tied positions 1,1,2,3,3,3,4...", 1));
-  positionLayout->addWidget(option(positionFrame, positionOption_, "PositionOption2", "Show tied positions 1,1,3,4,4,4,7...", 2));
+  positionLayout->addWidget(
+      option(positionFrame, positionOption_, "PositionOption1", "Show tied positions 1,1,2,3,3,3,4...", 1));
+  positionLayout->addWidget(
+      option(positionFrame, positionOption_, "PositionOption2", "Show tied positions 1,1,3,4,4,4,7...", 2));
   layout->addWidget(positionFrame, 5, 0);
 
   auto* namesFrame = new QGroupBox("Default \"team name\" when tournament is initially created", page);
@@ -383,13 +391,16 @@ QWidget* TourParameters::buildAdvancedPage2() {
 shared::DateBox* TourParameters::dateCell(int round) const { return cells_[static_cast<std::size_t>(round - 1)].date; }
 QComboBox* TourParameters::courseCell(int round) const { return cells_[static_cast<std::size_t>(round - 1)].course; }
 QComboBox* TourParameters::teeCell(int sex, int group, int round) const {
-  return cells_[static_cast<std::size_t>(round - 1)].tee[static_cast<std::size_t>(sex)][static_cast<std::size_t>(group - 1)];
+  return cells_[static_cast<std::size_t>(round - 1)]
+      .tee[static_cast<std::size_t>(sex)][static_cast<std::size_t>(group - 1)];
 }
 QSpinBox* TourParameters::allowanceCell(int sex, int group, int round) const {
-  return cells_[static_cast<std::size_t>(round - 1)].allowance[static_cast<std::size_t>(sex)][static_cast<std::size_t>(group - 1)];
+  return cells_[static_cast<std::size_t>(round - 1)]
+      .allowance[static_cast<std::size_t>(sex)][static_cast<std::size_t>(group - 1)];
 }
 QSpinBox* TourParameters::adjustmentCell(int sex, int group, int round) const {
-  return cells_[static_cast<std::size_t>(round - 1)].adjustment[static_cast<std::size_t>(sex)][static_cast<std::size_t>(group - 1)];
+  return cells_[static_cast<std::size_t>(round - 1)]
+      .adjustment[static_cast<std::size_t>(sex)][static_cast<std::size_t>(group - 1)];
 }
 
 void TourParameters::fillCourseList(int round) {
@@ -457,7 +468,8 @@ void TourParameters::load() {
   TeamHandicapPercent->setText(QString::number(v.teamHandicapPercent));
   if (QAbstractButton* b = pointQuotaOption_->button(v.pointQuotaOption)) b->setChecked(true);
   PointQuotaFromHandicap->setText(QString::number(v.pointQuotaFromHandicap));
-  for (int j = 0; j < 9; ++j) Points[static_cast<std::size_t>(j)]->setText(QString::number(v.points[static_cast<std::size_t>(j)]));
+  for (int j = 0; j < 9; ++j)
+    Points[static_cast<std::size_t>(j)]->setText(QString::number(v.points[static_cast<std::size_t>(j)]));
   if (QAbstractButton* b = positionOption_->button(v.positionOption)) b->setChecked(true);
   TeamNamesMat->setEditText(qs(v.teamNamesPattern));
 
@@ -529,7 +541,8 @@ TourParameterValues TourParameters::values() const {
   v.carryDecimals = HandicapCarryDecimals->isChecked();
   v.totalScoresOnly = ScoreEntryTotal->isChecked();
   for (int sex = 0; sex <= 1; ++sex)
-    v.handicapMax[static_cast<std::size_t>(sex)] = platform::Val(MaxHandicap[static_cast<std::size_t>(sex)]->text().toStdString());
+    v.handicapMax[static_cast<std::size_t>(sex)] =
+        platform::Val(MaxHandicap[static_cast<std::size_t>(sex)]->text().toStdString());
   v.teamHandicapOption = std::max(1, teamHandicapOption_->checkedId());
   v.teamHandicapPercent = platform::Val(TeamHandicapPercent->text().toStdString());
   v.pointQuotaFromHandicap = platform::Val(PointQuotaFromHandicap->text().toStdString());
@@ -566,7 +579,8 @@ bool TourParameters::save() {
   if (asksToDropIndex(check.examined, check.withoutIndex, ConvertIndex->isChecked()) &&
       platform::prompter().message({.text = dropIndexQuestion(check.withoutIndex),
                                     .title = "Do NOT use index?",
-                                    .buttons = platform::MessageButtons::YesNo, .defaultButton = std::nullopt}) == platform::MessageResult::Yes)
+                                    .buttons = platform::MessageButtons::YesNo,
+                                    .defaultButton = std::nullopt}) == platform::MessageResult::Yes)
     ConvertIndex->setChecked(false);
   storeParameters(tournament, values(), platform::Today());
   copyCoursesToTeams(context_.team(), tournament);
@@ -582,7 +596,8 @@ void TourParameters::OKButton_Click() {
   }
   platform::prompter().message({.text = noCourseMessage(context_.tournament().RoundType()),
                                 .title = "No course entered to play on",
-                                .icon = platform::MessageIcon::Information, .defaultButton = std::nullopt});
+                                .icon = platform::MessageIcon::Information,
+                                .defaultButton = std::nullopt});
   openCourseLibrary();
   load();
 }
@@ -592,7 +607,8 @@ void TourParameters::openCourseLibrary() { ui::openCourseLibrary(context_.course
 void TourParameters::CancelButton_Click() {
   if (platform::prompter().message({.text = "Cancel any changes?",
                                     .title = "Cancel?",
-                                    .buttons = platform::MessageButtons::YesNo, .defaultButton = std::nullopt}) != platform::MessageResult::Yes)
+                                    .buttons = platform::MessageButtons::YesNo,
+                                    .defaultButton = std::nullopt}) != platform::MessageResult::Yes)
     return;
   if (context_.tournament().CourseNumberPlayed(1) == 0) context_.program().SetActiveTournament(0);
   QDialog::reject();
@@ -617,7 +633,8 @@ void TourParameters::ResetTeamNames_Click() {
   const std::string pattern = tournament.TeamNamesMat();
   if (platform::prompter().message({.text = resetTeamNamesQuestion(pattern),
                                     .title = "Reset Team Names?",
-                                    .buttons = platform::MessageButtons::YesNo, .defaultButton = std::nullopt}) != platform::MessageResult::Yes)
+                                    .buttons = platform::MessageButtons::YesNo,
+                                    .defaultButton = std::nullopt}) != platform::MessageResult::Yes)
     return;
   resetTeamNames(context_.team(), pattern);
   platform::prompter().message({.text = "All team names set to " + pattern,

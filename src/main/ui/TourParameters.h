@@ -38,7 +38,10 @@ class TourParameters : public QDialog {
   explicit TourParameters(model::DataContext& context, QWidget* parent = nullptr);
 
   // The controls, by their names ("Name" or "Name<index>" for a control array).
-  template <class T> T* control(const char* name) const { return findChild<T*>(name); }
+  template <class T>
+  T* control(const char* name) const {
+    return findChild<T*>(name);
+  }
   QTableWidget* teeGrid() const { return teeGrid_; }
   // The tee grid's cell widgets of round r (1..7).
   shared::DateBox* dateCell(int round) const;

@@ -58,10 +58,10 @@ void TypeAheadBox::place(platform::GridView& view, long nameCol, const QWidget& 
   const QFont captionFont = view.model()->headerData(section, Qt::Horizontal, Qt::FontRole).value<QFont>();
   const QString caption = view.model()->headerData(section, Qt::Horizontal).toString();
   const int margin = view.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, view.horizontalHeader());
-  const int captionWidth = QFontMetrics(captionFont)
-                               .boundingRect(QRect(0, 0, std::max(1, cell.width() - 2 * margin), 10000),
-                                             Qt::TextWordWrap, caption)
-                               .width();
+  const int captionWidth =
+      QFontMetrics(captionFont)
+          .boundingRect(QRect(0, 0, std::max(1, cell.width() - 2 * margin), 10000), Qt::TextWordWrap, caption)
+          .width();
   const int captionRight = cell.left() + margin + captionWidth;
   const int left = std::max(cell.left() + platform::twipsToPixels(kLeastCaptionRoomTwips), captionRight + 3);
   const int right = std::min(cell.right(), view.viewport()->geometry().right());

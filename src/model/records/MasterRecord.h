@@ -14,8 +14,7 @@ struct MasterRecord {
   static constexpr FieldDef ActiveRoster = platform::field("ActiveRoster", FieldType::Integer, 4);
   static constexpr FieldDef LastRosterViewLoaded = platform::textField("LastRosterViewLoaded", 6, 60);
   static constexpr FieldDef RosterColumnSorted = platform::field("RosterColumnSorted", FieldType::Integer, 66, 3);
-  static constexpr FieldDef RosterColumnSortedHow =
-      platform::field("RosterColumnSortedHow", FieldType::Boolean, 72, 3);
+  static constexpr FieldDef RosterColumnSortedHow = platform::field("RosterColumnSortedHow", FieldType::Boolean, 72, 3);
   static constexpr FieldDef Reserved2 = platform::reservedField("reserved2", 78, 540);
   static constexpr FieldDef ActiveTournament = platform::field("ActiveTournament", FieldType::Long, 618);
   static constexpr FieldDef LastTournamentViewLoaded = platform::textField("LastTournamentViewLoaded", 622, 60);

@@ -43,8 +43,7 @@ struct TournamentRecord {
   static constexpr FieldDef TeamHandicapOption = platform::field("TeamHandicapOption", FieldType::Integer, 74);
   static constexpr FieldDef TeamHandicapPercent = platform::field("TeamHandicapPercent", FieldType::Single, 76);
   static constexpr FieldDef PointQuotaOption = platform::field("PointQuotaOption", FieldType::Integer, 80);
-  static constexpr FieldDef PointQuotaFromHandicap =
-      platform::field("PointQuotaFromHandicap", FieldType::Integer, 82);
+  static constexpr FieldDef PointQuotaFromHandicap = platform::field("PointQuotaFromHandicap", FieldType::Integer, 82);
   static constexpr FieldDef PointsGiven = platform::field("PointsGiven", FieldType::Integer, 84, 11);  // -5..5
   static constexpr FieldDef PositionOption = platform::field("PositionOption", FieldType::Integer, 106);
   static constexpr FieldDef DateofRound = platform::field("DateofRound", FieldType::Date, 108, kRounds);
@@ -57,8 +56,7 @@ struct TournamentRecord {
   static constexpr FieldDef ActiveRound = platform::field("ActiveRound", FieldType::Integer, 878);
   static constexpr FieldDef ShowTeamsonSheet = platform::field("ShowTeamsonSheet", FieldType::Integer, 880);
   static constexpr FieldDef SheetColumnSorted = platform::field("SheetColumnSorted", FieldType::Integer, 882, 3);
-  static constexpr FieldDef SheetColumnSortedHow =
-      platform::field("SheetColumnSortedHow", FieldType::Boolean, 888, 3);
+  static constexpr FieldDef SheetColumnSortedHow = platform::field("SheetColumnSortedHow", FieldType::Boolean, 888, 3);
   static constexpr FieldDef TeeTimeStartOption = platform::field("TeeTimeStartOption", FieldType::Integer, 894);
   static constexpr FieldDef TeeTimeInc = platform::field("TeeTimeInc", FieldType::Single, 896);
   static constexpr FieldDef TeeTimeIncEveryXTeams = platform::field("TeeTimeIncEveryXTeams", FieldType::Integer, 900);
@@ -76,13 +74,11 @@ struct TournamentRecord {
   static constexpr FieldDef HandicapMax = platform::field("HandicapMax", FieldType::Single, 958, 2);
   static constexpr FieldDef VersionStamp = platform::textField("version", 966, 4);
   static constexpr FieldDef TeamNamesMat = platform::textField("TeamNamesMat", 970, 30);
-  static constexpr FieldDef PlayerFlightRange =
-      platform::field("PlayerFlightRange", FieldType::Single, 1000, kFlights);
+  static constexpr FieldDef PlayerFlightRange = platform::field("PlayerFlightRange", FieldType::Single, 1000, kFlights);
   static constexpr FieldDef TeamFlightRange = platform::field("TeamFlightRange", FieldType::Single, 1104, kFlights);
   static constexpr FieldDef GuidMarker = platform::field("GUIDAssigned", FieldType::Integer, 1208);
   static constexpr FieldDef Guid = platform::textField("GUID", 1210, 32);
-  static constexpr FieldDef HandicapCarryDecimals =
-      platform::field("HandicapCarryDecimals", FieldType::Integer, 1242);
+  static constexpr FieldDef HandicapCarryDecimals = platform::field("HandicapCarryDecimals", FieldType::Integer, 1242);
 
   static const platform::RecordLayout& layout();
 };

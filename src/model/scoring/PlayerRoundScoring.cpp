@@ -23,9 +23,7 @@ Single playingHandicap(Single courseHandicap, const PlayerRound& round) {
   return playing > round.handicapMax ? round.handicapMax : playing;
 }
 
-double shownHandicap(double value, bool twoDecimals) {
-  return handicapNumber(value, twoDecimals);
-}
+double shownHandicap(double value, bool twoDecimals) { return handicapNumber(value, twoDecimals); }
 
 double pointQuota(const RoundSettings& settings, const PlayerRound& round, Single playingHandicap) {
   switch (settings.pointQuotaOption) {
@@ -35,8 +33,8 @@ double pointQuota(const RoundSettings& settings, const PlayerRound& round, Singl
   }
 }
 
-void runStrokeControl(ESCClass& esc, const RoundSettings& settings, Single courseHandicap,
-                      const HoleArray& pars, const HoleArray& scores) {
+void runStrokeControl(ESCClass& esc, const RoundSettings& settings, Single courseHandicap, const HoleArray& pars,
+                      const HoleArray& scores) {
   esc.Setflag(settings.roundType + (settings.rcgaEsc ? 10 : 0));
   esc.SetHandicap(shownHandicap(courseHandicap, false));
   for (int i = 1; i <= 18; ++i) {
@@ -61,8 +59,8 @@ void countHole(HoleTotals& points, PbeCounts& pbe, const RoundSettings& settings
 
 }  // namespace
 
-RoundResults calculateRound(const RoundSettings& settings, const PlayerRound& round,
-                            const TeePlayed& tee, ESCClass& esc) {
+RoundResults calculateRound(const RoundSettings& settings, const PlayerRound& round, const TeePlayed& tee,
+                            ESCClass& esc) {
   RoundResults r;
   r.courseHandicap = courseHandicap(settings, round, tee.slope);
   r.strokeOrder = tee.strokeOrder;

@@ -16,7 +16,7 @@ class ESCClass;
 namespace kr::model::scoring {
 
 using platform::Single;
-using HoleTotals = std::array<std::int32_t, 21>;  // element k - 1: hole k, 19 front, 20 back, 21 round
+using HoleTotals = std::array<std::int32_t, 21>;                 // element k - 1: hole k, 19 front, 20 back, 21 round
 using PbeCounts = std::array<std::array<std::int32_t, 11>, 21>;  // [k - 1][d + 5], d = -5..5
 
 // The tournament settings the round scoring reads.
@@ -79,10 +79,10 @@ double shownHandicap(double value, bool twoDecimals);
 double pointQuota(const RoundSettings& settings, const PlayerRound& round, Single playingHandicap);
 // Loads the card into the stroke control (mode by round type and option, the whole-number
 // course handicap, all 18 pars of the tee and the scores) and computes it.
-void runStrokeControl(ESCClass& esc, const RoundSettings& settings, Single courseHandicap,
-                      const HoleArray& pars, const HoleArray& scores);
+void runStrokeControl(ESCClass& esc, const RoundSettings& settings, Single courseHandicap, const HoleArray& pars,
+                      const HoleArray& scores);
 
-RoundResults calculateRound(const RoundSettings& settings, const PlayerRound& round,
-                            const TeePlayed& tee, ESCClass& esc);
+RoundResults calculateRound(const RoundSettings& settings, const PlayerRound& round, const TeePlayed& tee,
+                            ESCClass& esc);
 
 }  // namespace kr::model::scoring

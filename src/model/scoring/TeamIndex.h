@@ -39,9 +39,9 @@ class TeamIndex {
 
  private:
   struct Round {
-    std::vector<float> keys;             // ascending
-    std::vector<std::int32_t> records;   // record at each position
-    std::vector<float> keyOfRecord;      // by record number; kAbsent when not indexed
+    std::vector<float> keys;            // ascending
+    std::vector<std::int32_t> records;  // record at each position
+    std::vector<float> keyOfRecord;     // by record number; kAbsent when not indexed
   };
   static constexpr float kAbsent = -1;
 

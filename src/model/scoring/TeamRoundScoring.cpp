@@ -139,8 +139,7 @@ double bestGrossNetPair(const TeamHoleValues& v, int h) {
   });
 }
 
-HoleTotals scrambleNet(const HoleTotals& grossSums, const HoleArray& strokeIndexes, int roundType,
-                       long teamStrokes) {
+HoleTotals scrambleNet(const HoleTotals& grossSums, const HoleArray& strokeIndexes, int roundType, long teamStrokes) {
   HoleArray strokes{};
   HoleArray indexes{};
   const int holes = holesPerRound(roundType);

@@ -16,12 +16,12 @@ namespace kr::model::scoring {
 struct TeamPlayerValues {
   std::string lastName;
   std::string nameLF;
-  double handicap = 0;      // playing handicap as shown
-  HoleTotals gross{};       // hole scores and nine and round totals
+  double handicap = 0;           // playing handicap as shown
+  HoleTotals gross{};            // hole scores and nine and round totals
   std::array<double, 21> net{};  // numeric nets (0 without a gross)
   HoleTotals pointsGross{};
   HoleTotals pointsNet{};
-  double quota = 0;         // with two decimals
+  double quota = 0;  // with two decimals
   std::array<double, 3> quotaResults{};
   std::int32_t putts = 0;
   std::int32_t greens = 0;
@@ -33,7 +33,7 @@ struct TeamPlayerValues {
 
 struct TeamRoundSums {
   HoleTotals gross{};
-  HoleTotals net{};                  // whole numbers, rounded at every addition
+  HoleTotals net{};                    // whole numbers, rounded at every addition
   std::array<Single, 3> decimalNet{};  // 19, 20, 21
   HoleTotals pointsGross{};
   HoleTotals pointsNet{};
@@ -59,8 +59,8 @@ struct TeamRoundSums {
 struct TeamHoleValues {
   static constexpr int kPlayers = 10;
   int players = 0;
-  std::array<HoleTotals, kPlayers> gross{};  // holes and 19..21 totals
-  std::array<HoleTotals, kPlayers> net{};    // hole nets rounded to whole numbers
+  std::array<HoleTotals, kPlayers> gross{};                 // holes and 19..21 totals
+  std::array<HoleTotals, kPlayers> net{};                   // hole nets rounded to whole numbers
   std::array<std::array<double, 3>, kPlayers> netTotals{};  // numeric nets of 19..21
   std::array<HoleTotals, kPlayers> pointsGross{};
   std::array<HoleTotals, kPlayers> pointsNet{};
@@ -79,7 +79,6 @@ double bestGrossNetPair(const TeamHoleValues& v, int h);
 
 // Net per hole of a scramble team: the team's gross sum less the strokes of the team
 // handicap (a plus handicap adds strokes on the easiest holes), 19..21 the sums.
-HoleTotals scrambleNet(const HoleTotals& grossSums, const HoleArray& strokeIndexes, int roundType,
-                       long teamStrokes);
+HoleTotals scrambleNet(const HoleTotals& grossSums, const HoleArray& strokeIndexes, int roundType, long teamStrokes);
 
 }  // namespace kr::model::scoring

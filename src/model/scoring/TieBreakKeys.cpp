@@ -87,8 +87,7 @@ void appendKeyPart(std::string& key, std::int64_t value, int width) {
   key += part.text();
 }
 
-std::string lastHolesKey(std::int64_t total, std::int64_t backNine, const HoleArray& holes,
-                         int roundType) {
+std::string lastHolesKey(std::int64_t total, std::int64_t backNine, const HoleArray& holes, int roundType) {
   KeyText key;
   key.part(total, 3);
   if (roundType == 9) {
@@ -104,8 +103,8 @@ std::string lastHolesKey(std::int64_t total, std::int64_t backNine, const HoleAr
   return key.text();
 }
 
-std::string netLastHolesKey(std::int64_t netTotal, std::int64_t grossBackNine,
-                            const HoleArray& grossHoles, double handicap, int roundType) {
+std::string netLastHolesKey(std::int64_t netTotal, std::int64_t grossBackNine, const HoleArray& grossHoles,
+                            double handicap, int roundType) {
   KeyText key;
   key.part(netTotal, 3);
   if (roundType == 9) {

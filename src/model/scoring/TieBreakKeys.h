@@ -17,14 +17,13 @@ void appendKeyPart(std::string& key, std::int64_t value, int width);
 
 // Last-holes rule. 18 holes: total "000", back nine "000", holes 13-18 "000", holes 16-18
 // "00", hole 18 "00"; 9 holes: total "000", holes 4-9 "000", holes 7-9 "00", hole 9 "00".
-std::string lastHolesKey(std::int64_t total, std::int64_t backNine, const HoleArray& holes,
-                         int roundType);
+std::string lastHolesKey(std::int64_t total, std::int64_t backNine, const HoleArray& holes, int roundType);
 
 // Net last-holes rule: the net total "000", then the gross of the same hole groups each less
 // a share of the handicap (P x share + 0.0001, so a share ending in one half favours the
 // player), rounded halves to even.
-std::string netLastHolesKey(std::int64_t netTotal, std::int64_t grossBackNine,
-                            const HoleArray& grossHoles, double handicap, int roundType);
+std::string netLastHolesKey(std::int64_t netTotal, std::int64_t grossBackNine, const HoleArray& grossHoles,
+                            double handicap, int roundType);
 
 // Total "000", then the value of each listed hole (1..18) "00"; other hole numbers give 0.
 std::string holeSequenceKey(std::int64_t total, const HoleArray& holes, std::span<const int> holeOrder);

@@ -47,9 +47,12 @@ std::vector<RuleChoice> buildScoreCodes(int n) {
   const std::string digits(kBallDigits.substr(0, n));
   for (int k = 1; k <= n; ++k) {
     const std::string code = lettered('L', std::string_view(digits).substr(0, k));
-    if (k == 1) choices.push_back({"1 best ball (Low ball)", code});
-    else if (k == n) choices.push_back({num(k) + " best ball (Total All balls)", code});
-    else choices.push_back({num(k) + " best ball (Total " + num(k) + " low balls)", code});
+    if (k == 1)
+      choices.push_back({"1 best ball (Low ball)", code});
+    else if (k == n)
+      choices.push_back({num(k) + " best ball (Total All balls)", code});
+    else
+      choices.push_back({num(k) + " best ball (Total " + num(k) + " low balls)", code});
   }
   for (int k = 1; k <= n; ++k) {
     const std::string which = k == n ? "High ball only" : ordinal(k) + " ball only";
@@ -57,9 +60,12 @@ std::vector<RuleChoice> buildScoreCodes(int n) {
   }
   for (int k = 1; k <= n; ++k) {
     const std::string code = lettered('H', std::string_view(digits).substr(0, k));
-    if (k == 1) choices.push_back({"1 worst ball (High ball)", code});
-    else if (k == n) choices.push_back({num(k) + " worst balls (Total All balls)", code});
-    else choices.push_back({num(k) + " worst balls (Total " + num(k) + " high balls)", code});
+    if (k == 1)
+      choices.push_back({"1 worst ball (High ball)", code});
+    else if (k == n)
+      choices.push_back({num(k) + " worst balls (Total All balls)", code});
+    else
+      choices.push_back({num(k) + " worst balls (Total " + num(k) + " high balls)", code});
   }
   return choices;
 }

@@ -118,7 +118,9 @@ CommaFileWriter headerFile(const TeamResultsLayout& layout) {
 
 }  // namespace
 
-std::string layoutNameFromText(std::string_view text) { return platform::Trim(platform::Left(text, kLayoutNameLength)); }
+std::string layoutNameFromText(std::string_view text) {
+  return platform::Trim(platform::Left(text, kLayoutNameLength));
+}
 
 bool isSafeLayoutName(std::string_view name) {
   return platform::isSafeFileName(name) && name.find("..") == std::string_view::npos && name.back() != '.';

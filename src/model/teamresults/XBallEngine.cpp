@@ -127,7 +127,11 @@ void XBallEngine::populateTeam(int t, int startRound, int endRound) {
       for (int h = 1; h <= 21; ++h) {
         const int gross = player.TourScoreGrossValue(h, k);
         if (gross <= 0) continue;
-        const long col = h <= 9 ? base + h : h <= 18 ? base + h + 1 : h == 19 ? frontColumn(k) : h == 20 ? backColumn(k) : roundColumn(k);
+        const long col = h <= 9    ? base + h
+                         : h <= 18 ? base + h + 1
+                         : h == 19 ? frontColumn(k)
+                         : h == 20 ? backColumn(k)
+                                   : roundColumn(k);
         put(col, gross, player.tourScoreNetNumber(h, k), results.pointsGross[h - 1], results.pointsNet[h - 1]);
       }
       const std::string totalGross = player.TourTotalGross(startRound, k);
@@ -153,8 +157,10 @@ void XBallEngine::XBallConsiderWhichScores(bool calcPoints, int startRound, int 
   XBallWorkGrid& second = playerGrids_[calcPoints ? kNetPoints : kNet];
   const Range range = scoreRange(startRound, endRound, index);
   for (XBallWorkGrid* grid : {&first, &second}) {
-    if (range.single) grid->whitenColumn(GridColumnForScore(range.first));
-    else grid->whiten();
+    if (range.single)
+      grid->whitenColumn(GridColumnForScore(range.first));
+    else
+      grid->whiten();
   }
   // The colour of player p on score index i.
   std::vector<std::array<platform::GridColour, kBallRows + 1>> colours(kScoreIndexes + 1);
@@ -185,8 +191,10 @@ void XBallEngine::XBallCalculateTeamScore(std::string_view rule, bool calcPoints
   if (calcPoints) return;
   const Range range = scoreRange(startRound, endRound, index);
   for (XBallWorkGrid& grid : playerGrids_) {
-    if (range.single) grid.clearCountedColumn(GridColumnForScore(range.first));
-    else grid.clearCounted();
+    if (range.single)
+      grid.clearCountedColumn(GridColumnForScore(range.first));
+    else
+      grid.clearCounted();
   }
   std::vector<HoleCodes> codes(kScoreIndexes + 1);
   for (int i = std::max(1, range.first); i <= std::min(kScoreIndexes, range.last); ++i) codes[i] = holeCodes(i);
@@ -310,8 +318,10 @@ void XBallEngine::writeTeamHole(int t, int i, std::array<bool, 4>& started) {
       if (grid.hasValue(col, block + p)) started[g] = true;
       if (grid.counted(col, block + p)) sum += grid.Value(col, block + p);
     }
-    if (started[g]) grid.setValue(col, block + kTeamRow, sum);
-    else grid.clearValue(col, block + kTeamRow);
+    if (started[g])
+      grid.setValue(col, block + kTeamRow, sum);
+    else
+      grid.clearValue(col, block + kTeamRow);
   }
 }
 

@@ -43,8 +43,10 @@ std::string XBallWorkGrid::Text(long col, long row) const {
 }
 
 void XBallWorkGrid::SetText(long col, long row, std::string_view text) {
-  if (platform::Trim(text).empty()) clearValue(col, row);
-  else setValue(col, row, platform::Val(text));
+  if (platform::Trim(text).empty())
+    clearValue(col, row);
+  else
+    setValue(col, row, platform::Val(text));
 }
 
 void XBallWorkGrid::setValue(long col, long row, double value) {

@@ -21,10 +21,10 @@ inline constexpr long kWorkGridCols = 110;
 inline constexpr long kRowsPerTeam = 20;
 inline constexpr long kTeamRow = 16;
 
-inline constexpr platform::GridColour kLightGrey = 0xE0E0E0;      // RGB 224, 224, 224
-inline constexpr platform::GridColour kDarkGreen = 0x008800;      // RGB 0, 136, 0: both selections
-inline constexpr platform::GridColour kBrightGreen = 0x00FF00;    // RGB 0, 255, 0: first selection
-inline constexpr platform::GridColour kLightGreen = 0xD0FFD0;     // RGB 208, 255, 208: second selection
+inline constexpr platform::GridColour kLightGrey = 0xE0E0E0;    // RGB 224, 224, 224
+inline constexpr platform::GridColour kDarkGreen = 0x008800;    // RGB 0, 136, 0: both selections
+inline constexpr platform::GridColour kBrightGreen = 0x00FF00;  // RGB 0, 255, 0: first selection
+inline constexpr platform::GridColour kLightGreen = 0xD0FFD0;   // RGB 208, 255, 208: second selection
 
 // The work-grid column of score index i (1..90); 0 outside.
 long GridColumnForScore(int i);
@@ -80,7 +80,9 @@ class XBallWorkGrid {
 
  private:
   static constexpr std::uint8_t kHasValue = 1, kCounted = 2;
-  static std::size_t index(long col, long row) { return static_cast<std::size_t>((row - 1) * (kWorkGridCols + 1) + col); }
+  static std::size_t index(long col, long row) {
+    return static_cast<std::size_t>((row - 1) * (kWorkGridCols + 1) + col);
+  }
 
   // One array per property, so that whitening or clearing the counted marks of a whole grid
   // walks only the bytes it changes.

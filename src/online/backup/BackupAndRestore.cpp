@@ -37,7 +37,9 @@ void removeQuietly(const fs::path& file) {
   fs::remove(file, ignored);
 }
 
-bool endsInSeparator(const std::string& folder) { return !folder.empty() && (folder.back() == '/' || folder.back() == '\\'); }
+bool endsInSeparator(const std::string& folder) {
+  return !folder.empty() && (folder.back() == '/' || folder.back() == '\\');
+}
 
 }  // namespace
 
@@ -88,11 +90,13 @@ void BackupAndRestore::showProgress(const std::string& title, int range) const {
   if (progress) progress(title, range);
 }
 
-std::optional<std::string> BackupAndRestore::loginReply(services::HTTPServices& http, const char* service, std::string& host) {
+std::optional<std::string> BackupAndRestore::loginReply(services::HTTPServices& http, const char* service,
+                                                        std::string& host) {
   std::string currentDate;
   std::int32_t errorCode = 0;
   if (!http.CustomerLogin(context_.customerNumber, "backup", currentDate, host, errorCode, true)) return std::nullopt;
-  std::string reply = http.WebService(host + service, services::webServicePassword(), "", {{"idclub", context_.customerNumber}});
+  std::string reply =
+      http.WebService(host + service, services::webServicePassword(), "", {{"idclub", context_.customerNumber}});
   if (http.cancelled()) return std::nullopt;
   return reply;
 }
@@ -136,8 +140,8 @@ BackupAndRestore::Outcome BackupAndRestore::Backup(const BackupOptions& options,
   return Outcome::Finished;
 }
 
-bool BackupAndRestore::backUpProduct(std::size_t index, bool internet, const fs::path& location, services::HTTPServices& http,
-                                     const std::string& host) {
+bool BackupAndRestore::backUpProduct(std::size_t index, bool internet, const fs::path& location,
+                                     services::HTTPServices& http, const std::string& host) {
   const InstalledProduct& installed = products_[index];
   const BackupProduct& product = *installed.product;
   const fs::path archive = (internet ? context_.programFolder : location) / installed.archiveName;
@@ -203,8 +207,8 @@ BackupAndRestore::Outcome BackupAndRestore::Restore(BackupOptions& options, serv
     error(kNotRestored);
     return Outcome::Stopped;
   }
-  const fs::path archive = internet ? context_.programFolder / "WebRestore.zzp"
-                                    : fs::path(options.restorelocation) / *name;
+  const fs::path archive =
+      internet ? context_.programFolder / "WebRestore.zzp" : fs::path(options.restorelocation) / *name;
   if (internet && !fetchArchive(host, *name, expectedSize, http)) return Outcome::Stopped;
 
   showProgress("Restore...", 60);
@@ -252,10 +256,9 @@ bool BackupAndRestore::fetchArchive(const std::string& host, const std::string& 
   std::error_code sizeError;
   // The list gives the size: the download may not pass it, nor a size no restore would take.
   const bool sane = expectedSize > 0 && static_cast<std::uint64_t>(expectedSize) <= restoreLimitBytes(0);
-  const std::string result =
-      sane ? http.DownLoadFile(host, "WebData/" + context_.customerNumber + "/backup", name, archive,
-                               static_cast<std::uint64_t>(expectedSize))
-           : std::string();
+  const std::string result = sane ? http.DownLoadFile(host, "WebData/" + context_.customerNumber + "/backup", name,
+                                                      archive, static_cast<std::uint64_t>(expectedSize))
+                                  : std::string();
   if (!sane) {
     problem = "Bad download, try again: " + name;
   } else if (result != "OK") {

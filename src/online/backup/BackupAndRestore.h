@@ -28,8 +28,8 @@ namespace kr::online {
 
 // The window's options, kept under "backup" in GlobalMachineConfig.xml.
 struct BackupOptions {
-  std::string to;        // "disk" or "internet"
-  std::string location;  // the backup folder, ending in "/"
+  std::string to;                 // "disk" or "internet"
+  std::string location;           // the backup folder, ending in "/"
   std::array<bool, 4> checked{};  // by product, in product order
   std::string restoreto;          // "pn", "av", "kr" or "vn"
   std::string from;               // "disk" or "internet"
@@ -94,11 +94,12 @@ class BackupAndRestore {
   // Logs into the backup service and calls one of its services: the reply, and the host in
   // `host`; none when the login failed (it has said why).
   std::optional<std::string> loginReply(services::HTTPServices& http, const char* service, std::string& host);
-  bool backUpProduct(std::size_t index, bool internet, const std::filesystem::path& location, services::HTTPServices& http,
-                     const std::string& host);
+  bool backUpProduct(std::size_t index, bool internet, const std::filesystem::path& location,
+                     services::HTTPServices& http, const std::string& host);
   std::optional<std::string> chooseArchive(const BackupProduct& product, bool internet, BackupOptions& options,
                                            services::HTTPServices& http, std::string& host, long long& expectedSize);
-  bool fetchArchive(const std::string& host, const std::string& name, long long expectedSize, services::HTTPServices& http);
+  bool fetchArchive(const std::string& host, const std::string& name, long long expectedSize,
+                    services::HTTPServices& http);
   bool replaceData(const BackupProduct& product, const std::filesystem::path& archive);
   void showProgress(const std::string& title, int range) const;
 

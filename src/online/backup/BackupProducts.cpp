@@ -13,13 +13,44 @@ namespace kr::online {
 
 const std::array<BackupProduct, 4>& backupProducts() {
   static const std::array<BackupProduct, 4> products{{
-      {"Pennick", "PN.EXE", 2004, "PN", "pn", &settings::pncheck, &services::settings::pnrestoredate, "PNdata",
-       {"*.dat", "*.inx", "*.l*", "*.r*", "*.xml"}, "PN Backup..."},
-      {"Ardvale", "ARV.EXE", 2004, "AV", "av", &settings::avcheck, &services::settings::avrestoredate, "AVdata",
-       {"*.cfg", "*.dat", "*.av*", "*.inx", "*.l*", "*.r*", "*.xml"}, "AV Backup..."},
-      {"Kestrun", "KR.EXE", 2005, "KR", "kr", &settings::krcheck, &services::settings::krrestoredate, "KRdata",
-       {"*.06d", "*.dat", "*.inx", "*.l*", "*.r*", "*.k9*", "*.xml"}, "KR Backup..."},
-      {"Vantor", "VANTOR.EXE", 2005, "VN", "vn", &settings::vncheck, &services::settings::vnrestoredate, "VNdata",
+      {"Pennick",
+       "PN.EXE",
+       2004,
+       "PN",
+       "pn",
+       &settings::pncheck,
+       &services::settings::pnrestoredate,
+       "PNdata",
+       {"*.dat", "*.inx", "*.l*", "*.r*", "*.xml"},
+       "PN Backup..."},
+      {"Ardvale",
+       "ARV.EXE",
+       2004,
+       "AV",
+       "av",
+       &settings::avcheck,
+       &services::settings::avrestoredate,
+       "AVdata",
+       {"*.cfg", "*.dat", "*.av*", "*.inx", "*.l*", "*.r*", "*.xml"},
+       "AV Backup..."},
+      {"Kestrun",
+       "KR.EXE",
+       2005,
+       "KR",
+       "kr",
+       &settings::krcheck,
+       &services::settings::krrestoredate,
+       "KRdata",
+       {"*.06d", "*.dat", "*.inx", "*.l*", "*.r*", "*.k9*", "*.xml"},
+       "KR Backup..."},
+      {"Vantor",
+       "VANTOR.EXE",
+       2005,
+       "VN",
+       "vn",
+       &settings::vncheck,
+       &services::settings::vnrestoredate,
+       "VNdata",
        {"*.dat", "*.dcw", "*.gif", "*.ht*", "*.jpg", "*.log", "*.ss*", "*.txt", "*.web*", "*.xml", "*.fil"},
        "VN Backup..."},
   }};
@@ -68,7 +99,8 @@ std::optional<std::string> versionRefusal(const BackupProduct& product, std::str
 std::optional<std::string> backupReminder(std::string_view lastBackupStamp, platform::Date now) {
   const platform::Date last = shared::StampToDate(lastBackupStamp, now);
   if (now - last < 30) return std::nullopt;
-  return "Do you want to make a backup?\rYour last backup was on " + platform::FormatDate(last, shared::LocalDateFormat4()) +
+  return "Do you want to make a backup?\rYour last backup was on " +
+         platform::FormatDate(last, shared::LocalDateFormat4()) +
          "\r\rYou should make regular backups to prevent the loss of data.";
 }
 

@@ -27,7 +27,8 @@ std::optional<std::vector<WebBackupEntry>> webBackupEntries(const std::string& r
   std::stable_sort(files.begin(), files.end(), [](const Dated& a, const Dated& b) { return a.date < b.date; });
   std::vector<WebBackupEntry> entries;
   for (auto it = files.rbegin(); it != files.rend(); ++it) {
-    if (platform::EqualsText(std::string_view(it->entry.name).substr(0, code.size()), code)) entries.push_back(it->entry);
+    if (platform::EqualsText(std::string_view(it->entry.name).substr(0, code.size()), code))
+      entries.push_back(it->entry);
   }
   return entries;
 }

@@ -16,9 +16,9 @@ std::string megabytes(std::uint64_t bytes) { return std::to_string(bytes / (1 <<
 }  // namespace
 
 std::uint64_t restoreLimitBytes(std::uint64_t dataBytes) {
-  const std::uint64_t grown =
-      dataBytes > std::numeric_limits<std::uint64_t>::max() / kRestoreGrowth ? std::numeric_limits<std::uint64_t>::max()
-                                                                               : dataBytes * kRestoreGrowth;
+  const std::uint64_t grown = dataBytes > std::numeric_limits<std::uint64_t>::max() / kRestoreGrowth
+                                  ? std::numeric_limits<std::uint64_t>::max()
+                                  : dataBytes * kRestoreGrowth;
   return std::max(kRestoreFloorBytes, grown);
 }
 

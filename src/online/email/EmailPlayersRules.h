@@ -10,8 +10,8 @@
 namespace kr::online {
 
 struct RecipientRow {
-  bool send = false;    // emailflag "Y" (any case)
-  std::string player;   // "Last, First"
+  bool send = false;   // emailflag "Y" (any case)
+  std::string player;  // "Last, First"
   std::string email;
   std::string guid;
 };

@@ -42,15 +42,16 @@ bool SendEmails(const EmailSendRequest& request, services::HTTPServices& http,
 
   const services::Queries club{{"idclub", request.customerNumber}};
   begin("Initializing email(s)...");
-  if (!platform::EqualsText(http.WebService(host + "/WebServices/EmailLogin.ashx", services::webServicePassword(), "", club),
-                            "yes"))
+  if (!platform::EqualsText(
+          http.WebService(host + "/WebServices/EmailLogin.ashx", services::webServicePassword(), "", club), "yes"))
     return problem("Problem initializing emails. NO emails were sent.");
   begin("Uploading email(s)...");
-  if (http.UpLoadFile(host + "/WebServices/UploadZippedFile.aspx", request.customerNumber + "\\email",
-                      kEmailsZipFile, zipFile, "UploadAndUnzip") != "OK")
+  if (http.UpLoadFile(host + "/WebServices/UploadZippedFile.aspx", request.customerNumber + "\\email", kEmailsZipFile,
+                      zipFile, "UploadAndUnzip") != "OK")
     return problem("Problem uploading emails. NO emails were sent.");
   begin("Sending email(s)...");
-  const std::string sent = http.WebService(host + "/WebServices/EmailSend.ashx", services::webServicePassword(), "", club);
+  const std::string sent =
+      http.WebService(host + "/WebServices/EmailSend.ashx", services::webServicePassword(), "", club);
   if (platform::EqualsText(sent, "no")) return problem("Problem sending emails. NO emails were sent.");
   platform::showMessage(std::to_string(request.count) + " email(s) uploaded. " + sent + " email(s) sent.",
                         "Email(s) sent", platform::MessageButtons::Ok, platform::MessageIcon::Information);

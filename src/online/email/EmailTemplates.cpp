@@ -31,7 +31,8 @@ bool save(const std::filesystem::path& file, const Document& document) {
 
 EmailTemplate templateOf(const pugi::xml_node& node) {
   EmailTemplate email{node.child_value("subject"), node.child_value("body"), {}};
-  for (const pugi::xml_node attachment : node.children("attachment")) email.attachments.push_back(attachment.text().get());
+  for (const pugi::xml_node attachment : node.children("attachment"))
+    email.attachments.push_back(attachment.text().get());
   return email;
 }
 

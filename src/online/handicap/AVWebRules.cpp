@@ -35,7 +35,8 @@ std::vector<RosterRow> loadRosterRows(const std::filesystem::path& dataFolder) {
   for (const std::string& name : services::handicapRosterNames(dataFolder)) {
     if (!files.OpenRosterFiles(name)) continue;
     files.GetHeader();
-    if (files.header().integer(H::Version) < kRosterListUpgradeVersion) files.UpgradeRosterFiles(kRosterListUpgradeVersion);
+    if (files.header().integer(H::Version) < kRosterListUpgradeVersion)
+      files.UpgradeRosterFiles(kRosterListUpgradeVersion);
     const platform::RecordBuffer& header = files.header();
     rows.push_back({name, header.integer(H::OnWeb) == 1, platform::Trim(header.text(H::WebOrgName)),
                     platform::Trim(header.text(H::WebOrgPhone)), platform::Trim(header.text(H::WebOrgEmail)),
@@ -115,10 +116,12 @@ std::optional<WebOptionsProblem> webOptionsProblem(bool rosterOnWeb, bool course
     return WebOptionsProblem{"You must select at least one course for Web Entry to work.",
                              platform::MessageIcon::Critical, Focus::CourseGrid};
   }
-  for (const auto& [entry, holes, focus] : {std::tuple{entry18, "18", Focus::Course18}, std::tuple{entry9, "9", Focus::Course9}}) {
+  for (const auto& [entry, holes, focus] :
+       {std::tuple{entry18, "18", Focus::Course18}, std::tuple{entry9, "9", Focus::Course9}}) {
     if (entry < 0) {
-      return WebOptionsProblem{std::string("You must select a default ") + holes + " hole course\\tee for Easy Entry to work.",
-                               platform::MessageIcon::Information, focus};
+      return WebOptionsProblem{
+          std::string("You must select a default ") + holes + " hole course\\tee for Easy Entry to work.",
+          platform::MessageIcon::Information, focus};
     }
   }
   return std::nullopt;
@@ -128,7 +131,8 @@ std::string synchronizeInstructions(std::string_view website) {
   const std::string host(website);
   return "Click the 'Synchronize' button above to update players, scores, and other info onto the internet.  This "
          "button also downloads any scores or other changes players have made on the website to your computer.\n\n"
-         "Players can go to the website  " + host +
+         "Players can go to the website  " +
+         host +
          "  at anytime to view their information and post scores.  To login, a player needs his/her VQID (Velmora ID "
          "Number) and password.  To view or change any player's VQID and password, double-click his/her name on the "
          "main screen to see the player's info and click the tab 'Website/Internet'.\n\n"

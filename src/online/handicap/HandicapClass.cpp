@@ -13,8 +13,8 @@ namespace {
 
 constexpr int kIndexPercent = 96;
 constexpr int kIndexScoresConsidered = 20;
-constexpr std::array<int, HandicapSettings::kDropTableSize> kIndexDropHighest = {
-    1, 2, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9, 10, 10, 10, 10, 10};
+constexpr std::array<int, HandicapSettings::kDropTableSize> kIndexDropHighest = {1, 2, 3, 4, 4, 5,  5,  6,  6,  7,
+                                                                                 7, 8, 8, 9, 9, 10, 10, 10, 10, 10};
 constexpr std::array<int, HandicapSettings::kDropTableSize> kNoDrop{};
 constexpr int kPlainSlope = 113;
 constexpr int kLowestSlope = 55;
@@ -171,8 +171,8 @@ bool HandicapClass::Calculate(const HandicapGolfer& golfer, HandicapResult& resu
     if (!averageOfUsed(ranked, p, result, value)) return false;
   }
 
-  const int slope = golfer.homeCourseSlope < kLowestSlope || golfer.homeCourseSlope >= 200 ? kPlainSlope
-                                                                                            : golfer.homeCourseSlope;
+  const int slope =
+      golfer.homeCourseSlope < kLowestSlope || golfer.homeCourseSlope >= 200 ? kPlainSlope : golfer.homeCourseSlope;
   if (s.indexMode()) {
     float index = static_cast<float>(platform::Fix(value * 10.0F) / 10.0);
     if (s.holes == 9) result.handicapType = (s.setupFlags & HandicapSettings::kNoNineHoleLetter) != 0 ? "" : "N";
@@ -181,8 +181,8 @@ bool HandicapClass::Calculate(const HandicapGolfer& golfer, HandicapResult& resu
     if (s.holes != 9) {
       // Exceptional tournament scores: those among the 20 most recent or made within the
       // year before the revision date.
-      const double yearBefore = platform::DateSerial(platform::Year(revision) - 1, platform::Month(revision),
-                                                     platform::Day(revision));
+      const double yearBefore =
+          platform::DateSerial(platform::Year(revision) - 1, platform::Month(revision), platform::Day(revision));
       Ranked tournament;
       for (int j = 0; j < n; ++j) {
         if (!scores[j].tournament || scores[j].date > revision) continue;

@@ -22,22 +22,22 @@ struct HandicapSettings {
   static constexpr int kLastIndexMode = 2;
   static constexpr int kDropTableSize = 30;
   // Setup bits.
-  static constexpr int kNoSlopeConversion = 1;  // custom
+  static constexpr int kNoSlopeConversion = 1;     // custom
   static constexpr int kTournamentScoresOnly = 2;  // custom
-  static constexpr int kNoNineHoleLetter = 4;  // no "N" behind a 9-hole index
+  static constexpr int kNoNineHoleLetter = 4;      // no "N" behind a 9-hole index
 
   int calculationFlag = 1;
-  int holes = 18;                       // 9 or 18
-  double scoresOnOrBefore = 0;          // the revision date: later scores do not count
-  std::array<float, 2> maxAllowed{};    // by sex: maximum index (index modes) or handicap (custom)
+  int holes = 18;                     // 9 or 18
+  double scoresOnOrBefore = 0;        // the revision date: later scores do not count
+  std::array<float, 2> maxAllowed{};  // by sex: maximum index (index modes) or handicap (custom)
   int setupFlags = 0;
   // Custom mode.
   int handicapPercent = 100;
-  int scoresConsidered = 0;             // the most recent scores considered (at most 300)
+  int scoresConsidered = 0;                          // the most recent scores considered (at most 300)
   std::array<int, kDropTableSize> discardHighest{};  // by number of scores considered 1..30
   std::array<int, kDropTableSize> discardLowest{};
   bool truncate = false;
-  int decimals = 0;                     // 0, 1 or 2
+  int decimals = 0;  // 0, 1 or 2
 
   bool indexMode() const { return calculationFlag <= kLastIndexMode; }
 };

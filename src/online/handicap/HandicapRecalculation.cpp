@@ -64,8 +64,8 @@ class CourseValues {
 };
 
 // The golfer and score list in the buffers recalculated.
-void recalculateGolfer(services::AV5DataFileFormat& files, const HandicapSettings& settings, const std::array<int, 2>& homeSlopes,
-                       CourseValues& courses) {
+void recalculateGolfer(services::AV5DataFileFormat& files, const HandicapSettings& settings,
+                       const std::array<int, 2>& homeSlopes, CourseValues& courses) {
   RecordBuffer& golfer = files.golfer();
   RecordBuffer& list = files.scoreList();
   const RecordBuffer& header = files.header();
@@ -110,8 +110,8 @@ void recalculateGolfer(services::AV5DataFileFormat& files, const HandicapSetting
     services::SetScoreEntryAt(list, k, entry);
   }
   if (calculated) {
-    const bool changed = settings.indexMode() ? result.index != golfer.single(G::Index)
-                                              : result.handicap != golfer.single(G::Handicap);
+    const bool changed =
+        settings.indexMode() ? result.index != golfer.single(G::Index) : result.handicap != golfer.single(G::Handicap);
     golfer.setByte(G::IndexChanged, changed ? 1 : 0);
     golfer.setSingle(G::Index, result.index);
     golfer.setText(G::IndexText, fitRight(result.indexScreen, 5));

@@ -126,14 +126,15 @@ std::string handicapFormulaCaption(int calculationMode) {
 }
 
 int courseEntryFor(const std::vector<std::string>& entries, long course) {
-  const auto found = std::ranges::find_if(
-      entries, [course](const std::string& entry) { return services::OX5DataFileFormat::entryCourse(entry) == course; });
+  const auto found = std::ranges::find_if(entries, [course](const std::string& entry) {
+    return services::OX5DataFileFormat::entryCourse(entry) == course;
+  });
   return found == entries.end() ? -1 : static_cast<int>(found - entries.begin());
 }
 
 int teeEntryFor(const std::vector<std::string>& entries, int tee) {
-  const auto found =
-      std::ranges::find_if(entries, [tee](const std::string& entry) { return services::OX5DataFileFormat::entryTee(entry) == tee; });
+  const auto found = std::ranges::find_if(
+      entries, [tee](const std::string& entry) { return services::OX5DataFileFormat::entryTee(entry) == tee; });
   return found == entries.end() ? -1 : static_cast<int>(found - entries.begin());
 }
 

@@ -87,12 +87,19 @@ std::string lockedFileNotice(std::string_view file) {
 std::string synchronizationResults(long seconds, long transactions, long players, std::string_view website) {
   const std::string host(website);
   return "===Synch finished=====================\r\n"
-         "Time to synchronize web transactions: " + std::to_string(seconds) + " seconds\r\n"
-         "Number of transactions downloaded: " + std::to_string(transactions) + "\r\n"
-         "Number of players uploaded: " + std::to_string(players) + "\r\n"
+         "Time to synchronize web transactions: " +
+         std::to_string(seconds) +
+         " seconds\r\n"
+         "Number of transactions downloaded: " +
+         std::to_string(transactions) +
+         "\r\n"
+         "Number of players uploaded: " +
+         std::to_string(players) +
+         "\r\n"
          "\r\n"
          "===Details============================\r\n"
-         "Players can go to the website  " + host +
+         "Players can go to the website  " +
+         host +
          "  at anytime to view their information and post scores.  To login, a player needs his/her VQ# (Velmora "
          "Number) and password.  To view or change any player's VQ# and password, double-click his/her name on the "
          "main screen to see player info and click the tab 'Internet/Website'.\r\n"

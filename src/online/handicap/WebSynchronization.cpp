@@ -34,9 +34,7 @@ void critical(const std::string& text, const std::string& title = "Notice") {
   platform::showMessage(text, title, MessageButtons::Ok, MessageIcon::Critical);
 }
 
-long secondsSinceMidnight(platform::Date when) {
-  return std::lround((when - std::floor(when)) * 86400) % 86400;
-}
+long secondsSinceMidnight(platform::Date when) { return std::lround((when - std::floor(when)) * 86400) % 86400; }
 
 std::string askPassword(const std::string& prompt) {
   platform::InputRequest request;
@@ -56,7 +54,8 @@ void keepLocally(const shared::TextSetting& setting, const std::string& value) {
 
 }  // namespace
 
-WebSynchronization::WebSynchronization(services::HTTPServices& http, const ProgramValues& values, SynchronizationSeams seams)
+WebSynchronization::WebSynchronization(services::HTTPServices& http, const ProgramValues& values,
+                                       SynchronizationSeams seams)
     : http_(http), values_(values), seams_(std::move(seams)) {}
 
 fs::path WebSynchronization::xmlFolder() const { return platform::resolveInFolder(values_.programFolder, "XML"); }
@@ -117,9 +116,7 @@ WebSynchronization::Outcome WebSynchronization::Synchronize(bool calculateHandic
 WebSynchronization::StepResult WebSynchronization::runStep(int step, bool calculateHandicaps,
                                                            platform::Date revisionDate, Outcome& failure) {
   switch (step) {
-    case 1:
-      deleteSynchronizationFiles();
-      return StepResult::Next;
+    case 1: deleteSynchronizationFiles(); return StepResult::Next;
     case 2:
       if (CheckSitePassword()) return StepResult::Next;
       critical("Cannot connect to your website.", "Cannot connect to " + website_);
@@ -167,7 +164,8 @@ WebSynchronization::StepResult WebSynchronization::runStep(int step, bool calcul
 }
 
 bool WebSynchronization::CheckRosterFilesFree() {
-  const std::string locked = firstLockedFile(values_.dataFolder, services::handicapRosterNames(values_.dataFolder), seams_.isLocked);
+  const std::string locked =
+      firstLockedFile(values_.dataFolder, services::handicapRosterNames(values_.dataFolder), seams_.isLocked);
   if (locked.empty()) return true;
   critical(lockedFileNotice(locked), "Cannot synchronize");
   critical("Remember a Synchronization was NOT made!", "NO Synchronization");
@@ -188,9 +186,9 @@ bool WebSynchronization::CheckSitePassword() {
 
   if (!sitePassword.empty()) {
     if (sitePassword != localPassword || siteKey != localKey) {
-      const std::string typed = cleanSitePassword(askPassword(
-          "Type in the password to access your site.  If you forgot it, write to " +
-          shared::readSetting(services::settings::informationaddress) + " for help."));
+      const std::string typed =
+          cleanSitePassword(askPassword("Type in the password to access your site.  If you forgot it, write to " +
+                                        shared::readSetting(services::settings::informationaddress) + " for help."));
       if (!platform::EqualsText(typed, sitePassword)) {
         critical("Incorrect password", "Cannot connect");
         return false;
@@ -262,11 +260,8 @@ bool WebSynchronization::BuildPlayerFiles() {
         playersConverted_ = std::atol(document.data("*", "avplayersconverted").c_str());
         document.SaveFileCANCELAutoSave();
         return true;
-      case ExporterWatch::State::Stopped:
-        return false;
-      case ExporterWatch::State::Waiting:
-        document.SaveFileCANCELAutoSave();
-        break;
+      case ExporterWatch::State::Stopped: return false;
+      case ExporterWatch::State::Waiting: document.SaveFileCANCELAutoSave(); break;
     }
   }
 }
@@ -278,8 +273,8 @@ bool WebSynchronization::LocalDataBaseToWeb() {
   std::error_code ignored;
   fs::remove(archive, ignored);
   services::ZIPServices().Zip({xml / "*.ply", xml / "*.rst", xml / "*.crs", xml / "courseindex.xml"}, archive);
-  if (http_.UpLoadFile(serviceUrl(kUploadService), values_.customerNumber, "AVDATA.ZIP", archive,
-                       "AVUploadAndUnzip") != "OK") {
+  if (http_.UpLoadFile(serviceUrl(kUploadService), values_.customerNumber, "AVDATA.ZIP", archive, "AVUploadAndUnzip") !=
+      "OK") {
     return false;
   }
   http_.InitializeHTTP();

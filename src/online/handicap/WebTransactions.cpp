@@ -77,9 +77,7 @@ std::string wrappedDocument(const std::string& text) {
 }
 
 // A GUID that can stand in the document's search expression.
-bool searchableGuid(const std::string& guid) {
-  return !guid.empty() && guid.find_first_of("'\"") == std::string::npos;
-}
+bool searchableGuid(const std::string& guid) { return !guid.empty() && guid.find_first_of("'\"") == std::string::npos; }
 
 std::string transactionPath(const std::string& guid) { return "t[@id='" + guid + "']"; }
 
@@ -101,9 +99,11 @@ bool WebTransactions::ApplyTransactions() {
     bool opened = false;
     if (services::ZIPServices().UnZip(archive, xmlFolder_)) {
       fs::remove(documentPath, error);
-      const std::optional<std::string> lines = shared::ReadWholeFile(platform::resolveInFolder(xmlFolder_, kTransactionText));
+      const std::optional<std::string> lines =
+          shared::ReadWholeFile(platform::resolveInFolder(xmlFolder_, kTransactionText));
       XMLClass document;
-      opened = lines && platform::writeFileAtomically(documentPath, wrappedDocument(*lines)) && document.OpenFile(documentPath);
+      opened = lines && platform::writeFileAtomically(documentPath, wrappedDocument(*lines)) &&
+               document.OpenFile(documentPath);
       if (opened) {
         for (const std::string& roster : rosters) {
           if (!files_.OpenRosterFiles(roster)) continue;
@@ -169,18 +169,26 @@ void WebTransactions::apply(XMLClass& transaction, PendingNine& nine) {
   } else if (action == "AC9" || action == "EC9") {
     const int tee = values.byteValue("tee"), slope = values.byteValue("slp"), adjusted = values.byteValue("as");
     if (tee < 0 || slope < 0 || adjusted < 0) return;
-    nine = PendingNine{true,  files_.courseLibrary().CourseRecordByGuid(values.text("crs")),
-                       tee,   slope,
-                       adjusted, static_cast<float>(values.number("rtg")),
-                       values.text("date"), now_()};
+    nine = PendingNine{true,
+                       files_.courseLibrary().CourseRecordByGuid(values.text("crs")),
+                       tee,
+                       slope,
+                       adjusted,
+                       static_cast<float>(values.number("rtg")),
+                       values.text("date"),
+                       now_()};
   } else if (action == "E" && stamp.empty()) {
     const std::pair<std::string_view, std::pair<const platform::FieldDef*, int>> contacts[] = {
-        {"email", {&services::AVGolferRecord::Email, 0}},         {"homephone", {&services::AVGolferRecord::HomePhone, 0}},
-        {"workphone", {&services::AVGolferRecord::WorkPhone, 0}}, {"homead1", {&services::AVGolferRecord::HomeAddress, 0}},
-        {"homead2", {&services::AVGolferRecord::HomeAddress, 1}}, {"homead3", {&services::AVGolferRecord::HomeAddress, 2}},
+        {"email", {&services::AVGolferRecord::Email, 0}},
+        {"homephone", {&services::AVGolferRecord::HomePhone, 0}},
+        {"workphone", {&services::AVGolferRecord::WorkPhone, 0}},
+        {"homead1", {&services::AVGolferRecord::HomeAddress, 0}},
+        {"homead2", {&services::AVGolferRecord::HomeAddress, 1}},
+        {"homead3", {&services::AVGolferRecord::HomeAddress, 2}},
         {"password", {&services::AVGolferRecord::WebPassword, 0}}};
     for (const auto& [element, target] : contacts)
-      if (const std::string value = values.text(element); !value.empty()) golfer.setText(*target.first, value, target.second);
+      if (const std::string value = values.text(element); !value.empty())
+        golfer.setText(*target.first, value, target.second);
   } else if (action == "E") {
     if (const int k = scoreByStamp(stamp); k > 0) {
       files_.currentScore() = files_.scoreEntry(k);
@@ -221,7 +229,8 @@ bool WebTransactions::fillScore(XMLClass& transaction, PendingNine& nine, bool a
     std::string element = "h";
     element += std::to_string(h);
     const double strokes = values.number(element);
-    if (strokes >= 1 && strokes <= 19) score.setByte(services::AVScoreEntry::HoleScores, static_cast<std::uint8_t>(strokes), h - 1);
+    if (strokes >= 1 && strokes <= 19)
+      score.setByte(services::AVScoreEntry::HoleScores, static_cast<std::uint8_t>(strokes), h - 1);
   }
   score.setByte(services::AVScoreEntry::Gross, static_cast<std::uint8_t>(gross));
 
@@ -232,7 +241,8 @@ bool WebTransactions::fillScore(XMLClass& transaction, PendingNine& nine, bool a
   score.setByte(services::AVScoreEntry::Flags, static_cast<std::uint8_t>(flags));
   if (adding && (flags & 4) != 0) {
     RecordBuffer& golfer = files_.golfer();
-    if (golfer.byte(services::AVGolferRecord::NineOnWeb) != 0) golfer.setByte(services::AVGolferRecord::NineAdjusted, 0);
+    if (golfer.byte(services::AVGolferRecord::NineOnWeb) != 0)
+      golfer.setByte(services::AVGolferRecord::NineAdjusted, 0);
     nine.set = false;
   }
   return true;
@@ -250,7 +260,8 @@ void WebTransactions::courseValues(long course, int tee, float& rating, int& slo
 }
 
 int WebTransactions::scoreByStamp(const std::string& stamp) {
-  const int count = std::clamp<int>(files_.golfer().integer(services::AVGolferRecord::ScoreCount), 0, services::AVScoreListRecord::kEntries);
+  const int count = std::clamp<int>(files_.golfer().integer(services::AVGolferRecord::ScoreCount), 0,
+                                    services::AVScoreListRecord::kEntries);
   for (int k = 1; k <= count; ++k) {
     const double held = services::ScoreStamp(files_.scoreList(), k);
     if (held != 0 && platform::IsDateInRange(held) && shared::DateToStamp(held) == stamp) return k;
@@ -266,8 +277,7 @@ void WebTransactions::finishNine(const PendingNine& nine) {
   const int storedAdjusted = golfer.byte(services::AVGolferRecord::NineAdjusted);
   if (golfer.byte(services::AVGolferRecord::NineOnWeb) != 1 && storedAdjusted > 0) {
     const int adjusted = storedAdjusted + nine.adjusted;
-    const int joinedSlope =
-        platform::CInt((slope + golfer.byte(services::AVGolferRecord::NineSlope)) / 2.0 + 0.1);
+    const int joinedSlope = platform::CInt((slope + golfer.byte(services::AVGolferRecord::NineSlope)) / 2.0 + 0.1);
     if (adjusted > 255 || slope < 0 || slope > 255) return;
     int handicap = 0;
     files_.CourseHandicapText(handicap, slope);
@@ -288,7 +298,8 @@ void WebTransactions::finishNine(const PendingNine& nine) {
     return;
   }
   if (slope < 0 || slope > 255) return;
-  golfer.setInteger(services::AVGolferRecord::NineCourse, static_cast<std::int16_t>(std::clamp<long>(nine.course, INT16_MIN, INT16_MAX)));
+  golfer.setInteger(services::AVGolferRecord::NineCourse,
+                    static_cast<std::int16_t>(std::clamp<long>(nine.course, INT16_MIN, INT16_MAX)));
   golfer.setByte(services::AVGolferRecord::NineTee, static_cast<std::uint8_t>(nine.tee));
   golfer.setSingle(services::AVGolferRecord::NineRating, rating);
   golfer.setByte(services::AVGolferRecord::NineSlope, static_cast<std::uint8_t>(slope));

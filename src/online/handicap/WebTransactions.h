@@ -27,7 +27,8 @@ using WorkingProgress = std::function<void(double flag, double range, const std:
 
 class WebTransactions {
  public:
-  WebTransactions(services::AV5DataFileFormat& files, std::filesystem::path dataFolder, std::filesystem::path xmlFolder);
+  WebTransactions(services::AV5DataFileFormat& files, std::filesystem::path dataFolder,
+                  std::filesystem::path xmlFolder);
 
   // Applies every archive of the XML folder to every roster of the data folder, deleting each
   // archive afterwards; one that does not unzip or whose document does not open is skipped

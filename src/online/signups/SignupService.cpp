@@ -11,8 +11,8 @@
 
 namespace kr::online {
 
-SignupService::SignupService(services::HTTPServices& http, std::filesystem::path programFolder, std::string customerNumber,
-                             BrowserOpener openBrowser)
+SignupService::SignupService(services::HTTPServices& http, std::filesystem::path programFolder,
+                             std::string customerNumber, BrowserOpener openBrowser)
     : http_(http),
       programFolder_(std::move(programFolder)),
       customerNumber_(std::move(customerNumber)),

@@ -61,7 +61,8 @@ std::string childValue(const pugi::xml_node& parent, std::string_view name) {
 }
 
 std::string withoutBreaks(std::string value) {
-  std::replace_if(value.begin(), value.end(), [](char c) { return c == '\t' || c == '\r' || c == '\n'; }, ' ');
+  std::replace_if(
+      value.begin(), value.end(), [](char c) { return c == '\t' || c == '\r' || c == '\n'; }, ' ');
   return value;
 }
 
@@ -182,8 +183,9 @@ SignupImportResult WriteSignupImport(const std::filesystem::path& programFolder,
     if (name.size() < 4 || name.substr(name.size() - 4) != ".IMP") continue;
     const bool kept = std::any_of(std::begin(kStandardLayouts), std::end(kStandardLayouts),
                                   [&name](const char* standard) { return name == standard; }) ||
-                      std::any_of(listedSheets.begin(), listedSheets.end(),
-                                  [&name](const std::string& listed) { return name == platform::UCase(listed) + ".IMP"; });
+                      std::any_of(listedSheets.begin(), listedSheets.end(), [&name](const std::string& listed) {
+                        return name == platform::UCase(listed) + ".IMP";
+                      });
     if (!kept) std::filesystem::remove(entry.path(), ignored);
   }
   return SignupImportResult::Imported;

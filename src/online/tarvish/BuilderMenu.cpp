@@ -56,8 +56,8 @@ std::string menuPageNode(std::string_view menuText, std::string_view builderName
   return "<Node" + attribute("Text", VQTextToXML(menuText)) + attribute("Value", file) +
          attribute("NavigateUrl", "http://" + VQTextToXML(publicHost) + "/" + std::string(n) + "/VN/" + file) +
          attribute("Target", "s") + attribute("Category", "VN") + attribute("Expanded", "True") +
-         attribute("VN", "True") + attribute("ValueNoExt", VQTextToXML(builderName)) +
-         attribute("MenuTarget", "page") + attribute("MenuUrl", "VN/" + file) + " />";
+         attribute("VN", "True") + attribute("ValueNoExt", VQTextToXML(builderName)) + attribute("MenuTarget", "page") +
+         attribute("MenuUrl", "VN/" + file) + " />";
 }
 
 std::string menuLinkNode(std::string_view menuText, std::string_view address, std::string_view target) {

@@ -15,7 +15,8 @@ std::vector<DesignerPage> readDesignerPages(const fs::path& dataPath) {
   std::error_code missing;
   for (const auto& entry : fs::directory_iterator(dataPath, missing)) {
     const std::string name = entry.path().filename().string();
-    if (entry.is_regular_file() && platform::LCase(platform::Right(name, 5)) == ".webs") records.push_back(entry.path());
+    if (entry.is_regular_file() && platform::LCase(platform::Right(name, 5)) == ".webs")
+      records.push_back(entry.path());
   }
   std::sort(records.begin(), records.end(), [](const fs::path& a, const fs::path& b) {
     return platform::StrCompText(a.filename().string(), b.filename().string()) < 0;

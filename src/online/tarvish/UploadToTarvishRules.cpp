@@ -83,10 +83,9 @@ bool UploadToTarvishRules::DeletePage(int row, services::HTTPServices& http) {
                             platform::MessageIcon::Question) != platform::MessageResult::Yes) {
     return false;
   }
-  const std::string reply = http.WebService(host_ + "/DeletePagefromIndex.ashx", services::webServicePassword(), "",
-                                            {{"idclub", builderNumber()},
-                                             {"category", context_.productCode},
-                                             {"file", name}});
+  const std::string reply =
+      http.WebService(host_ + "/DeletePagefromIndex.ashx", services::webServicePassword(), "",
+                      {{"idclub", builderNumber()}, {"category", context_.productCode}, {"file", name}});
   if (!platform::EqualsText(reply, "YES")) return false;
   removeIndexPage(xmlFolder() / kIndexFile, context_.productCode, name);
   return fillList();
@@ -133,11 +132,9 @@ UploadToTarvishRules::SaveOutcome UploadToTarvishRules::Save(std::string_view na
     shared::writeSetting(services::settings::lasttimecustomerfiledownloaded, shared::kNeverStamp);
     return SaveOutcome::End;
   }
-  const std::string registered = http.WebService(host_ + "/AddPagetoIndex.ashx", "~" + services::webServicePassword() + "~", "",
-                                                 {{"idclub", builderNumber()},
-                                                  {"category", context_.productCode},
-                                                  {"date", nowStamp()},
-                                                  {"file", name}});
+  const std::string registered = http.WebService(
+      host_ + "/AddPagetoIndex.ashx", "~" + services::webServicePassword() + "~", "",
+      {{"idclub", builderNumber()}, {"category", context_.productCode}, {"date", nowStamp()}, {"file", name}});
   if (platform::EqualsText(registered, "YES")) forgetBuilderIndex();
   return SaveOutcome::End;
 }

@@ -59,7 +59,9 @@ void emptyFolder(const fs::path& folder) {
   for (const auto& entry : fs::directory_iterator(folder, ignored)) fs::remove_all(entry.path(), ignored);
 }
 
-bool sameTextIgnoringCase(const std::string& a, const std::string& b) { return a.size() == b.size() && services::matchesAt(a, 0, b); }
+bool sameTextIgnoringCase(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && services::matchesAt(a, 0, b);
+}
 
 std::string pictureKey(const fs::path& picture) {
   std::error_code ignored;
@@ -149,8 +151,8 @@ bool VNtoTZRules::Publish(const std::string& title, services::HTTPServices& http
                   shared::readSetting(settings::secondsitepassword), "",
                   {{"vqid", n_}, {"url", publicHost + "/" + n_}});
   if (openBrowser) {
-    openBrowser("http://" + host_ + "/MenuVNAutoRebuild.aspx?password=" + services::webServicePassword() + "&vqid=" + n_ +
-                "&logo=" + logoFlag_);
+    openBrowser("http://" + host_ + "/MenuVNAutoRebuild.aspx?password=" + services::webServicePassword() +
+                "&vqid=" + n_ + "&logo=" + logoFlag_);
   }
   if (fs::exists(newPublished)) {
     fs::copy_file(newPublished, published, fs::copy_options::overwrite_existing, ignored);
@@ -178,7 +180,8 @@ void VNtoTZRules::copySite() {
 }
 
 void VNtoTZRules::uploadPictures(services::HTTPServices& http) {
-  const std::string published = platform::LCase(readWhole(platform::resolveInFolder(context_.dataPath, "Published.txt")));
+  const std::string published =
+      platform::LCase(readWhole(platform::resolveInFolder(context_.dataPath, "Published.txt")));
   std::ofstream newPublished(context_.dataPath / "NewPublished.txt", std::ios::binary | std::ios::app);
   pictures_.clear();
   int counted = 0;
@@ -203,7 +206,8 @@ void VNtoTZRules::uploadPictures(services::HTTPServices& http) {
 void VNtoTZRules::rewritePages() {
   const fs::path copy = folder("tzwebsite");
   const fs::path index = copy / "index.html";
-  if (fs::exists(index)) platform::writeFileAtomically(index, services::replaceAllNoCase(readWhole(index), "menu.htm", "menu.html"));
+  if (fs::exists(index))
+    platform::writeFileAtomically(index, services::replaceAllNoCase(readWhole(index), "menu.htm", "menu.html"));
 
   std::map<std::string, std::size_t> rowOf;  // record name in lower case -> row
   std::set<std::size_t, std::greater<>> lengths;
@@ -224,7 +228,8 @@ void VNtoTZRules::rewritePages() {
     std::string out;
     out.reserve(text.size());
     std::size_t copied = 0;
-    for (std::size_t at = services::findNoCase(text, ".htm"); at != std::string::npos; at = services::findNoCase(text, ".htm", at + 1)) {
+    for (std::size_t at = services::findNoCase(text, ".htm"); at != std::string::npos;
+         at = services::findNoCase(text, ".htm", at + 1)) {
       for (std::size_t length : lengths) {
         if (length > at || at - length < copied) continue;
         const auto found = rowOf.find(platform::LCase(text.substr(at - length, length)));
@@ -245,7 +250,8 @@ void VNtoTZRules::rewritePages() {
     std::string linked;
     linked.reserve(out.size());
     copied = 0;
-    for (std::size_t at = services::findNoCase(out, "src="); at != std::string::npos; at = services::findNoCase(out, "src=", at + 1)) {
+    for (std::size_t at = services::findNoCase(out, "src="); at != std::string::npos;
+         at = services::findNoCase(out, "src=", at + 1)) {
       const bool quoted = at + 4 < out.size() && out[at + 4] == '"';
       const std::size_t start = at + 4 + (quoted ? 1 : 0);
       const std::size_t end = std::min(out.find_first_of("\" >", start), out.size());
@@ -340,9 +346,9 @@ void VNtoTZRules::uploadPages(services::HTTPServices& http) {
       fs::remove(file, ignored);
       continue;
     }
-    const std::string registered =
-        http.WebService(host_ + "/AddPagetoIndex.ashx", "~" + services::webServicePassword() + "~", "",
-                        {{"idclub", n_}, {"category", kProductCode}, {"date", nowStamp()}, {"file", file.stem().string()}});
+    const std::string registered = http.WebService(
+        host_ + "/AddPagetoIndex.ashx", "~" + services::webServicePassword() + "~", "",
+        {{"idclub", n_}, {"category", kProductCode}, {"date", nowStamp()}, {"file", file.stem().string()}});
     if (platform::EqualsText(registered, "YES")) forgetBuilderIndex();
   }
   if (numbered > kMaxPages) {

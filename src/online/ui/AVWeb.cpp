@@ -186,8 +186,12 @@ QWidget* AVWeb::makeRostersTab() {
   auto* rosters = new QGroupBox("Rosters to Include on the web", tab);
   auto* rosterLayout = new QVBoxLayout(rosters);
   rosterGrid_ = grid("RosterGrid",
-                     {{"On Web", 1000}, {"Roster Name", 2000}, {"Organization Name", 2500}, {"Phone", 1500},
-                      {"Email", 2500}, {"Password", 1500}},
+                     {{"On Web", 1000},
+                      {"Roster Name", 2000},
+                      {"Organization Name", 2500},
+                      {"Phone", 1500},
+                      {"Email", 2500},
+                      {"Password", 1500}},
                      rosters);
   rosterGrid_->verticalHeader()->hide();
   rosterGrid_->setFixedHeight(platform::twipsToPixels(1600));
@@ -210,8 +214,9 @@ QWidget* AVWeb::makeRostersTab() {
   courseLayout->addLayout(left);
   auto* right = new QVBoxLayout;
   right->addWidget(new QLabel("When a new score is posted....", courses));
-  for (auto [combo, caption, name] : {std::tuple{&courseCombo18_, "Default 18 hole course selected...", "CourseCombo18"},
-                                       std::tuple{&courseCombo9_, "Default 9 hole course selected...", "CourseCombo9"}}) {
+  for (auto [combo, caption, name] :
+       {std::tuple{&courseCombo18_, "Default 18 hole course selected...", "CourseCombo18"},
+        std::tuple{&courseCombo9_, "Default 9 hole course selected...", "CourseCombo9"}}) {
     right->addWidget(new QLabel(caption, courses));
     *combo = new QComboBox(courses);
     (*combo)->setObjectName(name);
@@ -219,7 +224,9 @@ QWidget* AVWeb::makeRostersTab() {
     (*combo)->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     (*combo)->setMinimumContentsLength(kComboCharacters);
     connect(*combo, &QComboBox::activated, this, [this, combo = *combo](int index) {
-      if (index >= 0) files_.courseLibrary().SetCurrentCourse(static_cast<int>(services::OX5DataFileFormat::entryCourse(combo->itemText(index).toStdString())));
+      if (index >= 0)
+        files_.courseLibrary().SetCurrentCourse(
+            static_cast<int>(services::OX5DataFileFormat::entryCourse(combo->itemText(index).toStdString())));
     });
     right->addWidget(*combo);
   }
@@ -233,19 +240,22 @@ QWidget* AVWeb::makeOptionsTab() {
   auto* tab = new QWidget(this);
   auto* layout = new QVBoxLayout(tab);
   viewScores_ = new QCheckBox(
-      "Only let golfers VIEW scores and info. Golfers will NOT be ablle to add info on the web. They can ONLY VIEW info.",
+      "Only let golfers VIEW scores and info. Golfers will NOT be ablle to add info on the web. They can ONLY VIEW "
+      "info.",
       tab);
   viewScores_->setObjectName("CViewScores");
   connect(viewScores_, &QCheckBox::toggled, this, &AVWeb::showViewOnly);
   layout->addWidget(viewScores_);
   allow9to18_ = new QCheckBox(
-      "Allow 9 hole scores to be posted to 18 hole rosters.  A golfer can combine two 9s to form an 18 hole score.", tab);
+      "Allow 9 hole scores to be posted to 18 hole rosters.  A golfer can combine two 9s to form an 18 hole score.",
+      tab);
   allow9to18_->setObjectName("CAllow9to18");
   layout->addWidget(allow9to18_);
   auto* postHow = new QGroupBox("Golfers will post score how?", tab);
   postHow_ = postHow;
   auto* postLayout = new QVBoxLayout(postHow);
-  holeByHole_ = new QRadioButton("Golfers will post HOLE by HOLE scores.  Program automatically calculates totals.", postHow);
+  holeByHole_ =
+      new QRadioButton("Golfers will post HOLE by HOLE scores.  Program automatically calculates totals.", postHow);
   holeByHole_->setObjectName("PostHowOption0");
   totals_ = new QRadioButton("Golfers will post TOTAL scores.  Golfer is responsible for calculating totals.", postHow);
   totals_->setObjectName("PostHowOption1");
@@ -371,8 +381,10 @@ bool AVWeb::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress && (watched == rosterGrid_ || watched == courseGrid_)) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
-      if (watched == rosterGrid_) editRoster(rosterGrid_->currentRow());
-      else switchCourse(courseGrid_->currentRow());
+      if (watched == rosterGrid_)
+        editRoster(rosterGrid_->currentRow());
+      else
+        switchCourse(courseGrid_->currentRow());
       return true;
     }
   }

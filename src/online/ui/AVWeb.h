@@ -34,8 +34,7 @@ class AVWeb : public QWidget {
 
  public:
   // `close` ends the program, after starting the handicap product again when told so.
-  AVWeb(const ProgramValues& values, std::function<void(bool restartHandicapProduct)> close,
-        QWidget* parent = nullptr);
+  AVWeb(const ProgramValues& values, std::function<void(bool restartHandicapProduct)> close, QWidget* parent = nullptr);
   ~AVWeb() override;
 
   bool Form_Load();

@@ -185,7 +185,8 @@ QWidget* BackupRestore::makeRestoreTab() {
   return tab;
 }
 
-QPushButton* BackupRestore::addButtonRow(QVBoxLayout* layout, int tab, const QString& action, void (BackupRestore::*click)()) {
+QPushButton* BackupRestore::addButtonRow(QVBoxLayout* layout, int tab, const QString& action,
+                                         void (BackupRestore::*click)()) {
   QWidget* page = layout->parentWidget();
   auto* buttons = new QHBoxLayout;
   working_[tab] = new shared::Working(page);
@@ -214,15 +215,16 @@ bool BackupRestore::Form_Load() {
   if (autoBackup_) {
     const auto question = backupReminder(shared::storedSetting(settings::lastbackup), platform::Now());
     if (!question) return false;
-    if (platform::showMessage(*question, "Backup data?", platform::MessageButtons::YesNo) != platform::MessageResult::Yes) {
+    if (platform::showMessage(*question, "Backup data?", platform::MessageButtons::YesNo) !=
+        platform::MessageResult::Yes) {
       return false;
     }
   }
   if (!work_->online()) {
     backupDisk_->setChecked(true);
     restoreDisk_->setChecked(true);
-    for (QWidget* hidden : std::initializer_list<QWidget*>{backupInternet_, internetNote_, restoreInternet_,
-                                                          restoreInternetLabel_}) {
+    for (QWidget* hidden :
+         std::initializer_list<QWidget*>{backupInternet_, internetNote_, restoreInternet_, restoreInternetLabel_}) {
       hidden->hide();
     }
   }

@@ -125,8 +125,10 @@ void Email::buildMenus() {
   auto edit = [](auto act) {
     return [act] {
       QWidget* focus = QApplication::focusWidget();
-      if (auto* line = qobject_cast<QLineEdit*>(focus)) act(line);
-      else if (auto* text = qobject_cast<QPlainTextEdit*>(focus)) act(text);
+      if (auto* line = qobject_cast<QLineEdit*>(focus))
+        act(line);
+      else if (auto* text = qobject_cast<QPlainTextEdit*>(focus))
+        act(text);
     };
   };
   QAction* cut = editMenu_->addAction("Cu&t", this, edit([](auto* w) { w->cut(); }));
@@ -250,7 +252,8 @@ QWidget* Email::buildPreview() {
   previewSend_ = new QPushButton("Send Emails", page);
   auto* close = new QPushButton("Close Preview", page);
   auto* heads = new QGridLayout;
-  const std::pair<const char*, QLabel*> lines[] = {{"From:", previewFrom_}, {"To:", previewTo_}, {"Subject:", previewSubject_}};
+  const std::pair<const char*, QLabel*> lines[] = {
+      {"From:", previewFrom_}, {"To:", previewTo_}, {"Subject:", previewSubject_}};
   for (int i = 0; i < 3; ++i) {
     heads->addWidget(new QLabel(lines[i].first, page), i, 0);
     heads->addWidget(lines[i].second, i, 1);
@@ -315,9 +318,7 @@ bool Email::Form_Load() {
   return true;
 }
 
-void Email::setBody(const std::string& text) {
-  body_->setPlainText(qs(text));
-}
+void Email::setBody(const std::string& text) { body_->setPlainText(qs(text)); }
 
 void Email::showTemplate(const std::string& subject) {
   subject_->setText(qs(subject));
@@ -371,17 +372,16 @@ void Email::autoLoad() {
 }
 
 void Email::FromClick() {
-  std::string address = platform::inputBox("Enter the 'From' EMAIL address", "From Email Address?",
-                                           templates_->fromEmail());
+  std::string address =
+      platform::inputBox("Enter the 'From' EMAIL address", "From Email Address?", templates_->fromEmail());
   if (address.empty()) return;
   if (!shared::EmailAddressValid(address) || address.empty()) {
     information(address + " is not a valid email", "Invalid Email");
     return;
   }
   templates_->SetFromEmail(address);
-  const std::string name = platform::Trim(
-      platform::inputBox("Enter the NAME of person or organization the email is from.", "From who?",
-                         templates_->fromName()));
+  const std::string name = platform::Trim(platform::inputBox(
+      "Enter the NAME of person or organization the email is from.", "From who?", templates_->fromName()));
   if (!name.empty()) templates_->SetFromName(name);
   refresh();
 }
@@ -425,8 +425,9 @@ void Email::AttachFile() {
   }
   const long size = fileSizeKB(*file);
   if (size > kAttachmentLimitKB) {
-    information("This file (" + std::to_string(size) + "KB in size) is too big to attach. File must be smaller than 3000KB.",
-                "File too big");
+    information(
+        "This file (" + std::to_string(size) + "KB in size) is too big to attach. File must be smaller than 3000KB.",
+        "File too big");
     return;
   }
   attachments_->addItem(qs(*file));

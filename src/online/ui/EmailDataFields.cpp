@@ -51,7 +51,8 @@ EmailDataFields::EmailDataFields(const std::filesystem::path& dataPath, QWidget*
     grid_.SetText(c, 0, headings[c - 1]);
   }
   grid_.SetColHidden(3, true);
-  grid_.applyStyle(platform::GridRange::cols(1, 3), [](platform::CellStyle& s) { s.type = platform::CellType::Static; });
+  grid_.applyStyle(platform::GridRange::cols(1, 3),
+                   [](platform::CellStyle& s) { s.type = platform::CellType::Static; });
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const long row = static_cast<long>(i) + 1;
     grid_.SetText(1, row, fields[i].name);

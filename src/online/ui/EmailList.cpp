@@ -81,7 +81,8 @@ void EmailList::fill() {
   grid_.SetColWidth(1, 6500);
   grid_.SetText(1, 0, "Email");
   grid_.SetColHidden(2, true);
-  grid_.applyStyle(platform::GridRange::cols(1, 2), [](platform::CellStyle& s) { s.type = platform::CellType::Static; });
+  grid_.applyStyle(platform::GridRange::cols(1, 2),
+                   [](platform::CellStyle& s) { s.type = platform::CellType::Static; });
   for (std::size_t i = 0; i < templates.size(); ++i) {
     grid_.SetText(1, static_cast<long>(i) + 1, templates[i].subject);
     grid_.SetText(2, static_cast<long>(i) + 1, templates[i].body);

@@ -100,9 +100,8 @@ bool EmailPlayers::fill(FlagMode mode) {
   grid_.SetColHidden(kGuidCol, true);
   // The first heading takes two lines of the tall heading row.
   grid_.applyStyle(platform::GridRange::cell(kSendCol, 0), [](platform::CellStyle& s) { s.multiLine = true; });
-  grid_.applyStyle(platform::GridRange::cols(kSendCol, kPlayerCol), [](platform::CellStyle& s) {
-    s.type = platform::CellType::Static;
-  });
+  grid_.applyStyle(platform::GridRange::cols(kSendCol, kPlayerCol),
+                   [](platform::CellStyle& s) { s.type = platform::CellType::Static; });
   grid_.applyStyle(platform::GridRange::cols(kSendCol, kSendCol),
                    [](platform::CellStyle& s) { s.hAlign = platform::HAlign::Centre; });
   for (std::size_t i = 0; i < rows->size(); ++i) {

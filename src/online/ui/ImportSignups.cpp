@@ -41,7 +41,8 @@ int helpTopicFor(const std::string& cat) {
 }
 
 void centre(platform::GridModel& grid, long col) {
-  grid.applyStyle(platform::GridRange::cols(col, col), [](platform::CellStyle& s) { s.hAlign = platform::HAlign::Centre; });
+  grid.applyStyle(platform::GridRange::cols(col, col),
+                  [](platform::CellStyle& s) { s.hAlign = platform::HAlign::Centre; });
 }
 
 }  // namespace
@@ -154,7 +155,8 @@ void ImportSignups::fillSheets() {
   sheets_.SetColWidth(kSheetDateCol, 1500);
   sheets_.SetText(kSheetTextCol, 0, "Signup Sheet");
   sheets_.SetText(kSheetDateCol, 0, "Date Created");
-  sheets_.applyStyle(platform::GridRange::cols(1, 3), [](platform::CellStyle& s) { s.type = platform::CellType::Static; });
+  sheets_.applyStyle(platform::GridRange::cols(1, 3),
+                     [](platform::CellStyle& s) { s.type = platform::CellType::Static; });
   centre(sheets_, kSheetDateCol);
   for (std::size_t i = 0; i < sheetList_.size(); ++i) {
     const long row = static_cast<long>(i) + 1;
@@ -184,7 +186,8 @@ void ImportSignups::fillPlayers() {
       players_.SetText(static_cast<long>(c) + 1, static_cast<long>(r) + 1, table_.rows[r][c]);
   // Each column as wide as its widest heading or value, so that no name or address is cut.
   for (long col = 1; col <= players_.MaxCols(); ++col)
-    players_.SetColWidth(col, std::max(col == 1 ? 1300L : 1600L, players_.widestText(col) + 2 * platform::kCellPaddingTwips));
+    players_.SetColWidth(
+        col, std::max(col == 1 ? 1300L : 1600L, players_.widestText(col) + 2 * platform::kCellPaddingTwips));
   players_.SetReDraw(true);
   signupsLabel_->setText(QString::number(table_.signups) + " Signups");
 }
@@ -194,8 +197,10 @@ void ImportSignups::tabChosen(int index) {
   moving_ = true;
   tabs_->setCurrentIndex(step_);
   moving_ = false;
-  if (index == step_ + 1) Next_Click();
-  else if (index < step_) moveTo(index);
+  if (index == step_ + 1)
+    Next_Click();
+  else if (index < step_)
+    moveTo(index);
 }
 
 void ImportSignups::moveTo(int step) {
@@ -260,8 +265,10 @@ void ImportSignups::reject() {
 void ImportSignups::finish(const std::optional<std::string>& restartArgument) {
   if (finished_) return;
   finished_ = true;
-  if (restartArgument) restart_(*restartArgument);
-  else end_();
+  if (restartArgument)
+    restart_(*restartArgument);
+  else
+    end_();
 }
 
 void ImportSignups::Print_Click() {

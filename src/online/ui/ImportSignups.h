@@ -37,8 +37,8 @@ class ImportSignups : public QDialog {
  public:
   // `restart` restarts the calling product with an argument and ends the program; `end`
   // ends it without a restart.
-  ImportSignups(const ProgramValues& values, std::function<void(const std::string&)> restart,
-                std::function<void()> end, QWidget* parent = nullptr);
+  ImportSignups(const ProgramValues& values, std::function<void(const std::string&)> restart, std::function<void()> end,
+                QWidget* parent = nullptr);
   ~ImportSignups() override;
 
   // Logs in and lists the sheets; false (after the notice) when the program is to end.

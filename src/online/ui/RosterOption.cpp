@@ -178,7 +178,8 @@ QWidget* RosterOption::makeCoursesTab() {
       tab);
   explanation->setWordWrap(true);
   layout->addWidget(explanation);
-  auto* formula = new QLabel(qs(handicapFormulaCaption(header_.byte(services::AVRosterHeaderRecord::CalculationMode))), tab);
+  auto* formula =
+      new QLabel(qs(handicapFormulaCaption(header_.byte(services::AVRosterHeaderRecord::CalculationMode))), tab);
   formula->setObjectName("Formula");
   layout->addWidget(formula);
   auto* group = new QGroupBox("Additional Course Handicaps", tab);
@@ -240,8 +241,9 @@ QWidget* RosterOption::makeWebTab() {
   webOrgPhone_ = textBox(40, tab, "WebOrgPhone");
   webOrgEmail_ = textBox(60, tab, "WebOrgEmail");
   int row = 1;
-  for (auto [caption, box] : {std::pair{"Organization Name:", webOrgName_}, std::pair{"Organization Phone:", webOrgPhone_},
-                              std::pair{"Organization Email:", webOrgEmail_}}) {
+  for (auto [caption, box] :
+       {std::pair{"Organization Name:", webOrgName_}, std::pair{"Organization Phone:", webOrgPhone_},
+        std::pair{"Organization Email:", webOrgEmail_}}) {
     layout->addWidget(new QLabel(caption, tab), row, 0, 1, 1, Qt::AlignRight);
     layout->addWidget(box, row++, 1, 1, 2);
   }
@@ -279,14 +281,14 @@ RosterOption::CourseRow RosterOption::makeCourseRow(QWidget* parent) {
 
 void RosterOption::load() {
   seasonStart_->setDate(QDate(platform::Year(values_.seasonStart), platform::Month(values_.seasonStart),
-                               platform::Day(values_.seasonStart)));
+                              platform::Day(values_.seasonStart)));
   orgName_->setText(qs(values_.orgName));
   for (int i = 0; i < 3; ++i) orgAddress_[i]->setText(qs(values_.orgAddress[i]));
   orgPhone_->setText(qs(values_.orgPhone));
 
   library_.LoadCourseList(header_.byte(services::AVRosterHeaderRecord::Holes) == 9 ? 9 : 18);
-  courseEntries_ = withoutAwayCourse(header_.byte(services::AVRosterHeaderRecord::Holes) == 9 ? library_.CourseList9()
-                                                                                      : library_.CourseList18());
+  courseEntries_ = withoutAwayCourse(
+      header_.byte(services::AVRosterHeaderRecord::Holes) == 9 ? library_.CourseList9() : library_.CourseList18());
   selectCourse(home_, values_.home);
   for (int i = 0; i < RosterOptionValues::kAdditionalCourses; ++i) selectCourse(additional_[i], values_.additional[i]);
   for (CourseRow* row : {&home_, &additional_[0], &additional_[1], &additional_[2], &additional_[3], &additional_[4]}) {
@@ -314,7 +316,8 @@ void RosterOption::selectCourse(CourseRow& row, const RosterOptionValues::Course
 void RosterOption::courseSelected(CourseRow& row, int mensTee, int ladiesTee) {
   const int index = row.course->currentIndex();
   if (index < 0) return;
-  library_.SetCurrentCourse(static_cast<int>(services::OX5DataFileFormat::entryCourse(row.course->itemText(index).toStdString())));
+  library_.SetCurrentCourse(
+      static_cast<int>(services::OX5DataFileFormat::entryCourse(row.course->itemText(index).toStdString())));
   library_.ReadCourseRecord();
   library_.BuildTeeLists();
   fill(row.mens, library_.TeeLists().mens);
@@ -330,7 +333,8 @@ RosterOptionValues::CourseTees RosterOption::selected(const CourseRow& row) cons
     return list->currentIndex() < 0 ? 1 : services::OX5DataFileFormat::entryTee(list->currentText().toStdString());
   };
   if (row.course->currentIndex() < 0) return {};
-  return {services::OX5DataFileFormat::entryCourse(row.course->currentText().toStdString()), tee(row.mens), tee(row.ladies)};
+  return {services::OX5DataFileFormat::entryCourse(row.course->currentText().toStdString()), tee(row.mens),
+          tee(row.ladies)};
 }
 
 void RosterOption::showOnlyWebTab() {

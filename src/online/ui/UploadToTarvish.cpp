@@ -69,8 +69,7 @@ UploadToTarvish::UploadToTarvish(const ProgramValues& values, std::function<void
 
   compressWindow_ = new services::HTMLCompressWindow(this);
 
-  connect(help, &QPushButton::clicked, this,
-          [] { openInBrowser(shared::readSetting(settings::tarvishhelpaddress)); });
+  connect(help, &QPushButton::clicked, this, [] { openInBrowser(shared::readSetting(settings::tarvishhelpaddress)); });
   connect(saveButton_, &QPushButton::clicked, this, &UploadToTarvish::SaveButton_Click);
   connect(close, &QPushButton::clicked, this, &QWidget::close);
   connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
@@ -135,7 +134,8 @@ void UploadToTarvish::fillGrid() {
     s.type = platform::CellType::Static;
     s.locked = true;
   });
-  grid_.applyStyle(platform::GridRange::cols(3, 3), [](platform::CellStyle& s) { s.hAlign = platform::HAlign::Centre; });
+  grid_.applyStyle(platform::GridRange::cols(3, 3),
+                   [](platform::CellStyle& s) { s.hAlign = platform::HAlign::Centre; });
   for (std::size_t i = 0; i < pages.size(); ++i) {
     const long row = static_cast<long>(i) + 1;
     grid_.SetRowHeight(row, 270);

@@ -60,8 +60,10 @@ void VelmoraToWeb::openServiceWindow(Window* window, const std::function<void()>
     return;
   }
   delete window;
-  if (ifNotLoaded) ifNotLoaded();
-  else endProgram();
+  if (ifNotLoaded)
+    ifNotLoaded();
+  else
+    endProgram();
 }
 
 void VelmoraToWeb::serve(Service service) {
@@ -93,9 +95,10 @@ void VelmoraToWeb::serve(Service service) {
   }
   if (service == Service::ImportSignups) {
     // The main program closed to hand over; a login that fails or is cancelled brings it back.
-    openServiceWindow(new ImportSignups(
-                          values_, [this](const std::string& argument) { RestartProduct(argument); }, [this] { endProgram(); }),
-                      [this] { RestartProduct(""); });
+    openServiceWindow(
+        new ImportSignups(
+            values_, [this](const std::string& argument) { RestartProduct(argument); }, [this] { endProgram(); }),
+        [this] { RestartProduct(""); });
     return;
   }
   if (service == Service::Email) {

@@ -125,7 +125,8 @@ std::string UpdateFromWeb::check(std::string& programToUpdate, const std::string
 
 void UpdateFromWeb::CompleteCopyingUpdateFiles(const std::string& programToUpdate) {
   if (shared::readSetting(settings::updatelocalfiles) != "y") return;
-  if (!launch || !launch({"UPDATE.EXE", programToUpdate})) platform::showMessage("Update is not available.", kProgramTitle);
+  if (!launch || !launch({"UPDATE.EXE", programToUpdate}))
+    platform::showMessage("Update is not available.", kProgramTitle);
 }
 
 }  // namespace kr::online

@@ -4,8 +4,7 @@
 
 namespace kr::online::settings {
 
-inline constexpr shared::TextSetting updatecheckeddate{shared::SettingsDocument::Machine, "*", "updatecheckeddate",
-                                                       ""};
+inline constexpr shared::TextSetting updatecheckeddate{shared::SettingsDocument::Machine, "*", "updatecheckeddate", ""};
 inline constexpr shared::TextSetting release{shared::SettingsDocument::Machine, "*", "release", ""};
 inline constexpr shared::TextSetting updatelocalfiles{shared::SettingsDocument::Machine, "*", "updatelocalfiles", ""};
 

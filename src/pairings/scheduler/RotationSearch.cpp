@@ -2,8 +2,7 @@
 
 namespace kr::pairings {
 
-RotationSearch::RotationSearch(SchedulerInput input, RandomSource& random)
-    : input_(std::move(input)), random_(random) {
+RotationSearch::RotationSearch(SchedulerInput input, RandomSource& random) : input_(std::move(input)), random_(random) {
   if (input_.events <= 0) input_.events = 1;
 }
 
@@ -34,7 +33,8 @@ std::optional<RotationSearch::Candidate> RotationSearch::buildCandidate() {
   return c;
 }
 
-bool RotationSearch::offer(Candidate candidate, long iteration, const std::function<void(const KeptSchedule&)>& onKept) {
+bool RotationSearch::offer(Candidate candidate, long iteration,
+                           const std::function<void(const KeptSchedule&)>& onKept) {
   std::lock_guard lock(mutex_);
   if (stop_.load()) return false;
   if (!isBetter(candidate.metrics, bestMetrics_, input_.courses == 2)) return false;

@@ -15,10 +15,10 @@ struct EntityRange {
 };
 
 struct SchedulerInput {
-  int entities = 0;  // n, a multiple of perGroup
-  int perGroup = 0;  // X
-  int events = 1;    // E
-  int courses = 1;   // 1 or 2
+  int entities = 0;                         // n, a multiple of perGroup
+  int perGroup = 0;                         // X
+  int events = 1;                           // E
+  int courses = 1;                          // 1 or 2
   std::vector<EntityRange> rotationGroups;  // used for 2-somes
   std::vector<EntityRange> timeSlotGroups;  // one course: groups ceil(first / 2) .. ceil(last / 2)
   int rotationRange = 0;                    // R
@@ -33,7 +33,10 @@ class Schedule {
  public:
   Schedule() = default;
   Schedule(int events, int groups, int perGroup)
-      : events_(events), groups_(groups), perGroup_(perGroup), cells_(static_cast<std::size_t>(events * groups * perGroup), 0) {}
+      : events_(events),
+        groups_(groups),
+        perGroup_(perGroup),
+        cells_(static_cast<std::size_t>(events * groups * perGroup), 0) {}
   int events() const { return events_; }
   int groups() const { return groups_; }
   int perGroup() const { return perGroup_; }

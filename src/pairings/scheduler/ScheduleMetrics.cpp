@@ -157,17 +157,18 @@ ScheduleMetrics measure(const Schedule& s, const SchedulerInput& input, const Pa
     }
   }
   const std::vector<int> ended = endedCourseRuns(s, n, events);
-  m.playersAtLongestRun = m.longestCourseRun * static_cast<int>(std::count(ended.begin() + 1, ended.end(), m.longestCourseRun));
+  m.playersAtLongestRun =
+      m.longestCourseRun * static_cast<int>(std::count(ended.begin() + 1, ended.end(), m.longestCourseRun));
   return m;
 }
 
 bool isBetter(const ScheduleMetrics& c, const ScheduleMetrics& b, bool twoCourses) {
   if (!c.pairing.allMet && b.pairing.allMet) return false;
   if (twoCourses) {
-    for (auto [candidate, best] : {std::pair{c.largestPlayerCourseSpread, b.largestPlayerCourseSpread},
-                                   std::pair{c.longestCourseRun, b.longestCourseRun},
-                                   std::pair{c.playersAtLongestRun, b.playersAtLongestRun},
-                                   std::pair{c.courseRunTotal, b.courseRunTotal}}) {
+    for (auto [candidate, best] :
+         {std::pair{c.largestPlayerCourseSpread, b.largestPlayerCourseSpread},
+          std::pair{c.longestCourseRun, b.longestCourseRun}, std::pair{c.playersAtLongestRun, b.playersAtLongestRun},
+          std::pair{c.courseRunTotal, b.courseRunTotal}}) {
       const Verdict v = lowerWins(candidate, best);
       if (v != Verdict::Tie) return v == Verdict::Better;
     }

@@ -27,9 +27,7 @@ int timePreference(int code) {
   return pref <= 1 ? 3 : pref;
 }
 
-int flightNumber(const std::string& flight) {
-  return flight.empty() ? 0 : static_cast<unsigned char>(flight[0]) - 64;
-}
+int flightNumber(const std::string& flight) { return flight.empty() ? 0 : static_cast<unsigned char>(flight[0]) - 64; }
 
 TeamWorkRecord workRecord(model::PlayerClass& player, long record) {
   TeamWorkRecord r;
@@ -129,9 +127,10 @@ std::vector<LockWarning> CheckLockedTeams(model::DataContext& data) {
                               std::to_string(count - perTeam) + " of these locks will not be maintained",
                           "Warning"});
   if (static_cast<double>(locked) > static_cast<double>(existing) / 3)
-    warnings.push_back({"You have locked many golfers on teams...KR's ability to built 'perfect' teams is greatly "
-                        "restricted.",
-                        "Remember"});
+    warnings.push_back(
+        {"You have locked many golfers on teams...KR's ability to built 'perfect' teams is greatly "
+         "restricted.",
+         "Remember"});
   return warnings;
 }
 

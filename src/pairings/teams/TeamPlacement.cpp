@@ -125,7 +125,9 @@ class Pass {
       for (const Wanted& wanted : wantedInTurn)
         if ((chosen = firstAccepted(s, wanted, spouseTest, tested)) != 0) break;
     } while (chosen == 0 && spouseRefused_);
-    if (chosen == 0) chosen = firstAccepted(s, [](const TeamWorkRecord&) { return true; }, false, tested);
+    if (chosen == 0)
+      chosen = firstAccepted(
+          s, [](const TeamWorkRecord&) { return true; }, false, tested);
     if (chosen == 0) chosen = firstAccepted(s, [](const TeamWorkRecord&) { return true; }, false, {});
     if (chosen != 0) place(s, chosen);
     return chosen;
@@ -323,7 +325,8 @@ class EarlierTeammates {
  public:
   EarlierTeammates(const TeamWork& work, int trial) : trials_(std::max(trial - 1, 0)) {
     for (const TeamWorkRecord& r : work.records)
-      for (int t = 1; t <= trials_; ++t) lowest_ = std::min(lowest_, r.TrialTeam[t]), highest_ = std::max(highest_, r.TrialTeam[t]);
+      for (int t = 1; t <= trials_; ++t)
+        lowest_ = std::min(lowest_, r.TrialTeam[t]), highest_ = std::max(highest_, r.TrialTeam[t]);
     counts_.assign(static_cast<std::size_t>(work.table.teams() + 1) * trials_ * (highest_ - lowest_ + 1), 0);
     for (int team = 1; team <= work.table.teams(); ++team)
       for (int p = 1; p <= work.table.perTeam(); ++p) add(team, work.records[work.table.at(team, p)], 1);
@@ -361,8 +364,15 @@ class EarlierTeammates {
 class BalanceScan {
  public:
   BalanceScan(TeamWork& work, const PairingPriorities& pr, int trial, const TeamProgress& progress)
-      : work_(work), pr_(pr), trial_(trial), progress_(progress), teams_(work.table.teams()), met_(work, trial),
-        barren_(static_cast<std::size_t>(teams_ + 1) * (teams_ + 1), 0), sums_(teams_ + 1), open_(teams_ + 1) {
+      : work_(work),
+        pr_(pr),
+        trial_(trial),
+        progress_(progress),
+        teams_(work.table.teams()),
+        met_(work, trial),
+        barren_(static_cast<std::size_t>(teams_ + 1) * (teams_ + 1), 0),
+        sums_(teams_ + 1),
+        open_(teams_ + 1) {
     for (int t = 1; t <= teams_; ++t) {
       sums_[t] = teamSum(work_, t);
       for (int l = 1; l <= teams_; ++l) open_[t].push_back(l);

@@ -15,7 +15,8 @@ namespace kr::pairings {
 void runPlacementPasses(TeamWork& work, const PairingPriorities& priorities);
 // Priority 8 for trial k: exchanges players between teams while one lowers a difference of team
 // handicaps; progress reports (k - 1) x T + the highest high team reached.
-void balanceHandicaps(TeamWork& work, const PairingPriorities& priorities, int trial, const TeamProgress& progress = {});
+void balanceHandicaps(TeamWork& work, const PairingPriorities& priorities, int trial,
+                      const TeamProgress& progress = {});
 
 // The first position of the team whose player shares his last name with another position; 0 for none.
 int FindSpousePair(const TeamWork& work, int team);

@@ -62,8 +62,7 @@ std::optional<int> askPlayWithAll(model::DataContext& data) {
   return answer ? playWithAllEvents(*answer) : std::nullopt;
 }
 
-void storePlayWithAll(model::DataContext& data, int entities, int events,
-                      const std::function<int(int, int)>& groupOf) {
+void storePlayWithAll(model::DataContext& data, int entities, int events, const std::function<int(int, int)>& groupOf) {
   model::PlayerClass& player = data.player();
   const int teams = data.tournament().NumTeams();
   int i = 0;

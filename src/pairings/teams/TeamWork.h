@@ -13,14 +13,14 @@ inline constexpr int kMaxTrials = 12;
 inline constexpr int kTeamCells = 9;  // cells of a team row; 1..players per team are used
 
 struct TeamWorkRecord {
-  long ID = 0;            // tournament player record number
-  std::string LastName;   // exactly 13 characters
+  long ID = 0;           // tournament player record number
+  std::string LastName;  // exactly 13 characters
   int Locked = 0;
   int Cart = 0;
   int Sex = 0;
   int TeeGroup = 0;
-  int TimePref = 3;       // 2 early, 3 middle or none, 4 late
-  int FlightNo = 0;       // A = 1
+  int TimePref = 3;  // 2 early, 3 middle or none, 4 late
+  int FlightNo = 0;  // A = 1
   int Hcp = 0;
   int Free = 1;
   std::array<int, kMaxTrials + 1> TrialTeam{};  // 1..12

@@ -78,7 +78,7 @@ bool askBuildTeamsInOrder(model::DataContext& data, const std::string& words) {
   model::PlayerClass& player = data.player();
   if (!anyPlayerLocked(player)) return true;
   if (prompter.message({.text = "One or more players are locked on teams.  This pairing option '" + players +
-                                    "' will break all locks.  Do you wish to contine?",
+                                "' will break all locks.  Do you wish to contine?",
                         .title = "Unlock all players?",
                         .buttons = platform::MessageButtons::YesNo,
                         .icon = platform::MessageIcon::Question,

@@ -15,9 +15,9 @@ namespace kr::pairings {
 inline constexpr const char* kTeamsInOrderView = ")Build Teams";
 
 struct TeamsInOrderMode {
-  int sortColumn;   // the sheet column of the built-in view
+  int sortColumn;  // the sheet column of the built-in view
   bool ascending;
-  bool byTotals;    // totals run through the round before the active one
+  bool byTotals;  // totals run through the round before the active one
 };
 
 // Modes 1 to 6: low to high handicap, high to low handicap, high to low gross, low to high

@@ -2,9 +2,7 @@
 
 namespace kr::pairings {
 
-bool pairedFlightModesOffered(int perTeam) {
-  return perTeam <= 2 || perTeam == 4 || perTeam == 6 || perTeam == 8;
-}
+bool pairedFlightModesOffered(int perTeam) { return perTeam <= 2 || perTeam == 4 || perTeam == 6 || perTeam == 8; }
 
 void XsomeOptions::activate(char tag) {
   setFlights(tag == 'B' || tag == 'F');

@@ -70,8 +70,8 @@ void Calxsome::buildControls() {
   NumTrials->setFixedWidth(fontMetrics().horizontalAdvance("000") + 12);
   trialLayout->addWidget(NumTrials, 0, 0);
   trialLayout->addWidget(new QLabel("# trials (1 to 12)", TrialFrame), 0, 1);
-  trialLayout->addWidget(new QLabel("Each trial tries to make sure different golfers play with one another", TrialFrame),
-                         1, 0, 1, 2);
+  trialLayout->addWidget(
+      new QLabel("Each trial tries to make sure different golfers play with one another", TrialFrame), 1, 0, 1, 2);
   connect(NumTrials, &QLineEdit::editingFinished, this, &Calxsome::NumTrials_LostFocus);
   layout->addWidget(TrialFrame);
 

@@ -15,8 +15,8 @@
 namespace kr::pairings::ui {
 
 IMatchTeams::IMatchTeams(model::DataContext& data, long tournamentNumber, QWidget* parent)
-    : IMatchTeams(std::make_unique<TeamMatchGrid>(loadMatchPlayers(data)), model::teamMatchFile(data.dataFolder(), tournamentNumber),
-                  parent) {}
+    : IMatchTeams(std::make_unique<TeamMatchGrid>(loadMatchPlayers(data)),
+                  model::teamMatchFile(data.dataFolder(), tournamentNumber), parent) {}
 
 IMatchTeams::IMatchTeams(std::unique_ptr<TeamMatchGrid> grid, std::filesystem::path file, QWidget* parent)
     : MatchDialog(std::move(grid), file, "Team Matches", "IMatchTeams", "Team Matches", parent),
@@ -44,8 +44,7 @@ IMatchTeams::IMatchTeams(std::unique_ptr<TeamMatchGrid> grid, std::filesystem::p
     optionRows->addWidget(HandicapStyleOption[i]);
   }
   HandicapStyleOption[0]->setChecked(true);
-  connect(HandicapStyleOption[0], &QRadioButton::toggled, this,
-          [this](bool on) { grid_.setLowPlaysFromScratch(on); });
+  connect(HandicapStyleOption[0], &QRadioButton::toggled, this, [this](bool on) { grid_.setLowPlaysFromScratch(on); });
   bottomRow().insertWidget(0, options);
   shared::ApplyFonts(this);
   for (QWidget* w : options->findChildren<QWidget*>()) w->setFont(bold);

@@ -31,7 +31,8 @@ QByteArray dragName(MatchDialog::DragSource source) {
 
 // Wide enough for the grid's shown columns and its vertical scroll bar.
 void sizeGrid(platform::GridView& view) {
-  const int width = view.horizontalHeader()->length() + view.verticalScrollBar()->sizeHint().width() + 2 * view.frameWidth();
+  const int width =
+      view.horizontalHeader()->length() + view.verticalScrollBar()->sizeHint().width() + 2 * view.frameWidth();
   view.setMinimumSize(width + 2, platform::twipsToPixels(kGridHeight));
 }
 
@@ -47,8 +48,8 @@ platform::GridView* makeGrid(platform::GridModel& grid, const char* name, QWidge
 
 }  // namespace
 
-MatchDialog::MatchDialog(std::unique_ptr<MatchGrid> grid, std::filesystem::path file, const char* caption, const char* objectName,
-                         const char* matchesLabel, QWidget* parent)
+MatchDialog::MatchDialog(std::unique_ptr<MatchGrid> grid, std::filesystem::path file, const char* caption,
+                         const char* objectName, const char* matchesLabel, QWidget* parent)
     : QDialog(parent), grid_(std::move(grid)), file_(std::move(file)) {
   setObjectName(objectName);
   setWindowTitle(caption);
@@ -88,12 +89,13 @@ MatchDialog::MatchDialog(std::unique_ptr<MatchGrid> grid, std::filesystem::path 
   });
   for (platform::GridView* view : {PGrid, MGrid}) {
     const DragSource source = view == PGrid ? DragSource::Players : DragSource::Matches;
-    connect(view, &platform::GridView::MouseMove, this, [this, view, source](int buttons, int shift, long col, long row) {
-      if (buttons == 0 && (shift & platform::GridView::kShift) == 0) return;
-      if (col != kMatchHandleColumn || row < 1) return;
-      if (source == DragSource::Matches && !grid_->isFilledSlot(row)) return;
-      startDrag(*view, row, source);
-    });
+    connect(view, &platform::GridView::MouseMove, this,
+            [this, view, source](int buttons, int shift, long col, long row) {
+              if (buttons == 0 && (shift & platform::GridView::kShift) == 0) return;
+              if (col != kMatchHandleColumn || row < 1) return;
+              if (source == DragSource::Matches && !grid_->isFilledSlot(row)) return;
+              startDrag(*view, row, source);
+            });
     view->viewport()->installEventFilter(this);
   }
 
@@ -147,11 +149,11 @@ void MatchDialog::UNSignUpButton_Click() {
 
 void MatchDialog::CloseButton_Click() {
   if (!writeMatches(file_)) {
-    platform::prompter().message({.text = "The matches could not be saved in " + file_.string() +
-                                          ". The file keeps the matches it held before.",
-                                  .title = "Notice",
-                                  .icon = platform::MessageIcon::Warning,
-                                  .defaultButton = std::nullopt});
+    platform::prompter().message(
+        {.text = "The matches could not be saved in " + file_.string() + ". The file keeps the matches it held before.",
+         .title = "Notice",
+         .icon = platform::MessageIcon::Warning,
+         .defaultButton = std::nullopt});
   }
   done(QDialog::Accepted);
 }
@@ -197,8 +199,9 @@ bool MatchDialog::dragEvent(QWidget* target, QEvent* event) {
     case QEvent::Drop: {
       auto* drop = static_cast<QDropEvent*>(event);
       if (!drop->mimeData()->hasFormat(kDragFormat)) return false;
-      const DragSource source =
-          drop->mimeData()->data(kDragFormat) == dragName(DragSource::Matches) ? DragSource::Matches : DragSource::Players;
+      const DragSource source = drop->mimeData()->data(kDragFormat) == dragName(DragSource::Matches)
+                                    ? DragSource::Matches
+                                    : DragSource::Players;
       if (onMatches)
         dropOnMatches(MGrid->rowAt(drop->position().toPoint().y()) + 1, source);
       else

@@ -198,11 +198,12 @@ void SchedulerBlackBox::startSearch() {
     search_->run(
         kMostIterations,
         [this](long k) {
-          QMetaObject::invokeMethod(this, [this, k] { CountLabel->setText(QString::number(k)); },
-                                    Qt::QueuedConnection);
+          QMetaObject::invokeMethod(
+              this, [this, k] { CountLabel->setText(QString::number(k)); }, Qt::QueuedConnection);
         },
         [this](const KeptSchedule& kept) {
-          QMetaObject::invokeMethod(this, [this, kept] { publish(kept); }, Qt::QueuedConnection);
+          QMetaObject::invokeMethod(
+              this, [this, kept] { publish(kept); }, Qt::QueuedConnection);
         });
   });
 }
@@ -285,7 +286,8 @@ void SchedulerBlackBox::DetailsButton_Click() {
   if (show) {
     if (const QScreen* screen = this->screen()) {
       const QRect area = screen->availableGeometry();
-      move(std::max(area.left(), area.center().x() - width() / 2), std::max(area.top(), area.center().y() - height() / 2));
+      move(std::max(area.left(), area.center().x() - width() / 2),
+           std::max(area.top(), area.center().y() - height() / 2));
     }
   }
 }

@@ -37,7 +37,10 @@ const char* const kHideCaptions[] = {"Hide ID Numbers", "Hide names", "Hide hand
 
 ViewTrials::ViewTrials(model::DataContext& data, std::filesystem::path programFolder, std::string customerNumber,
                        QWidget* parent)
-    : QDialog(parent), data_(data), programFolder_(std::move(programFolder)), customerNumber_(std::move(customerNumber)) {
+    : QDialog(parent),
+      data_(data),
+      programFolder_(std::move(programFolder)),
+      customerNumber_(std::move(customerNumber)) {
   setObjectName("ViewTrials");
   setWindowTitle("Xsomes for All Trials");
   setWindowFlags(Qt::Window | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);

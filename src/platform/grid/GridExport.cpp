@@ -109,11 +109,17 @@ std::string htmlCellStyle(const CellStyle& s) {
   if (s.font.bold) css += "font-weight:bold;";
   if (s.font.italic) css += "font-style:italic;";
   if (s.font.underline || s.font.strikeout)
-    css += std::string("text-decoration:") + (s.font.underline ? "underline " : "") + (s.font.strikeout ? "line-through" : "") + ";";
+    css += std::string("text-decoration:") + (s.font.underline ? "underline " : "") +
+           (s.font.strikeout ? "line-through" : "") + ";";
   css += "color:" + htmlColour(s.foreColour) + ";background-color:" + htmlColour(s.backColour) + ";";
-  css += s.hAlign == HAlign::Right ? "text-align:right;" : s.hAlign == HAlign::Centre ? "text-align:center;" : "text-align:left;";
-  css += s.vAlign == VAlign::Bottom ? "vertical-align:bottom;" : s.vAlign == VAlign::Centre ? "vertical-align:middle;" : "vertical-align:top;";
-  css += htmlBorder("left", s.left) + htmlBorder("right", s.right) + htmlBorder("top", s.top) + htmlBorder("bottom", s.bottom);
+  css += s.hAlign == HAlign::Right    ? "text-align:right;"
+         : s.hAlign == HAlign::Centre ? "text-align:center;"
+                                      : "text-align:left;";
+  css += s.vAlign == VAlign::Bottom   ? "vertical-align:bottom;"
+         : s.vAlign == VAlign::Centre ? "vertical-align:middle;"
+                                      : "vertical-align:top;";
+  css += htmlBorder("left", s.left) + htmlBorder("right", s.right) + htmlBorder("top", s.top) +
+         htmlBorder("bottom", s.bottom);
   return css;
 }
 
@@ -156,16 +162,22 @@ lxw_format* xlsxFormat(lxw_workbook* book, const CellStyle& s) {
     format_set_pattern(f, LXW_PATTERN_SOLID);
     format_set_bg_color(f, xlsxColour(s.backColour));
   }
-  format_set_align(f, s.hAlign == HAlign::Right ? LXW_ALIGN_RIGHT : s.hAlign == HAlign::Centre ? LXW_ALIGN_CENTER : LXW_ALIGN_LEFT);
-  format_set_align(f, s.vAlign == VAlign::Bottom ? LXW_ALIGN_VERTICAL_BOTTOM
+  format_set_align(f, s.hAlign == HAlign::Right    ? LXW_ALIGN_RIGHT
+                      : s.hAlign == HAlign::Centre ? LXW_ALIGN_CENTER
+                                                   : LXW_ALIGN_LEFT);
+  format_set_align(f, s.vAlign == VAlign::Bottom   ? LXW_ALIGN_VERTICAL_BOTTOM
                       : s.vAlign == VAlign::Centre ? LXW_ALIGN_VERTICAL_CENTER
                                                    : LXW_ALIGN_VERTICAL_TOP);
   if (s.multiLine) format_set_text_wrap(f);
-  const std::pair<void (*)(lxw_format*, uint8_t), const CellBorderLine*> sides[] = {
-      {format_set_left, &s.left}, {format_set_right, &s.right}, {format_set_top, &s.top}, {format_set_bottom, &s.bottom}};
+  const std::pair<void (*)(lxw_format*, uint8_t), const CellBorderLine*> sides[] = {{format_set_left, &s.left},
+                                                                                    {format_set_right, &s.right},
+                                                                                    {format_set_top, &s.top},
+                                                                                    {format_set_bottom, &s.bottom}};
   const std::pair<void (*)(lxw_format*, lxw_color_t), const CellBorderLine*> colours[] = {
-      {format_set_left_color, &s.left}, {format_set_right_color, &s.right},
-      {format_set_top_color, &s.top}, {format_set_bottom_color, &s.bottom}};
+      {format_set_left_color, &s.left},
+      {format_set_right_color, &s.right},
+      {format_set_top_color, &s.top},
+      {format_set_bottom_color, &s.bottom}};
   for (const auto& [set, line] : sides) set(f, xlsxBorder(line->style));
   for (const auto& [set, line] : colours)
     if (line->style != BorderStyle::None) set(f, xlsxColour(line->colour));
@@ -239,19 +251,22 @@ std::string pictureSource(const CellStyle& style, const std::filesystem::path& p
   if (picture.is_relative()) picture = pictureFolder / picture;
   std::string source = "file://" + std::filesystem::absolute(picture).lexically_normal().generic_string();
   std::string escaped;
-  for (char c : source) escaped += c == '"' ? std::string("&quot;") : c == '&' ? std::string("&amp;") : std::string(1, c);
+  for (char c : source)
+    escaped += c == '"' ? std::string("&quot;") : c == '&' ? std::string("&amp;") : std::string(1, c);
   return escaped;
 }
 
 std::string cellLine(const CellStyle& s, long widthTwips, long heightTwips, long cols, long rows,
                      const std::string& content) {
-  std::string line = "<TD WIDTH=" + std::to_string(pixels(widthTwips)) + " HEIGHT=" + std::to_string(pixels(heightTwips));
+  std::string line =
+      "<TD WIDTH=" + std::to_string(pixels(widthTwips)) + " HEIGHT=" + std::to_string(pixels(heightTwips));
   line += s.hAlign == HAlign::Right ? " ALIGN=RIGHT" : s.hAlign == HAlign::Centre ? " ALIGN=CENTER" : " ALIGN=LEFT";
   line += s.vAlign == VAlign::Bottom ? " VALIGN=BOTTOM" : s.vAlign == VAlign::Centre ? " VALIGN=MIDDLE" : " VALIGN=TOP";
   if (s.backColour != kGridWhite) line += " BGCOLOR=\"" + htmlColour(s.backColour) + "\"";
   if (cols > 1) line += " COLSPAN=" + std::to_string(cols);
   if (rows > 1) line += " ROWSPAN=" + std::to_string(rows);
-  line += "><FONT SIZE=" + fontTagSize(s.font.size) + " FACE=\"" + s.font.name + "\" COLOR=\"" + htmlColour(s.foreColour) + "\">";
+  line += "><FONT SIZE=" + fontTagSize(s.font.size) + " FACE=\"" + s.font.name + "\" COLOR=\"" +
+          htmlColour(s.foreColour) + "\">";
   std::string text = content;
   if (s.font.underline) text = "<U>" + text + "</U>";
   if (s.font.italic) text = "<I>" + text + "</I>";
@@ -265,7 +280,10 @@ GridFileResult exportHtmlCells(const GridModel& grid, const std::filesystem::pat
   const ExportArea area = exportArea(grid);
   const bool vertical = grid.GridShowVert(), horizontal = grid.GridShowHoriz();
   std::string out = std::string("<TABLE BORDER=") + (vertical || horizontal ? "1" : "0") + " RULES=" +
-                    (vertical && horizontal ? "ALL" : vertical ? "COLS" : horizontal ? "ROWS" : "NONE") +
+                    (vertical && horizontal ? "ALL"
+                     : vertical             ? "COLS"
+                     : horizontal           ? "ROWS"
+                                            : "NONE") +
                     " CELLSPACING=0 CELLPADDING=1>\r\n";
   for (std::size_t ri = 0; ri < area.rows.size(); ++ri) {
     const long r = area.rows[ri];

@@ -24,7 +24,8 @@ GridFileResult exportHtml(const GridModel& grid, const std::filesystem::path& fi
 // line ends in CR LF:
 //   <TABLE BORDER=1 RULES=ALL CELLSPACING=0 CELLPADDING=1>
 //   <TR>
-//   <TD WIDTH=80 HEIGHT=17 ALIGN=LEFT VALIGN=TOP BGCOLOR="#C0FFC0"><FONT SIZE=2 FACE="Arial" COLOR="#000000">text</FONT></TD>
+//   <TD WIDTH=80 HEIGHT=17 ALIGN=LEFT VALIGN=TOP BGCOLOR="#C0FFC0"><FONT SIZE=2 FACE="Arial"
+//   COLOR="#000000">text</FONT></TD>
 //   </TR>
 //   </TABLE>
 // RULES is ALL, COLS, ROWS or NONE after the grid lines shown, BORDER 1 with any of them.

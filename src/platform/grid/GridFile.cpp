@@ -153,7 +153,7 @@ class StyleIds {
 
 struct Line {
   std::string name;
-  std::vector<std::string> values;                        // plain values
+  std::vector<std::string> values;                          // plain values
   std::vector<std::pair<std::string, std::string>> fields;  // key=value pairs
 
   const std::string* get(std::string_view key) const {
@@ -491,7 +491,8 @@ GridFileResult gridFromText(GridModel& grid, const std::string& text, const Grid
     return {false, "This is not a grid file."};
   }
   if (version > kVersion)
-    return {false, "This grid file was written by a newer version of the program (format " + std::to_string(version) + ")."};
+    return {false,
+            "This grid file was written by a newer version of the program (format " + std::to_string(version) + ")."};
   if (splitLine(lines.back()).name != "end") return {false, "This grid file is incomplete."};
 
   GridModel loaded;

@@ -136,11 +136,11 @@ void GridModel::clampView() {
   leftCol_ = std::clamp(leftCol_, 1L, std::max(MaxCols(), 1L));
 }
 
-#define KR_GRID_SETTER(Name, member, change)  \
+#define KR_GRID_SETTER(Name, member, change)          \
   void GridModel::Set##Name(decltype(member) value) { \
-    if (member == value) return;                \
-    member = value;                             \
-    notify(change);                             \
+    if (member == value) return;                      \
+    member = value;                                   \
+    notify(change);                                   \
   }
 KR_GRID_SETTER(DisplayRowHeaders, displayRowHeaders_, Change::Layout)
 KR_GRID_SETTER(DisplayColHeaders, displayColHeaders_, Change::Layout)
@@ -162,7 +162,9 @@ void GridModel::SetColsFrozen(long count) {
 
 // ---- Cells
 
-bool GridModel::contains(long col, long row) const { return col >= 0 && row >= 0 && col <= MaxCols() && row <= MaxRows(); }
+bool GridModel::contains(long col, long row) const {
+  return col >= 0 && row >= 0 && col <= MaxCols() && row <= MaxRows();
+}
 
 GridCell* GridModel::cellAt(long col, long row) { return contains(col, row) ? &rows_[row][col] : nullptr; }
 const GridCell* GridModel::cellAt(long col, long row) const { return contains(col, row) ? &rows_[row][col] : nullptr; }
@@ -534,7 +536,8 @@ class TextRanks {
 // Reads one key of every row into its RowKeys slot k; texts get their ranks in finish.
 class KeyReader {
  public:
-  KeyReader(const GridSortKey& key, std::size_t k) : key_(key), k_(k), sign_(key.order == SortOrder::Descending ? -1 : 1) {}
+  KeyReader(const GridSortKey& key, std::size_t k)
+      : key_(key), k_(k), sign_(key.order == SortOrder::Descending ? -1 : 1) {}
   long col() const { return key_.col; }
   void read(const GridCell& cell, RowKeys& row) {
     if (!isNumericKey(cell, key_.kind)) {
@@ -615,7 +618,8 @@ void GridModel::sortRows(long row1, long row2, long col1, long col2, const std::
     std::vector<std::vector<GridCell>> sorted(count);
     for (std::size_t i = 0; i < count; ++i) {
       auto& source = rows_[row1 + order[i]];
-      sorted[i].assign(std::make_move_iterator(source.begin() + col1), std::make_move_iterator(source.begin() + col2 + 1));
+      sorted[i].assign(std::make_move_iterator(source.begin() + col1),
+                       std::make_move_iterator(source.begin() + col2 + 1));
     }
     for (std::size_t i = 0; i < count; ++i)
       std::move(sorted[i].begin(), sorted[i].end(), rows_[row1 + i].begin() + col1);

@@ -195,7 +195,8 @@ class GridModel {
   static Line newRowLine() { return Line{kDefaultRowHeight, 0, false, false, nullptr}; }
   void clampView();
   void notify(Change change);
-  template <class Fn> void forEachCell(const GridRange& range, Fn fn);
+  template <class Fn>
+  void forEachCell(const GridRange& range, Fn fn);
 
   std::vector<std::vector<GridCell>> rows_;  // [row][col]
   std::vector<Line> rowLines_;

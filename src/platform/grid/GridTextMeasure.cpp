@@ -12,8 +12,8 @@ std::shared_ptr<const GridTextMeasure>& installed() {
 }
 
 long characters(std::string_view text) {
-  return static_cast<long>(std::count_if(text.begin(), text.end(),
-                                         [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+  return static_cast<long>(
+      std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 }  // namespace
 

@@ -7,7 +7,9 @@ namespace kr::platform {
 
 namespace {
 
-bool shownAlone(CellType type) { return type == CellType::CheckBox || type == CellType::Picture || type == CellType::Button; }
+bool shownAlone(CellType type) {
+  return type == CellType::CheckBox || type == CellType::Picture || type == CellType::Button;
+}
 
 bool holdsSomething(const GridModel& grid, long col, long row) {
   return !grid.Text(col, row).empty() || shownAlone(grid.style(col, row).type) || grid.spanAt(col, row) != nullptr;
@@ -27,7 +29,8 @@ long textRunLastCol(const GridModel& grid, long col, long row, const ShownColWid
   if (!mayRunOn(grid, col, row)) return col;
   const auto width = [&](long c) { return shownWidth ? shownWidth(c) : grid.ColWidth(c); };
   const CellStyle& style = grid.style(col, row);
-  const long needed = GridTextMeasure::current().measure(grid.Text(col, row), style.font, 0).width + 2 * kCellPaddingTwips;
+  const long needed =
+      GridTextMeasure::current().measure(grid.Text(col, row), style.font, 0).width + 2 * kCellPaddingTwips;
   long room = width(col), last = col;
   for (long c = col + 1; c <= grid.MaxCols() && room < needed; ++c) {
     if (grid.ColHidden(c)) continue;

@@ -64,12 +64,12 @@ struct CellStyle {
   GridColour backColour = kGridWhite;
   CellBorderLine left, right, top, bottom;
   bool locked = false;
-  bool multiLine = false;   // TypeEditMultiLine: the text wraps
-  long maxEditLen = 60;     // TypeMaxEditLen
-  int dateFormat = 0;       // TypeDateFormat: 0 d/m/y order of the system, 2 month/day/year
-  bool dateCentury = false; // TypeDateCentury: four-digit year
-  bool time24Hour = true;   // TypeTime24Hour
-  int decimals = 2;         // float cells
+  bool multiLine = false;              // TypeEditMultiLine: the text wraps
+  long maxEditLen = 60;                // TypeMaxEditLen
+  int dateFormat = 0;                  // TypeDateFormat: 0 d/m/y order of the system, 2 month/day/year
+  bool dateCentury = false;            // TypeDateCentury: four-digit year
+  bool time24Hour = true;              // TypeTime24Hour
+  int decimals = 2;                    // float cells
   std::vector<std::string> comboList;  // combo box entries
   std::string buttonText;              // button cells
   std::string picture;                 // picture cells and button pictures: a file name
@@ -130,8 +130,8 @@ struct GridPrintSettings {
   bool colour = true;
   bool border = false;
   bool shadows = true;
-  bool smartPrint = false;   // fit all columns on one page
-  bool useDataMax = true;    // print up to the last cell holding data, else up to MaxRows/MaxCols
+  bool smartPrint = false;  // fit all columns on one page
+  bool useDataMax = true;   // print up to the last cell holding data, else up to MaxRows/MaxCols
   enum class Range : int { All = 0, Pages = 1 };
   Range range = Range::All;
   long pageStart = 1, pageEnd = 1;

@@ -107,9 +107,7 @@ std::string tooLargeText(std::uint64_t maxBodyBytes) {
          " bytes this request expects; the transfer was stopped.";
 }
 
-std::string HttpResult::statusLine() const {
-  return headers.substr(0, headers.find_first_of("\r\n"));
-}
+std::string HttpResult::statusLine() const { return headers.substr(0, headers.find_first_of("\r\n")); }
 
 std::string withDefaultHttpPort(const std::string& url, long port) {
   if (port <= 0 || port == kHttpPort) return url;
@@ -235,10 +233,9 @@ HttpResult HttpClient::perform(const HttpRequest& request) {
   } else if (result.tooLarge) {
     result.completed = false;
     result.errorCode = CURLE_FILESIZE_EXCEEDED;
-    result.errorText = transfer.headersTooLarge
-                           ? "The server sent more than " + std::to_string(kMaxHeaderBytes) +
-                                 " bytes of reply headers; the transfer was stopped."
-                           : tooLargeText(request.maxBodyBytes);
+    result.errorText = transfer.headersTooLarge ? "The server sent more than " + std::to_string(kMaxHeaderBytes) +
+                                                      " bytes of reply headers; the transfer was stopped."
+                                                : tooLargeText(request.maxBodyBytes);
   } else if (request.failOnHttpError && (transfer.refusedErrorBody || (result.completed && isErrorStatus(status)))) {
     result.completed = false;
     result.errorCode = CURLE_HTTP_RETURNED_ERROR;

@@ -31,7 +31,7 @@ struct HttpSettings {
   long timeoutSeconds = 600;
   long port = 0;  // for http addresses that name no port; 0: the scheme's own port
   ConnectionType connection = ConnectionType::System;
-  std::string proxy;  // "host:port", used with ConnectionType::Proxy
+  std::string proxy;     // "host:port", used with ConnectionType::Proxy
   std::string userName;  // sent as the login when not empty
   std::string password;
   std::string caFile;  // certificates trusted in place of the system's when not empty

@@ -14,12 +14,12 @@ namespace kr::platform {
 
 struct GetResult {
   bool ok = false;
-  std::string failure;       // the status line of an error reply, else the transport's description
-  long errorCode = 0;        // the transport's error number (0 when ok)
-  long status = 0;           // the HTTP status, 0 when none arrived
-  std::uint64_t bytes = 0;   // body bytes received
-  bool tooLarge = false;     // the reply passed maxBytes
-  bool cancelled = false;    // the user cancelled the wait
+  std::string failure;      // the status line of an error reply, else the transport's description
+  long errorCode = 0;       // the transport's error number (0 when ok)
+  long status = 0;          // the HTTP status, 0 when none arrived
+  std::uint64_t bytes = 0;  // body bytes received
+  bool tooLarge = false;    // the reply passed maxBytes
+  bool cancelled = false;   // the user cancelled the wait
 };
 
 // The body of the document at `url` goes into `text` (left empty on failure).

@@ -71,13 +71,9 @@ GridPageLayout::GridPageLayout(const GridModel& grid, const PaperSize& paper) : 
   }
 }
 
-long GridPageLayout::colHeaderHeight() const {
-  return grid_.printSettings().colHeaders ? grid_.RowHeight(0) : 0;
-}
+long GridPageLayout::colHeaderHeight() const { return grid_.printSettings().colHeaders ? grid_.RowHeight(0) : 0; }
 
-long GridPageLayout::rowHeaderWidth() const {
-  return grid_.printSettings().rowHeaders ? grid_.ColWidth(0) : 0;
-}
+long GridPageLayout::rowHeaderWidth() const { return grid_.printSettings().rowHeaders ? grid_.ColWidth(0) : 0; }
 
 long GridPageLayout::nextPageBreakRow(long firstRow) const {
   double used = 0;

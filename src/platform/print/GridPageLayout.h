@@ -16,7 +16,7 @@ namespace kr::platform {
 // The sheet of paper in the orientation it is printed, and the smallest margin the printer
 // can print at; twips.
 struct PaperSize {
-  long width = 12240;   // Letter
+  long width = 12240;  // Letter
   long height = 15840;
   long minimumMargin = 0;
   bool operator==(const PaperSize&) const = default;

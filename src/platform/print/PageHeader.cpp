@@ -41,14 +41,28 @@ class CodeReader {
   bool readCode() {
     const char code = lower(charAt(at_ + 1));
     switch (code) {
-      case '/': text_ += '/'; at_ += 2; return true;
-      case 'l': case 'c': case 'r':
+      case '/':
+        text_ += '/';
+        at_ += 2;
+        return true;
+      case 'l':
+      case 'c':
+      case 'r':
         flush();
         align_ = code == 'l' ? HeaderAlign::Left : code == 'c' ? HeaderAlign::Centre : HeaderAlign::Right;
         at_ += 2;
         return true;
-      case 'n': flush(); header_.newLine(); align_ = HeaderAlign::Left; at_ += 2; return true;
-      case 'p': flush(); header_.addPageNumber(align_, font_); at_ += 2; return true;
+      case 'n':
+        flush();
+        header_.newLine();
+        align_ = HeaderAlign::Left;
+        at_ += 2;
+        return true;
+      case 'p':
+        flush();
+        header_.addPageNumber(align_, font_);
+        at_ += 2;
+        return true;
       case 'f': return readFontCode();
       default: return false;
     }
@@ -81,8 +95,11 @@ class CodeReader {
       return true;
     }
     const char flag = charAt(start + 1);
-    bool* target = what == 'b' ? &font_.bold : what == 'i' ? &font_.italic : what == 'u' ? &font_.underline
-                 : what == 'k' ? &font_.strikeout : nullptr;
+    bool* target = what == 'b'   ? &font_.bold
+                   : what == 'i' ? &font_.italic
+                   : what == 'u' ? &font_.underline
+                   : what == 'k' ? &font_.strikeout
+                                 : nullptr;
     if (!target || (flag != '0' && flag != '1')) return false;
     flush();
     *target = flag == '1';

@@ -28,8 +28,7 @@ void setPrompter(Prompter* prompter) {
   current() = prompter ? prompter : &fallback;
 }
 
-MessageResult showMessage(const std::string& text, const std::string& title, MessageButtons buttons,
-                          MessageIcon icon) {
+MessageResult showMessage(const std::string& text, const std::string& title, MessageButtons buttons, MessageIcon icon) {
   return prompter().message(MessageRequest{text, title, buttons, icon, std::nullopt});
 }
 

@@ -29,14 +29,14 @@ struct TipAnswer {
 };
 struct TipRequest {
   int type = 0;
-  std::string caption;   // "Notice" or "Question"
-  std::string title;     // the bold title line
+  std::string caption;  // "Notice" or "Question"
+  std::string title;    // the bold title line
   std::string text;
   std::string checkBoxText;  // empty: no check box
   bool question = false;     // Yes/No instead of OK
   bool modal = true;
-  bool noButtons = false;    // a box the caller places and hides itself
-  bool onTop = true;         // kept above all windows
+  bool noButtons = false;  // a box the caller places and hides itself
+  bool onTop = true;       // kept above all windows
   int widthTwips = 5535;
   // A modeless box returns at once; its answer, when the user gives one, arrives here.
   std::function<void(const TipAnswer&)> onAnswer;

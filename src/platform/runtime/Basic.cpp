@@ -15,8 +15,10 @@ char upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 0x20)
 
 int digitValue(char c, int base) {
   int v = 36;
-  if (isDigit(c)) v = c - '0';
-  else if (upper(c) >= 'A' && upper(c) <= 'F') v = upper(c) - 'A' + 10;
+  if (isDigit(c))
+    v = c - '0';
+  else if (upper(c) >= 'A' && upper(c) <= 'F')
+    v = upper(c) - 'A' + 10;
   return v < base ? v : -1;
 }
 

@@ -224,9 +224,9 @@ std::optional<Date> FileDateTime(const std::filesystem::path& file) {
   const auto written = std::filesystem::last_write_time(file, error);
   if (error) return std::nullopt;
   const auto system = std::chrono::file_clock::to_sys(written);
-  return fromLocalTime(std::chrono::system_clock::to_time_t(
-                           std::chrono::time_point_cast<std::chrono::system_clock::duration>(system)),
-                       true);
+  return fromLocalTime(
+      std::chrono::system_clock::to_time_t(std::chrono::time_point_cast<std::chrono::system_clock::duration>(system)),
+      true);
 }
 
 }  // namespace kr::platform

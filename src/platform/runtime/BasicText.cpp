@@ -51,7 +51,8 @@ std::string mapped(std::string_view text, char32_t (*map)(char32_t)) { return fr
 std::string slice(const CodePoints& cps, std::size_t from, std::size_t count) {
   if (from >= cps.size()) return {};
   count = std::min(count, cps.size() - from);
-  return fromCodePoints(CodePoints(cps.begin() + static_cast<long>(from), cps.begin() + static_cast<long>(from + count)));
+  return fromCodePoints(
+      CodePoints(cps.begin() + static_cast<long>(from), cps.begin() + static_cast<long>(from + count)));
 }
 
 int sign(int v) { return v < 0 ? -1 : (v > 0 ? 1 : 0); }

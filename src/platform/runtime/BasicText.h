@@ -12,7 +12,7 @@ std::string LCase(std::string_view text);
 // The first letter of each word upper case, the others lower; words are separated by white
 // space only, as in the dialect ("REPORT/VIEW" -> "Report/view", "TEXT page" -> "Text Page").
 std::string ProperCase(std::string_view text);
-std::string Trim(std::string_view text);   // spaces only, as the dialect trims
+std::string Trim(std::string_view text);  // spaces only, as the dialect trims
 std::string LTrim(std::string_view text);
 std::string RTrim(std::string_view text);
 std::string Left(std::string_view text, long count);

@@ -111,7 +111,8 @@ Digits roundedDigits(double magnitude, int decimals) {
     digits.insert(0, static_cast<std::size_t>(-point), '0');
     point = 0;
   }
-  if (static_cast<std::size_t>(point) > digits.size()) digits.append(static_cast<std::size_t>(point) - digits.size(), '0');
+  if (static_cast<std::size_t>(point) > digits.size())
+    digits.append(static_cast<std::size_t>(point) - digits.size(), '0');
   const std::size_t keep = static_cast<std::size_t>(point + decimals);
   if (keep < digits.size()) {
     const bool up = digits[keep] >= '5';
@@ -136,12 +137,16 @@ Digits roundedDigits(double magnitude, int decimals) {
 
 std::string formatSection(double magnitude, const std::vector<Token>& tokens) {
   const std::size_t point = static_cast<std::size_t>(
-      std::find_if(tokens.begin(), tokens.end(), [](const Token& t) { return t.kind == Token::Point; }) - tokens.begin());
-  const auto wholePlaces = static_cast<long>(std::count_if(tokens.begin(), tokens.begin() + static_cast<long>(point), isDigitPlace));
-  const auto fractionPlaces = static_cast<long>(std::count_if(tokens.begin() + static_cast<long>(point), tokens.end(), isDigitPlace));
+      std::find_if(tokens.begin(), tokens.end(), [](const Token& t) { return t.kind == Token::Point; }) -
+      tokens.begin());
+  const auto wholePlaces =
+      static_cast<long>(std::count_if(tokens.begin(), tokens.begin() + static_cast<long>(point), isDigitPlace));
+  const auto fractionPlaces =
+      static_cast<long>(std::count_if(tokens.begin() + static_cast<long>(point), tokens.end(), isDigitPlace));
   if (wholePlaces + fractionPlaces == 0) {
     std::string out;
-    for (const Token& t : tokens) out += t.kind == Token::Literal ? t.text : std::string(1, ".,%"[t.kind - Token::Point]);
+    for (const Token& t : tokens)
+      out += t.kind == Token::Literal ? t.text : std::string(1, ".,%"[t.kind - Token::Point]);
     return out;
   }
   bool grouping = false;
@@ -189,7 +194,8 @@ std::string formatSection(double magnitude, const std::vector<Token>& tokens) {
           const long fromRight = wholePlaces - 1 - wholeSeen++;
           // The leftmost place takes every digit the pattern has no place for.
           if (fromRight == wholePlaces - 1)
-            for (long r = wholeDigits - 1; r > fromRight; --r) emitWholeDigit(whole[static_cast<std::size_t>(wholeDigits - 1 - r)], r);
+            for (long r = wholeDigits - 1; r > fromRight; --r)
+              emitWholeDigit(whole[static_cast<std::size_t>(wholeDigits - 1 - r)], r);
           if (fromRight < wholeDigits)
             emitWholeDigit(whole[static_cast<std::size_t>(wholeDigits - 1 - fromRight)], fromRight);
           else if (t.kind == Token::Zero)
@@ -225,9 +231,9 @@ constexpr const char* kMonthNames[] = {"January", "February", "March",     "Apri
                                        "July",    "August",   "September", "October", "November", "December"};
 constexpr const char* kDayNames[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 
-constexpr NamedForm kNamedDateForms[] = {
-    {"Short Date", "mm/dd/yyyy"},  {"Medium Date", "dd-mmm-yy"},   {"Long Date", "dddd, mmmm d, yyyy"},
-    {"Short Time", "hh:nn"},       {"Medium Time", "hh:nn AM/PM"}, {"Long Time", "h:nn:ss AM/PM"}};
+constexpr NamedForm kNamedDateForms[] = {{"Short Date", "mm/dd/yyyy"},        {"Medium Date", "dd-mmm-yy"},
+                                         {"Long Date", "dddd, mmmm d, yyyy"}, {"Short Time", "hh:nn"},
+                                         {"Medium Time", "hh:nn AM/PM"},      {"Long Time", "h:nn:ss AM/PM"}};
 
 std::string twoDigits(int value) {
   char buffer[16];
@@ -278,7 +284,8 @@ std::string Format(double value, std::string_view pattern) {
     return std::to_string(static_cast<long long>(value));
   if (std::isalpha(static_cast<unsigned char>(pattern.front())))  // only named forms start with a letter
     for (const NamedForm& form : kNamedNumberForms)
-      if (EqualsText(pattern, form.name)) return form.pattern.empty() ? FormatGeneral(value) : Format(value, form.pattern);
+      if (EqualsText(pattern, form.name))
+        return form.pattern.empty() ? FormatGeneral(value) : Format(value, form.pattern);
   if (hasDateToken(pattern)) return FormatDate(value, pattern);
   const std::vector<std::string_view> sections = splitSections(pattern);
   if (value < 0 && sections.size() >= 2 && !sections[1].empty()) return formatSection(-value, tokenize(sections[1]));
@@ -336,23 +343,36 @@ std::string FormatDate(double date, std::string_view pattern) {
     }
     switch (c) {
       case 'd':
-        if (n == 1) out += std::to_string(Day(date));
-        else if (n == 2) out += twoDigits(Day(date));
-        else if (n == 3) out += std::string(kDayNames[Weekday(date) - 1], 3);
-        else if (n == 4) out += kDayNames[Weekday(date) - 1];
-        else if (n == 5) out += FormatDate(date, "Short Date");
-        else out += FormatDate(date, "Long Date");
+        if (n == 1)
+          out += std::to_string(Day(date));
+        else if (n == 2)
+          out += twoDigits(Day(date));
+        else if (n == 3)
+          out += std::string(kDayNames[Weekday(date) - 1], 3);
+        else if (n == 4)
+          out += kDayNames[Weekday(date) - 1];
+        else if (n == 5)
+          out += FormatDate(date, "Short Date");
+        else
+          out += FormatDate(date, "Long Date");
         break;
       case 'm':
-        if (n == 1) out += std::to_string(Month(date));
-        else if (n == 2) out += twoDigits(Month(date));
-        else if (n == 3) out += std::string(kMonthNames[Month(date) - 1], 3);
-        else out += kMonthNames[Month(date) - 1];
+        if (n == 1)
+          out += std::to_string(Month(date));
+        else if (n == 2)
+          out += twoDigits(Month(date));
+        else if (n == 3)
+          out += std::string(kMonthNames[Month(date) - 1], 3);
+        else
+          out += kMonthNames[Month(date) - 1];
         break;
       case 'y':
-        if (n == 1) out += std::to_string(static_cast<long>(std::trunc(date) - std::trunc(DateSerial(Year(date), 1, 1))) + 1);
-        else if (n <= 3) out += twoDigits(Year(date) % 100);
-        else out += std::to_string(Year(date));
+        if (n == 1)
+          out += std::to_string(static_cast<long>(std::trunc(date) - std::trunc(DateSerial(Year(date), 1, 1))) + 1);
+        else if (n <= 3)
+          out += twoDigits(Year(date) % 100);
+        else
+          out += std::to_string(Year(date));
         break;
       case 'h': out += n >= 2 ? twoDigits(displayHour) : std::to_string(displayHour); break;
       case 's': out += n >= 2 ? twoDigits(Second(date)) : std::to_string(Second(date)); break;

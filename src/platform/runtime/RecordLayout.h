@@ -110,7 +110,8 @@ class RecordBuffer {
   // Inline with the numeric reads, as scoring reads every hole of every round.
   bool holds(const FieldDef& f, int index) const {
     if (index < 0 || index >= f.count || f.offset < 0 || f.width <= 0) return false;
-    return static_cast<std::size_t>(f.offset) + static_cast<std::size_t>(index + 1) * static_cast<std::size_t>(f.width) <=
+    return static_cast<std::size_t>(f.offset) +
+               static_cast<std::size_t>(index + 1) * static_cast<std::size_t>(f.width) <=
            bytes_.size();
   }
   std::uint8_t* at(const FieldDef& f, int index) {

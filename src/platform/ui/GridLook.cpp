@@ -13,8 +13,12 @@ QFont toQFont(const GridFont& font) {
 }
 
 Qt::Alignment toQtAlignment(const CellStyle& s) {
-  const Qt::Alignment h = s.hAlign == HAlign::Right ? Qt::AlignRight : s.hAlign == HAlign::Centre ? Qt::AlignHCenter : Qt::AlignLeft;
-  const Qt::Alignment v = s.vAlign == VAlign::Bottom ? Qt::AlignBottom : s.vAlign == VAlign::Centre ? Qt::AlignVCenter : Qt::AlignTop;
+  const Qt::Alignment h = s.hAlign == HAlign::Right    ? Qt::AlignRight
+                          : s.hAlign == HAlign::Centre ? Qt::AlignHCenter
+                                                       : Qt::AlignLeft;
+  const Qt::Alignment v = s.vAlign == VAlign::Bottom   ? Qt::AlignBottom
+                          : s.vAlign == VAlign::Centre ? Qt::AlignVCenter
+                                                       : Qt::AlignTop;
   return h | v;
 }
 

@@ -16,10 +16,9 @@ namespace kr::platform {
 
 namespace {
 constexpr double kCellPadding = kCellPaddingTwips;
-constexpr double kThinLine = 10;      // grid lines and cell borders
-constexpr double kBorderLine = 20;    // the border around the grid
+constexpr double kThinLine = 10;    // grid lines and cell borders
+constexpr double kBorderLine = 20;  // the border around the grid
 const QColor kShadow(0xD8, 0xD8, 0xD8);
-
 
 // The font at its size in twips, for a painter that draws in twips.
 QFont pageFont(const GridFont& font) {
@@ -60,7 +59,9 @@ double spanExtent(const std::vector<Line>& lines, std::size_t from, long lastInd
 void drawBorderSide(QPainter& painter, const CellBorderLine& line, QPointF from, QPointF to, bool colour) {
   if (line.style == BorderStyle::None) return;
   QPen pen(colour ? fromOleColor(line.colour) : QColor(Qt::black), kThinLine);
-  pen.setStyle(line.style == BorderStyle::Dash ? Qt::DashLine : line.style == BorderStyle::Dot ? Qt::DotLine : Qt::SolidLine);
+  pen.setStyle(line.style == BorderStyle::Dash  ? Qt::DashLine
+               : line.style == BorderStyle::Dot ? Qt::DotLine
+                                                : Qt::SolidLine);
   painter.setPen(pen);
   painter.drawLine(from, to);
 }
@@ -88,10 +89,12 @@ class PagePainter {
     p_.translate(layout_.gridLeft(), layout_.gridTop());
     p_.scale(layout_.scale(), layout_.scale());
     const PrintedPage& page = layout_.page(number_);
-    rows_ = pageLines(page.firstRow, page.lastRow, print_.colHeaders, layout_.colHeaderHeight(),
-                      [&](long r) { return grid_.RowHidden(r); }, [&](long r) { return grid_.RowHeight(r); });
-    cols_ = pageLines(page.firstCol, page.lastCol, print_.rowHeaders, layout_.rowHeaderWidth(),
-                      [&](long c) { return grid_.ColHidden(c); }, [&](long c) { return grid_.ColWidth(c); });
+    rows_ = pageLines(
+        page.firstRow, page.lastRow, print_.colHeaders, layout_.colHeaderHeight(),
+        [&](long r) { return grid_.RowHidden(r); }, [&](long r) { return grid_.RowHeight(r); });
+    cols_ = pageLines(
+        page.firstCol, page.lastCol, print_.rowHeaders, layout_.rowHeaderWidth(),
+        [&](long c) { return grid_.ColHidden(c); }, [&](long c) { return grid_.ColWidth(c); });
     for (const CellSpan& span : grid_.spans())
       if (span.row <= page.lastRow && span.row + span.rows > page.firstRow) pageSpans_.push_back(span);
     // Texts go over every background, so that a text running on over empty neighbours is
@@ -117,9 +120,9 @@ class PagePainter {
       for (const HeaderPart& part : header.lines()[i].parts) {
         double partWidth = 0;
         for (const HeaderRun& run : part.runs) partWidth += runWidth(run);
-        double x = part.align == HeaderAlign::Left ? left
-                 : part.align == HeaderAlign::Right ? left + width - partWidth
-                                                    : left + (width - partWidth) / 2;
+        double x = part.align == HeaderAlign::Left    ? left
+                   : part.align == HeaderAlign::Right ? left + width - partWidth
+                                                      : left + (width - partWidth) / 2;
         for (const HeaderRun& run : part.runs) {
           p_.setFont(pageFont(run.font));
           p_.setPen(Qt::black);
@@ -168,8 +171,9 @@ class PagePainter {
       paintContent(room, style, grid_.Text(col, row), header);
       return;
     }
-    const QColor back = header ? (print_.shadows ? kShadow : QColor(Qt::white))
-                       : print_.colour ? fromOleColor(style.backColour) : QColor(Qt::white);
+    const QColor back = header          ? (print_.shadows ? kShadow : QColor(Qt::white))
+                        : print_.colour ? fromOleColor(style.backColour)
+                                        : QColor(Qt::white);
     p_.fillRect(cell, back);
     if (print_.gridLines || header) {
       p_.setPen(QPen(header ? QColor(Qt::gray) : fromOleColor(grid_.GridColor()), kThinLine));

@@ -31,8 +31,8 @@ namespace kr::platform {
 namespace {
 
 int shiftOf(Qt::KeyboardModifiers modifiers) {
-  return (modifiers & Qt::ShiftModifier ? GridView::kShift : 0) | (modifiers & Qt::ControlModifier ? GridView::kCtrl : 0) |
-         (modifiers & Qt::AltModifier ? GridView::kAlt : 0);
+  return (modifiers & Qt::ShiftModifier ? GridView::kShift : 0) |
+         (modifiers & Qt::ControlModifier ? GridView::kCtrl : 0) | (modifiers & Qt::AltModifier ? GridView::kAlt : 0);
 }
 
 // Column 0's width, widened to the largest row number the header shows.
@@ -44,7 +44,8 @@ int rowHeaderWidth(const GridModel& grid, const QTableView& table) {
 }
 
 bool editableType(CellType type) {
-  return type != CellType::Static && type != CellType::Button && type != CellType::Picture && type != CellType::CheckBox;
+  return type != CellType::Static && type != CellType::Button && type != CellType::Picture &&
+         type != CellType::CheckBox;
 }
 }  // namespace
 
@@ -54,8 +55,12 @@ class GridItemModel : public QAbstractTableModel {
  public:
   explicit GridItemModel(GridModel& grid, QObject* parent) : QAbstractTableModel(parent), grid_(grid) {}
 
-  int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : static_cast<int>(grid_.MaxRows()); }
-  int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : static_cast<int>(grid_.MaxCols()); }
+  int rowCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : static_cast<int>(grid_.MaxRows());
+  }
+  int columnCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : static_cast<int>(grid_.MaxCols());
+  }
 
   QVariant data(const QModelIndex& index, int role) const override {
     const long col = index.column() + 1, row = index.row() + 1;
@@ -115,8 +120,7 @@ class GridItemModel : public QAbstractTableModel {
     else if (role == Qt::EditRole) {
       const QByteArray utf8 = value.toString().toUtf8();
       text.assign(utf8.constData(), static_cast<std::size_t>(utf8.size()));
-    }
-    else
+    } else
       return false;
     grid_.SetText(col, row, std::move(text));
     emit dataChanged(index, index);
@@ -177,7 +181,8 @@ class GridCellDelegate : public QStyledItemDelegate {
     if (picture.isNull()) return;
     painter->save();
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->drawImage(pictureRect(QRectF(option.rect), picture, s.pictureStretch, kStandardDpi / kTwipsPerInch), picture);
+    painter->drawImage(pictureRect(QRectF(option.rect), picture, s.pictureStretch, kStandardDpi / kTwipsPerInch),
+                       picture);
     painter->restore();
   }
 
@@ -200,7 +205,9 @@ class GridCellDelegate : public QStyledItemDelegate {
     const auto* table = qobject_cast<const QTableView*>(widget);
     if (table == nullptr) return;
     const long col = index.column() + 1, row = index.row() + 1;
-    auto shownWidth = [table](long c) { return table->isColumnHidden(static_cast<int>(c - 1)) ? 0 : table->columnWidth(static_cast<int>(c - 1)); };
+    auto shownWidth = [table](long c) {
+      return table->isColumnHidden(static_cast<int>(c - 1)) ? 0 : table->columnWidth(static_cast<int>(c - 1));
+    };
     int before = 0, width = 0;
     for (long c = source; c < col; ++c) before += shownWidth(c);
     for (long c = source, last = textRunLastCol(grid_, source, row, shown); c <= last; ++c) width += shownWidth(c);
@@ -210,7 +217,8 @@ class GridCellDelegate : public QStyledItemDelegate {
     painter->setClipRect(option.rect);
     painter->setFont(toQFont(s.font));
     painter->setPen(fromOleColor(s.foreColour));
-    painter->drawText(run.adjusted(kTextMargin, 0, -kTextMargin, 0), static_cast<int>(toQtAlignment(s)), qs(grid_.Text(source, row)));
+    painter->drawText(run.adjusted(kTextMargin, 0, -kTextMargin, 0), static_cast<int>(toQtAlignment(s)),
+                      qs(grid_.Text(source, row)));
     painter->restore();
   }
 
@@ -304,7 +312,8 @@ class GridCellStyle : public QProxyStyle {
 };
 }  // namespace
 
-GridView::GridView(GridModel& grid, QWidget* parent) : QTableView(parent), grid_(grid), items_(new GridItemModel(grid, this)) {
+GridView::GridView(GridModel& grid, QWidget* parent)
+    : QTableView(parent), grid_(grid), items_(new GridItemModel(grid, this)) {
   static const bool measuring = (QtGridTextMeasure::installForAllGrids(), true);
   (void)measuring;
   cellStyle_ = new GridCellStyle;
@@ -314,7 +323,8 @@ GridView::GridView(GridModel& grid, QWidget* parent) : QTableView(parent), grid_
   setItemDelegate(new GridCellDelegate(grid, this));
   setMouseTracking(true);
   setSelectionMode(QAbstractItemView::ExtendedSelection);
-  setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+  setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                  QAbstractItemView::AnyKeyPressed);
   items_->edited = [this](long col, long row) { emit EditChange(col, row); };
   wireTable(this);
 
@@ -338,9 +348,12 @@ void GridView::wireTable(QTableView* table) {
     emit Click(col, row);
     if (grid_.cellType(col, row) == CellType::Button) emit ButtonClicked(col, row);
   });
-  connect(table, &QTableView::doubleClicked, this, [this](const QModelIndex& i) { emit DblClick(i.column() + 1, i.row() + 1); });
-  connect(table->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) { emit Click(section + 1, 0); });
-  connect(table->verticalHeader(), &QHeaderView::sectionClicked, this, [this](int section) { emit Click(0, section + 1); });
+  connect(table, &QTableView::doubleClicked, this,
+          [this](const QModelIndex& i) { emit DblClick(i.column() + 1, i.row() + 1); });
+  connect(table->horizontalHeader(), &QHeaderView::sectionClicked, this,
+          [this](int section) { emit Click(section + 1, 0); });
+  connect(table->verticalHeader(), &QHeaderView::sectionClicked, this,
+          [this](int section) { emit Click(0, section + 1); });
   connect(table->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
     if (syncing_) return;
     grid_.SetColWidth(section + 1, static_cast<long>(pixelsToTwips(size)));
@@ -380,7 +393,9 @@ std::vector<QWidget*> GridView::dropSurfaces() const {
   return {viewport(), frozenCols_->viewport(), frozenRows_->viewport(), frozenCorner_->viewport()};
 }
 
-void GridView::setTextTipProvider(std::function<std::string(long, long)> provider) { tipProvider_ = std::move(provider); }
+void GridView::setTextTipProvider(std::function<std::string(long, long)> provider) {
+  tipProvider_ = std::move(provider);
+}
 
 void GridView::SetFontName(const std::string& name) {
   grid_.applyStyle(GridRange::all(), [&](CellStyle& s) { s.font.name = name; });
@@ -412,9 +427,7 @@ void GridView::onGridChanged(GridModel::Change change) {
       items_->refresh();
       viewport()->update();
       break;
-    case GridModel::Change::Selection:
-      applySelection();
-      break;
+    case GridModel::Change::Selection: applySelection(); break;
   }
 }
 
@@ -436,7 +449,8 @@ void GridView::layoutTable(QTableView& table, long colLimit, long rowLimit) {
   const bool rowHeaders = grid_.DisplayRowHeaders() && !grid_.ColHidden(0);
   table.verticalHeader()->setVisible(rowHeaders);
   table.verticalHeader()->setFixedWidth(rowHeaders ? rowHeaderWidth(grid_, table) : 0);
-  table.horizontalHeader()->setFixedHeight(grid_.DisplayColHeaders() ? std::max(1, twipsToPixels(grid_.RowHeight(0))) : 0);
+  table.horizontalHeader()->setFixedHeight(grid_.DisplayColHeaders() ? std::max(1, twipsToPixels(grid_.RowHeight(0)))
+                                                                     : 0);
   table.setShowGrid(grid_.GridShowHoriz() || grid_.GridShowVert());
   table.setGridStyle(grid_.GridSolid() ? Qt::SolidLine : Qt::DotLine);
   // Each sized section would work out its place on screen again, over every section before
@@ -455,7 +469,8 @@ void GridView::layoutTable(QTableView& table, long colLimit, long rowLimit) {
   for (int i = 0; i < 2; ++i) headers[i]->setUpdatesEnabled(updating[i]);
   table.clearSpans();
   for (const auto& s : grid_.spans())
-    table.setSpan(static_cast<int>(s.row - 1), static_cast<int>(s.col - 1), static_cast<int>(s.rows), static_cast<int>(s.cols));
+    table.setSpan(static_cast<int>(s.row - 1), static_cast<int>(s.col - 1), static_cast<int>(s.rows),
+                  static_cast<int>(s.cols));
 }
 
 int GridView::frozenWidth() const {
@@ -555,7 +570,8 @@ bool GridView::eventFilter(QObject* watched, QEvent* event) {
 void GridView::applySelection() {
   if (syncing_) return;
   syncing_ = true;
-  const QModelIndex current = items_->index(static_cast<int>(grid_.ActiveRow() - 1), static_cast<int>(grid_.ActiveCol() - 1));
+  const QModelIndex current =
+      items_->index(static_cast<int>(grid_.ActiveRow() - 1), static_cast<int>(grid_.ActiveCol() - 1));
   QItemSelection selection;
   for (const auto& range : grid_.selections()) {
     const int r1 = range.wholeCols() ? 0 : static_cast<int>(range.row1 - 1);

@@ -12,7 +12,8 @@ auto onGuiThread(Ask ask) -> decltype(ask()) {
   QCoreApplication* application = QCoreApplication::instance();
   if (!application || QThread::currentThread() == application->thread()) return ask();
   decltype(ask()) answer{};
-  QMetaObject::invokeMethod(application, [&] { answer = ask(); }, Qt::BlockingQueuedConnection);
+  QMetaObject::invokeMethod(
+      application, [&] { answer = ask(); }, Qt::BlockingQueuedConnection);
   return answer;
 }
 

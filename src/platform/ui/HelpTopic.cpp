@@ -9,9 +9,7 @@
 
 namespace kr::platform {
 
-std::string helpTopicPath(int topic) {
-  return (programFolder() / "help" / (std::to_string(topic) + ".html")).string();
-}
+std::string helpTopicPath(int topic) { return (programFolder() / "help" / (std::to_string(topic) + ".html")).string(); }
 
 void showHelpTopic(int topic) {
   const std::string path = helpTopicPath(topic);

@@ -47,8 +47,9 @@ bool startProgram(std::string_view windowsName, const std::string& arguments) {
   if (launchProgram({std::string(windowsName), arguments})) return true;
   const std::filesystem::path folder = programFolderOfExecutable();
   const std::string name(windowsName);
-  showMessage(findProgram(folder, windowsName) ? "The program " + name + " could not be started."
-                                               : "The program " + name + " is not installed in " + folder.string() + ".",
+  showMessage(findProgram(folder, windowsName)
+                  ? "The program " + name + " could not be started."
+                  : "The program " + name + " is not installed in " + folder.string() + ".",
               "Notice", MessageButtons::Ok, MessageIcon::Warning);
   return false;
 }

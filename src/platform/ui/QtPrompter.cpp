@@ -100,7 +100,8 @@ MessageResult QtPrompter::message(const MessageRequest& request) {
   // A box sized to a short text ("Kestrun 2012", a version) is narrower than its title bar
   // needs; it is made wide enough for the title beside the window manager's buttons.
   if (auto* layout = qobject_cast<QGridLayout*>(box.layout())) {
-    const int titleWidth = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(box.windowTitle());
+    const int titleWidth =
+        QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(box.windowTitle());
     layout->addItem(new QSpacerItem(titleWidth + kTitleBarButtonsWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                     layout->rowCount(), 0, 1, layout->columnCount());
   }
@@ -132,9 +133,9 @@ TipWindow& QtPrompter::modelessTipWindow() {
 
 std::optional<std::string> QtPrompter::input(const InputRequest& request) {
   bool ok = false;
-  const QString text = QInputDialog::getText(QApplication::activeWindow(), boxTitle(request.title), promptText(request.prompt),
-                                             request.masked ? QLineEdit::Password : QLineEdit::Normal,
-                                             qs(request.defaultText), &ok);
+  const QString text =
+      QInputDialog::getText(QApplication::activeWindow(), boxTitle(request.title), promptText(request.prompt),
+                            request.masked ? QLineEdit::Password : QLineEdit::Normal, qs(request.defaultText), &ok);
   if (!ok) return std::nullopt;
   return text.toStdString();
 }
@@ -157,7 +158,8 @@ QString QtPrompter::toQtFilter(const std::string& filter) {
 
 std::optional<std::string> QtPrompter::chooseFile(const FileDialogRequest& request) {
   QString start = qs(request.folder);
-  if (!request.fileName.empty()) start = start.isEmpty() ? qs(request.fileName) : QDir(start).filePath(qs(request.fileName));
+  if (!request.fileName.empty())
+    start = start.isEmpty() ? qs(request.fileName) : QDir(start).filePath(qs(request.fileName));
   const QString filter = toQtFilter(request.filter);
   QWidget* owner = QApplication::activeWindow();
   if (request.mode == FileDialogRequest::Mode::Open) {

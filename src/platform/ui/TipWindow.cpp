@@ -13,8 +13,8 @@
 namespace kr::platform {
 
 TipWindow::TipWindow(QWidget* owner)
-    : QDialog(owner, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                         Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint) {
+    : QDialog(owner, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
+                         Qt::WindowCloseButtonHint) {
   setObjectName("TipBox");
   icon_ = new QLabel(this);
   title_ = new QLabel("Did you know...", this);

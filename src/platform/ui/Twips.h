@@ -12,8 +12,6 @@ inline int twipsToPixels(double twips, double dpi = kStandardDpi) {
   return static_cast<int>(std::lround(twips * dpi / kTwipsPerInch));
 }
 
-inline double pixelsToTwips(int pixels, double dpi = kStandardDpi) {
-  return pixels * kTwipsPerInch / dpi;
-}
+inline double pixelsToTwips(int pixels, double dpi = kStandardDpi) { return pixels * kTwipsPerInch / dpi; }
 
 }  // namespace kr::platform

@@ -79,7 +79,8 @@ bool staysInside(const fs::path& folder, const fs::path& path) {
 // Writes the entry into a temporary file beside the target and renames it over the target;
 // more than `claimedBytes` is a corrupt entry.
 ZipCode extractEntry(zip_file_t* entry, const fs::path& target, std::uint64_t claimedBytes) {
-  const fs::path draft = target.parent_path() / ("." + target.filename().string() + ".unzip-" + std::to_string(::getpid()));
+  const fs::path draft =
+      target.parent_path() / ("." + target.filename().string() + ".unzip-" + std::to_string(::getpid()));
   const int fd = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
   if (fd < 0) return errno == ENOSPC ? ZipCode::DiskFull : ZipCode::CannotAccess;
   ZipCode code = ZipCode::Ok;
@@ -163,7 +164,8 @@ ZipTotals zipTotals(const fs::path& archivePath) {
     ++totals.entries;
     // Added without wrapping round: a hostile size ends at the largest number.
     const auto add = [](std::uint64_t& sum, std::uint64_t more) {
-      sum = more > std::numeric_limits<std::uint64_t>::max() - sum ? std::numeric_limits<std::uint64_t>::max() : sum + more;
+      sum = more > std::numeric_limits<std::uint64_t>::max() - sum ? std::numeric_limits<std::uint64_t>::max()
+                                                                   : sum + more;
     };
     if (stat.valid & ZIP_STAT_SIZE) add(totals.unpackedBytes, stat.size);
     if (stat.valid & ZIP_STAT_COMP_SIZE) add(totals.packedBytes, stat.comp_size);

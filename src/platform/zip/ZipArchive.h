@@ -30,7 +30,7 @@ enum class ZipCode : int {
   OutOfMemory = 120,
   DiskFull = 150,
   TemporaryFile = 280,
-  TooLarge = 130,    // the entries together pass the limit given for extraction
+  TooLarge = 130,      // the entries together pass the limit given for extraction
   CannotAccess = 400,  // the archive or a file to add cannot be read or written
   MultiDisk = 410,
   Failed = 1000,  // anything else (an unsupported method, an encrypted entry)

@@ -43,7 +43,8 @@ ZipContents readZipEntriesIf(const fs::path& path, bool (*wanted)(const std::str
   int openError = 0;
   Archive archive(zip_open(path.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &openError));
   if (!archive) {
-    contents.code = openError == ZIP_ER_NOZIP || openError == ZIP_ER_INCONS ? ZipCode::Corrupted : ZipCode::CannotAccess;
+    contents.code =
+        openError == ZIP_ER_NOZIP || openError == ZIP_ER_INCONS ? ZipCode::Corrupted : ZipCode::CannotAccess;
     return contents;
   }
   const zip_int64_t count = zip_get_num_entries(archive.get(), 0);

@@ -45,8 +45,8 @@ ZipContents readZipEntriesIf(const std::filesystem::path& archive, bool (*wanted
 template <typename Wanted>
 ZipContents readZipEntries(const std::filesystem::path& archive, Wanted wanted, const ZipReadLimits& limits) {
   return detail::readZipEntriesIf(
-      archive, [](const std::string& name, void* context) { return (*static_cast<Wanted*>(context))(name); },
-      &wanted, limits);
+      archive, [](const std::string& name, void* context) { return (*static_cast<Wanted*>(context))(name); }, &wanted,
+      limits);
 }
 
 }  // namespace kr::platform

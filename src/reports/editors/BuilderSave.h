@@ -8,8 +8,8 @@ namespace kr::reports {
 struct BuilderSave {
   enum class Outcome { Ready, Refused, AskReplace };
   Outcome outcome = Outcome::Ready;
-  std::string name;   // the name to save under
-  std::string text;   // the notice or the question
+  std::string name;  // the name to save under
+  std::string text;  // the notice or the question
   std::string title;
   bool showColumns = false;  // the notice is about the chosen columns
 };

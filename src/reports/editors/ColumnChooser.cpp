@@ -18,7 +18,8 @@ std::string ColumnChooser::shownHeader(const ChooserRow& row) const {
 
 std::vector<std::string> ColumnChooser::groupNames(std::string_view type, bool reportFlag) const {
   std::vector<std::string> names;
-  for (int group = 1; group <= catalogue_.groupnum; ++group) names.push_back(catalogue_.GetGroupNames(group, type, reportFlag));
+  for (int group = 1; group <= catalogue_.groupnum; ++group)
+    names.push_back(catalogue_.GetGroupNames(group, type, reportFlag));
   return names;
 }
 
@@ -28,7 +29,8 @@ ChooserRow ColumnChooser::rowOf(const GridColumnClass& definition) const {
 }
 
 bool ColumnChooser::isChosen(std::string_view key) const {
-  return std::any_of(chosen_.begin(), chosen_.end(), [key](const ChooserRow& row) { return platform::EqualsText(row.key, key); });
+  return std::any_of(chosen_.begin(), chosen_.end(),
+                     [key](const ChooserRow& row) { return platform::EqualsText(row.key, key); });
 }
 
 void ColumnChooser::chooseGroup(int group) {

@@ -93,7 +93,8 @@ BuilderOpening LayoutBuilderModel::openEdit(std::string_view name) {
   const GridClass& l = layout_;
   settings.golfersPerRow = std::clamp<int>(l.ReportGolferPerRow(), 1, 3);
   settings.title = fontOf(l.ReportTitleFont(), l.ReportTitleFontSize(), l.ReportTitleFontStyle());
-  settings.columnHeaders = fontOf(l.ReportColumnHeaderFont(), l.ReportColumnHeaderFontSize(), l.ReportColumnHeaderFontStyle());
+  settings.columnHeaders =
+      fontOf(l.ReportColumnHeaderFont(), l.ReportColumnHeaderFontSize(), l.ReportColumnHeaderFontStyle());
   settings.body = fontOf(l.ReportBodyFont(), l.ReportBodyFontSize(), l.ReportBodyFontStyle());
   settings.horizontalGrid = l.ReportShowHGrid();
   settings.verticalGrid = l.ReportShowVGrid();
@@ -175,14 +176,16 @@ bool LayoutBuilderModel::save(const std::string& name) {
   l.SetReportBodyFontSize(static_cast<std::int16_t>(body.size));
   l.SetReportBodyFontStyle(static_cast<std::int16_t>(body.style));
   l.SetReportType(reportType_);
-  l.SetReportSeparatorLine(static_cast<std::int16_t>(settings.separator ? std::clamp(settings.separatorRows, 1, 12) : 0));
+  l.SetReportSeparatorLine(
+      static_cast<std::int16_t>(settings.separator ? std::clamp(settings.separatorRows, 1, 12) : 0));
   l.SetReportSeparatorLineColor(std::clamp(settings.lineColour, 1, 3));
   l.SetReportShowHGrid(settings.horizontalGrid);
   l.SetReportShowVGrid(settings.verticalGrid);
   l.SetReportHeaderItem(1, settings.pageNumber);
   l.SetReportHeaderItem(2, settings.reportDate);
   l.SetReportHeaderItem(3, settings.reportNumber);
-  for (int i = 1; i <= 3; ++i) l.SetReportTitle(i, shared::oneLineText(settings.titles[static_cast<std::size_t>(i - 1)]));
+  for (int i = 1; i <= 3; ++i)
+    l.SetReportTitle(i, shared::oneLineText(settings.titles[static_cast<std::size_t>(i - 1)]));
   l.Setreportnum(platform::Trim(platform::Left(shared::oneLineText(settings.reportNumberText), 3)));
 
   const auto& chosen = chooser_->chosen();

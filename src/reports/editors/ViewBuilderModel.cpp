@@ -101,7 +101,8 @@ bool ViewBuilderModel::save(const std::string& name) {
   int col = 0;
   for (const ChooserRow& row : chooser_->chosen()) {
     view_.SetColumnOrder(++col, row.key);
-    if (GridColumnClass* definition = view_.GridColProp().GridColumns.Find(row.key)) definition->ColumnHeaderName = row.header;
+    if (GridColumnClass* definition = view_.GridColProp().GridColumns.Find(row.key))
+      definition->ColumnHeaderName = row.header;
   }
   return view_.SaveGridList(name, extension_, nullptr, 1);
 }

@@ -26,7 +26,8 @@ ViewListing listViews(const fs::path& dataFolder, std::string_view extension) {
   std::error_code error;
   for (fs::directory_iterator it(dataFolder, error), end; !error && it != end; it.increment(error)) {
     const std::string file = it->path().filename().string();
-    if (platform::Len(file) <= 4 || !platform::EqualsText(platform::Right(file, platform::Len(suffix)), suffix)) continue;
+    if (platform::Len(file) <= 4 || !platform::EqualsText(platform::Right(file, platform::Len(suffix)), suffix))
+      continue;
     if (file.starts_with('~') || file.starts_with(')')) continue;
     std::error_code ignored;
     if (!fs::is_regular_file(it->path(), ignored)) continue;

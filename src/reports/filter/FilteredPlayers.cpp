@@ -17,8 +17,9 @@ std::vector<RosterEntry> rosterEntries(model::ProgramClass& program) {
     program.GetRosterRecord(n);
     if (program.IsRosterActive()) entries.push_back({program.ClubName(), static_cast<int>(n)});
   }
-  std::stable_sort(entries.begin(), entries.end(),
-                   [](const RosterEntry& a, const RosterEntry& b) { return platform::StrCompText(a.text(), b.text()) < 0; });
+  std::stable_sort(entries.begin(), entries.end(), [](const RosterEntry& a, const RosterEntry& b) {
+    return platform::StrCompText(a.text(), b.text()) < 0;
+  });
   return entries;
 }
 

@@ -13,7 +13,8 @@ bool containsText(std::string_view text, std::string_view part) {
 
 bool passesTournamentSettings(const PlayerFilter& filter, const FilteredRecord& record) {
   const std::string flights = platform::Trim(filter.flights);
-  if (!flights.empty() && !platform::EqualsText(flights, kAllFlights) && !containsText(flights, platform::Trim(record.flight)))
+  if (!flights.empty() && !platform::EqualsText(flights, kAllFlights) &&
+      !containsText(flights, platform::Trim(record.flight)))
     return false;
   for (const char flag : withoutBlanks(filter.reportFlags)) {
     if (!containsText(record.reportFlags, std::string(1, flag))) return false;
@@ -38,7 +39,8 @@ std::string withoutBlanks(std::string_view text) {
 
 bool passesPlayerFilter(const PlayerFilter& filter, const FilteredRecord& record) {
   if (!record.exists) return false;
-  if (!(filter.rosterMode ? passesRosterSettings(filter, record) : passesTournamentSettings(filter, record))) return false;
+  if (!(filter.rosterMode ? passesRosterSettings(filter, record) : passesTournamentSettings(filter, record)))
+    return false;
   if (filter.sex == PlayerFilter::MenOnly) return platform::EqualsText(platform::Trim(record.sex), "M");
   if (filter.sex == PlayerFilter::LadiesOnly) return platform::EqualsText(platform::Trim(record.sex), "F");
   return true;
@@ -46,8 +48,8 @@ bool passesPlayerFilter(const PlayerFilter& filter, const FilteredRecord& record
 
 std::string playedRoundCaption(int numRounds, int activeRound) {
   const std::string round = numRounds > 1 ? " in the current round #" + std::to_string(activeRound) : std::string();
-  return "Include ONLY players that played" + round + ".  A player will be assumed to have played if their gross score" +
-         round + " is not 0.";
+  return "Include ONLY players that played" + round +
+         ".  A player will be assumed to have played if their gross score" + round + " is not 0.";
 }
 
 std::string reportFlagLabel(std::string_view flags) {

@@ -100,7 +100,8 @@ std::string FavoriteReports::toText(const std::vector<FinderRow>& rows) {
 }
 
 bool FavoriteReports::contains(std::string_view code) const {
-  return std::any_of(rows_.begin(), rows_.end(), [code](const FinderRow& row) { return platform::EqualsText(row.code(), code); });
+  return std::any_of(rows_.begin(), rows_.end(),
+                     [code](const FinderRow& row) { return platform::EqualsText(row.code(), code); });
 }
 
 bool FavoriteReports::add(const FinderRow& row) {
@@ -117,8 +118,6 @@ void FavoriteReports::remove(std::size_t index) {
   if (index < rows_.size()) rows_.erase(rows_.begin() + static_cast<long>(index));
 }
 
-void FavoriteReports::sort() {
-  std::stable_sort(rows_.begin(), rows_.end(), finderRowBefore);
-}
+void FavoriteReports::sort() { std::stable_sort(rows_.begin(), rows_.end(), finderRowBefore); }
 
 }  // namespace kr::reports

@@ -31,7 +31,8 @@ FinderChoice finderChoice(std::string_view result, bool activeTournament) {
   FinderChoice choice;
   if (isStandardCode(result)) {
     choice.code = platform::UCase(result);
-    choice.kind = activeTournament || isRosterReport(result) ? FinderChoiceKind::StandardReport : FinderChoiceKind::NeedsTournament;
+    choice.kind = activeTournament || isRosterReport(result) ? FinderChoiceKind::StandardReport
+                                                             : FinderChoiceKind::NeedsTournament;
     return choice;
   }
   if (!isLayoutFileName(result)) return choice;

@@ -7,7 +7,14 @@
 
 namespace kr::reports {
 
-enum class FinderChoiceKind { Nothing, StandardReport, RosterLayout, TournamentLayout, TeamResultsLayout, NeedsTournament };
+enum class FinderChoiceKind {
+  Nothing,
+  StandardReport,
+  RosterLayout,
+  TournamentLayout,
+  TeamResultsLayout,
+  NeedsTournament
+};
 
 struct FinderChoice {
   FinderChoiceKind kind = FinderChoiceKind::Nothing;

@@ -11,7 +11,9 @@ namespace kr::reports {
 namespace {
 constexpr std::size_t kHeadingLines = 4;
 
-std::string field(const std::vector<std::string>& fields, std::size_t i) { return i < fields.size() ? fields[i] : std::string(); }
+std::string field(const std::vector<std::string>& fields, std::size_t i) {
+  return i < fields.size() ? fields[i] : std::string();
+}
 }  // namespace
 
 bool CatalogueGroup::isStandard() const { return platform::EqualsText(platform::Left(key, 8), "Standard"); }
@@ -59,7 +61,8 @@ ReportCatalogue parseReportCatalogue(std::string_view text) {
     const std::vector<std::string> fields = splitCatalogueLine(lines[i]);
     if (!field(fields, 0).empty()) {
       CatalogueGroup group{field(fields, 0), field(fields, 1), field(fields, 2), field(fields, 3), {}, {}};
-      for (int h = 0; h < kGroupHeaderItems; ++h) group.headerItems[static_cast<std::size_t>(h)] = field(fields, 4 + static_cast<std::size_t>(h));
+      for (int h = 0; h < kGroupHeaderItems; ++h)
+        group.headerItems[static_cast<std::size_t>(h)] = field(fields, 4 + static_cast<std::size_t>(h));
       catalogue.groups.push_back(std::move(group));
     } else if (!catalogue.groups.empty()) {
       catalogue.groups.back().reports.push_back({field(fields, 1), field(fields, 2), field(fields, 3)});

@@ -93,7 +93,8 @@ std::vector<FinderRow> layoutRowsOfGroup(const CatalogueGroup& group, const fs::
     row.cols[2] = name;
     row.cols[3] = *description;
     row.cols[4] = name.starts_with('(') ? "S" : "C";
-    for (int h = 0; h < kGroupHeaderItems; ++h) row.cols[5 + static_cast<std::size_t>(h)] = group.headerItems[static_cast<std::size_t>(h)];
+    for (int h = 0; h < kGroupHeaderItems; ++h)
+      row.cols[5 + static_cast<std::size_t>(h)] = group.headerItems[static_cast<std::size_t>(h)];
     row.colour = EqualsText(group.extension, ".rm") ? FinderColour::LightYellow : FinderColour::PaleGreen;
     rows.push_back(std::move(row));
   }
@@ -112,7 +113,9 @@ bool isLayoutFileName(std::string_view fileName) {
   return EqualsText(extension, ".rt1") || EqualsText(extension, ".rm1") || EqualsText(extension, ".rr1");
 }
 
-std::string layoutExtensionOf(std::string_view fileName) { return platform::LCase(platform::Left(platform::Right(fileName, 4), 3)); }
+std::string layoutExtensionOf(std::string_view fileName) {
+  return platform::LCase(platform::Left(platform::Right(fileName, 4), 3));
+}
 
 std::string layoutNameOf(std::string_view fileName) { return platform::Left(fileName, platform::Len(fileName) - 4); }
 

@@ -68,6 +68,7 @@ std::optional<std::string> layoutDescription(const std::filesystem::path& dataFo
 enum class LayoutDeletion { Deleted, SystemLayout, BadName };
 // Deletes the files name + extension + "1" to "4" (missing ones ignored); a name beginning
 // with "(" is a permanent system layout and is refused.
-LayoutDeletion deleteLayoutFiles(const std::filesystem::path& dataFolder, std::string_view name, std::string_view extension);
+LayoutDeletion deleteLayoutFiles(const std::filesystem::path& dataFolder, std::string_view name,
+                                 std::string_view extension);
 
 }  // namespace kr::reports

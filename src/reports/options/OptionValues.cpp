@@ -61,7 +61,8 @@ const std::string& OptionValues::gridLine(std::string_view grid, int row) const 
 
 void OptionValues::setGridLine(std::string_view grid, int row, std::string value) {
   const auto it = grids_.find(grid);
-  if (it != grids_.end() && row >= 1 && row <= kGridLines) it->second[static_cast<std::size_t>(row - 1)] = std::move(value);
+  if (it != grids_.end() && row >= 1 && row <= kGridLines)
+    it->second[static_cast<std::size_t>(row - 1)] = std::move(value);
 }
 
 const OptionControl* OptionValues::control(std::string_view name) const {

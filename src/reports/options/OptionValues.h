@@ -33,9 +33,9 @@ struct OptionControl {
   std::string_view name;
   OptionKind kind;
   std::string_view caption = {};
-  int panel = -1;       // the panel (tab) it stands on; -1 outside the panels
-  int listSize = 0;     // lists: the number of entries (0: known only when the window fills it)
-  int designValue = 0;  // checks, options, scrolls and lists
+  int panel = -1;               // the panel (tab) it stands on; -1 outside the panels
+  int listSize = 0;             // lists: the number of entries (0: known only when the window fills it)
+  int designValue = 0;          // checks, options, scrolls and lists
   std::string_view frame = {};  // the frame it stands in, if any
 };
 

@@ -234,32 +234,33 @@ constexpr OptionControl kControls[] = {
 };
 
 constexpr std::string_view kFileOrder[] = {
-    "IncludeWhatGrid", "SortHowGrid", "T6Check4", "T6Check3", "T7List(5)", "T7List(4)", "T7List(3)", "T7List(2)",
-    "T7List(1)", "YScroll(3)", "XScroll(3)", "T15Check(2)", "T15Check(1)", "T15Check(0)", "T15Text", "T15Option1(2)",
-    "T15Option1(1)", "XScroll(2)", "YScroll(2)", "T14Check(0)", "T13Check(2)", "T13Check(1)", "T13Check(0)",
-    "T13Option2(0)", "T13Option2(1)", "T12Option2(1)", "T12Option2(0)", "T12List", "T12Check(0)", "T7List(0)",
-    "XScroll(0)", "YScroll(0)", "T11Option3(1)", "T11Option3(0)", "T11List", "T11Check(1)", "T11Check(0)",
-    "T11Option2(0)", "T11Option2(1)", "T10Option2(1)", "T10Option2(0)", "T10Check(0)", "T10Check(1)",
-    "T10Option3(0)", "T10Option3(1)", "T4Check(1)",
-    "T9Check(7)", "T9Check(4)", "T9Check(11)", "T9Check(10)", "T9Check(9)", "T9Check(8)", "T9Check(6)",
-    "T9Check(12)", "T9Check(13)", "T9Check(14)", "T9Check(15)", "T9Check(16)", "T9Check(5)", "T9Check(2)",
-    "T9Check(3)", "T9Check(1)",
-    "T8Check(1)", "T8Check(3)", "T8Check(2)", "T8Check(4)", "T8Check(9)", "T8Check(8)", "T8Check(7)", "T8Check(6)",
-    "T8Check(5)",
-    "T3Check(3)", "T3Check(0)", "T3Check(15)", "T3List", "T3Check(14)", "T3Check(1)", "T3Check(17)", "T3Check(12)",
-    "T3Check(13)", "T3Check(2)", "T3Check(5)", "T3Check(4)", "T3Check(6)", "T3Check(11)", "T3Check(10)",
-    "T3Check(9)", "T3Check(8)", "T3Check(7)", "YScroll(1)", "XScroll(1)",
-    "T2Check(3)", "T2Check(15)", "T2Check(0)", "T2Check(7)", "T2Check(8)", "T2Check(9)", "T2Check(10)",
-    "T2Check(11)", "T2Check(6)", "T2Check(4)", "T2Check(5)", "T2Check(2)", "T2Check(13)", "T2Check(12)",
-    "T2Check(17)", "T2Check(1)", "T2Check(14)",
-    "T7Check1", "T7Check2", "T7Check3", "T6Check2", "T6Check1", "T5Check1", "T5Check2",
-    "T0Check(5)", "T0List(0)", "T0Check(0)", "T0Text(0)", "T0Check(10)", "T0Check(9)", "T0Check(8)", "T0Check(7)",
-    "T0Check(6)", "T0List(2)", "T0Check(15)", "T0List(1)", "T0Check(14)", "T0Check(13)", "T0Check(12)",
-    "T0Check(11)", "T0Check(1)", "T0Check(2)", "T0Check(4)", "T0Check(3)", "SCTextGrid",
-    "T1Check(3)", "T1Option1(1)", "T1Option1(2)", "T1Text", "T1Check(7)", "T1Check(8)", "T1Check(9)",
-    "T1Check(10)", "T1Check(11)", "T1Check(6)", "T1Check(4)", "T1Check(5)", "T1Check(2)", "T1Check(13)",
-    "T1Check(12)", "T1Check(17)", "T1Check(1)", "T1Check(14)", "T1Option2(1)", "T1Option2(2)", "T1List",
-    "T1Check(15)", "T1Check(0)",
+    "IncludeWhatGrid", "SortHowGrid",   "T6Check4",      "T6Check3",      "T7List(5)",     "T7List(4)",
+    "T7List(3)",       "T7List(2)",     "T7List(1)",     "YScroll(3)",    "XScroll(3)",    "T15Check(2)",
+    "T15Check(1)",     "T15Check(0)",   "T15Text",       "T15Option1(2)", "T15Option1(1)", "XScroll(2)",
+    "YScroll(2)",      "T14Check(0)",   "T13Check(2)",   "T13Check(1)",   "T13Check(0)",   "T13Option2(0)",
+    "T13Option2(1)",   "T12Option2(1)", "T12Option2(0)", "T12List",       "T12Check(0)",   "T7List(0)",
+    "XScroll(0)",      "YScroll(0)",    "T11Option3(1)", "T11Option3(0)", "T11List",       "T11Check(1)",
+    "T11Check(0)",     "T11Option2(0)", "T11Option2(1)", "T10Option2(1)", "T10Option2(0)", "T10Check(0)",
+    "T10Check(1)",     "T10Option3(0)", "T10Option3(1)", "T4Check(1)",    "T9Check(7)",    "T9Check(4)",
+    "T9Check(11)",     "T9Check(10)",   "T9Check(9)",    "T9Check(8)",    "T9Check(6)",    "T9Check(12)",
+    "T9Check(13)",     "T9Check(14)",   "T9Check(15)",   "T9Check(16)",   "T9Check(5)",    "T9Check(2)",
+    "T9Check(3)",      "T9Check(1)",    "T8Check(1)",    "T8Check(3)",    "T8Check(2)",    "T8Check(4)",
+    "T8Check(9)",      "T8Check(8)",    "T8Check(7)",    "T8Check(6)",    "T8Check(5)",    "T3Check(3)",
+    "T3Check(0)",      "T3Check(15)",   "T3List",        "T3Check(14)",   "T3Check(1)",    "T3Check(17)",
+    "T3Check(12)",     "T3Check(13)",   "T3Check(2)",    "T3Check(5)",    "T3Check(4)",    "T3Check(6)",
+    "T3Check(11)",     "T3Check(10)",   "T3Check(9)",    "T3Check(8)",    "T3Check(7)",    "YScroll(1)",
+    "XScroll(1)",      "T2Check(3)",    "T2Check(15)",   "T2Check(0)",    "T2Check(7)",    "T2Check(8)",
+    "T2Check(9)",      "T2Check(10)",   "T2Check(11)",   "T2Check(6)",    "T2Check(4)",    "T2Check(5)",
+    "T2Check(2)",      "T2Check(13)",   "T2Check(12)",   "T2Check(17)",   "T2Check(1)",    "T2Check(14)",
+    "T7Check1",        "T7Check2",      "T7Check3",      "T6Check2",      "T6Check1",      "T5Check1",
+    "T5Check2",        "T0Check(5)",    "T0List(0)",     "T0Check(0)",    "T0Text(0)",     "T0Check(10)",
+    "T0Check(9)",      "T0Check(8)",    "T0Check(7)",    "T0Check(6)",    "T0List(2)",     "T0Check(15)",
+    "T0List(1)",       "T0Check(14)",   "T0Check(13)",   "T0Check(12)",   "T0Check(11)",   "T0Check(1)",
+    "T0Check(2)",      "T0Check(4)",    "T0Check(3)",    "SCTextGrid",    "T1Check(3)",    "T1Option1(1)",
+    "T1Option1(2)",    "T1Text",        "T1Check(7)",    "T1Check(8)",    "T1Check(9)",    "T1Check(10)",
+    "T1Check(11)",     "T1Check(6)",    "T1Check(4)",    "T1Check(5)",    "T1Check(2)",    "T1Check(13)",
+    "T1Check(12)",     "T1Check(17)",   "T1Check(1)",    "T1Check(14)",   "T1Option2(1)",  "T1Option2(2)",
+    "T1List",          "T1Check(15)",   "T1Check(0)",
 };
 
 constexpr OptionControl kCustomControls[] = {
@@ -287,7 +288,8 @@ std::span<const OptionControl> customReportOptionControls() { return kCustomCont
 
 std::vector<OptionListEntry> reportParameterListEntries(std::string_view list) {
   if (list == "T0List(0)") return {{"7 point", 7}, {"8 point", 8}, {"9 point", 9}};
-  if (list == "T0List(1)") return {{"Handicap", 0}, {"Handicap (Whole number)", 1}, {"Point Quota-", 2}, {"-Nothing-", 3}};
+  if (list == "T0List(1)")
+    return {{"Handicap", 0}, {"Handicap (Whole number)", 1}, {"Point Quota-", 2}, {"-Nothing-", 3}};
   if (list == "T0List(2)") {
     std::vector<OptionListEntry> entries{{"Print ALL players per card", 0}};
     for (int i = 1; i <= 8; ++i) entries.push_back({"", i});  // texts set by the report viewer
@@ -321,7 +323,8 @@ int selectedListValue(const OptionValues& values, std::string_view list) {
   const std::vector<OptionListEntry> entries = reportParameterListEntries(list);
   if (entries.empty()) return 0;
   const int index = values.number(list);
-  return entries[index >= 0 && index < static_cast<int>(entries.size()) ? static_cast<std::size_t>(index) : 0].itemValue;
+  return entries[index >= 0 && index < static_cast<int>(entries.size()) ? static_cast<std::size_t>(index) : 0]
+      .itemValue;
 }
 
 OptionValues newReportParameterValues() { return OptionValues(kControls); }
@@ -362,7 +365,8 @@ SortIncludeArea sortIncludeAreaFor(int panel) {
 
 std::string alignmentCaption(bool vertical, int value) {
   if (value == 0) return "No adjustment";
-  const char* direction = vertical ? (value < 0 ? "inches up" : "inches down") : (value < 0 ? "inches left" : "inches right");
+  const char* direction =
+      vertical ? (value < 0 ? "inches up" : "inches down") : (value < 0 ? "inches left" : "inches right");
   return platform::Format(std::abs(value) / 100.0, "0.00 ") + direction;
 }
 
@@ -372,7 +376,8 @@ std::string alignmentExplanation(int group) {
          "represents 1/100 of an inch. In most cases 0,0 is perfect alignment";
 }
 
-std::vector<std::pair<std::string, std::string>> customFieldCheckCaptions(const std::array<std::string, 5>& fieldNames) {
+std::vector<std::pair<std::string, std::string>> customFieldCheckCaptions(
+    const std::array<std::string, 5>& fieldNames) {
   std::vector<std::pair<std::string, std::string>> captions;
   auto name = [](const char* control, int index) { return std::string(control) + "(" + std::to_string(index) + ")"; };
   for (int k = 1; k <= 5; ++k) {

@@ -34,7 +34,7 @@ constexpr OptionControl kControls[] = {
 };
 
 constexpr std::string_view kFileOrder[] = {
-    "T1Check(7)", "T1Check(5)", "T1Check(8)", "T1Check(9)", "T1List(5)",  "T1List(4)",  "T1List(3)",
+    "T1Check(7)", "T1Check(5)", "T1Check(8)", "T1Check(9)", "T1List(5)",    "T1List(4)",    "T1List(3)",
     "T1Check(4)", "T1Check(3)", "T1List(2)",  "T1Check(2)", "T1Option1(0)", "T1Option1(1)", "T1Check(6)",
     "T1List(0)",  "T1List(1)",  "T1Check(1)", "T1Check(0)", "SortHowGrid",
 };
@@ -54,11 +54,11 @@ std::vector<std::string> teamResultsOptionListEntries(std::string_view list, int
     return {"Display team SCORES", "Display team POINTS", "Display team SCORES and POINTS",
             "Display NO team information (It is 'Unusual' to select this option)"};
   if (list == "T1List(3)")
-    return {"Display players GROSS score totals",
-            "Display players NET score totals (handicaps apllied to gross score)",
+    return {"Display players GROSS score totals", "Display players NET score totals (handicaps apllied to gross score)",
             "Display players GROSS and NET score totals"};
   if (list == "T1List(4)")
-    return {"Display players GROSS scores with handicap STROKES on each hole", "Display players GROSS scores on each hole",
+    return {"Display players GROSS scores with handicap STROKES on each hole",
+            "Display players GROSS scores on each hole",
             "Display players NET scores on each hole (handicaps applied to gross score"};
   if (list == "T1List(5)")
     return {"Display players GROSS points (Points based on player's gross score)",
@@ -92,7 +92,8 @@ void XReportParameterValues::fitToGrid(long columnCount) {
 }
 
 void XReportParameterValues::orderRoundRange() {
-  if (controls.number("T1List(1)") < controls.number("T1List(0)")) controls.setNumber("T1List(1)", controls.number("T1List(0)"));
+  if (controls.number("T1List(1)") < controls.number("T1List(0)"))
+    controls.setNumber("T1List(1)", controls.number("T1List(0)"));
 }
 
 std::filesystem::path teamResultsOptionsFile(const std::filesystem::path& folder, std::string_view layout) {
@@ -104,11 +105,13 @@ XReportParameterValues loadTeamResultsOptions(const std::filesystem::path& file,
   auto reader = shared::CommaFileReader::Open(file);
   if (!reader) return values;
   for (auto& key : values.sortKeys) {
-    if (auto column = reader->Integer()) key.column = static_cast<std::int16_t>(std::clamp<std::int64_t>(*column, INT16_MIN, INT16_MAX));
+    if (auto column = reader->Integer())
+      key.column = static_cast<std::int16_t>(std::clamp<std::int64_t>(*column, INT16_MIN, INT16_MAX));
     if (auto how = reader->Integer()) key.how = *how != 0 ? -1 : 0;
   }
   for (auto& width : values.widths)
-    if (auto read = reader->Integer()) width = static_cast<std::int32_t>(std::clamp<std::int64_t>(*read, INT32_MIN, INT32_MAX));
+    if (auto read = reader->Integer())
+      width = static_cast<std::int32_t>(std::clamp<std::int64_t>(*read, INT32_MIN, INT32_MAX));
   values.controls.read(*reader, kFileOrder);
   return values;
 }

@@ -9,9 +9,9 @@ namespace {
 using platform::CellType;
 using platform::GridModel;
 
-const std::string kChr255 = "\xC3\xBF";           // the character 255 of the ANSI code page
-const std::string kTimes = "\xC3\x97";            // the character 215, a multiplication sign
-const std::string kNoBreakSpace = "\xC2\xA0";     // the character 160
+const std::string kChr255 = "\xC3\xBF";        // the character 255 of the ANSI code page
+const std::string kTimes = "\xC3\x97";         // the character 215, a multiplication sign
+const std::string kNoBreakSpace = "\xC2\xA0";  // the character 160
 
 void prepareForHtml(GridModel& grid) {
   for (long c = 1; c <= grid.MaxCols(); ++c)
@@ -61,9 +61,7 @@ platform::GridFileResult exportGridToFile(const GridModel& grid, const std::file
   copy.SetMaxCols(lastShown);
   switch (format) {
     case ExportFormat::Spreadsheet: return platform::exportXlsx(copy, file);
-    case ExportFormat::Html:
-      prepareForHtml(copy);
-      return platform::exportHtml(copy, file);
+    case ExportFormat::Html: prepareForHtml(copy); return platform::exportHtml(copy, file);
     case ExportFormat::TabText: return platform::exportTabText(copy, file);
     case ExportFormat::None: break;
   }

@@ -15,7 +15,6 @@ using PageBreakProgress = std::function<void(long done, long total)>;
 // forced break and goes down the pages: each page ends before the last group start
 // (a row with item data 0) at or above the row that would start the next page; a group
 // longer than a page keeps that natural break. Breaks strictly increase, so this ends.
-bool SetPageBreaks(platform::GridModel& grid, const platform::PaperSize& paper,
-                   const PageBreakProgress& progress = {});
+bool SetPageBreaks(platform::GridModel& grid, const platform::PaperSize& paper, const PageBreakProgress& progress = {});
 
 }  // namespace kr::reports

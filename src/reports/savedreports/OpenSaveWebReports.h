@@ -107,7 +107,7 @@ std::filesystem::path handOverItemBase(const std::filesystem::path& programFolde
 // The hand-over save of the main program's windows: the grid on screen (and a title grid
 // when given) as the item "working" at base, type "REPORT/VIEW", program "KR". False when
 // it could not be written; the caller then tells the user and starts no other program.
-bool saveHandOverItem(const std::filesystem::path& base, std::string_view description,
-                      const platform::GridModel& body, const platform::GridModel* title = nullptr);
+bool saveHandOverItem(const std::filesystem::path& base, std::string_view description, const platform::GridModel& body,
+                      const platform::GridModel* title = nullptr);
 
 }  // namespace kr::reports

@@ -29,8 +29,8 @@ bool isGuidRecordName(const std::string& fileName) {
 
 bool isListedType(int mode, std::string_view type) {
   if (mode == kListInsertPage) return true;
-  return EqualsText(type, OpenSaveWebReports::kTypeReportView) || EqualsText(type, OpenSaveWebReports::kTypeSpreadsheet) ||
-         EqualsText(type, OpenSaveWebReports::kTypeText);
+  return EqualsText(type, OpenSaveWebReports::kTypeReportView) ||
+         EqualsText(type, OpenSaveWebReports::kTypeSpreadsheet) || EqualsText(type, OpenSaveWebReports::kTypeText);
 }
 
 std::optional<SavedReportItem> readItem(const fs::path& record, std::string_view datePattern) {
@@ -54,7 +54,8 @@ void removeItemFiles(const fs::path& folder, std::string_view base) {
   std::error_code error;
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
     const std::string name = it->path().filename().string();
-    if (it->is_regular_file(error) && EqualsText(platform::Left(name, prefixLength), prefix)) doomed.push_back(it->path());
+    if (it->is_regular_file(error) && EqualsText(platform::Left(name, prefixLength), prefix))
+      doomed.push_back(it->path());
   }
   for (const fs::path& file : doomed) fs::remove(file, error);
 }
@@ -118,12 +119,13 @@ SavedReportListMode savedReportListMode(int mode, std::string_view type) {
       look.pathLabel = "Pages in:";
       look.typingNotice = "Select page to insert from list above";
       break;
-    default:
-      break;
+    default: break;
   }
   return look;
 }
 
-std::optional<std::string> savedReportsHelpAddress(std::string_view configured) { return shared::webAddress(configured); }
+std::optional<std::string> savedReportsHelpAddress(std::string_view configured) {
+  return shared::webAddress(configured);
+}
 
 }  // namespace kr::reports

@@ -14,10 +14,10 @@ namespace kr::reports {
 inline constexpr int kListOpen = 0, kListSave = 1, kListSaveNoCancel = 2, kListInsertPage = 4;
 
 struct SavedReportItem {
-  std::string base;      // file name less ".webs"
+  std::string base;  // file name less ".webs"
   std::string name;
-  std::string date;      // the record file's date in the two-digit-year pattern
-  std::string type;      // as stored
+  std::string date;  // the record file's date in the two-digit-year pattern
+  std::string type;  // as stored
   std::string comments;
   std::string program;
 };

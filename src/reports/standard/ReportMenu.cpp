@@ -36,8 +36,7 @@ ReportMenuOutcome runReportChoice(ReportRun& run, std::string_view finderResult)
   const bool activeTournament = run.context.program().ActiveTournament() > 0;
   const FinderChoice choice = finderChoice(finderResult, activeTournament);
   switch (choice.kind) {
-    case FinderChoiceKind::Nothing:
-      return ReportMenuOutcome::Nothing;
+    case FinderChoiceKind::Nothing: return ReportMenuOutcome::Nothing;
     case FinderChoiceKind::NeedsTournament:
       platform::showMessage(kNoActiveTournament, "No active tournament", platform::MessageButtons::Ok,
                             platform::MessageIcon::Warning);
@@ -49,11 +48,8 @@ ReportMenuOutcome runReportChoice(ReportRun& run, std::string_view finderResult)
       return ReportMenuOutcome::Ran;
     }
     case FinderChoiceKind::RosterLayout:
-    case FinderChoiceKind::TournamentLayout:
-      runCustomLayout(run, choice);
-      return ReportMenuOutcome::Ran;
-    case FinderChoiceKind::TeamResultsLayout:
-      return runTeamResultsLayout(run, choice);
+    case FinderChoiceKind::TournamentLayout: runCustomLayout(run, choice); return ReportMenuOutcome::Ran;
+    case FinderChoiceKind::TeamResultsLayout: return runTeamResultsLayout(run, choice);
   }
   return ReportMenuOutcome::Nothing;
 }

@@ -14,9 +14,9 @@ inline constexpr const char* kNoHoleByHoleScores =
 inline constexpr const char* kCustomReportTitle = "Custom Report - ";
 
 enum class ReportMenuOutcome {
-  Nothing,     // nothing chosen
-  Refused,     // a notice said why the choice cannot run; the report on screen stays
-  Ran,         // the report's routine ran (it may still have been cancelled)
+  Nothing,  // nothing chosen
+  Refused,  // a notice said why the choice cannot run; the report on screen stays
+  Ran,      // the report's routine ran (it may still have been cancelled)
 };
 
 ReportMenuOutcome runReportChoice(ReportRun& run, std::string_view finderResult);

@@ -31,17 +31,14 @@ class NameKeyFilter : public QObject {
 }  // namespace
 
 void tell(const std::string& text, const std::string& title) {
-  platform::prompter().message({.text = text, .title = title, .icon = platform::MessageIcon::Information,
-                                .defaultButton = std::nullopt});
+  platform::prompter().message(
+      {.text = text, .title = title, .icon = platform::MessageIcon::Information, .defaultButton = std::nullopt});
 }
 
 bool confirmSave(const BuilderSave& check) {
   switch (check.outcome) {
-    case BuilderSave::Outcome::Ready:
-      return true;
-    case BuilderSave::Outcome::Refused:
-      tell(check.text, check.title);
-      return false;
+    case BuilderSave::Outcome::Ready: return true;
+    case BuilderSave::Outcome::Refused: tell(check.text, check.title); return false;
     case BuilderSave::Outcome::AskReplace:
       return platform::prompter().message({.text = check.text,
                                            .title = check.title,

@@ -91,7 +91,8 @@ ColumnChooserPanel::ColumnChooserPanel(const QString& chosenHeading, QWidget* pa
     if (col == kItemColumn) removeColumn();
   });
   connect(chosen_, &QTableWidget::cellClicked, this, [this](int row, int col) {
-    if (col == kHeaderColumn && chooser_ && row < static_cast<int>(chooser_->chosen().size())) chosen_->editItem(chosen_->item(row, col));
+    if (col == kHeaderColumn && chooser_ && row < static_cast<int>(chooser_->chosen().size()))
+      chosen_->editItem(chosen_->item(row, col));
   });
   connect(chosen_, &QTableWidget::cellChanged, this, &ColumnChooserPanel::headerEdited);
   available_->installEventFilter(this);
@@ -118,9 +119,11 @@ void ColumnChooserPanel::fill(QTableWidget* grid, bool chosenList) {
   for (int r = 0; r <= count; ++r) {
     const bool filled = r < count;
     auto* item = new QTableWidgetItem(filled ? qs(rows[static_cast<std::size_t>(r)].description) : QString());
-    auto* header = new QTableWidgetItem(filled ? qs(chooser_->shownHeader(rows[static_cast<std::size_t>(r)])) : QString());
+    auto* header =
+        new QTableWidgetItem(filled ? qs(chooser_->shownHeader(rows[static_cast<std::size_t>(r)])) : QString());
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    header->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | (chosenList && filled ? Qt::ItemIsEditable : Qt::NoItemFlags));
+    header->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable |
+                     (chosenList && filled ? Qt::ItemIsEditable : Qt::NoItemFlags));
     if (chosenList) {
       item->setBackground(palette().color(QPalette::Window));
       item->setForeground(palette().color(QPalette::WindowText));
@@ -176,7 +179,8 @@ void ColumnChooserPanel::headerEdited(int row, int col) {
   chooser_->setHeader(static_cast<std::size_t>(row), chosen_->item(row, col)->text().toStdString());
   filling_ = true;
   for (int r = 0; r < static_cast<int>(chooser_->chosen().size()); ++r)
-    chosen_->item(r, kHeaderColumn)->setText(qs(chooser_->shownHeader(chooser_->chosen()[static_cast<std::size_t>(r)])));
+    chosen_->item(r, kHeaderColumn)
+        ->setText(qs(chooser_->shownHeader(chooser_->chosen()[static_cast<std::size_t>(r)])));
   filling_ = false;
 }
 

@@ -42,7 +42,8 @@ GridBuildList::GridBuildList(std::filesystem::path dataFolder, const ColumnValue
   FrozenCols->setObjectName("FrozenCols");
   for (int n = 0; n <= ViewBuilderModel::kMostFrozenColumns; ++n) FrozenCols->addItem(QString::number(n));
   optionsRow->addWidget(FrozenCols);
-  auto* frozenNote = new QLabel("columns on the screen.  These columns will not move if the view is scrolled left and right.", options);
+  auto* frozenNote = new QLabel(
+      "columns on the screen.  These columns will not move if the view is scrolled left and right.", options);
   frozenNote->setWordWrap(true);
   optionsRow->addWidget(frozenNote, 1);
   optionsRow->setAlignment(Qt::AlignTop);
@@ -88,9 +89,10 @@ void GridBuildList::prepare() {
   }
   FrozenCols->setCurrentIndex(model_->frozen());
   ViewBuilderModel& model = *model_;
-  panel_->bind(model.columns(), model.columns().groupNames(listType_, false),
-               [&model](std::size_t from, std::size_t before) { return model.addColumn(from, before); },
-               [&model](std::size_t from, std::size_t before) { return model.removeColumn(from, before); });
+  panel_->bind(
+      model.columns(), model.columns().groupNames(listType_, false),
+      [&model](std::size_t from, std::size_t before) { return model.addColumn(from, before); },
+      [&model](std::size_t from, std::size_t before) { return model.removeColumn(from, before); });
   tabs_->setCurrentIndex(0);
 }
 

@@ -67,9 +67,8 @@ GridBuildReport::GridBuildReport(std::filesystem::path dataFolder, const ColumnV
       {.reset = [this] { ResetButton_Click(); },
        .save = [this] { SaveButton_Click(); },
        .cancel = [this] { CancelButton_Click(); },
-       .help = [this] {
-         platform::showHelpTopic(tabs_->currentIndex() == kColumnsTab ? kColumnsHelpTopic : kHelpTopic);
-       }});
+       .help =
+           [this] { platform::showHelpTopic(tabs_->currentIndex() == kColumnsTab ? kColumnsHelpTopic : kHelpTopic); }});
 
   resize(980, 600);
   shared::ApplyFonts(this);
@@ -179,8 +178,9 @@ void GridBuildReport::showHeaderOnly() {
   tabs_->setCurrentIndex(kFontsTab);
 }
 
-void GridBuildReport::editHeader(QWidget* parent, const std::filesystem::path& dataFolder, const std::string& reportType,
-                                 const std::string& extension, const std::string& layoutName) {
+void GridBuildReport::editHeader(QWidget* parent, const std::filesystem::path& dataFolder,
+                                 const std::string& reportType, const std::string& extension,
+                                 const std::string& layoutName) {
   GridBuildReport builder(dataFolder, nullptr, parent);
   const bool tournament = extension == ".rt";
   const std::vector<std::string> choices =
@@ -227,16 +227,18 @@ void GridBuildReport::prepare() {
   PerRowLabel->setText(qs(model_->perRowLabel()));
   settingsToControls();
   LayoutBuilderModel& model = *model_;
-  panel_->bind(model.columns(), model.columns().groupNames(reportType_, true),
-               [&model](std::size_t from, std::size_t before) { return model.addColumn(from, before); },
-               [&model](std::size_t from, std::size_t before) { return model.removeColumn(from, before); });
+  panel_->bind(
+      model.columns(), model.columns().groupNames(reportType_, true),
+      [&model](std::size_t from, std::size_t before) { return model.addColumn(from, before); },
+      [&model](std::size_t from, std::size_t before) { return model.removeColumn(from, before); });
 }
 
 void GridBuildReport::settingsToControls() {
   filling_ = true;
   const LayoutSettings& s = model_->settings;
   GolfersPerRow->setCurrentIndex(s.golfersPerRow - 1);
-  for (int k = 0; k < 3; ++k) ReportTitle[static_cast<std::size_t>(k)]->setEditText(qs(s.titles[static_cast<std::size_t>(k)]));
+  for (int k = 0; k < 3; ++k)
+    ReportTitle[static_cast<std::size_t>(k)]->setEditText(qs(s.titles[static_cast<std::size_t>(k)]));
   PageNumber->setChecked(s.pageNumber);
   ReportDate->setChecked(s.reportDate);
   ShowReportNumber->setChecked(s.reportNumber);
@@ -254,7 +256,8 @@ void GridBuildReport::settingsToControls() {
 void GridBuildReport::controlsToSettings() {
   LayoutSettings& s = model_->settings;
   s.golfersPerRow = GolfersPerRow->currentIndex() + 1;
-  for (int k = 0; k < 3; ++k) s.titles[static_cast<std::size_t>(k)] = ReportTitle[static_cast<std::size_t>(k)]->currentText().toStdString();
+  for (int k = 0; k < 3; ++k)
+    s.titles[static_cast<std::size_t>(k)] = ReportTitle[static_cast<std::size_t>(k)]->currentText().toStdString();
   s.pageNumber = PageNumber->isChecked();
   s.reportDate = ReportDate->isChecked();
   s.reportNumber = ShowReportNumber->isChecked();
@@ -293,7 +296,8 @@ void GridBuildReport::chooseFont(int f) {
   const auto choice = platform::prompter().chooseFont(
       {font.name, static_cast<double>(font.size), (font.style & 1) != 0, (font.style & 2) != 0});
   if (!choice) return;
-  font = {choice->name, static_cast<int>(platform::RoundHalfEven(choice->size)), (choice->bold ? 1 : 0) + (choice->italic ? 2 : 0)};
+  font = {choice->name, static_cast<int>(platform::RoundHalfEven(choice->size)),
+          (choice->bold ? 1 : 0) + (choice->italic ? 2 : 0)};
   showFonts();
 }
 
@@ -341,8 +345,10 @@ void GridBuildReport::reject() { CancelButton_Click(); }
 
 void GridBuildReport::ResetButton_Click() {
   model_->resetColumnWidths();
-  tell("The default columns widths and row heights have been reset.  Next time you use the report layout, theses defaults "
-       "will be used.");
+  tell(
+      "The default columns widths and row heights have been reset.  Next time you use the report layout, theses "
+      "defaults "
+      "will be used.");
   ResetButton->hide();
 }
 

@@ -33,7 +33,8 @@ class GridBuildReport : public QDialog {
   static constexpr int kHelpTopic = 1161;
   enum Tab { kColumnsTab = 0, kHeaderTab = 1, kFontsTab = 2 };
 
-  GridBuildReport(std::filesystem::path dataFolder, const ColumnValueSource* source = nullptr, QWidget* parent = nullptr);
+  GridBuildReport(std::filesystem::path dataFolder, const ColumnValueSource* source = nullptr,
+                  QWidget* parent = nullptr);
   ~GridBuildReport() override;
 
   void SetReportType(std::string type) { reportType_ = std::move(type); }

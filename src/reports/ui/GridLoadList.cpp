@@ -119,7 +119,8 @@ void GridLoadList::listViews() {
   ViewListing listing = reports::listViews(dataFolder_, fileExtension_);
   for (const std::string& name : listing.unreadable) {
     const auto answer = platform::prompter().message(
-        {.text = "View Layout '" + name + "' is invalid, and cannot be loaded.  Click YES to remove it from the system.",
+        {.text =
+             "View Layout '" + name + "' is invalid, and cannot be loaded.  Click YES to remove it from the system.",
          .title = "Problem listing a view layout",
          .buttons = platform::MessageButtons::YesNo,
          .icon = platform::MessageIcon::Critical,

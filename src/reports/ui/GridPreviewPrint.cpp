@@ -106,7 +106,7 @@ bool GridPreviewPrint::eventFilter(QObject* watched, QEvent* event) {
 void GridPreviewPrint::printClicked() {
   if (!grid_) return;
   const RangeOption option = current_->isChecked() ? RangeOption::CurrentPage
-                           : from_->isChecked()    ? RangeOption::PagesFrom
+                             : from_->isChecked()  ? RangeOption::PagesFrom
                                                    : RangeOption::AllPages;
   const PageSpan span = resolvePrintRange(option, boxNumber(start_), boxNumber(end_), currentPage_, pageCount());
   if (!printPagesOrSayWhy(*grid_, span.first, span.last, copiesToPrint(copies_->text().toStdString()))) return;

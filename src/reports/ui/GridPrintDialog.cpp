@@ -195,8 +195,10 @@ void GridPrintDialog::exportClicked() {
   setBusy(true);
   const platform::GridFileResult result = exportGridToFile(*grid_, std::filesystem::path(*chosen));
   setBusy(false);
-  if (result.ok) markSaved();
-  else platform::showMessage("File Print NOT successful.");
+  if (result.ok)
+    markSaved();
+  else
+    platform::showMessage("File Print NOT successful.");
   accept();
 }
 

@@ -46,7 +46,8 @@ GridPrintList::GridPrintList(std::filesystem::path dataFolder, QWidget* parent)
   rowHeaders_ = shared::namedControl<QCheckBox>("RowHeaders", "Row Headers", display);
   shadows_ = shared::namedControl<QCheckBox>("ShadowHeaders", "Shadow Headers", display);
   gridLines_ = shared::namedControl<QCheckBox>("GridLines", "Grid Lines", display);
-  colour_ = shared::namedControl<QCheckBox>("PrintColor", "Print in Color (Gray scale if NOT a color printer)", display);
+  colour_ =
+      shared::namedControl<QCheckBox>("PrintColor", "Print in Color (Gray scale if NOT a color printer)", display);
   displayLayout->addWidget(colHeaders_, 0, 0);
   displayLayout->addWidget(rowHeaders_, 0, 1);
   displayLayout->addWidget(shadows_, 1, 0);
@@ -70,7 +71,8 @@ QCheckBox* GridPrintList::displayBox(DisplayOption option) const {
 
 void GridPrintList::SetDisplayOptions(int mask) {
   displayOptions_ = mask;
-  for (DisplayOption option : {kShowColumnHeaders, kShowGridLines, kShowPrintInColor, kShowRowHeaders, kShowShadowHeaders})
+  for (DisplayOption option :
+       {kShowColumnHeaders, kShowGridLines, kShowPrintInColor, kShowRowHeaders, kShowShadowHeaders})
     displayBox(option)->setVisible(displayOptionShown(mask, option));
 }
 

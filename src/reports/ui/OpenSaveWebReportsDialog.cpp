@@ -29,7 +29,8 @@ namespace {
 
 constexpr long kMinWidth = 9200, kMinHeight = 3500;
 constexpr long kNameWidthLimit = 5000, kDateWidth = 900, kTypeWidth = 1200, kProgramWidth = 600;
-constexpr const char* kEmptyListNotice = "There are no reports, views, or sheets available to open.  Click CANCEL to exit.";
+constexpr const char* kEmptyListNotice =
+    "There are no reports, views, or sheets available to open.  Click CANCEL to exit.";
 
 using platform::qs;
 
@@ -53,7 +54,8 @@ OpenSaveWebReportsDialog::OpenSaveWebReportsDialog(OpenSaveWebReports& store, QW
   list_.SetColWidth(5, kProgramWidth);
   list_.applyStyle(platform::GridRange::cols(1, 5), [](platform::CellStyle& s) { s.locked = true; });
   list_.applyStyle(platform::GridRange::cols(1, 1), [](platform::CellStyle& s) { s.font.bold = true; });
-  list_.applyStyle(platform::GridRange::cols(2, 3), [](platform::CellStyle& s) { s.hAlign = platform::HAlign::Centre; });
+  list_.applyStyle(platform::GridRange::cols(2, 3),
+                   [](platform::CellStyle& s) { s.hAlign = platform::HAlign::Centre; });
   ListGrid = new platform::GridView(list_, this);
   ListGrid->setObjectName("ListGrid");
   ListGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -133,8 +135,9 @@ void OpenSaveWebReportsDialog::prepare() {
 
 void OpenSaveWebReportsDialog::fillList() {
   const SavedReportListMode look = savedReportListMode(store_.Action(), store_.ReportType());
-  items_ = look.listsItems ? listSavedReports(store_.DataPath(), store_.Action(), store_.ReportType(), shared::LocalDateFormat2())
-                           : std::vector<SavedReportItem>{};
+  items_ = look.listsItems
+               ? listSavedReports(store_.DataPath(), store_.Action(), store_.ReportType(), shared::LocalDateFormat2())
+               : std::vector<SavedReportItem>{};
   list_.SetReDraw(false);
   list_.SetMaxRows(static_cast<long>(items_.size()));
   for (long row = 1; row <= list_.MaxRows(); ++row) {
@@ -245,9 +248,10 @@ void OpenSaveWebReportsDialog::SaveButton_Click() {
   }
   std::string base;
   if (const SavedReportItem* existing = findSavedReportByName(items_, name)) {
-    const auto answer = platform::showMessage(
-        "A " + platform::ProperCase(existing->type) + " with this name has already been saved. Do you wish to replace it?",
-        "Replace " + type, platform::MessageButtons::YesNo, platform::MessageIcon::Question);
+    const auto answer =
+        platform::showMessage("A " + platform::ProperCase(existing->type) +
+                                  " with this name has already been saved. Do you wish to replace it?",
+                              "Replace " + type, platform::MessageButtons::YesNo, platform::MessageIcon::Question);
     if (answer != platform::MessageResult::Yes) return;
     base = existing->base;
   } else {

@@ -115,11 +115,8 @@ QWidget* OptionControls::makeControl(const OptionControl& control, QWidget* pare
   const QString name = qs(control.name);
   QWidget* made = nullptr;
   switch (control.kind) {
-    case OptionKind::Label:
-      return new QLabel(qs(control.caption), parent);
-    case OptionKind::Check:
-      made = new QCheckBox(qs(control.caption), parent);
-      break;
+    case OptionKind::Label: return new QLabel(qs(control.caption), parent);
+    case OptionKind::Check: made = new QCheckBox(qs(control.caption), parent); break;
     case OptionKind::Option: {
       auto* button = new QRadioButton(qs(control.caption), parent);
       QButtonGroup*& group = optionGroups_[std::string(beforeIndex(control.name))];
@@ -134,9 +131,7 @@ QWidget* OptionControls::makeControl(const OptionControl& control, QWidget* pare
       made = list;
       break;
     }
-    case OptionKind::Text:
-      made = new QLineEdit(parent);
-      break;
+    case OptionKind::Text: made = new QLineEdit(parent); break;
     case OptionKind::Scroll:
       if (widget(control.name) != nullptr) return nullptr;  // made with its group
       return makeAlignment(control, parent);
@@ -216,26 +211,15 @@ void OptionControls::load(const OptionValues& values) {
     const OptionControl* control = values.control(name);
     if (control == nullptr) continue;
     switch (control->kind) {
-      case OptionKind::Check:
-        static_cast<QCheckBox*>(w)->setCheckState(checkStateOf(values.number(name)));
-        break;
-      case OptionKind::Option:
-        static_cast<QRadioButton*>(w)->setChecked(values.selected(name));
-        break;
-      case OptionKind::List:
-        static_cast<QComboBox*>(w)->setCurrentIndex(values.number(name));
-        break;
-      case OptionKind::Scroll:
-        static_cast<QScrollBar*>(w)->setValue(values.number(name));
-        break;
-      case OptionKind::Text:
-        static_cast<QLineEdit*>(w)->setText(qs(values.text(name)));
-        break;
+      case OptionKind::Check: static_cast<QCheckBox*>(w)->setCheckState(checkStateOf(values.number(name))); break;
+      case OptionKind::Option: static_cast<QRadioButton*>(w)->setChecked(values.selected(name)); break;
+      case OptionKind::List: static_cast<QComboBox*>(w)->setCurrentIndex(values.number(name)); break;
+      case OptionKind::Scroll: static_cast<QScrollBar*>(w)->setValue(values.number(name)); break;
+      case OptionKind::Text: static_cast<QLineEdit*>(w)->setText(qs(values.text(name))); break;
       case OptionKind::Grid:
         for (int row = 1; row <= kGridLines; ++row) grids_.at(name)->SetText(1, row, values.gridLine(name, row));
         break;
-      case OptionKind::Label:
-        break;
+      case OptionKind::Label: break;
     }
   }
 }
@@ -245,26 +229,15 @@ void OptionControls::store(OptionValues& values) const {
     const OptionControl* control = values.control(name);
     if (control == nullptr) continue;
     switch (control->kind) {
-      case OptionKind::Check:
-        values.setNumber(name, checkValueOf(static_cast<QCheckBox*>(w)->checkState()));
-        break;
-      case OptionKind::Option:
-        values.select(name, static_cast<QRadioButton*>(w)->isChecked());
-        break;
-      case OptionKind::List:
-        values.setNumber(name, static_cast<QComboBox*>(w)->currentIndex());
-        break;
-      case OptionKind::Scroll:
-        values.setNumber(name, static_cast<QScrollBar*>(w)->value());
-        break;
-      case OptionKind::Text:
-        values.setText(name, static_cast<QLineEdit*>(w)->text().toStdString());
-        break;
+      case OptionKind::Check: values.setNumber(name, checkValueOf(static_cast<QCheckBox*>(w)->checkState())); break;
+      case OptionKind::Option: values.select(name, static_cast<QRadioButton*>(w)->isChecked()); break;
+      case OptionKind::List: values.setNumber(name, static_cast<QComboBox*>(w)->currentIndex()); break;
+      case OptionKind::Scroll: values.setNumber(name, static_cast<QScrollBar*>(w)->value()); break;
+      case OptionKind::Text: values.setText(name, static_cast<QLineEdit*>(w)->text().toStdString()); break;
       case OptionKind::Grid:
         for (int row = 1; row <= kGridLines; ++row) values.setGridLine(name, row, grids_.at(name)->Text(1, row));
         break;
-      case OptionKind::Label:
-        break;
+      case OptionKind::Label: break;
     }
   }
 }

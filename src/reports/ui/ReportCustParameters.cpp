@@ -13,9 +13,9 @@
 namespace kr::reports::ui {
 
 ReportCustParameters::ReportCustParameters(model::GridSort& sorter, QWidget* parent)
-    : QDialog(parent), values_(customReportOptionControls()), controls_([](std::string_view) {
-        return std::vector<std::string>{};
-      }) {
+    : QDialog(parent),
+      values_(customReportOptionControls()),
+      controls_([](std::string_view) { return std::vector<std::string>{}; }) {
   setObjectName("ReportCustParameters");
   setWindowTitle("Custom Reports");
   setModal(true);

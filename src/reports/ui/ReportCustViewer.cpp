@@ -223,7 +223,8 @@ void ReportCustViewer::buildMenus() {
       [this] { RunEditor_Click(); });
   connect(EditorMenu, &QMenu::aboutToShow, this,
           [this] { actions_["SendToEditor"]->setEnabled(reportOnScreen(core_->fields())); });
-  for (QMenu* menu : {file, tools, internet, EditorMenu}) actions_[menu->menuAction()->objectName()] = menu->menuAction();
+  for (QMenu* menu : {file, tools, internet, EditorMenu})
+    actions_[menu->menuAction()->objectName()] = menu->menuAction();
 }
 
 QAction* ReportCustViewer::menuAction(const QString& name) const {
@@ -241,8 +242,10 @@ void ReportCustViewer::applyControls() {
   Grid1->setEnabled(controls.bodyEnabled);
   if (controls.busyPointer != busyCursor_) {
     busyCursor_ = controls.busyPointer;
-    if (busyCursor_) QApplication::setOverrideCursor(Qt::WaitCursor);
-    else QApplication::restoreOverrideCursor();
+    if (busyCursor_)
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+      QApplication::restoreOverrideCursor();
   }
   fitHeaderRows();
   setWindowTitle(qs(controls.caption));
@@ -259,7 +262,8 @@ void ReportCustViewer::fitHeaderRows() {
     header.SetRowHeight(row, std::max(header.tallestText(row), kHeaderLineHeight));
     height += header.RowHeight(row);
   }
-  ReportHeader->setFixedHeight(platform::twipsToPixels(std::max(height, kHeaderGridHeight)) + 2 * ReportHeader->frameWidth());
+  ReportHeader->setFixedHeight(platform::twipsToPixels(std::max(height, kHeaderGridHeight)) +
+                               2 * ReportHeader->frameWidth());
 }
 
 void ReportCustViewer::showEvent(QShowEvent* event) {
@@ -275,9 +279,7 @@ void ReportCustViewer::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-void ReportCustViewer::reopenReportsMenu() {
-  QTimer::singleShot(0, this, &ReportCustViewer::ReportsMenu_Click);
-}
+void ReportCustViewer::reopenReportsMenu() { QTimer::singleShot(0, this, &ReportCustViewer::ReportsMenu_Click); }
 
 std::string ReportCustViewer::runFinder() {
   if (finder_) return finder_();
@@ -334,8 +336,10 @@ void ReportCustViewer::PrintReport(int index) {
     dialog.styleOption(PrintStyle::Landscape)->hide();
   }
   body.SetTag("");
-  if (index == 4) dialog.exportButton()->click();
-  else dialog.exec();
+  if (index == 4)
+    dialog.exportButton()->click();
+  else
+    dialog.exec();
   if (body.Tag() == "PRINTED" || body.Tag() == "SAVED") MessageText->setText(kPrintingFinished);
   body.SetDisplayColHeaders(true);
   body.SetDisplayRowHeaders(true);

@@ -55,7 +55,8 @@ constexpr int kSpaces = 1, kUpperCase = 2, kNoDigits = 4;
 
 }  // namespace
 
-ReportFilterPlayers::ReportFilterPlayers(model::DataContext& context, QWidget* parent) : QDialog(parent), context_(context) {
+ReportFilterPlayers::ReportFilterPlayers(model::DataContext& context, QWidget* parent)
+    : QDialog(parent), context_(context) {
   setObjectName("ReportFilterPlayers");
   setWindowTitle("Report Filter");
   auto* layout = new QVBoxLayout(this);
@@ -63,7 +64,8 @@ ReportFilterPlayers::ReportFilterPlayers(model::DataContext& context, QWidget* p
   RosterFrame = new QGroupBox(this);
   RosterFrame->setObjectName("RosterFrame");
   auto* rosterLayout = new QVBoxLayout(RosterFrame);
-  IncludeOnlyMarkedToPrint = new QCheckBox("Include ONLY players in Membership Roster who are marked to 'PRINT'", RosterFrame);
+  IncludeOnlyMarkedToPrint =
+      new QCheckBox("Include ONLY players in Membership Roster who are marked to 'PRINT'", RosterFrame);
   IncludeOnlyMarkedToPrint->setObjectName("IncludeOnlyMarkedToPrint");
   IncludeOnlyMarkedToPrint->setChecked(true);
   rosterLayout->addWidget(IncludeOnlyMarkedToPrint);
@@ -87,7 +89,8 @@ ReportFilterPlayers::ReportFilterPlayers(model::DataContext& context, QWidget* p
   flightRow->addWidget(IncludeFlightList, 1);
   playerLayout->addLayout(flightRow);
   auto* flightNote = new QLabel(
-      "To show multiple flights on a report type the letter of each flight. For example to show flights A and C, type AC.",
+      "To show multiple flights on a report type the letter of each flight. For example to show flights A and C, type "
+      "AC.",
       PlayerFrame);
   flightNote->setWordWrap(true);
   playerLayout->addWidget(flightNote);
@@ -196,16 +199,11 @@ bool ReportFilterPlayers::eventFilter(QObject* watched, QEvent* event) {
 
 std::int16_t ReportFilterPlayers::SetupFilter(int i) const {
   switch (i) {
-    case 1:
-      return static_cast<std::int16_t>(IncludeSex[1]->isChecked() ? 1 : IncludeSex[2]->isChecked() ? 2 : 0);
-    case 4:
-      return IncludePlayedRound->isChecked() ? 1 : 0;
-    case 5:
-      return static_cast<std::int16_t>(RosterCombo->currentData().toInt());
-    case 6:
-      return IncludeOnlyMarkedToPrint->isChecked() ? 1 : 0;
-    default:
-      return 0;
+    case 1: return static_cast<std::int16_t>(IncludeSex[1]->isChecked() ? 1 : IncludeSex[2]->isChecked() ? 2 : 0);
+    case 4: return IncludePlayedRound->isChecked() ? 1 : 0;
+    case 5: return static_cast<std::int16_t>(RosterCombo->currentData().toInt());
+    case 6: return IncludeOnlyMarkedToPrint->isChecked() ? 1 : 0;
+    default: return 0;
   }
 }
 
@@ -214,20 +212,15 @@ void ReportFilterPlayers::SetSetupFilter(int i, std::int16_t value) {
     case 1:
       if (value >= 0 && value <= 2) IncludeSex[static_cast<std::size_t>(value)]->setChecked(true);
       break;
-    case 4:
-      IncludePlayedRound->setChecked(value != 0);
-      break;
+    case 4: IncludePlayedRound->setChecked(value != 0); break;
     case 5: {
       fillRosters();
       const int index = value >= 1 && value <= 255 ? RosterCombo->findData(static_cast<int>(value)) : 0;
       if (index >= 0) RosterCombo->setCurrentIndex(index);
       break;
     }
-    case 6:
-      IncludeOnlyMarkedToPrint->setChecked(value != 0);
-      break;
-    default:
-      break;
+    case 6: IncludeOnlyMarkedToPrint->setChecked(value != 0); break;
+    default: break;
   }
 }
 
@@ -260,7 +253,9 @@ bool ReportFilterPlayers::GetFilteredPlayers() {
   IncludeReportFlag->setText(qs(f.reportFlags));
   passing_ = filteredPlayers(f, context_.player(), context_.tournament().ActiveRound());
   if (!passing_.empty()) return true;
-  platform::prompter().message({.text = kNoPlayersFound, .title = "Notice", .icon = platform::MessageIcon::Information,
+  platform::prompter().message({.text = kNoPlayersFound,
+                                .title = "Notice",
+                                .icon = platform::MessageIcon::Information,
                                 .defaultButton = std::nullopt});
   return false;
 }

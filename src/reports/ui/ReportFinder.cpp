@@ -211,7 +211,8 @@ void ReportFinder::fillReports(const std::vector<FinderRow>& rows) {
   reportGrid_.SetMaxRows(static_cast<long>(rows.size()));
   for (long row = 1; row <= reportGrid_.MaxRows(); ++row) {
     const FinderRow& source = rows[static_cast<std::size_t>(row - 1)];
-    for (long col = 0; col <= kFinderColumns; ++col) reportGrid_.SetText(col, row, source.cols[static_cast<std::size_t>(col)]);
+    for (long col = 0; col <= kFinderColumns; ++col)
+      reportGrid_.SetText(col, row, source.cols[static_cast<std::size_t>(col)]);
     paintRow(reportGrid_, row, source.colour, 2, 3);
   }
   reportGrid_.SetReDraw(true);
@@ -229,8 +230,8 @@ void ReportFinder::sizeReportGrid() {
   reportGrid_.SetColWidth(3, std::max(1200L, kReportGridWidth - reportGrid_.ColWidth(2)));
   for (long row = 1; row <= reportGrid_.MaxRows(); ++row) {
     const bool heading = shownRows_[static_cast<std::size_t>(row - 1)].heading;
-    reportGrid_.SetRowHeight(row, heading ? kHeadingHeight
-                                          : std::max(reportGrid_.tallestText(row), platform::GridModel::kDefaultRowHeight));
+    reportGrid_.SetRowHeight(
+        row, heading ? kHeadingHeight : std::max(reportGrid_.tallestText(row), platform::GridModel::kDefaultRowHeight));
   }
 }
 
@@ -278,9 +279,11 @@ void ReportFinder::FavoritesButton_Click() {
   }
   if (row == 0 || shownRows_[static_cast<std::size_t>(row - 1)].heading) return;
   if (favorites_.add(shownRows_[static_cast<std::size_t>(row - 1)])) {
-    platform::showMessage("Report added to favorites", "Notice", platform::MessageButtons::Ok, platform::MessageIcon::Information);
+    platform::showMessage("Report added to favorites", "Notice", platform::MessageButtons::Ok,
+                          platform::MessageIcon::Information);
   } else {
-    platform::showMessage("Report already in favorites", "Notice", platform::MessageButtons::Ok, platform::MessageIcon::Information);
+    platform::showMessage("Report already in favorites", "Notice", platform::MessageButtons::Ok,
+                          platform::MessageIcon::Information);
   }
 }
 

@@ -68,7 +68,8 @@ ReportParameters::ReportParameters(const std::filesystem::path& dataFolder, mode
   connect(OKButton, &QPushButton::clicked, this, &ReportParameters::OKButton_Click);
 
   if (platform::GridModel* cardText = controls_.grid("SCTextGrid"))
-    cardText->applyStyle(platform::GridRange::cols(1, 1), [](platform::CellStyle& s) { s.maxEditLen = kCardTextLength; });
+    cardText->applyStyle(platform::GridRange::cols(1, 1),
+                         [](platform::CellStyle& s) { s.maxEditLen = kCardTextLength; });
   if (auto* blank = controls_.get<QCheckBox>("T0Check(0)")) {
     connect(blank, &QCheckBox::stateChanged, this, [this](int state) {
       if (QWidget* frame = controls_.frame("Report7Frame2")) frame->setVisible(state == Qt::Unchecked);

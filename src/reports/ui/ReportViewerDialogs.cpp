@@ -83,7 +83,8 @@ std::string ReportViewerDialogs::showReportOptions(const ReportOptionsRequest& r
   window.SetFileExtension(request.extension);
   window.SetReportType(request.reportType);
   std::array<std::string, 5> fieldNames;
-  for (int i = 1; i <= 5; ++i) fieldNames[static_cast<std::size_t>(i - 1)] = context_.program().MiscTourTextFieldName(i);
+  for (int i = 1; i <= 5; ++i)
+    fieldNames[static_cast<std::size_t>(i - 1)] = context_.program().MiscTourTextFieldName(i);
   window.SetCustomFieldNames(fieldNames);
   window.SetBallCountShown(!request.ballCountHidden);
   window.exec();
@@ -129,9 +130,7 @@ std::string ReportViewerDialogs::showTeamResultsOptions(const std::string& layou
   return teamParameters_->Action();
 }
 
-XReportParameterValues* ReportViewerDialogs::teamResultsOptions() {
-  return teamParameters_ ? &teamValues_ : nullptr;
-}
+XReportParameterValues* ReportViewerDialogs::teamResultsOptions() { return teamParameters_ ? &teamValues_ : nullptr; }
 
 void ReportViewerDialogs::saveTeamResultsOptions() {
   if (!teamParameters_) return;

@@ -70,7 +70,9 @@ XReportParameters::XReportParameters(model::DataContext& context, model::GridSor
   auto* right = new QVBoxLayout;
   layout->addLayout(left, 1);
   layout->addLayout(right, 1);
-  left->addWidget(box("Report Range", controls_.buildPage(pick({"From", "T1List(0)", "To", "T1List(1)", "T1Check(6)"}), 10, this), this));
+  left->addWidget(box("Report Range",
+                      controls_.buildPage(pick({"From", "T1List(0)", "To", "T1List(1)", "T1Check(6)"}), 10, this),
+                      this));
   left->addWidget(box("Report Header", controls_.buildPage(pick({"T1Check(0)", "T1Check(1)"}), 10, this), this));
   auto* sortBox = new QGroupBox("Report Sort", this);
   auto* sortLayout = new QVBoxLayout(sortBox);
@@ -145,8 +147,9 @@ void XReportParameters::applyVisibility() {
 
 void XReportParameters::takeSortKeys() {
   for (int k = 1; k <= 3; ++k) {
-    values_.sortKeys[static_cast<std::size_t>(k - 1)] = {static_cast<std::int16_t>(sorter_.ColumnSorted(k)),
-                                                          static_cast<std::int16_t>(sorter_.ColumnSortedHow(k) ? -1 : 0)};
+    values_.sortKeys[static_cast<std::size_t>(k - 1)] = {
+        static_cast<std::int16_t>(sorter_.ColumnSorted(k)),
+        static_cast<std::int16_t>(sorter_.ColumnSortedHow(k) ? -1 : 0)};
   }
 }
 

@@ -37,8 +37,7 @@ constexpr long kRuleGridCols = 111;
 constexpr long kHoleWidth = 2500, kSubtotalWidth = 600, kRoundsWidth = 950;
 constexpr long kFirstSampleRow = 9;
 constexpr platform::GridColour kBlue = 0xFF0000, kRed = 0x0000FF, kSilver = 0xC0C0C0, kGrey = 0x808080;
-constexpr std::array<const char*, 5> kHeaderChoices{"(Tournament Name)", "(Course Name Played)",
-                                                    "(Date - <RoundDate>)",
+constexpr std::array<const char*, 5> kHeaderChoices{"(Tournament Name)", "(Course Name Played)", "(Date - <RoundDate>)",
                                                     "(Current Round - <Round#> on <RoundDate>)", "(No line)"};
 constexpr std::array<const char*, 3> kStyles{
     "GROSS FIRST - Select Gross ball(s) first then net", "NET FIRST - Select Net ball(s) first then gross",
@@ -66,7 +65,8 @@ platform::MessageResult tell(const std::string& text, const std::string& title,
 
 }  // namespace
 
-XReportsCustomTeamResults::XReportsCustomTeamResults(model::DataContext& context, model::GridSort& sorter, QWidget* parent)
+XReportsCustomTeamResults::XReportsCustomTeamResults(model::DataContext& context, model::GridSort& sorter,
+                                                     QWidget* parent)
     : QDialog(parent), context_(context), engine_(context, sorter), ruleGrid_(kRuleGridCols, 0) {
   setObjectName("XReportsCustomTeamResults");
   setWindowTitle("Team Results Report Layout Builder");
@@ -179,7 +179,8 @@ QWidget* XReportsCustomTeamResults::buildHeaderTab() {
     headerForm->addRow(QString("Header line %1").arg(k + 1), box);
   }
   reportNumber_ = new QLineEdit;
-  connect(reportNumber_, &QLineEdit::textChanged, this, [this](const QString& t) { layout_.reportNumber = t.toStdString(); });
+  connect(reportNumber_, &QLineEdit::textChanged, this,
+          [this](const QString& t) { layout_.reportNumber = t.toStdString(); });
   headerForm->addRow("Report Number", reportNumber_);
   auto addFlag = [&](QCheckBox*& box, const char* caption, bool TeamResultsLayout::*flag) {
     box = new QCheckBox(caption);
@@ -259,8 +260,7 @@ void XReportsCustomTeamResults::runTimer() {
       showFontSamples();
       GenerateNewSampleScores();
       break;
-    default:
-      break;
+    default: break;
   }
   action_ = kActionDone;
 }
@@ -462,8 +462,10 @@ void XReportsCustomTeamResults::BuildLayoutGrid() {
   ruleGrid_.applyStyle(GridRange::rows(0, 0), [](platform::CellStyle& s) { s.locked = true; });
   ruleGrid_.applyStyle(GridRange::rows(1, 1), [](platform::CellStyle& s) { s.backColour = kBrightGreen; });
   ruleGrid_.applyStyle(GridRange::rows(5, 5), [](platform::CellStyle& s) { s.backColour = kLightGreen; });
-  for (long row : {2L, 6L}) ruleGrid_.applyStyle(GridRange::rows(row, row), [](platform::CellStyle& s) { s.foreColour = kBlue; });
-  for (long row : {3L, 7L}) ruleGrid_.applyStyle(GridRange::rows(row, row), [](platform::CellStyle& s) { s.foreColour = kRed; });
+  for (long row : {2L, 6L})
+    ruleGrid_.applyStyle(GridRange::rows(row, row), [](platform::CellStyle& s) { s.foreColour = kBlue; });
+  for (long row : {3L, 7L})
+    ruleGrid_.applyStyle(GridRange::rows(row, row), [](platform::CellStyle& s) { s.foreColour = kRed; });
   for (int k = 1; k <= 5; ++k) {
     const long base = 22L * (k - 1);
     const std::array<std::pair<long, std::string>, 4> subtotals{
@@ -491,7 +493,8 @@ void XReportsCustomTeamResults::BuildLayoutGrid() {
   }
   // The sample area.
   const long total = 2 * players + 12;
-  ruleGrid_.applyStyle(GridRange::rows(kFirstSampleRow, total), [](platform::CellStyle& s) { s.backColour = kLightGrey; });
+  ruleGrid_.applyStyle(GridRange::rows(kFirstSampleRow, total),
+                       [](platform::CellStyle& s) { s.backColour = kLightGrey; });
   auto band = [&](long row, const std::string& caption, platform::GridColour back, platform::GridColour fore) {
     ruleGrid_.SetText(1, row, caption);
     ruleGrid_.applyStyle(GridRange::rows(row, row), [&](platform::CellStyle& s) {
@@ -509,7 +512,8 @@ void XReportsCustomTeamResults::BuildLayoutGrid() {
     ruleGrid_.SetText(1, 10 + p, caption);
     ruleGrid_.SetText(1, players + 11 + p, caption);
     ruleGrid_.applyStyle(GridRange::rows(10 + p, 10 + p), [](platform::CellStyle& s) { s.foreColour = kBlue; });
-    ruleGrid_.applyStyle(GridRange::rows(players + 11 + p, players + 11 + p), [](platform::CellStyle& s) { s.foreColour = kRed; });
+    ruleGrid_.applyStyle(GridRange::rows(players + 11 + p, players + 11 + p),
+                         [](platform::CellStyle& s) { s.foreColour = kRed; });
   }
   for (int k = 1; k <= 5; ++k) {
     const long base = 22L * (k - 1);
@@ -562,7 +566,9 @@ void XReportsCustomTeamResults::onRuleGridEdit(long col, long row) {
   chooseRuleCell(col, row, codeOfEntry(ruleGrid_.Text(col, row)));
 }
 
-void XReportsCustomTeamResults::rememberSelectedBlocks(const std::vector<GridRange>& blocks) { rememberedBlocks_ = blocks; }
+void XReportsCustomTeamResults::rememberSelectedBlocks(const std::vector<GridRange>& blocks) {
+  rememberedBlocks_ = blocks;
+}
 
 void XReportsCustomTeamResults::chooseRuleCell(long col, long row, const std::string& code) {
   const int s = row >= 5 ? 1 : 0;
@@ -570,9 +576,12 @@ void XReportsCustomTeamResults::chooseRuleCell(long col, long row, const std::st
   const int chosenIndex = scoreIndexOfColumn(col);
   if (chosenIndex == 0 || kind > 2 || row < 1 || row > 7) return;
   auto apply = [&](int i) {
-    if (kind == 0) layout_.SetConsiderPlayers(s, i, code);
-    else if (kind == 1) layout_.SetGrossScoresToUse(s, i, code);
-    else layout_.SetNetScoresToUse(s, i, code);
+    if (kind == 0)
+      layout_.SetConsiderPlayers(s, i, code);
+    else if (kind == 1)
+      layout_.SetGrossScoresToUse(s, i, code);
+    else
+      layout_.SetNetScoresToUse(s, i, code);
     if (layout_.ConsiderPlayers(s, i) == kNoPlayers) {
       layout_.SetGrossScoresToUse(s, i, kNoScore);
       layout_.SetNetScoresToUse(s, i, kNoScore);
@@ -592,8 +601,10 @@ void XReportsCustomTeamResults::chooseRuleCell(long col, long row, const std::st
     }
   }
   rememberedBlocks_.clear();
-  if (changed == 1) CalculateSampleScores(chosenIndex);
-  else CalculateSampleScores();
+  if (changed == 1)
+    CalculateSampleScores(chosenIndex);
+  else
+    CalculateSampleScores();
 }
 
 // ---- Sample --------------------------------------------------------------------------------------------
@@ -634,7 +645,8 @@ void XReportsCustomTeamResults::CalculateSampleScores(std::optional<int> scoreIn
         const std::string& text = kind == 0 ? sample_[p - 1].first : sample_[p - 1].second;
         ruleGrid_.SetText(workCol + 1, row, text + (grid.counted(workCol, p) ? " (Used)" : ""));
         const platform::GridColour colour = grid.BackColour(workCol, p);
-        ruleGrid_.applyStyle(GridRange::cell(workCol + 1, row), [colour](platform::CellStyle& s) { s.backColour = colour; });
+        ruleGrid_.applyStyle(GridRange::cell(workCol + 1, row),
+                             [colour](platform::CellStyle& s) { s.backColour = colour; });
       }
     }
   }

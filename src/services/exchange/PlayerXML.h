@@ -25,8 +25,8 @@ class PlayerXML : public ExchangeFileXML {
   using XMLClass::NodeName;
   using XMLClass::NumberOfNodes;
   using XMLClass::Setdata;
-  using XMLClass::SetdataDate;
   using XMLClass::SetdataAttribute;
+  using XMLClass::SetdataDate;
   using XMLClass::SetdataXML;
   using XMLClass::SortNodes;
 
@@ -46,7 +46,6 @@ class PlayerXML : public ExchangeFileXML {
   // again while a round of the container holds it. childrenXml, when given, is the round's
   // content as XML text (its elements already escaped).
   void ScoreAddToPlayer(std::string_view holes, std::string& id, std::string_view childrenXml = {});
-
 };
 
 }  // namespace kr::services

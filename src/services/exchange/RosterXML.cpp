@@ -65,9 +65,7 @@ void RosterXML::PlayerAddToRoster(std::string_view guid, std::string_view idNumb
   SetdataXML(kRoot, 2, element);
 }
 
-bool RosterXML::PlayerDeleteFromRoster(std::string_view guid) {
-  return dataDeleteNode("/roster", playerStep(guid));
-}
+bool RosterXML::PlayerDeleteFromRoster(std::string_view guid) { return dataDeleteNode("/roster", playerStep(guid)); }
 
 long RosterXML::PlayersNumberInRosterIncludingInActive() { return NumberOfNodes("/roster", "player"); }
 

@@ -45,11 +45,13 @@ bool AV5DataFileFormat::OpenRosterFiles(std::string_view rosterName) {
   if (!platform::isSafeFileName(name) || !fs::is_regular_file(headerPath, error)) return false;
   CloseRosterFiles();
   const std::string stem = headerPath.stem().string();
-  const auto open = [this, &stem](platform::RecordFile& file, const char* extension, const platform::RecordLayout& layout) {
-    return model::records::openRecordFile(file, platform::resolveInFolder(dataFolder_, stem + extension), layout).empty();
+  const auto open = [this, &stem](platform::RecordFile& file, const char* extension,
+                                  const platform::RecordLayout& layout) {
+    return model::records::openRecordFile(file, platform::resolveInFolder(dataFolder_, stem + extension), layout)
+        .empty();
   };
-  return open(headerFile_, ".av5", AVRosterHeaderRecord::layout()) && open(golferFile_, ".avg", AVGolferRecord::layout()) &&
-         open(scoreFile_, ".avs", AVScoreListRecord::layout());
+  return open(headerFile_, ".av5", AVRosterHeaderRecord::layout()) &&
+         open(golferFile_, ".avg", AVGolferRecord::layout()) && open(scoreFile_, ".avs", AVScoreListRecord::layout());
 }
 
 void AV5DataFileFormat::CloseRosterFiles() {
@@ -116,7 +118,8 @@ std::string AV5DataFileFormat::CourseHandicapText(int& handicap, int slope) {
     value = index * static_cast<float>(slope) / 113.0F + 0.00001;
   } else {
     const float most = nine ? (woman ? 20.0F : 18.0F) : (woman ? 40.0F : 36.0F);
-    value = (none(golfer_.text(AVGolferRecord::HandicapText)) ? most : golfer_.single(AVGolferRecord::Handicap)) + 0.00001;
+    value =
+        (none(golfer_.text(AVGolferRecord::HandicapText)) ? most : golfer_.single(AVGolferRecord::Handicap)) + 0.00001;
   }
   handicap = platform::CInt(value);
   if (handicap < -9) handicap = 0;

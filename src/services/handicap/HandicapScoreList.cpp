@@ -56,9 +56,13 @@ ScoreListDates ScoreListDates::of(const platform::RecordBuffer& header) {
           header.date(AVRosterHeaderRecord::PreviousAdjustmentDate)};
 }
 
-double ScoreDate(const platform::RecordBuffer& scoreList, int k) { return entryDate(scoreList, k, AVScoreEntry::Played); }
+double ScoreDate(const platform::RecordBuffer& scoreList, int k) {
+  return entryDate(scoreList, k, AVScoreEntry::Played);
+}
 
-double ScoreStamp(const platform::RecordBuffer& scoreList, int k) { return entryDate(scoreList, k, AVScoreEntry::Stamp); }
+double ScoreStamp(const platform::RecordBuffer& scoreList, int k) {
+  return entryDate(scoreList, k, AVScoreEntry::Stamp);
+}
 
 void AddScore(platform::RecordBuffer& golfer, platform::RecordBuffer& scoreList, const platform::RecordBuffer& entry,
               const ScoreListDates& dates) {

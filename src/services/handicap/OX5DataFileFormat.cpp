@@ -100,9 +100,9 @@ fs::path OX5DataFileFormat::indexFile(std::string_view indexName) const {
 
 long OX5DataFileFormat::LoadCourseList(int holes) {
   const auto [indexName, awayLabel, list] =
-      holes == 18   ? std::tuple{"18CRS", ".(Rating\\Slope)   18 Hole away course", &list18_}
-      : holes == 9  ? std::tuple{"9CRS", ".(Rating\\Slope)   9 Hole away course", &list9_}
-                    : std::tuple{"ALLCRS", ".(Rating\\Slope)   Away course", &listAll_};
+      holes == 18  ? std::tuple{"18CRS", ".(Rating\\Slope)   18 Hole away course", &list18_}
+      : holes == 9 ? std::tuple{"9CRS", ".(Rating\\Slope)   9 Hole away course", &list9_}
+                   : std::tuple{"ALLCRS", ".(Rating\\Slope)   Away course", &listAll_};
   list->assign(1, model::padTo(awayLabel, 75) + "00000");
   platform::RecordFile index;
   std::error_code error;
@@ -110,7 +110,8 @@ long OX5DataFileFormat::LoadCourseList(int holes) {
   if (!fs::is_regular_file(path, error) || !index.open(path, CourseIndexRecord::kSize)) return 0;
   platform::RecordBuffer number(CourseIndexRecord::layout());
   model::records::readRecord(index, 1, number);
-  const long count = std::clamp<long>(number.integer(CourseIndexRecord::Index), 0, std::max(0L, index.recordCount() - 1));
+  const long count =
+      std::clamp<long>(number.integer(CourseIndexRecord::Index), 0, std::max(0L, index.recordCount() - 1));
   for (long i = 1; i <= count; ++i) {
     model::records::readRecord(index, i + 1, number);
     const long r = number.integer(CourseIndexRecord::Index);

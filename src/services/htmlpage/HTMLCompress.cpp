@@ -73,7 +73,8 @@ std::size_t eraseWhereFollowed(std::string& text, const std::string& token) {
   std::string out;
   out.reserve(text.size());
   std::size_t from = 0, erased = 0;
-  for (std::size_t at = services::findNoCase(text, token); at != std::string::npos; at = services::findNoCase(text, token, at + 1)) {
+  for (std::size_t at = services::findNoCase(text, token); at != std::string::npos;
+       at = services::findNoCase(text, token, at + 1)) {
     const std::size_t after = at + token.size();
     if (after >= text.size() || (text[after] != '>' && text[after] != ' ')) continue;
     out.append(text, from, at - from);
@@ -126,7 +127,8 @@ void HTMLCompress::readExportedHTML() {
 
 void HTMLCompress::convertImagesToNumberedFiles(const std::string& fileName, long& pictureCount) {
   std::string& text = workingText_;
-  for (std::size_t at = services::findNoCase(text, "<IMG "); at != std::string::npos; at = services::findNoCase(text, "<IMG ", at + 1)) {
+  for (std::size_t at = services::findNoCase(text, "<IMG "); at != std::string::npos;
+       at = services::findNoCase(text, "<IMG ", at + 1)) {
     const std::size_t end = text.find('>', at);
     if (end == std::string::npos) break;
     const std::size_t src = services::findNoCase(std::string_view(text).substr(0, end), "SRC=\"", at);
@@ -142,7 +144,8 @@ void HTMLCompress::convertImagesToNumberedFiles(const std::string& fileName, lon
         separator + 1 == value.size()) {
       continue;
     }
-    const std::string path = services::replaceAllNoCase(services::replaceAllNoCase(value.substr(scheme + 3), "&quot;", "\""), "&amp;", "&");
+    const std::string path =
+        services::replaceAllNoCase(services::replaceAllNoCase(value.substr(scheme + 3), "&quot;", "\""), "&amp;", "&");
     ++pictureCount;
     const std::string numbered = fileName + platform::Format(pictureCount, "00") + ".jpg";
     std::error_code ignored;
@@ -274,7 +277,8 @@ std::string HTMLCompress::compressText(std::string text, long& classCount) {
       const std::size_t nameStart = at + 10;
       const std::size_t close = text.find('>', nameStart);
       if (close == std::string::npos) break;
-      if (!plainClasses.contains(text.substr(nameStart, close - nameStart)) || !services::matchesAt(text, close + 1, kCrLf))
+      if (!plainClasses.contains(text.substr(nameStart, close - nameStart)) ||
+          !services::matchesAt(text, close + 1, kCrLf))
         continue;
       out.append(text, copied, at - copied).append("<TD>");
       copied = close + 1;

@@ -27,7 +27,8 @@ class HTMLCompress {
   bool ShowBorderCheck = false;           // "Show border around page"
   bool AllowWrapCheck = false;            // "Allow text TO wide for a column to wrap"
   bool StandardCompressionCheck = false;  // "Standard compression.  (Makes HTML file 4 to 10 times smaller in size.)"
-  bool FullCompressionCheck = false;      // "Full compression (If you intend to edit the HTML file do not mark this option.)"
+  bool FullCompressionCheck =
+      false;  // "Full compression (If you intend to edit the HTML file do not mark this option.)"
 
   // Told the progress label's text as the work goes on ("Compressing ...", "Compression - 40%").
   std::function<void(const std::string& label)> progress;

@@ -12,9 +12,12 @@ bool endsAddressBackwards(char c) { return c == ' ' || c == '>' || c == '<' || c
 bool endsAddressForwards(char c) { return c == ' ' || c == '>' || c == '<' || c == '\r' || c == '\n'; }
 
 // Tags after which the text is no longer inside a link that was left open.
-constexpr std::array<std::string_view, 9> kLinkEnds{"</a", "<a ", "<a>", "<td", "</td", "<tr", "</tr", "<th", "</table"};
+constexpr std::array<std::string_view, 9> kLinkEnds{"</a", "<a ",  "<a>", "<td",    "</td",
+                                                    "<tr", "</tr", "<th", "</table"};
 
-bool opensLink(std::string_view text, std::size_t at) { return matchesAt(text, at, "<a ") || matchesAt(text, at, "<a>"); }
+bool opensLink(std::string_view text, std::size_t at) {
+  return matchesAt(text, at, "<a ") || matchesAt(text, at, "<a>");
+}
 
 bool endsLink(std::string_view text, std::size_t at) {
   for (std::string_view end : kLinkEnds)
@@ -24,7 +27,8 @@ bool endsLink(std::string_view text, std::size_t at) {
 
 std::string attributeValue(std::string_view address) {
   std::string value;
-  for (char c : address) value += c == '"' ? std::string("&quot;") : c == '\'' ? std::string("&#39;") : std::string(1, c);
+  for (char c : address)
+    value += c == '"' ? std::string("&quot;") : c == '\'' ? std::string("&#39;") : std::string(1, c);
   return value;
 }
 

@@ -63,7 +63,8 @@ std::string StyleSheetBuild(std::string_view attributeText, long n, bool allowWr
   const bool hasBackground = quotedAfter(attributeText, "BGCOLOR=", background);
 
   std::string rule = "." + StyleClassName(n) + " {height:" + height + ";font-family:" + family +
-                     ";font-size:" + pointSize(size) + "pt;text-align:" + alignment + ";vertical-align:" + vertical + ";";
+                     ";font-size:" + pointSize(size) + "pt;text-align:" + alignment + ";vertical-align:" + vertical +
+                     ";";
   if (hasBackground) rule += "background:#" + background + ";";
   if (hasColour) rule += "color:#" + colour + ";";
   if (!allowWrap) rule += "white-space:nowrap;";

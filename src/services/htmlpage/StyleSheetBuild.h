@@ -15,7 +15,8 @@ std::string StyleClassName(long n);
 // (C or M MIDDLE, B BOTTOM, else TOP), background from BGCOLOR="#..", colour from " COLOR=".
 // Without wrap the rule ends in white-space:nowrap. For a left, top, 17 high Arial size 2
 // black on white cell:
-//   .a {height:17;font-family:Arial;font-size:10pt;text-align:LEFT;vertical-align:TOP;background:#FFFFFF;color:#000000;white-space:nowrap;}
+//   .a
+//   {height:17;font-family:Arial;font-size:10pt;text-align:LEFT;vertical-align:TOP;background:#FFFFFF;color:#000000;white-space:nowrap;}
 // followed by CR LF.
 std::string StyleSheetBuild(std::string_view attributeText, long n, bool allowWrap);
 

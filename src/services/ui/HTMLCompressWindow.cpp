@@ -10,7 +10,8 @@
 
 namespace kr::services {
 
-HTMLCompressWindow::HTMLCompressWindow(QWidget* parent) : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
+HTMLCompressWindow::HTMLCompressWindow(QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
   setObjectName("HTMLCompress");
   auto* layout = new QVBoxLayout(this);
   workingLabel_ = new QLabel("Compressing ...", this);

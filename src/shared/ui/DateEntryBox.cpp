@@ -14,9 +14,7 @@ namespace kr::shared {
 namespace {
 constexpr double kButtonMarginTwips = 50;
 
-QDate toQDate(platform::Date date) {
-  return QDate(platform::Year(date), platform::Month(date), platform::Day(date));
-}
+QDate toQDate(platform::Date date) { return QDate(platform::Year(date), platform::Month(date), platform::Day(date)); }
 }  // namespace
 
 DateEntryBox::DateEntryBox(const QString& displayFormat, const QDate& first, const QDate& last, QWidget* parent)

@@ -41,9 +41,12 @@ NumberEntryBox::NumberEntryBox(int maxLength, int selectOnFocus, QWidget* parent
 }
 
 // The box's own width: in a layout it takes this width rather than none.
-QSize NumberEntryBox::sizeHint() const { return {platform::twipsToPixels(kDefaultWidthTwips), text1_->sizeHint().height()}; }
+QSize NumberEntryBox::sizeHint() const {
+  return {platform::twipsToPixels(kDefaultWidthTwips), text1_->sizeHint().height()};
+}
 QSize NumberEntryBox::minimumSizeHint() const {
-  const int margins = 2 * QFontMetrics(text1_->font()).averageCharWidth() + platform::twipsToPixels(kTextBoxMarginTwips);
+  const int margins =
+      2 * QFontMetrics(text1_->font()).averageCharWidth() + platform::twipsToPixels(kTextBoxMarginTwips);
   return {text1_->fontMetrics().horizontalAdvance("-00.00") + margins, text1_->sizeHint().height()};
 }
 
@@ -95,8 +98,7 @@ void NumberEntryBox::selectLeadingText() { text1_->setSelection(0, selectOnFocus
 bool NumberEntryBox::eventFilter(QObject* watched, QEvent* event) {
   if (watched != text1_) return QWidget::eventFilter(watched, event);
   switch (event->type()) {
-    case QEvent::KeyPress:
-      return handleKey(static_cast<QKeyEvent*>(event));
+    case QEvent::KeyPress: return handleKey(static_cast<QKeyEvent*>(event));
     case QEvent::MouseButtonRelease:
       // The click that gave the focus placed the caret after the text was selected: select it
       // again, unless the user dragged over a part of it.
@@ -112,11 +114,8 @@ bool NumberEntryBox::eventFilter(QObject* watched, QEvent* event) {
       selectOnRelease_ = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
       afterChange();
       return true;
-    case QEvent::FocusOut:
-      leaveStep();
-      return false;
-    default:
-      return false;
+    case QEvent::FocusOut: leaveStep(); return false;
+    default: return false;
   }
 }
 
@@ -128,8 +127,7 @@ bool NumberEntryBox::handleKey(QKeyEvent* event) {
   const bool ctrl = event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
   const KeyOutcome outcome = typed.size() == 1 && !ctrl ? filterKey(typed.front(), text1_->text()) : drop();
   switch (outcome.kind) {
-    case KeyOutcome::Drop:
-      return true;
+    case KeyOutcome::Drop: return true;
     case KeyOutcome::Pass:
       if (outcome.key == typed.front()) return false;
       {

@@ -28,8 +28,8 @@ class NumberEntryBox : public QWidget {
   // What becomes of one typed character.
   struct KeyOutcome {
     enum Kind { Drop, Pass, ReplaceText } kind = Drop;
-    QChar key;      // the character to type (Pass), possibly changed from the one pressed
-    QString text;   // the box's new text (ReplaceText)
+    QChar key;     // the character to type (Pass), possibly changed from the one pressed
+    QString text;  // the box's new text (ReplaceText)
   };
   static KeyOutcome drop() { return {}; }
   static KeyOutcome pass(QChar key) { return {KeyOutcome::Pass, key, {}}; }

@@ -10,7 +10,7 @@ namespace kr::shared {
 namespace {
 constexpr platform::Single kMaxRating = 99.9f;
 constexpr int kTextLength = 5;
-}
+}  // namespace
 
 RatingBox::RatingBox(QWidget* parent) : NumberEntryBox(kTextLength, kTextLength, parent) { showValue(0); }
 
@@ -49,9 +49,12 @@ void RatingBox::leaveStep() {
 
 bool RatingBox::RatingValid(int rangetype, int sex) {
   std::string message;
-  if (rangetype == 18 && (value_ < 45 || value_ > 90)) message = "18 hole Rating is usually between 45 and 90";
-  else if (rangetype == 9 && (value_ < 25 || value_ > 45)) message = "9 hole Rating is usually between 25 and 45";
-  else return true;
+  if (rangetype == 18 && (value_ < 45 || value_ > 90))
+    message = "18 hole Rating is usually between 45 and 90";
+  else if (rangetype == 9 && (value_ < 25 || value_ > 45))
+    message = "9 hole Rating is usually between 25 and 45";
+  else
+    return true;
   message += "\n";
   if (sex == 0) message += "If men do not have a rating for this tee, enter the ladies' rating.\n\n";
   if (sex == 1) message += "If ladies do not have a rating for this tee, enter the men's rating.\n\n";

@@ -21,7 +21,8 @@ RepairFilesWindow::RepairFilesWindow(QWidget* parent)
   setMinimumWidth(platform::twipsToPixels(6000));
 }
 
-bool RepairFilesWindow::RepairCheckToSeeIfNeeded(const std::string& CallingProgram, const std::filesystem::path& pPath) {
+bool RepairFilesWindow::RepairCheckToSeeIfNeeded(const std::string& CallingProgram,
+                                                 const std::filesystem::path& pPath) {
   // The window appears with the first file to repair; a clean start shows nothing.
   std::unique_ptr<RepairFilesWindow> window;
   return RepairFiles::RepairCheckToSeeIfNeeded(CallingProgram, pPath, [&](const std::filesystem::path& file) {

@@ -36,8 +36,10 @@ void WholeNumberBox::leaveStep() {
   const QString typedText = text();
   std::int16_t typed = platform::CInt(typedNumber(typedText));
   const bool limited = typed < min_ || typed > max_;
-  if (typed < min_) typed = min_;
-  else if (typed > max_) typed = max_;
+  if (typed < min_)
+    typed = min_;
+  else if (typed > max_)
+    typed = max_;
   value_ = typed;
   setText(QString::number(value_));
   if (limited) tellLimited(typedText, text(), "the numbers " + std::to_string(min_) + " to " + std::to_string(max_));

@@ -77,7 +77,8 @@ QIcon barButtonIcon(int index, const QColor& colour) {
     case 1: page(p, QRectF(4, 2, 12, 16)); break;
     case 2: {  // Open: a folder
       p.setBrush(QColor(235, 200, 90));
-      p.drawPolygon(QPolygonF({QPointF(2, 5), QPointF(7, 5), QPointF(9, 7), QPointF(17, 7), QPointF(17, 16), QPointF(2, 16)}));
+      p.drawPolygon(
+          QPolygonF({QPointF(2, 5), QPointF(7, 5), QPointF(9, 7), QPointF(17, 7), QPointF(17, 16), QPointF(2, 16)}));
       break;
     }
     case 3:  // Save: a disk

@@ -69,7 +69,8 @@ SheetTab tabOfIndex(int index) { return static_cast<SheetTab>(index + 1); }
 int indexOfTab(SheetTab tab) { return static_cast<int>(tab) - 1; }
 
 QRect twipsRect(long left, long top, long width, long height) {
-  return {twipsToPixels(left), twipsToPixels(top), std::max(0, twipsToPixels(width)), std::max(0, twipsToPixels(height))};
+  return {twipsToPixels(left), twipsToPixels(top), std::max(0, twipsToPixels(width)),
+          std::max(0, twipsToPixels(height))};
 }
 
 // The part's name in the corner of its grid.
@@ -111,7 +112,8 @@ void SpreadSheetEditor::buildControls() {
   buildButtonBar();
   buildEntryAndTabs();
   buildSheetViews();
-  for (const auto& [key, index] : {std::pair{Qt::CTRL | Qt::Key_B, 8}, {Qt::CTRL | Qt::Key_I, 9}, {Qt::CTRL | Qt::Key_U, 10}}) {
+  for (const auto& [key, index] :
+       {std::pair{Qt::CTRL | Qt::Key_B, 8}, {Qt::CTRL | Qt::Key_I, 9}, {Qt::CTRL | Qt::Key_U, 10}}) {
     auto* shortcut = new QShortcut(QKeySequence(key), this);
     shortcut->setContext(Qt::WidgetWithChildrenShortcut);
     connect(shortcut, &QShortcut::activated, this, [this, index] {
@@ -182,9 +184,9 @@ void SpreadSheetEditor::buildEntryAndTabs() {
   TabStrip->setObjectName("TabStrip");
   TabStrip->setDrawBase(false);
   TabStrip->setExpanding(false);
-  const std::array<std::pair<const char*, const char*>, 3> tabs{
-      {{" Web page Header ", "Web page header"}, {" Report Title && Body ", "Report title and body"},
-       {" Web page Footer ", "Web page footer"}}};
+  const std::array<std::pair<const char*, const char*>, 3> tabs{{{" Web page Header ", "Web page header"},
+                                                                 {" Report Title && Body ", "Report title and body"},
+                                                                 {" Web page Footer ", "Web page footer"}}};
   for (const auto& [caption, tip] : tabs) TabStrip->setTabToolTip(TabStrip->addTab(caption), tip);
   TabStrip->setCurrentIndex(indexOfTab(SheetTab::TitleAndBody));
   connect(TabStrip, &QTabBar::currentChanged, this, [this](int index) {
@@ -223,7 +225,8 @@ void SpreadSheetEditor::buildSheetViews() {
 void SpreadSheetEditor::wireGrid(int part) {
   GridView* view = views_[part];
   view->installEventFilter(this);
-  for (QHeaderView* header : {view->horizontalHeader(), view->verticalHeader()}) header->viewport()->installEventFilter(this);
+  for (QHeaderView* header : {view->horizontalHeader(), view->verticalHeader()})
+    header->viewport()->installEventFilter(this);
   auto* corner = new QLabel(kCornerLabels[part], view);
   corner->setAlignment(Qt::AlignCenter);
   corner->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -267,9 +270,9 @@ void SpreadSheetEditor::wireGrid(int part) {
 void SpreadSheetEditor::buildMenus() {
   const auto entries = sheetMenuEntries();
   // The keys work while the focus is in the control, whether or not the host shows the menus.
-  const platform::BuiltMenus built = platform::buildMenuTable(
-      platform::menuLines(entries), {.receiver = this, .keyScope = this},
-      [this, entries](std::size_t line) { runItem(entries[line].item); });
+  const platform::BuiltMenus built =
+      platform::buildMenuTable(platform::menuLines(entries), {.receiver = this, .keyScope = this},
+                               [this, entries](std::size_t line) { runItem(entries[line].item); });
   menus_ = built.menus;
   for (QMenu* menu : menus_) connect(menu, &QMenu::aboutToShow, this, [this] { refreshMenus(); });
   for (std::size_t i = 0; i < entries.size(); ++i) actions_[entries[i].item] = built.actions[i];
@@ -282,7 +285,8 @@ void SpreadSheetEditor::refreshMenus() {
   context.textMode = document_.textMode();
   context.activeGrid = document_.activeGrid();
   context.hyperlinks = hyperlinks_;
-  context.undoCaption = document_.textMode() ? std::string(SheetUndo::kNothing) : document_.UndoStep(SheetUndo::kCaption);
+  context.undoCaption =
+      document_.textMode() ? std::string(SheetUndo::kNothing) : document_.UndoStep(SheetUndo::kCaption);
   for (const SheetMenuEntry& entry : sheetMenuEntries()) {
     const SheetItemState state = sheetItemState(entry, context);
     QAction* action = actions_.at(entry.item);
@@ -428,7 +432,8 @@ bool SpreadSheetEditor::eventFilter(QObject* watched, QEvent* event) {
   }
   if (event->type() == QEvent::MouseButtonRelease)
     for (int part = kHead; part <= kFoot; ++part)
-      if (watched == views_[part]->horizontalHeader()->viewport() || watched == views_[part]->verticalHeader()->viewport())
+      if (watched == views_[part]->horizontalHeader()->viewport() ||
+          watched == views_[part]->verticalHeader()->viewport())
         finishDrag(part);
   return QWidget::eventFilter(watched, event);
 }
@@ -481,7 +486,8 @@ void SpreadSheetEditor::RefreshToolbar() {
     FontBox->setEditText(qs(state.fontName));
     FontSizeBox->setEditText(qs(state.fontSize));
     fontBoxesEdited_ = false;
-    const bool pressed[] = {state.bold, state.italic, state.underline, state.alignLeft, state.alignCentre, state.alignRight};
+    const bool pressed[] = {state.bold,      state.italic,      state.underline,
+                            state.alignLeft, state.alignCentre, state.alignRight};
     for (int i = 0; i < 6; ++i) BarButton[8 + i]->setChecked(pressed[i]);
     const platform::GridModel& grid = document_.activeGridModel();
     cellTextBefore_ = grid.Text(grid.ActiveCol(), grid.ActiveRow());
@@ -502,7 +508,8 @@ void SpreadSheetEditor::cellTextEdited(const QString& text) { TextEntry->setText
 
 void SpreadSheetEditor::applyFontBoxes() {
   fontBoxesEdited_ = false;
-  const std::string shown = sheeteditor::applyFontBoxes(document_, utf8(FontBox->currentText()), utf8(FontSizeBox->currentText()));
+  const std::string shown =
+      sheeteditor::applyFontBoxes(document_, utf8(FontBox->currentText()), utf8(FontSizeBox->currentText()));
   FontSizeBox->setEditText(qs(shown));
   afterCommand();
 }

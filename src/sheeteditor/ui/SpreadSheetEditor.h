@@ -145,7 +145,7 @@ class SpreadSheetEditor : public QWidget {
   WebLink* webLink_ = nullptr;
   UploadCaller uploadCaller_;
   bool hyperlinks_ = true;
-  bool showing_ = false;        // filling the controls from the sheet
+  bool showing_ = false;  // filling the controls from the sheet
   bool fontBoxesEdited_ = false;
 };
 

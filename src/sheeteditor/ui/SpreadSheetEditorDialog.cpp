@@ -23,7 +23,8 @@ SpreadSheetEditorDialog::SpreadSheetEditorDialog(QWidget* parent)
   GridLineColor->addItems({kGrayGridLines, kBlackGridLines});
   CheckWrapText = new QCheckBox("Allow text too wide for a column to wrap.  (This is usually checked)", this);
   CheckWrapText->setObjectName("CheckWrapText");
-  for (QCheckBox* box : {CheckDisplayVert, CheckDisplayHoriz}) connect(box, &QCheckBox::toggled, this, [this] { linesTicked(); });
+  for (QCheckBox* box : {CheckDisplayVert, CheckDisplayHoriz})
+    connect(box, &QCheckBox::toggled, this, [this] { linesTicked(); });
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   connect(buttons, &QDialogButtonBox::accepted, this, [this] { okClicked(); });
   connect(buttons, &QDialogButtonBox::rejected, this, [this] { reject(); });

@@ -230,7 +230,10 @@ void SpreadSheetEditorFormatCells::InitilizeForm(platform::GridModel& grid) {
 void SpreadSheetEditorFormatCells::showValues() {
   showing_ = true;
   const FormatCellsValues& v = values_;
-  Horizontal->setCurrentIndex(!v.horizontal ? -1 : *v.horizontal == HAlign::Centre ? 1 : *v.horizontal == HAlign::Right ? 2 : 0);
+  Horizontal->setCurrentIndex(!v.horizontal                     ? -1
+                              : *v.horizontal == HAlign::Centre ? 1
+                              : *v.horizontal == HAlign::Right  ? 2
+                                                                : 0);
   Vertical->setCurrentIndex(!v.vertical ? -1 : *v.vertical == VAlign::Centre ? 1 : 0);
   showTristate(WrapText, v.wrap);
   showTristate(Underline, v.underline);
@@ -268,8 +271,12 @@ void SpreadSheetEditorFormatCells::showColour(int which) {
 FormatCellsValues SpreadSheetEditorFormatCells::values() const {
   FormatCellsValues v = values_;
   const std::array<HAlign, 3> horizontal{HAlign::Left, HAlign::Centre, HAlign::Right};
-  v.horizontal = Horizontal->currentIndex() < 0 ? std::nullopt : std::optional(horizontal[static_cast<std::size_t>(Horizontal->currentIndex())]);
-  v.vertical = Vertical->currentIndex() < 0 ? std::nullopt : std::optional(Vertical->currentIndex() == 1 ? VAlign::Centre : VAlign::Top);
+  v.horizontal = Horizontal->currentIndex() < 0
+                     ? std::nullopt
+                     : std::optional(horizontal[static_cast<std::size_t>(Horizontal->currentIndex())]);
+  v.vertical = Vertical->currentIndex() < 0
+                   ? std::nullopt
+                   : std::optional(Vertical->currentIndex() == 1 ? VAlign::Centre : VAlign::Top);
   v.wrap = tristate(WrapText);
   v.underline = tristate(Underline);
   v.fontName = FontTypeText->text().toStdString();
@@ -289,8 +296,8 @@ void SpreadSheetEditorFormatCells::updatePreview() {
   font.setUnderline(v.underline.value_or(false));
   Preview->setFont(font);
   const Qt::Alignment horizontal = !v.horizontal || *v.horizontal == HAlign::Left ? Qt::AlignLeft
-                                   : *v.horizontal == HAlign::Centre             ? Qt::AlignHCenter
-                                                                                 : Qt::AlignRight;
+                                   : *v.horizontal == HAlign::Centre              ? Qt::AlignHCenter
+                                                                                  : Qt::AlignRight;
   const Qt::Alignment vertical = v.vertical == VAlign::Centre ? Qt::AlignVCenter : Qt::AlignTop;
   Preview->setAlignment(horizontal | vertical);
   const bool wrap = v.wrap.value_or(false);
@@ -311,7 +318,8 @@ void SpreadSheetEditorFormatCells::sizeBoxLeft() {
 
 void SpreadSheetEditorFormatCells::paletteClicked(int which, std::optional<std::uint32_t> colour) {
   if (pickPaletteColour(values_, which, colour) == PaletteOutcome::SameAsOther) {
-    platform::showMessage(kSameColourMessage, "Notice", platform::MessageButtons::Ok, platform::MessageIcon::Information);
+    platform::showMessage(kSameColourMessage, "Notice", platform::MessageButtons::Ok,
+                          platform::MessageIcon::Information);
     return;
   }
   showColour(which);

@@ -66,7 +66,8 @@ WebLink::WebLink(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWi
   connect(LinkAddresstoInternalWebsite, &QPushButton::clicked, this, [this] { pageBoxClicked(); });
 
   WebAddressLabel = new QLabel(
-      "To link to any page on the internet, type in the full address.\nExample:  http://www.example.org/events.htm", this);
+      "To link to any page on the internet, type in the full address.\nExample:  http://www.example.org/events.htm",
+      this);
   WebAddressLabel->setObjectName("WebAddressLabel");
   WebAddressLabel->setGeometry(twipsToPixels(1680), twipsToPixels(3930), twipsToPixels(6480), twipsToPixels(500));
 
@@ -117,7 +118,8 @@ void WebLink::fillPages() {
     }
   };
   put(0, "Internet", "Type in the website address you wish to link to below.", true);
-  for (std::size_t i = 0; i < pages_.size(); ++i) put(static_cast<int>(i) + 1, pages_[i].type, pages_[i].description, false);
+  for (std::size_t i = 0; i < pages_.size(); ++i)
+    put(static_cast<int>(i) + 1, pages_[i].type, pages_[i].description, false);
   // Page types longer than the column's 1300 twips widen it rather than being cut.
   Grid1->resizeColumnToContents(0);
   Grid1->setColumnWidth(0, std::max(Grid1->columnWidth(0), twipsToPixels(1300)));
@@ -161,7 +163,8 @@ void WebLink::okClicked() {
     return;
   }
   // Only a page of the list names a record; a typed address never becomes a path.
-  if (const int row = Grid1->currentRow(); row > 0) markPageOnWeb(dataPath_, pages_.at(static_cast<std::size_t>(row - 1)));
+  if (const int row = Grid1->currentRow(); row > 0)
+    markPageOnWeb(dataPath_, pages_.at(static_cast<std::size_t>(row - 1)));
   close("OK");
 }
 

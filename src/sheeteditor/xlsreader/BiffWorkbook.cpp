@@ -43,7 +43,8 @@ constexpr std::array<std::uint32_t, 56> kDefaultPalette{
 
 std::uint16_t u16(std::string_view data, std::size_t at) {
   if (at + 2 > data.size()) return 0;
-  return static_cast<std::uint16_t>(static_cast<unsigned char>(data[at]) | static_cast<unsigned char>(data[at + 1]) << 8);
+  return static_cast<std::uint16_t>(static_cast<unsigned char>(data[at]) | static_cast<unsigned char>(data[at + 1])
+                                                                               << 8);
 }
 
 std::uint32_t u32(std::string_view data, std::size_t at) {
@@ -234,10 +235,14 @@ class Reader {
         }
         const auto kind = static_cast<unsigned char>(data.size() > 6 ? data[6] : 0);
         const auto value = static_cast<unsigned char>(data.size() > 8 ? data[8] : 0);
-        if (kind == 0) pendingString = std::pair{row, col};
-        else if (kind == 1) entry.text = resultText(false, value);
-        else if (kind == 2) entry.text = resultText(true, value);
-        else entry.text = "";
+        if (kind == 0)
+          pendingString = std::pair{row, col};
+        else if (kind == 1)
+          entry.text = resultText(false, value);
+        else if (kind == 2)
+          entry.text = resultText(true, value);
+        else
+          entry.text = "";
         break;
       }
       default: break;
@@ -299,16 +304,38 @@ std::optional<BiffSheet> readBiffSheet(std::string_view workbook, std::string_vi
 }
 
 std::string builtInNumberFormat(unsigned index) {
-  static const std::map<unsigned, std::string> formats{
-      {0, "General"},       {1, "0"},          {2, "0.00"},        {3, "#,##0"},          {4, "#,##0.00"},
-      {5, "$#,##0_);($#,##0)"},                {6, "$#,##0_);[Red]($#,##0)"},
-      {7, "$#,##0.00_);($#,##0.00)"},          {8, "$#,##0.00_);[Red]($#,##0.00)"},
-      {9, "0%"},            {10, "0.00%"},     {11, "0.00E+00"},   {12, "# ?/?"},         {13, "# ?\?/??"},
-      {14, "m/d/yyyy"},     {15, "d-mmm-yy"},  {16, "d-mmm"},      {17, "mmm-yy"},        {18, "h:mm AM/PM"},
-      {19, "h:mm:ss AM/PM"}, {20, "h:mm"},     {21, "h:mm:ss"},    {22, "m/d/yyyy h:mm"},
-      {37, "#,##0_);(#,##0)"},                 {38, "#,##0_);[Red](#,##0)"},
-      {39, "#,##0.00_);(#,##0.00)"},           {40, "#,##0.00_);[Red](#,##0.00)"},
-      {45, "mm:ss"},        {46, "[h]:mm:ss"}, {47, "mm:ss.0"},    {48, "##0.0E+0"},      {49, "@"}};
+  static const std::map<unsigned, std::string> formats{{0, "General"},
+                                                       {1, "0"},
+                                                       {2, "0.00"},
+                                                       {3, "#,##0"},
+                                                       {4, "#,##0.00"},
+                                                       {5, "$#,##0_);($#,##0)"},
+                                                       {6, "$#,##0_);[Red]($#,##0)"},
+                                                       {7, "$#,##0.00_);($#,##0.00)"},
+                                                       {8, "$#,##0.00_);[Red]($#,##0.00)"},
+                                                       {9, "0%"},
+                                                       {10, "0.00%"},
+                                                       {11, "0.00E+00"},
+                                                       {12, "# ?/?"},
+                                                       {13, "# ?\?/??"},
+                                                       {14, "m/d/yyyy"},
+                                                       {15, "d-mmm-yy"},
+                                                       {16, "d-mmm"},
+                                                       {17, "mmm-yy"},
+                                                       {18, "h:mm AM/PM"},
+                                                       {19, "h:mm:ss AM/PM"},
+                                                       {20, "h:mm"},
+                                                       {21, "h:mm:ss"},
+                                                       {22, "m/d/yyyy h:mm"},
+                                                       {37, "#,##0_);(#,##0)"},
+                                                       {38, "#,##0_);[Red](#,##0)"},
+                                                       {39, "#,##0.00_);(#,##0.00)"},
+                                                       {40, "#,##0.00_);[Red](#,##0.00)"},
+                                                       {45, "mm:ss"},
+                                                       {46, "[h]:mm:ss"},
+                                                       {47, "mm:ss.0"},
+                                                       {48, "##0.0E+0"},
+                                                       {49, "@"}};
   const auto found = formats.find(index);
   return found == formats.end() ? std::string() : found->second;
 }

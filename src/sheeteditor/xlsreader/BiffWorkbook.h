@@ -25,9 +25,9 @@ struct BiffStyle {
 };
 
 struct BiffCell {
-  std::size_t style = 0;               // index into BiffSheet::styles
-  std::optional<double> number;        // a number, or a formula's numeric result
-  std::optional<std::string> text;     // a formula's text, truth value or error; TRUE/FALSE
+  std::size_t style = 0;            // index into BiffSheet::styles
+  std::optional<double> number;     // a number, or a formula's numeric result
+  std::optional<std::string> text;  // a formula's text, truth value or error; TRUE/FALSE
 };
 
 struct BiffSheet {

@@ -68,7 +68,8 @@ std::optional<std::string> fileBytes(const std::filesystem::path& file) {
 }
 
 XlsCellLook lookOf(const BiffStyle& style) {
-  return XlsCellLook{style.bold, style.italic, style.underline, style.strikeout, style.align, style.colour, style.background};
+  return XlsCellLook{style.bold,  style.italic, style.underline, style.strikeout,
+                     style.align, style.colour, style.background};
 }
 
 // The sheet's looks: the plain one first, then each one the cells use, once.
@@ -145,8 +146,10 @@ void applyRecords(XlsSheet& sheet, std::string_view file) {
     XlsCell& cell = cells[{row, col}];
     cell.row = row;
     cell.col = col;
-    if (record.number) cell.text = formatCellNumber(*record.number, style.numberFormat, records->date1904);
-    else if (record.text) cell.text = *record.text;
+    if (record.number)
+      cell.text = formatCellNumber(*record.number, style.numberFormat, records->date1904);
+    else if (record.text)
+      cell.text = *record.text;
     cell.look = looks.of(lookOf(style));
   }
   sheet.cells.clear();

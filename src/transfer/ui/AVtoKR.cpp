@@ -46,8 +46,7 @@ AVtoKR::AVtoKR(TransferProgram& program, QWidget* parent) : QDialog(parent), pro
   tournamentRoster_ = textBox("TournamentRoster");
   destButton_ = button("DestButton", "Find Tournament Roster");
   handicapRoster_ = textBox("HandicapRoster");
-  markedToPrint_ =
-      checkBox("MarkedtoPrint", "Transfer only golfers in the handicap roster who are marked to print.");
+  markedToPrint_ = checkBox("MarkedtoPrint", "Transfer only golfers in the handicap roster who are marked to print.");
   exitButton_ = button("ExitButton", "Cancel");
   transferButton_ = button("TransferButton", ">> &Transfer Golfers >>");
   sourceButton_ = button("SourceButton", "Find Handicap Roster");

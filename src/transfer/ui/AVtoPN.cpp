@@ -25,8 +25,9 @@ QLabel* fieldLabel(const char* name) {
 }  // namespace
 
 AVtoPN::AVtoPN(TransferProgram& program, QWidget* parent)
-    : LeagueWindow(program, "AVtoPN", "Transfer GOLFERS from Ardvale to Pennick", "Frame1", "Frame2",
-                   [this](const QString& text) { destLabel_->setText(text); }, parent) {
+    : LeagueWindow(
+          program, "AVtoPN", "Transfer GOLFERS from Ardvale to Pennick", "Frame1", "Frame2",
+          [this](const QString& text) { destLabel_->setText(text); }, parent) {
   findARVButton_ = button("FindARVButton", "Find Handicap Roster");
   sourcePath_ = fieldLabel("SourcePath");
   findPNButton_ = button("FindPNButton", "Find League");
@@ -91,8 +92,8 @@ void AVtoPN::TransferButtonClick() {
                               nineHole_->isChecked(), handicapPrct_->text().toStdString()};
   transferButton_->hide();
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  AVtoPNTransfer transfer(program_, [this](const std::string& text) { setWorking(text); },
-                          [] { QApplication::beep(); });
+  AVtoPNTransfer transfer(
+      program_, [this](const std::string& text) { setWorking(text); }, [] { QApplication::beep(); });
   const AVtoPNOutcome outcome = transfer.run(choices);
   QApplication::restoreOverrideCursor();
   transferButton_->show();

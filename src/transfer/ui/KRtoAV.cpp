@@ -223,7 +223,9 @@ void KRtoAV::showPlayedRound() {
   }
 }
 
-void KRtoAV::LoadAVCourses() { fillEntries(courseCombo_, lists_.handicapCourses(handicapRoster_->text().toStdString()), kCourseCode); }
+void KRtoAV::LoadAVCourses() {
+  fillEntries(courseCombo_, lists_.handicapCourses(handicapRoster_->text().toStdString()), kCourseCode);
+}
 
 void KRtoAV::MatchCourse() { select(courseCombo_, bestNameMatch(played_.course, entriesOf(courseCombo_))); }
 

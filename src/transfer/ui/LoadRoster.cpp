@@ -190,8 +190,10 @@ void LoadRoster::CancelButtonClick() {
 
 void LoadRoster::keyPressEvent(QKeyEvent* event) {
   if (event->key() != Qt::Key_Escape) return QDialog::keyPressEvent(event);
-  if (newRosterFrame_->isVisible()) fillList();
-  else CancelButtonClick();
+  if (newRosterFrame_->isVisible())
+    fillList();
+  else
+    CancelButtonClick();
 }
 
 bool LoadRoster::eventFilter(QObject* watched, QEvent* event) {

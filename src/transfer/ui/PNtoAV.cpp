@@ -21,14 +21,15 @@ QLabel* arrow() {
 }  // namespace
 
 PNtoAV::PNtoAV(TransferProgram& program, QWidget* parent)
-    : LeagueWindow(program, "PNtoAV", "Transfer Pennick Scores to Ardvale", "Frame2", "Frame1",
-                   [this](const QString& text) {
-                     leagueRoster_->setText(text);
-                     leagueRoster_->setCursorPosition(0);  // the entry's name, not its key far to the right
-                     OpenLeagueFiles();
-                     transferButton_->setFocus();
-                   },
-                   parent),
+    : LeagueWindow(
+          program, "PNtoAV", "Transfer Pennick Scores to Ardvale", "Frame2", "Frame1",
+          [this](const QString& text) {
+            leagueRoster_->setText(text);
+            leagueRoster_->setCursorPosition(0);  // the entry's name, not its key far to the right
+            OpenLeagueFiles();
+            transferButton_->setFocus();
+          },
+          parent),
       transfer_(
           program, [this](const std::string& text) { setWorking(text); },
           [this](const std::string& text) {

@@ -12,13 +12,14 @@
 namespace kr::transfer {
 
 PNtoKR::PNtoKR(TransferProgram& program, QWidget* parent)
-    : LeagueWindow(program, "PNtoKR", "Transfer GOLFERS from Pennick to Kestrun", "Frame2", "Frame1",
-                   [this](const QString& text) {
-                     leagueRoster_->setText(text);
-                     leagueRoster_->setCursorPosition(0);  // the entry's name, not its key far to the right
-                     transferButton_->setFocus();
-                   },
-                   parent) {
+    : LeagueWindow(
+          program, "PNtoKR", "Transfer GOLFERS from Pennick to Kestrun", "Frame2", "Frame1",
+          [this](const QString& text) {
+            leagueRoster_->setText(text);
+            leagueRoster_->setCursorPosition(0);  // the entry's name, not its key far to the right
+            transferButton_->setFocus();
+          },
+          parent) {
   program_.values.dataObjectsFolder = program_.values.mainDataFolder;
   sourceButton_ = button("SourceButton", "Find Source League");
   leagueRoster_ = new QLineEdit;
@@ -42,8 +43,8 @@ PNtoKR::PNtoKR(TransferProgram& program, QWidget* parent)
   buttons->addWidget(frame3);
   buttons->addStretch(1);
   buttons->addLayout(buttonColumn(transferButton_, cancelButton_));
-  layOut(twoChoices(sourceButton_, "LEAGUE to Transfer", leagueRoster_, "------>----> Transfer golfers to ------->---->",
-                    destButton_, "Kestrun Roster", tournamentRoster_),
+  layOut(twoChoices(sourceButton_, "LEAGUE to Transfer", leagueRoster_,
+                    "------>----> Transfer golfers to ------->---->", destButton_, "Kestrun Roster", tournamentRoster_),
          buttons);
 
   connect(sourceButton_, &QPushButton::clicked, this, [this] { chooser_->open("Select the SOURCE League"); });

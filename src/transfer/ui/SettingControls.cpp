@@ -22,23 +22,25 @@ SettingBinding valueSetting(QAbstractButton* box) {
 SettingBinding indexSetting(QListWidget* list) {
   return SettingBinding::ofNumber([list] { return list->currentRow(); },
                                   [list](std::int64_t index) {
-                                    if (index >= -1 && index < list->count()) list->setCurrentRow(static_cast<int>(index));
+                                    if (index >= -1 && index < list->count())
+                                      list->setCurrentRow(static_cast<int>(index));
                                   });
 }
 
 SettingBinding indexSetting(QComboBox* list) {
   return SettingBinding::ofNumber([list] { return list->currentIndex(); },
                                   [list](std::int64_t index) {
-                                    if (index >= -1 && index < list->count()) list->setCurrentIndex(static_cast<int>(index));
+                                    if (index >= -1 && index < list->count())
+                                      list->setCurrentIndex(static_cast<int>(index));
                                   });
 }
 
 SettingBinding checkCellSetting(QTableWidgetItem* cell) {
-  return SettingBinding::ofText([cell] { return std::string(cell->checkState() == Qt::Checked ? "1" : "0"); },
-                                [cell](const std::string& text) {
-                                  cell->setCheckState(QString::fromStdString(text).trimmed().toDouble() != 0 ? Qt::Checked
-                                                                                                           : Qt::Unchecked);
-                                });
+  return SettingBinding::ofText(
+      [cell] { return std::string(cell->checkState() == Qt::Checked ? "1" : "0"); },
+      [cell](const std::string& text) {
+        cell->setCheckState(QString::fromStdString(text).trimmed().toDouble() != 0 ? Qt::Checked : Qt::Unchecked);
+      });
 }
 
 }  // namespace kr::transfer

@@ -60,8 +60,8 @@ InternetSetup::InternetSetup(const shared::AllProgramsClass& fonts, QWidget* par
   layout->addLayout(grid);
   layout->addWidget(services::portNote(this));
 
-  allowHttp_ = namedControl<QCheckBox>("AllowPlainHttp",
-                                       "Allow plain http for the update host (the updates are then not protected)", this);
+  allowHttp_ = namedControl<QCheckBox>(
+      "AllowPlainHttp", "Allow plain http for the update host (the updates are then not protected)", this);
   layout->addWidget(allowHttp_);
   connect(allowHttp_, &QCheckBox::clicked, this, [](bool on) {
     if (on)

@@ -100,10 +100,10 @@ QWidget* Quorrel::welcomePage() {
       "your computer after downloading any update. Plus if a major UPGRADE is available, you have the option to "
       "see what's new!",
       page));
-  layout->addWidget(wrappedLabel(
-      "Quorrel uses the internet to deliver your updates, so it's best to connect to the internet before "
-      "proceeding, otherwise Quorrel will try to connect for you.",
-      page));
+  layout->addWidget(
+      wrappedLabel("Quorrel uses the internet to deliver your updates, so it's best to connect to the internet before "
+                   "proceeding, otherwise Quorrel will try to connect for you.",
+                   page));
   auto* setup = namedControl<QPushButton>("SetupButton", "Internet Connection Setup...", page);
   connect(setup, &QPushButton::clicked, this, &Quorrel::SetupButton_Click);
   auto* setupRow = new QHBoxLayout;
@@ -146,9 +146,10 @@ QWidget* Quorrel::finishedPage() {
   auto* page = new QWidget;
   auto* layout = new QVBoxLayout(page);
   layout->addWidget(wrappedLabel("Thank you for using Quorrel", page, true));
-  layout->addWidget(wrappedLabel("All of the Velmora products and components installed on your computer are "
-                                 "currently up-to-date.  Remember to check for new udates from time to time.",
-                                 page));
+  layout->addWidget(
+      wrappedLabel("All of the Velmora products and components installed on your computer are "
+                   "currently up-to-date.  Remember to check for new udates from time to time.",
+                   page));
   layout->addStretch();
   return page;
 }
@@ -211,7 +212,7 @@ void Quorrel::pageChanged(int previousPage) {
 
 ConnectionValues Quorrel::connectionValues() {
   return {internetSetup_->RequestTimeOut(), internetSetup_->RemotePortHTTP(), internetSetup_->AccessType(),
-          internetSetup_->Proxy(), internetSetup_->AllowPlainHttp(), internetSetup_->CertificateFile()};
+          internetSetup_->Proxy(),          internetSetup_->AllowPlainHttp(), internetSetup_->CertificateFile()};
 }
 
 void Quorrel::NextButton_Click() {

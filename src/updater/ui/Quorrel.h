@@ -41,8 +41,7 @@ class Quorrel : public QWidget, private UpdateView {
 
   // `fonts` is the program's font record and must outlive the window; `commandLine` names
   // the product to start again; `host` is the update host.
-  Quorrel(const shared::AllProgramsClass& fonts, std::string commandLine, std::string host,
-          QWidget* parent = nullptr);
+  Quorrel(const shared::AllProgramsClass& fonts, std::string commandLine, std::string host, QWidget* parent = nullptr);
   ~Quorrel() override;
 
   // The program folder and where the programs run from; set before the window is shown.

@@ -264,9 +264,9 @@ TEST_F(DocumentEditorTest, AWordDocumentIsImportedThroughItsConverter) {
 }
 
 TEST_F(DocumentEditorTest, AnRtfImportKeepsItsMarksAndNamesWhatItLeftOut) {
-  ASSERT_TRUE(editor_.importFile(folder_.write(
-      "news.rtf", R"({\rtf1 {\header Club news}\pard\sl360\slmult1\tx720 H{\sub 2}O {\strike old}\par)"
-                  R"(\page\pard next{\footnote a note}\par})")));
+  ASSERT_TRUE(editor_.importFile(
+      folder_.write("news.rtf", R"({\rtf1 {\header Club news}\pard\sl360\slmult1\tx720 H{\sub 2}O {\strike old}\par)"
+                                R"(\page\pard next{\footnote a note}\par})")));
   const RichDocument document = editor_.document();
   EXPECT_EQ(plainText(document), "H2O old\nnext\n");
   const Paragraph& first = std::get<Paragraph>(document.blocks.at(0));

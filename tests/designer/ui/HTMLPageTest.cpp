@@ -28,7 +28,9 @@ class HTMLPageTest : public ::testing::Test {
     data.write("templates/blankhtml.html", "<p>blank</p>");
     control.resize(600, 400);
   }
-  QUrl local(const std::string& name) const { return QUrl::fromLocalFile(QString::fromStdString((data / name).string())); }
+  QUrl local(const std::string& name) const {
+    return QUrl::fromLocalFile(QString::fromStdString((data / name).string()));
+  }
 
   TempFolder data;
   platform::ScriptedPrompter prompter;

@@ -60,7 +60,9 @@ class SitePagesTest : public ::testing::Test {
     platform::setProgramLauncher({});
     platform::setProgramFolder({});
   }
-  std::string website(const std::string& name) const { return testing::TempFolder::read(home / "VNData/website" / name); }
+  std::string website(const std::string& name) const {
+    return testing::TempFolder::read(home / "VNData/website" / name);
+  }
 
   std::string pageIdOf(char letter) const { return "{" + std::string(8, letter) + "-2222-3333-4444-555555555555}"; }
   void record(const std::string& id, const std::string& name, const std::string& type) {

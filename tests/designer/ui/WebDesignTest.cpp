@@ -177,8 +177,9 @@ TEST_F(WebDesignTest, BackupHandsOverWithoutRestartingTheCaller) {
 }
 
 TEST_F(WebDesignTest, AfterARestoreTheSiteIsRebuiltOnce) {
-  writeSettings("<globalmachineconfig><backup><vnrestoredate>20260301120000</vnrestoredate></backup>"
-                "</globalmachineconfig>");
+  writeSettings(
+      "<globalmachineconfig><backup><vnrestoredate>20260301120000</vnrestoredate></backup>"
+      "</globalmachineconfig>");
   fs::create_directories(website());
   std::ofstream(website() / "old.htm") << "stale";
   open();

@@ -43,10 +43,11 @@ class EditorWindowTest : public ::testing::Test {
 
   SpreadSheetEditorForm* start(const std::string& commandLine) {
     window = startEditor(home.path(), commandLine, fonts,
-                         {.storeDialog = [this](reports::OpenSaveWebReports& store) {
-                            dialogNames.push_back(store.ReportName());
-                            store.SetReportDiskFile("");  // the user cancels
-                          },
+                         {.storeDialog =
+                              [this](reports::OpenSaveWebReports& store) {
+                                dialogNames.push_back(store.ReportName());
+                                store.SetReportDiskFile("");  // the user cancels
+                              },
                           .endProgram = [this] { ++ends; }});
     QApplication::processEvents();
     return window.get();

@@ -30,10 +30,16 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"QualifiedComma", R"("Smith, John","12.4",X)", ',', '"', {"Smith, John", "12.4", "X"}},
         SplitCase{"NoQualifier", R"("Smith, John","12.4",X)", ',', 0, {"\"Smith", " John\"", "\"12.4\"", "X"}},
         SplitCase{"DoubledQualifierDropped", R"("a""b",c)", ',', '"', {"ab", "c"}},
-        SplitCase{"EmptyLine", "", ',', '"', {""}},
-        SplitCase{"TrailingDelimiter", "a,b,", ',', '"', {"a", "b", ""}},
+        SplitCase{"EmptyLine", "", ',', '"', {""}}, SplitCase{"TrailingDelimiter", "a,b,", ',', '"', {"a", "b", ""}},
         SplitCase{"NoDelimiter", "one cell", ',', '"', {"one cell"}},
-        SplitCase{"Character255StaysItself", "a\xC3\xBF" "b,c", ',', '"', {"a\xC3\xBF" "b", "c"}},
+        SplitCase{"Character255StaysItself",
+                  "a\xC3\xBF"
+                  "b,c",
+                  ',',
+                  '"',
+                  {"a\xC3\xBF"
+                   "b",
+                   "c"}},
         SplitCase{"Character255InQualifiedText", "\"x\xC3\xBF,y\",z", ',', '"', {"x\xC3\xBF,y", "z"}},
         SplitCase{"UnclosedQualifierKeptAndSplit", "Smith,\"John,12", ',', '"', {"Smith", "\"John", "12"}},
         SplitCase{"UnclosedAfterClosedText", "\"a,b\",\"c,d", ',', '"', {"a,b", "\"c", "d"}},
@@ -74,9 +80,14 @@ TEST_F(DelimitedFileTest, RowsKeepTheirOwnCellCountsAndTheTableTheMost) {
 }
 
 TEST_F(DelimitedFileTest, WindowsTextIsReadAsWindows1252AndByte255StaysData) {
-  const ParseResult result = parseDelimitedFile(folder.write("a.txt", "M\xFC" "ller\xFF,x\n"), {',', '"', 1});
+  const ParseResult result = parseDelimitedFile(folder.write("a.txt",
+                                                             "M\xFC"
+                                                             "ller\xFF,x\n"),
+                                                {',', '"', 1});
   ASSERT_EQ(result.table.columnCount(), 2);
-  EXPECT_EQ(result.table.cell(0, 0), "M\xC3\xBC" "ller\xC3\xBF");
+  EXPECT_EQ(result.table.cell(0, 0),
+            "M\xC3\xBC"
+            "ller\xC3\xBF");
 }
 
 TEST_F(DelimitedFileTest, AFileThatCannotBeReadOrIsTooWideFails) {

@@ -19,7 +19,9 @@ class FakeDestination : public ImportDestination {
   std::vector<std::string> fields;
   long rows = 0;
 
-  std::string FieldName(int i) override { return i < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(i)] : ""; }
+  std::string FieldName(int i) override {
+    return i < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(i)] : "";
+  }
   std::string Destination() override { return destination; }
   bool TransferRecords(const ImportTable& table, ImportReport& report) override {
     ++transfers;
@@ -74,7 +76,8 @@ TEST_F(ImportWizardTest, AMissingSettingsFileLeavesTabNoQualifierAndStartRowOne)
 
 TEST_F(ImportWizardTest, SettingsAreRestoredAndColumnNamesMatchTheFieldListWithoutRegardToCase) {
   const auto file = dataFile("\"x\";'y'\n");
-  writeSettings("\"dest\"\r\n\"" + file.string() + "\"\r\n3\r\n3\r\n\"'\"\r\n\"FIRST NAME\"\r\n\"Nickname\"\r\n\"\"\r\n\"last name\"\r\n");
+  writeSettings("\"dest\"\r\n\"" + file.string() +
+                "\"\r\n3\r\n3\r\n\"'\"\r\n\"FIRST NAME\"\r\n\"Nickname\"\r\n\"\"\r\n\"last name\"\r\n");
   wizard.Form_Load();
   EXPECT_EQ(wizard.fileToImport(), file.string());
   EXPECT_EQ(wizard.startRow(), 3);
@@ -187,17 +190,17 @@ TEST_P(NavigationTest, GoesWhereTheRulesSay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, NavigationTest,
-    ::testing::Values(
-        NavigationCase{"NextFromFileStepParses", 1, NavigationCase::Next, 0, true, 2, "", ""},
-        NavigationCase{"NextWithoutFile", 1, NavigationCase::Next, 0, false, 1, "", "You must select a file to import"},
-        NavigationCase{"NextToFields", 2, NavigationCase::Next, 0, true, 3, "", ""},
-        NavigationCase{"TabTwoAheadReturns", 1, NavigationCase::Tab, 3, true, 1, "", ""},
-        NavigationCase{"TabOneAheadWithUnreadableFile", 1, NavigationCase::Tab, 2, false, 1, "",
-                       "Select a valid file to import"},
-        NavigationCase{"TabBackAnyDistance", 3, NavigationCase::Tab, 0, true, 0, "", ""},
-        NavigationCase{"BackOneStep", 3, NavigationCase::Back, 0, true, 2, "", ""},
-        NavigationCase{"BackFromFileStepLeaves", 1, NavigationCase::Back, 0, true, 1, "BACK", ""},
-        NavigationCase{"BackFromFirstStepLeaves", 0, NavigationCase::Back, 0, true, 0, "BACK", ""}),
+    ::testing::Values(NavigationCase{"NextFromFileStepParses", 1, NavigationCase::Next, 0, true, 2, "", ""},
+                      NavigationCase{"NextWithoutFile", 1, NavigationCase::Next, 0, false, 1, "",
+                                     "You must select a file to import"},
+                      NavigationCase{"NextToFields", 2, NavigationCase::Next, 0, true, 3, "", ""},
+                      NavigationCase{"TabTwoAheadReturns", 1, NavigationCase::Tab, 3, true, 1, "", ""},
+                      NavigationCase{"TabOneAheadWithUnreadableFile", 1, NavigationCase::Tab, 2, false, 1, "",
+                                     "Select a valid file to import"},
+                      NavigationCase{"TabBackAnyDistance", 3, NavigationCase::Tab, 0, true, 0, "", ""},
+                      NavigationCase{"BackOneStep", 3, NavigationCase::Back, 0, true, 2, "", ""},
+                      NavigationCase{"BackFromFileStepLeaves", 1, NavigationCase::Back, 0, true, 1, "BACK", ""},
+                      NavigationCase{"BackFromFirstStepLeaves", 0, NavigationCase::Back, 0, true, 0, "BACK", ""}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(ImportWizardTest, ButtonsFollowTheStep) {

@@ -66,8 +66,8 @@ TEST_F(RosterImportTest, IdColumnUpdatesAddsAndGivesAFreeIdToAnEmptyOne) {
 
 TEST_F(RosterImportTest, NameMatchingUsesTheCutNamesAndTellsOfDuplicatesOnce) {
   addMembers({{10, 7, "Maximilianos", "Featherstonehaugh"}, {11, 8, "Bob", "Kay"}, {12, 9, "Ann", "Lee"}});
-  const std::string report = run({kLastFirst, "", kSex},
-                                 {"\"Featherstonehaugh-Smith, Maximilianos Jr\",x,F", "\"Kay, Bob\",x,1", "\"kay, BOB\",x,w"});
+  const std::string report = run({kLastFirst, "", kSex}, {"\"Featherstonehaugh-Smith, Maximilianos Jr\",x,F",
+                                                          "\"Kay, Bob\",x,1", "\"kay, BOB\",x,w"});
   EXPECT_EQ(report, "2 golfers updated\n1 golfers added\n3 golfers transfered\n");
   EXPECT_EQ(golfer(10).Sex(), "F");
   EXPECT_EQ(golfer(11).Sex(), "F");
@@ -102,10 +102,11 @@ TEST_P(AddressTest, LineThreeFollowsTheColumnOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Columns, AddressTest,
-    ::testing::Values(AddressCase{"CityStateZip", {kCity, kState, kZip}, "Springfield,IL,62704", "Springfield, IL 62704"},
-                      AddressCase{"StateCityZip", {kState, kCity, kZip}, "IL,Springfield,62704", "Springfield 62704"},
-                      AddressCase{"EmptyCityAndState", {kCity, kState}, ",", ""},
-                      AddressCase{"EmptyCityStateAndZip", {kCity, kState, kZip}, ",,", ""}),
+    ::testing::Values(
+        AddressCase{"CityStateZip", {kCity, kState, kZip}, "Springfield,IL,62704", "Springfield, IL 62704"},
+        AddressCase{"StateCityZip", {kState, kCity, kZip}, "IL,Springfield,62704", "Springfield 62704"},
+        AddressCase{"EmptyCityAndState", {kCity, kState}, ",", ""},
+        AddressCase{"EmptyCityStateAndZip", {kCity, kState, kZip}, ",,", ""}),
     [](const auto& info) { return info.param.name; });
 
 struct SexCase {
@@ -125,9 +126,9 @@ TEST_P(SexTest, CodesAndAnEmptyCell) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cells, SexTest,
-                         ::testing::Values(SexCase{"F", "F", "F"}, SexCase{"Woman", "woman", "F"}, SexCase{"One", "1", "F"},
-                                           SexCase{"M", "M", "M"}, SexCase{"Zero", "0", "M"}, SexCase{"Other", "x", "M"},
-                                           SexCase{"Empty", "", "F"}),
+                         ::testing::Values(SexCase{"F", "F", "F"}, SexCase{"Woman", "woman", "F"},
+                                           SexCase{"One", "1", "F"}, SexCase{"M", "M", "M"}, SexCase{"Zero", "0", "M"},
+                                           SexCase{"Other", "x", "M"}, SexCase{"Empty", "", "F"}),
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(RosterImportTest, ANewMemberWithAnEmptySexCellKeepsTheBlankRecordsMale) {
@@ -145,9 +146,11 @@ TEST_F(RosterImportTest, IndexAndHandicapAreLimited) {
 
 // A "+" before a handicap or index is a plus handicap, as the handicap box takes it.
 TEST_F(RosterImportTest, APlusSignMarksAPlusHandicap) {
-  run({kFirst, kLast, kIndex, kHandicap}, {"Ann,Lee,+1.5,+3", "Bob,Kay, +2.4, +0.5", "Cy,Orr,-1.5,-3", "Di,Ash,4.2,12"});
+  run({kFirst, kLast, kIndex, kHandicap},
+      {"Ann,Lee,+1.5,+3", "Bob,Kay, +2.4, +0.5", "Cy,Orr,-1.5,-3", "Di,Ash,4.2,12"});
   // A plus handicap is held as a negative number.
-  const std::pair<const char*, const char*> stored[] = {{"-1.5", "-3.00"}, {"-2.4", "-0.50"}, {"-1.5", "-3.00"}, {"4.2", "12.00"}};
+  const std::pair<const char*, const char*> stored[] = {
+      {"-1.5", "-3.00"}, {"-2.4", "-0.50"}, {"-1.5", "-3.00"}, {"4.2", "12.00"}};
   for (long i = 0; i < 4; ++i) {
     EXPECT_EQ(golfer(10 + i).IndexValue(), stored[i].first) << i;
     EXPECT_EQ(golfer(10 + i).HandicapValue(1), stored[i].second) << i;

@@ -95,7 +95,10 @@ class KRMainTest : public ::testing::Test {
     QApplication::processEvents();  // what the load left to do once it is done
     return *window_;
   }
-  template <class T> T* control(const char* name) { return window_->findChild<T*>(name); }
+  template <class T>
+  T* control(const char* name) {
+    return window_->findChild<T*>(name);
+  }
   QString status() { return control<QLabel>("StatusBar")->text(); }
   void type(const QString& text) {
     for (QChar c : text) {
@@ -121,8 +124,8 @@ TEST_F(KRMainTest, FreshFolderOpensOnTheEmptyMembershipRosterWithTheDefaultView)
   EXPECT_EQ(window.windowTitle(), "Kestrun 2012");
   QTabBar* tabs = control<QTabBar>("TabforActiveSheet");
   ASSERT_EQ(tabs->count(), 5);
-  const char* captions[] = {"Membership Roster", "Change Active Tournament", "Tournament Parameters",
-                            "Sign Up Players", "Tournament Sheet"};
+  const char* captions[] = {"Membership Roster", "Change Active Tournament", "Tournament Parameters", "Sign Up Players",
+                            "Tournament Sheet"};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(tabs->tabText(i), captions[i]);
   EXPECT_TRUE(tabs->isTabVisible(0));
   EXPECT_TRUE(tabs->isTabVisible(1));
@@ -205,11 +208,12 @@ TEST_F(KRMainTest, MenuItemsFollowTheTab) {
                              "MSwapTeams", "MiMatchIndividals", "MUpdateHandicapFromMembershipRoster"})
     EXPECT_FALSE(window.menuItem(hidden)->isVisible()) << hidden;
   for (const char* made : {"w2", "MEnlistra", "MImportSignups"}) EXPECT_TRUE(window.menuItem(made)->isVisible());
-  for (const char* working : {"MExitProgram", "MSelectAll", "MRefresh", "ResetColumnWidths", "MHelpTopics",
-                              "MAboutKestrun", "MCreateNewRoster", "MOpenExistingRoster", "MDeleteRoster",
-                              "MSortRoster", "MFontSetup", "MenuReports", "BackupData", "MImportSignups",
-                              "MEmailPlayers", "MAddPlayer", "MEditPlayer", "MImportData", "MCourseLibrary",
-                              "MCustomViews", "MNavigator", "Quorrel"})
+  for (const char* working : {"MExitProgram",  "MSelectAll",     "MRefresh",         "ResetColumnWidths",
+                              "MHelpTopics",   "MAboutKestrun",  "MCreateNewRoster", "MOpenExistingRoster",
+                              "MDeleteRoster", "MSortRoster",    "MFontSetup",       "MenuReports",
+                              "BackupData",    "MImportSignups", "MEmailPlayers",    "MAddPlayer",
+                              "MEditPlayer",   "MImportData",    "MCourseLibrary",   "MCustomViews",
+                              "MNavigator",    "Quorrel"})
     EXPECT_TRUE(window.menuItem(working)->isEnabled()) << working;
   EXPECT_EQ(window.menuItem("MExitProgram")->shortcut(), QKeySequence("Ctrl+E"));
   EXPECT_EQ(window.menuItem("MRefresh")->shortcut(), QKeySequence(Qt::Key_F5));
@@ -287,8 +291,7 @@ TEST_F(OnlineServicesCommands, AnOnlineServicesStartThatFailsIsTold) {
   window.EmailPlayers(1);
   EXPECT_FALSE(closesOn(window, "MImportSignups"));
   ASSERT_EQ(prompter_.messages.size(), 2u);
-  for (const platform::MessageRequest& notice : prompter_.messages)
-    EXPECT_EQ(notice.text, kOnlineServicesNotAvailable);
+  for (const platform::MessageRequest& notice : prompter_.messages) EXPECT_EQ(notice.text, kOnlineServicesNotAvailable);
 }
 
 struct CompanionCase {
@@ -354,8 +357,8 @@ TEST_F(OnlineServicesCommands, TheStartPageWordQuorrelStartsTheUpdater) {
 }
 
 TEST_F(OnlineServicesCommands, ImportSignupsAndBackupCloseTheMainWindowAfterTheStart) {
-  for (const auto& [command, arguments] : {std::pair{"MImportSignups", "KR:00000:importsignups"},
-                                           std::pair{"BackupData", "KR:00000:backup"}}) {
+  for (const auto& [command, arguments] :
+       {std::pair{"MImportSignups", "KR:00000:importsignups"}, std::pair{"BackupData", "KR:00000:backup"}}) {
     SCOPED_TRACE(command);
     started.clear();
     EXPECT_TRUE(closesOn(open(), command));
@@ -560,10 +563,12 @@ TEST_F(KRMainRosterTest, CustomViewsLoadTheChosenViewIntoTheRosterGrid) {
   EXPECT_EQ(window.rosterGrid().MaxRows(), 4);
 
   answerViews("Broken");
-  QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
   QApplication::sendEvent(control<QComboBox>("ComboViews"), &press);
   ASSERT_FALSE(prompter_.messages.empty());
-  EXPECT_EQ(prompter_.messages.back().text, "This List View cannot be loaded, you may want to delete it and create a new one.");
+  EXPECT_EQ(prompter_.messages.back().text,
+            "This List View cannot be loaded, you may want to delete it and create a new one.");
   EXPECT_EQ(control<QComboBox>("ComboViews")->itemText(0), "View - ..Default View..");
 
   answerViews("");  // Cancel keeps the last view
@@ -633,8 +638,8 @@ TEST_F(KRMainRosterTest, EditMenuNamesTheSelectedGolfers) {
 
 // The "Print?" box of a row as the grid shows it, and the mark stored for the row's golfer.
 bool printBoxTicked(KRMain& window, long row) {
-  const QModelIndex box = window.rosterGridView().model()->index(static_cast<int>(row - 1),
-                                                                 static_cast<int>(window.printColumn() - 1));
+  const QModelIndex box =
+      window.rosterGridView().model()->index(static_cast<int>(row - 1), static_cast<int>(window.printColumn() - 1));
   return box.data(Qt::CheckStateRole).toInt() == Qt::Checked;
 }
 
@@ -669,7 +674,8 @@ TEST_F(KRMainRosterTest, ClickingAPrintBoxMarksTheGolferOfTheClickedRow) {
     if (col == window.printColumn()) ++boxToggles;
   });
   const auto clickBox = [&](long row) {
-    const QModelIndex index = pane->model()->index(static_cast<int>(row - 1), static_cast<int>(window.printColumn() - 1));
+    const QModelIndex index =
+        pane->model()->index(static_cast<int>(row - 1), static_cast<int>(window.printColumn() - 1));
     QStyleOptionViewItem option;
     option.initFrom(pane);
     option.rect = pane->visualRect(index);
@@ -1262,7 +1268,8 @@ TEST_F(KRMainTournamentTabsTest, CancellingTheListReturnsToThePreviousTab) {
   KRMain& window = open();
   tabs()->setCurrentIndex(KRMain::kMembershipTab);
   whenShown<ui::LoadTournament>([](ui::LoadTournament& list) { list.button("CancelButton")->click(); });
-  QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
   QApplication::sendEvent(control<QComboBox>("ComboTournaments"), &press);
   EXPECT_EQ(window.currentTab(), KRMain::kMembershipTab);
   EXPECT_EQ(folder_.activeTournament(), 3);

@@ -168,8 +168,7 @@ TEST_F(KrProgramTest, ASecondCopyIsNoUncleanExitAndClearsNothing) {
     EXPECT_FALSE(second.Main(""));
     EXPECT_EQ(second.mainWindow(), nullptr);
     ASSERT_EQ(prompter.messages.size(), 1u);
-    EXPECT_EQ(prompter.messages[0].text,
-              "You are already running the Kestrun. Do you want to use the loaded program?");
+    EXPECT_EQ(prompter.messages[0].text, "You are already running the Kestrun. Do you want to use the loaded program?");
   }
   {  // "No": a second copy runs and closes; the first copy's markers stay.
     prompter.messageAnswers.push_back(platform::MessageResult::No);

@@ -101,7 +101,8 @@ class KrTestFolder {
     }
   }
 
-  template <class Change> void changeMaster(Change change) const {
+  template <class Change>
+  void changeMaster(Change change) const {
     model::DataContext context(data());
     model::ProgramClass& program = context.program();
     program.OpenMasterFile();

@@ -184,7 +184,7 @@ TEST_F(LoadTournamentTest, DeleteAsksThenRemovesTheFilesAndPurgesDeletedGolfers)
   dialog.DeleteButton_Click();
   EXPECT_EQ(dialog.grid()->rowCount(), 1);
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "X0002.K9C"));
-  EXPECT_EQ(lastName(10), "");        // deleted, listed by no tournament left
+  EXPECT_EQ(lastName(10), "");          // deleted, listed by no tournament left
   EXPECT_EQ(lastName(11), "Golfer11");  // still signed up for "Keep"
   EXPECT_EQ(lastName(12), "Golfer12");
   EXPECT_TRUE(dialog.button("CancelRemoveDeletedPlayers")->isHidden());

@@ -87,9 +87,9 @@ TEST_F(NavigatorTest, OpensAtStartUpUnlessHiddenOrUnloadableAndAlwaysWhenForced)
     bool stays;
   };
   const Case cases[] = {
-      {"no navigator.ini", nullptr, true, false, true},     {"empty line", "\r\n", true, false, true},
-      {"hidden with X", "X\r\n", true, false, false},       {"hidden but forced", "x\r\n", true, true, true},
-      {"page missing", nullptr, false, false, false},       {"page missing but forced", nullptr, false, true, true},
+      {"no navigator.ini", nullptr, true, false, true}, {"empty line", "\r\n", true, false, true},
+      {"hidden with X", "X\r\n", true, false, false},   {"hidden but forced", "x\r\n", true, true, true},
+      {"page missing", nullptr, false, false, false},   {"page missing but forced", nullptr, false, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

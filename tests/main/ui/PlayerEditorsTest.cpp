@@ -235,7 +235,8 @@ TEST_F(PlayerEditorsTest, EditingSeveralMembersGraysWhatDiffersAndSavesOnlyWhatI
   bool grayed = false, idShown = true, genderShown = true;
   whenShown<ui::MGolfer>([&](ui::MGolfer& editor) {
     grayed = control<QCheckBox>(editor, "PrintFlag")->checkState() == Qt::PartiallyChecked;
-    idShown = control<QLineEdit>(editor, "IDNum")->isEnabled() || !control<QLineEdit>(editor, "IDNum")->text().isEmpty();
+    idShown =
+        control<QLineEdit>(editor, "IDNum")->isEnabled() || !control<QLineEdit>(editor, "IDNum")->text().isEmpty();
     genderShown = control<QWidget>(editor, "Gender")->isVisible();
     EXPECT_EQ(editor.windowTitle(), "2 players selected");
     auto* flight = control<QComboBox>(editor, "Flight");
@@ -294,7 +295,7 @@ TEST_F(PlayerEditorsTest, TournamentInfoMovesAPlayerToAnotherTeamAndLocksIt) {
   toTab(KRMain::kSheetTab);
   SheetPane& sheet = window_->sheetPane();
   ASSERT_EQ(sheet.rows().codes(), (std::vector<long>{kNotOnAnyTeam, teamHeaderCode(1), 1, 2, teamHeaderCode(2),
-                                                    vacantCode(2), vacantCode(2)}));
+                                                     vacantCode(2), vacantCode(2)}));
   selectSheetRow(3);
   whenShown<ui::TGolfer>([&](ui::TGolfer& editor) {
     EXPECT_EQ(editor.windowTitle(), "Tournament Info - Archer, Ann");
@@ -305,7 +306,7 @@ TEST_F(PlayerEditorsTest, TournamentInfoMovesAPlayerToAnotherTeamAndLocksIt) {
   EXPECT_EQ(tourPlayer(1).TourTeamOn(), 2);
   EXPECT_EQ(tourPlayer(1).TourLockFlag(), 1);
   EXPECT_EQ(sheet.rows().codes(), (std::vector<long>{kNotOnAnyTeam, teamHeaderCode(1), 2, vacantCode(1),
-                                                    teamHeaderCode(2), 1, vacantCode(2)}));
+                                                     teamHeaderCode(2), 1, vacantCode(2)}));
 }
 
 TEST_F(PlayerEditorsTest, TournamentInfoShowsTheBoxesTheTournamentsOptionsCallFor) {
@@ -344,8 +345,13 @@ TEST_F(PlayerEditorsTest, EveryShownEntryBoxOfTheEditorsHasAUsableWidth) {
   whenShown<ui::MGolfer>([&](ui::MGolfer& editor) {
     checkBoxes(editor);
     // A box takes no more than its field holds, so nothing typed is cut off unseen.
-    for (const auto& [name, width] : {std::pair{"FirstName", 11}, {"LastName", 16}, {"HAddress(1)", 30},
-                                      {"HomePhone", 20}, {"Email", 60}, {"GroupText", 20}, {"Misc(1)", 30}}) {
+    for (const auto& [name, width] : {std::pair{"FirstName", 11},
+                                      {"LastName", 16},
+                                      {"HAddress(1)", 30},
+                                      {"HomePhone", 20},
+                                      {"Email", 60},
+                                      {"GroupText", 20},
+                                      {"Misc(1)", 30}}) {
       QLineEdit* box = control<QLineEdit>(editor, name);
       box->setFocus();
       box->clear();
@@ -420,7 +426,9 @@ TEST_F(PlayerEditorsTest, TeamInformationStoresTheTeeTimeAndRewritesTheHeader) {
 // The bottom-bar buttons follow the active row, and a double click opens the editor of its kind.
 TEST_F(PlayerEditorsTest, SheetButtonsFollowTheRowAndADoubleClickEditsIt) {
   toTab(KRMain::kSheetTab);
-  const auto shown = [this](const char* name) { return window_->findChild<QPushButton*>(name)->isVisibleTo(window_.get()); };
+  const auto shown = [this](const char* name) {
+    return window_->findChild<QPushButton*>(name)->isVisibleTo(window_.get());
+  };
   struct Case {
     long row;
     bool playerButtons;

@@ -150,7 +150,8 @@ TEST_F(SheetPaneTest, OnlyPlayerRowsOfferTheLockBox) {
   ASSERT_GT(lock, 0);
   EXPECT_EQ(codes(), (std::vector<long>{N, H1, 1, V1, H2, V2, V2}));
   EXPECT_EQ(sheet().grid().cellType(lock, 3), platform::CellType::CheckBox);
-  for (long vacant : {4L, 6L, 7L}) EXPECT_NE(sheet().grid().cellType(lock, vacant), platform::CellType::CheckBox) << vacant;
+  for (long vacant : {4L, 6L, 7L})
+    EXPECT_NE(sheet().grid().cellType(lock, vacant), platform::CellType::CheckBox) << vacant;
 }
 
 TEST_F(SheetPaneTest, SignUpOntoAHeaderFillsTheTeamAndRemovalBringsTheGolferBack) {
@@ -298,7 +299,8 @@ TEST_F(SheetPaneTest, DropsOntoTheFrozenColumnsAreTaken) {
     QMimeData data;
     data.setData(SheetPane::kDragFormat, origin);
     const long col = view.grid().ColsFrozen();
-    const QPoint at = pane->visualRect(pane->model()->index(static_cast<int>(row - 1), static_cast<int>(col - 1))).center();
+    const QPoint at =
+        pane->visualRect(pane->model()->index(static_cast<int>(row - 1), static_cast<int>(col - 1))).center();
     QDragEnterEvent enter(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(pane->viewport(), &enter);
     EXPECT_TRUE(enter.isAccepted());

@@ -64,8 +64,13 @@ class TourParametersTest : public ::testing::Test {
     window = std::make_unique<TourParameters>(context);
     return *window;
   }
-  template <class T> T* control(const char* name) { return window->control<T>(name); }
-  bool rowShown(TeeRow kind, int group, int sex) { return !window->teeGrid()->isRowHidden(teeRow(kind, group, sex) - 1); }
+  template <class T>
+  T* control(const char* name) {
+    return window->control<T>(name);
+  }
+  bool rowShown(TeeRow kind, int group, int sex) {
+    return !window->teeGrid()->isRowHidden(teeRow(kind, group, sex) - 1);
+  }
 
   kr::testing::TempFolder folder;
   model::DataContext context{folder.path()};

@@ -18,8 +18,8 @@ std::vector<std::string> codes(const std::vector<RuleChoice>& choices) {
 
 TEST(TeamResultsChoicesTest, PlayerSetsForFourPlayers) {
   const auto& choices = playerSetChoices(4);
-  EXPECT_EQ(codes(choices), (std::vector<std::string>{"0", "12345678", "1", "2", "3", "4", "12", "13", "14", "23",
-                                                       "24", "34", "123", "124", "134", "234"}));
+  EXPECT_EQ(codes(choices), (std::vector<std::string>{"0", "12345678", "1", "2", "3", "4", "12", "13", "14", "23", "24",
+                                                      "34", "123", "124", "134", "234"}));
   EXPECT_EQ(choices[0].caption, "NO Players");
   EXPECT_EQ(choices[1].caption, "ALL Players");
   EXPECT_EQ(choices[2].caption, "Player 1 only");
@@ -172,10 +172,10 @@ TEST(TeamResultsLayoutFileTest, FilesHoldTheirLinesInOrder) {
   EXPECT_EQ(rules[0], "\"Best ball\"");
   EXPECT_EQ(rules[1], "3,4");
   EXPECT_EQ(rules[2], "\"D\",\"B\"");
-  EXPECT_EQ(rules[3], "\"12345678\",\"NONE\",\"NONE\"");  // index 1, selection 0
-  EXPECT_EQ(rules[4], "\"34\",\"X2\",\"NONE\"");          // index 1, selection 1
-  EXPECT_EQ(rules[5], "\"12345678\",\"NONE\",\"NONE\"");  // index 2, selection 0
-  EXPECT_EQ(rules[181], "\"12345678\",\"NONE\",\"H12\""); // index 90, selection 0
+  EXPECT_EQ(rules[3], "\"12345678\",\"NONE\",\"NONE\"");   // index 1, selection 0
+  EXPECT_EQ(rules[4], "\"34\",\"X2\",\"NONE\"");           // index 1, selection 1
+  EXPECT_EQ(rules[5], "\"12345678\",\"NONE\",\"NONE\"");   // index 2, selection 0
+  EXPECT_EQ(rules[181], "\"12345678\",\"NONE\",\"H12\"");  // index 90, selection 0
   EXPECT_EQ(rules[182], "\"0\",\"NONE\",\"NONE\"");
   EXPECT_EQ(rules[183], "\"Arial\",10,1");
   EXPECT_EQ(rules[184], "\"Arial\",10,0");
@@ -225,7 +225,7 @@ TEST(TeamResultsLayoutFileTest, ShortOrDamagedFileKeepsUnreadValues) {
   EXPECT_EQ(layout.NetScoresToUse(0, 1), "NONE");
   EXPECT_EQ(layout.ConsiderPlayers(0, 2), "12345678");  // not in the file
   EXPECT_EQ(layout.fonts[2], (LayoutFont{"Arial", 10, 0}));
-  EXPECT_EQ(layout.headerTexts[0], "Report Name");      // no header file
+  EXPECT_EQ(layout.headerTexts[0], "Report Name");  // no header file
 }
 
 TEST(TeamResultsLayoutFileTest, NamesThatCannotBecomeFileNames) {
@@ -233,10 +233,10 @@ TEST(TeamResultsLayoutFileTest, NamesThatCannotBecomeFileNames) {
     std::string name;
     bool safe;
   };
-  for (const Case& c : {Case{"Spring Teams", true}, Case{"(Two Best Balls)", true}, Case{"", false},
-                        Case{"..", false}, Case{"a..b", false}, Case{"..\\krdata\\x", false}, Case{"sub/name", false},
-                        Case{"a:b", false}, Case{"what?", false}, Case{"star*", false}, Case{"pipe|", false},
-                        Case{"ends.", false}, Case{std::string("tab\tname"), false}}) {
+  for (const Case& c : {Case{"Spring Teams", true}, Case{"(Two Best Balls)", true}, Case{"", false}, Case{"..", false},
+                        Case{"a..b", false}, Case{"..\\krdata\\x", false}, Case{"sub/name", false}, Case{"a:b", false},
+                        Case{"what?", false}, Case{"star*", false}, Case{"pipe|", false}, Case{"ends.", false},
+                        Case{std::string("tab\tname"), false}}) {
     EXPECT_EQ(isSafeLayoutName(c.name), c.safe) << c.name;
   }
   model::testing::TempFolder folder;

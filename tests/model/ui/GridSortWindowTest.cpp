@@ -59,7 +59,7 @@ TEST_F(GridSortWindowTest, ListsTitledColumnsAndSortsByTheChosenKeysOnOk) {
   EXPECT_EQ(window.ascendingOption(1)->text(), " A to Z, 1 to 9");
   EXPECT_EQ(window.descendingOption(1)->text(), " Z to A, 9 to 1");
 
-  first->setCurrentIndex(2);              // Flight, ascending
+  first->setCurrentIndex(2);               // Flight, ascending
   window.SortList(2)->setCurrentIndex(1);  // then score, high to low
   window.descendingOption(2)->setChecked(true);
   button(QDialogButtonBox::Ok)->click();

@@ -121,8 +121,10 @@ TEST(WebOptionsCheck, TheFirstMissingChoiceIsNamedWithItsPlace) {
   for (const Case& c : {
            Case{false, false, -1, -1, Focus::RosterGrid, "You must select at least one Roster for Web Entry to work."},
            Case{true, false, 0, 0, Focus::CourseGrid, "You must select at least one course for Web Entry to work."},
-           Case{true, true, -1, 0, Focus::Course18, "You must select a default 18 hole course\\tee for Easy Entry to work."},
-           Case{true, true, 2, -1, Focus::Course9, "You must select a default 9 hole course\\tee for Easy Entry to work."},
+           Case{true, true, -1, 0, Focus::Course18,
+                "You must select a default 18 hole course\\tee for Easy Entry to work."},
+           Case{true, true, 2, -1, Focus::Course9,
+                "You must select a default 9 hole course\\tee for Easy Entry to work."},
            Case{true, true, 0, 0, std::nullopt, ""},
        }) {
     const auto problem = webOptionsProblem(c.roster, c.course, c.entry18, c.entry9);

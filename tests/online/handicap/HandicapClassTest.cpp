@@ -119,7 +119,9 @@ TEST(HandicapClass, LettersOfTheIndex) {
     HandicapSettings s = indexSettings(c.holes, c.setupFlags);
     s.maxAllowed = {c.holes == 9 ? 30.0F : 36.4F, 40.4F};
     HandicapResult r;
-    ASSERT_TRUE(HandicapClass(s).Calculate({c.sex, 113, scoresOf({c.lowest, c.lowest + 10, c.lowest + 11, c.lowest + 12, c.lowest + 13})}, r)) << c.name;
+    ASSERT_TRUE(HandicapClass(s).Calculate(
+        {c.sex, 113, scoresOf({c.lowest, c.lowest + 10, c.lowest + 11, c.lowest + 12, c.lowest + 13})}, r))
+        << c.name;
     EXPECT_EQ(r.indexScreen, c.indexScreen) << c.name;
     EXPECT_EQ(r.handicapScreen, c.handicapScreen) << c.name;
   }
@@ -160,8 +162,10 @@ TEST(HandicapClass, ExceptionalTournamentScoresReduceAnEighteenHoleIndex) {
     ASSERT_TRUE(HandicapClass(indexSettings()).Calculate({0, 113, indexFifteenWith(c.first, c.second, c.daysAgo)}, r));
     EXPECT_FLOAT_EQ(r.index, c.index) << c.name;
     EXPECT_EQ(r.handicapType, c.type) << c.name;
-    if (std::string(c.type) == "R") EXPECT_EQ(usedScores(r), (std::vector<int>{20, 21})) << c.name;
-    else EXPECT_EQ(usedScores(r).size(), 10U) << c.name;
+    if (std::string(c.type) == "R")
+      EXPECT_EQ(usedScores(r), (std::vector<int>{20, 21})) << c.name;
+    else
+      EXPECT_EQ(usedScores(r).size(), 10U) << c.name;
   }
   // A 9-hole roster is never reduced.
   HandicapResult nine;
@@ -175,10 +179,10 @@ TEST(HandicapClass, ReductionTableRowsAndColumns) {
     int scores;
     float reduction;
   };
-  for (const Case& c : {Case{3.9F, 2, 0}, Case{4.40F, 2, 1.0F}, Case{4.41F, 2, 1.8F}, Case{5.5F, 2, 3.4F},
-                        Case{5.5F, 5, 1.0F}, Case{5.5F, 9, 1.0F}, Case{5.5F, 10, 0}, Case{7.5F, 39, 2.2F},
-                        Case{7.5F, 40, 1.0F}, Case{13.9F, 3, 13.1F}, Case{13.91F, 3, 13.6F}, Case{30.0F, 100, 12.6F},
-                        Case{10.0F, 1, 0}})
+  for (const Case& c :
+       {Case{3.9F, 2, 0}, Case{4.40F, 2, 1.0F}, Case{4.41F, 2, 1.8F}, Case{5.5F, 2, 3.4F}, Case{5.5F, 5, 1.0F},
+        Case{5.5F, 9, 1.0F}, Case{5.5F, 10, 0}, Case{7.5F, 39, 2.2F}, Case{7.5F, 40, 1.0F}, Case{13.9F, 3, 13.1F},
+        Case{13.91F, 3, 13.6F}, Case{30.0F, 100, 12.6F}, Case{10.0F, 1, 0}})
     EXPECT_FLOAT_EQ(HandicapClass::reduction(c.difference, c.scores), c.reduction) << c.difference << "/" << c.scores;
 }
 
@@ -207,9 +211,8 @@ TEST(HandicapClass, CustomHandicapsByDecimalsTruncationAndSlope) {
     const char* screen;
   };
   const Case cases[] = {
-      {2, false, 1, 130, "12.35 "}, {2, true, 1, 130, "12.34 "},  {1, false, 1, 130, "12.3 "},
-      {0, false, 1, 130, "12 "},    {2, false, 0, 130, "14.20 "}, {2, false, 0, 40, "12.35 "},
-      {7, false, 1, 130, "12 "},
+      {2, false, 1, 130, "12.35 "}, {2, true, 1, 130, "12.34 "}, {1, false, 1, 130, "12.3 "}, {0, false, 1, 130, "12 "},
+      {2, false, 0, 130, "14.20 "}, {2, false, 0, 40, "12.35 "}, {7, false, 1, 130, "12 "},
   };
   for (const Case& c : cases) {
     HandicapResult r;
@@ -224,7 +227,8 @@ TEST(HandicapClass, CustomHandicapsByDecimalsTruncationAndSlope) {
 TEST(HandicapClass, CustomTournamentScoresOnly) {
   std::vector<HandicapScore> scores = scoresOf({5, 6, 20, 21});
   scores[2].tournament = scores[3].tournament = true;
-  HandicapSettings s = customSettings(1, false, HandicapSettings::kNoSlopeConversion | HandicapSettings::kTournamentScoresOnly);
+  HandicapSettings s =
+      customSettings(1, false, HandicapSettings::kNoSlopeConversion | HandicapSettings::kTournamentScoresOnly);
   HandicapResult r;
   ASSERT_TRUE(HandicapClass(s).Calculate({0, 113, scores}, r));
   EXPECT_EQ(r.handicapScreen, "20.5R");
@@ -261,10 +265,10 @@ TEST(HandicapClass, CourseHandicapNumbersAndTexts) {
     const char* text;
   };
   const Case cases[] = {
-      {12.4F, 125, 0, 18, 14, "14"},    {-2.6F, 113, 0, 18, -3, "+3"},   {12.4F, 40, 0, 18, 12, "12"},
-      {12.4F, 200, 0, 18, 12, "12"},    {36.5F, 113, 0, 18, 37, "37L"},  {36.5F, 113, 1, 18, 37, "37"},
-      {40.5F, 113, 1, 18, 41, "41L"},   {18.3F, 113, 0, 9, 18, "18NL"},  {18.3F, 113, 1, 9, 18, "18"},
-      {20.3F, 113, 1, 9, 20, "20NL"},   {36.5F, 113, 0, 0, 37, "37L"},   {12.4F, 125, 2, 18, 14, ""},
+      {12.4F, 125, 0, 18, 14, "14"},  {-2.6F, 113, 0, 18, -3, "+3"},  {12.4F, 40, 0, 18, 12, "12"},
+      {12.4F, 200, 0, 18, 12, "12"},  {36.5F, 113, 0, 18, 37, "37L"}, {36.5F, 113, 1, 18, 37, "37"},
+      {40.5F, 113, 1, 18, 41, "41L"}, {18.3F, 113, 0, 9, 18, "18NL"}, {18.3F, 113, 1, 9, 18, "18"},
+      {20.3F, 113, 1, 9, 20, "20NL"}, {36.5F, 113, 0, 0, 37, "37L"},  {12.4F, 125, 2, 18, 14, ""},
   };
   for (const Case& c : cases) {
     int number = 99;

@@ -51,7 +51,8 @@ inline RecordBuffer scoreEntry(double played, int adjusted, double stamp = 0) {
 }
 
 // Writes a zip archive of the named entries.
-inline void writeZip(const std::filesystem::path& file, const std::vector<std::pair<std::string, std::string>>& entries) {
+inline void writeZip(const std::filesystem::path& file,
+                     const std::vector<std::pair<std::string, std::string>>& entries) {
   int error = 0;
   zip_t* zip = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
   ASSERT_NE(zip, nullptr);
@@ -106,8 +107,9 @@ class HandicapFixture : public ::testing::Test {
     g.setInteger(services::AVGolferRecord::OnInternet, 1);
     g.setByte(services::AVGolferRecord::NineOnWeb, 0);
     g.setByte(services::AVGolferRecord::NineAdjusted, 0);
-    for (const platform::FieldDef* counter : {&services::AVGolferRecord::ScoreCount, &services::AVGolferRecord::SeasonCount,
-                                              &services::AVGolferRecord::AdjustmentCount, &services::AVGolferRecord::PreviousAdjustmentCount})
+    for (const platform::FieldDef* counter :
+         {&services::AVGolferRecord::ScoreCount, &services::AVGolferRecord::SeasonCount,
+          &services::AVGolferRecord::AdjustmentCount, &services::AVGolferRecord::PreviousAdjustmentCount})
       g.setInteger(*counter, 0);
     golfers.push_back(g);
     RecordBuffer list(services::AVScoreListRecord::layout());
@@ -117,7 +119,8 @@ class HandicapFixture : public ::testing::Test {
   // Puts scores (newest first) on golfer n, counting them.
   void giveScores(int n, const std::vector<RecordBuffer>& scores) {
     RecordBuffer& g = golfers[static_cast<std::size_t>(n - 1)];
-    for (std::size_t k = 0; k < scores.size(); ++k) services::SetScoreEntryAt(lists[static_cast<std::size_t>(n - 1)], static_cast<int>(k + 1), scores[k]);
+    for (std::size_t k = 0; k < scores.size(); ++k)
+      services::SetScoreEntryAt(lists[static_cast<std::size_t>(n - 1)], static_cast<int>(k + 1), scores[k]);
     g.setInteger(services::AVGolferRecord::ScoreCount, static_cast<std::int16_t>(scores.size()));
   }
 
@@ -148,9 +151,11 @@ class HandicapFixture : public ::testing::Test {
     for (const RecordBuffer& r : lists) s += bytesOf(r);
     EXPECT_TRUE(golferFile() == g) << differences(golferFile(), g, services::AVGolferRecord::layout());
     EXPECT_TRUE(scoreFile() == s) << differences(scoreFile(), s, services::AVScoreEntry::layout());
-    EXPECT_TRUE(headerFile() == bytesOf(header)) << differences(headerFile(), bytesOf(header), services::AVRosterHeaderRecord::layout());
+    EXPECT_TRUE(headerFile() == bytesOf(header))
+        << differences(headerFile(), bytesOf(header), services::AVRosterHeaderRecord::layout());
   }
-  static std::string differences(const std::string& actual, const std::string& expected, const platform::RecordLayout& layout) {
+  static std::string differences(const std::string& actual, const std::string& expected,
+                                 const platform::RecordLayout& layout) {
     if (actual.size() != expected.size())
       return "sizes " + std::to_string(actual.size()) + " and " + std::to_string(expected.size());
     std::string text;
@@ -164,13 +169,15 @@ class HandicapFixture : public ::testing::Test {
   // Golfer n as saved.
   RecordBuffer savedGolfer(int n) const {
     RecordBuffer g(services::AVGolferRecord::layout());
-    const std::string bytes = golferFile().substr(static_cast<std::size_t>(n - 1) * services::AVGolferRecord::kSize, services::AVGolferRecord::kSize);
+    const std::string bytes = golferFile().substr(static_cast<std::size_t>(n - 1) * services::AVGolferRecord::kSize,
+                                                  services::AVGolferRecord::kSize);
     std::copy(bytes.begin(), bytes.end(), g.bytes().begin());
     return g;
   }
   RecordBuffer savedList(int n) const {
     RecordBuffer l(services::AVScoreListRecord::layout());
-    const std::string bytes = scoreFile().substr(static_cast<std::size_t>(n - 1) * services::AVScoreListRecord::kSize, services::AVScoreListRecord::kSize);
+    const std::string bytes = scoreFile().substr(static_cast<std::size_t>(n - 1) * services::AVScoreListRecord::kSize,
+                                                 services::AVScoreListRecord::kSize);
     std::copy(bytes.begin(), bytes.end(), l.bytes().begin());
     return l;
   }

@@ -83,10 +83,8 @@ TEST_F(HandicapRecalculationTest, AFailedCalculationMarksTheStoredIndex) {
     float handicap;
   };
   const Case cases[] = {
-      {1, "     ", 0, "    *", "     *", 40},
-      {1, "12.3 ", 12.3F, "12.3*", "   13*", 13},  // 12.3 x 121 / 113
-      {1, "25.0N", 25.0F, "25.0*", "   27*", 27},
-      {1, " 9.9*", 9.9F, " 9.9*", "   11*", 11},
+      {1, "     ", 0, "    *", "     *", 40},     {1, "12.3 ", 12.3F, "12.3*", "   13*", 13},  // 12.3 x 121 / 113
+      {1, "25.0N", 25.0F, "25.0*", "   27*", 27}, {1, " 9.9*", 9.9F, " 9.9*", "   11*", 11},
       {100, "12.3 ", 12.3F, "12.3*", "keep", 0},
   };
   for (const Case& c : cases) {
@@ -103,8 +101,10 @@ TEST_F(HandicapRecalculationTest, AFailedCalculationMarksTheStoredIndex) {
     const float handicapValueBefore = g.single(services::AVGolferRecord::Handicap);
     recalculate();
     g.setText(services::AVGolferRecord::IndexText, c.indexAfter);
-    g.setText(services::AVGolferRecord::HandicapText, std::string(c.handicapAfter) == "keep" ? handicapBefore : c.handicapAfter);
-    g.setSingle(services::AVGolferRecord::Handicap, std::string(c.handicapAfter) == "keep" ? handicapValueBefore : c.handicap);
+    g.setText(services::AVGolferRecord::HandicapText,
+              std::string(c.handicapAfter) == "keep" ? handicapBefore : c.handicapAfter);
+    g.setSingle(services::AVGolferRecord::Handicap,
+                std::string(c.handicapAfter) == "keep" ? handicapValueBefore : c.handicap);
     expectScores(1, {128, 0});
     SCOPED_TRACE(c.indexText);
     expectFiles();

@@ -12,8 +12,8 @@ TEST(SynchronizationRules, TypedSitePasswordsLoseBlanksAndUnsafeCharacters) {
     const char* typed;
     const char* clean;
   };
-  for (const Case& c : {Case{"my #pass/wo rd", "my*pass*word"}, Case{" a%b&c+d?e\\f|g ", "a*b*c*d*e*f*g"},
-                        Case{"", ""}, Case{"Plain9", "Plain9"}})
+  for (const Case& c : {Case{"my #pass/wo rd", "my*pass*word"}, Case{" a%b&c+d?e\\f|g ", "a*b*c*d*e*f*g"}, Case{"", ""},
+                        Case{"Plain9", "Plain9"}})
     EXPECT_EQ(cleanSitePassword(c.typed), c.clean) << c.typed;
 }
 
@@ -28,10 +28,14 @@ TEST(SynchronizationRules, OnlyBareTransactionArchivesOfTheReplyAreFetched) {
       {"NOTHING", true, {}, {}},
       {"Nothing new", false, {}, {}},  // the first 8 characters are compared
       {"LOCAL ERROR", false, {}, {}},
-      {"Archived:00123_1AVTransactions.ZIP, 00123_2avtransactions.zip ,", true,
-       {"00123_1AVTransactions.ZIP", "00123_2avtransactions.zip"}, {}},
-      {"ARCHIVED:..\\xAVTransactions.ZIP,KR.EXE,sub/2AVTransactions.ZIP,C:AVTransactions.ZIP,3AVTransactions.ZIP", true,
-       {"3AVTransactions.ZIP"}, {"..\\xAVTransactions.ZIP", "KR.EXE", "sub/2AVTransactions.ZIP", "C:AVTransactions.ZIP"}},
+      {"Archived:00123_1AVTransactions.ZIP, 00123_2avtransactions.zip ,",
+       true,
+       {"00123_1AVTransactions.ZIP", "00123_2avtransactions.zip"},
+       {}},
+      {"ARCHIVED:..\\xAVTransactions.ZIP,KR.EXE,sub/2AVTransactions.ZIP,C:AVTransactions.ZIP,3AVTransactions.ZIP",
+       true,
+       {"3AVTransactions.ZIP"},
+       {"..\\xAVTransactions.ZIP", "KR.EXE", "sub/2AVTransactions.ZIP", "C:AVTransactions.ZIP"}},
       {"Archived", true, {}, {}},
   };
   for (const Case& c : cases) {
@@ -77,8 +81,8 @@ TEST(SynchronizationRules, TheFirstHeldFileIsTheCourseLibraryOrARosterByItsName)
     std::string held;
     std::string named;
   };
-  for (const Case& c : {Case{"", ""}, Case{"AVCRS.DAT", "/data/avdata/AVCRS.DAT"}, Case{"North.avg", "/data/avdata/NORTH"},
-                        Case{"South.avs", "/data/avdata/SOUTH"}}) {
+  for (const Case& c : {Case{"", ""}, Case{"AVCRS.DAT", "/data/avdata/AVCRS.DAT"},
+                        Case{"North.avg", "/data/avdata/NORTH"}, Case{"South.avs", "/data/avdata/SOUTH"}}) {
     std::vector<std::string> asked;
     const auto isLocked = [&](const std::filesystem::path& file) {
       asked.push_back(file.filename().string());

@@ -107,8 +107,9 @@ TEST_F(WebTransactionsTest, HoleScoresOutsideOneToNineteenAndScoreLetters) {
   addGolfer();
   writeFiles();
   apply({t(guid(1), "A", "not a stamp",
-           awayScore("bad date", 80, element("h1", "5") + element("h2", "0") + element("h3", "20") + element("h18", "19") +
-                                         element("flg", "tIc")))});
+           awayScore("bad date", 80,
+                     element("h1", "5") + element("h2", "0") + element("h3", "20") + element("h18", "19") +
+                         element("flg", "tIc")))});
   const RecordBuffer score = services::ScoreEntryAt(savedList(1), 1);
   EXPECT_EQ(score.byte(services::AVScoreEntry::HoleScores, 0), 5);
   EXPECT_EQ(score.byte(services::AVScoreEntry::HoleScores, 1), 0);
@@ -138,15 +139,15 @@ TEST_F(WebTransactionsTest, ValuesThatDoNotFitAByteChangeNoScore) {
 
 TEST_F(WebTransactionsTest, ScoresAreEditedAndDeletedByTheirStampToTheSecond) {
   addGolfer();
-  const double stamp1 = kDay + platform::TimeSerial(9, 0, 0) + 1e-6 / 86400;  // a microsecond late
+  const double stamp1 = kDay + platform::TimeSerial(9, 0, 0) + 1e-6 / 86400;      // a microsecond late
   const double stamp2 = kDay - 1 + platform::TimeSerial(9, 0, 0) - 1e-6 / 86400;  // a microsecond early
   const double stamp3 = kDay - 2 + platform::TimeSerial(9, 0, 0);
   giveScores(1, {scoreEntry(kDay, 80, stamp1), scoreEntry(kDay - 1, 81, stamp2), scoreEntry(kDay - 2, 82, stamp3)});
   count(golfers[0], 3, 3, 3, 3);
   writeFiles();
-  const long applied =
-      apply({t(guid(1), "E", "20260601090000", awayScore("20260501000000", 90, element("h4", "7") + element("flg", "C"))),
-             t(guid(1), "D", "20260531090000"), t(guid(1), "D", "20200101000000"), t(guid(1), "D", "")});
+  const long applied = apply(
+      {t(guid(1), "E", "20260601090000", awayScore("20260501000000", 90, element("h4", "7") + element("flg", "C"))),
+       t(guid(1), "D", "20260531090000"), t(guid(1), "D", "20200101000000"), t(guid(1), "D", "")});
   EXPECT_EQ(applied, 4);
   // The edited score moved behind the third, dated before the adjustment date; the second is gone.
   RecordBuffer edited = postedAway(platform::DateSerial(2026, 5, 1), 90, "20260601090000");

@@ -107,14 +107,18 @@ OnlineServices::OnlineServices(StandInServer& server, fs::path root) : server_(s
                   }
                   return service("YES");
                 }));
-  server_.route("/WebServices/FileUnBreak.ashx", checked([this](const Request& request) { return joinPieces(request); }));
-  server_.route("/WebServices/UploadZippedFile.aspx", checked([this](const Request& request) { return upload(request); }));
+  server_.route("/WebServices/FileUnBreak.ashx",
+                checked([this](const Request& request) { return joinPieces(request); }));
+  server_.route("/WebServices/UploadZippedFile.aspx",
+                checked([this](const Request& request) { return upload(request); }));
   server_.route("/UploadZippedFile.aspx", checked([this](const Request& request) { return upload(request); }));
   server_.route("/WebServices/EmailLogin.ashx", checked([this](const Request&) { return service("yes"); }));
   server_.route("/WebServices/EmailSend.ashx", checked([this](const Request&) { return service(emailsSent); }));
   server_.route("/WebServices/BackupLogin.ashx", checked([this](const Request&) { return service("yes"); }));
-  server_.route("/WebServices/RestoreLogin.ashx", checked([this](const Request& request) { return backupList(request); }));
-  server_.route("/WebServices/AVWebService.aspx", checked([this](const Request& request) { return avWebService(request); }));
+  server_.route("/WebServices/RestoreLogin.ashx",
+                checked([this](const Request& request) { return backupList(request); }));
+  server_.route("/WebServices/AVWebService.aspx",
+                checked([this](const Request& request) { return avWebService(request); }));
   server_.route("/WebServices/CustomerWriteToFile.ashx",
                 checked([this](const Request& request) { return writeToCustomerFile(request); }));
   server_.route("/AddPagetoIndex.ashx", [this](const Request& request) {

@@ -52,10 +52,10 @@ class OnlineServices {
 
   // Faults for the next reply, whatever service gives it.
   void nextWithoutServiceHeader();
-  void nextInOtherCase();  // the service value with its case turned
+  void nextInOtherCase();                                    // the service value with its case turned
   void nextWithStatus(int status, const std::string& body);  // an error page, no service header
   void nextDelayed(std::chrono::milliseconds delay);
-  void nextCutAfter(long bytes);  // closes after this many body bytes
+  void nextCutAfter(long bytes);       // closes after this many body bytes
   void nextShortDownload(long bytes);  // a complete reply of only the first bytes
 
  private:

@@ -92,7 +92,8 @@ TEST_F(EmailWindow, TheToLineFillsOnceTheExporterHasWrittenTheRoster) {
   window->SetSendEmailTo("p1");
   EXPECT_EQ(window->toLabel()->text(), "");
   EXPECT_FALSE(window->PreviewInitilize());
-  EXPECT_EQ(lastMessage(), "No players have been selected to email.  Select at least one player with a valid email address.");
+  EXPECT_EQ(lastMessage(),
+            "No players have been selected to email.  Select at least one player with a valid email address.");
 
   window->SetSendEmailTo("Selected");
   EXPECT_FALSE(window->PreviewInitilize());

@@ -88,8 +88,9 @@ TEST_F(ImportSignupsWindow, ImportsTheChosenSheetAndRestartsTheProductWithIt) {
   window->Next_Click();
   EXPECT_EQ(restarts, (std::vector<std::string>{"ImportSheet:Spring"}));
   const auto layout = shared::readImportSettings(folder / "XML" / "Spring.imp");
-  EXPECT_EQ(layout.fields, (std::vector<std::string>{"(None)", "(None)", "First name",
-                                                     "Sex -- Male indicated by M or 0, Female indicated by F,W, or 1"}));
+  EXPECT_EQ(layout.fields,
+            (std::vector<std::string>{"(None)", "(None)", "First name",
+                                      "Sex -- Male indicated by M or 0, Female indicated by F,W, or 1"}));
 }
 
 TEST_F(ImportSignupsWindow, ALostConnectionRestartsOnceWithoutAnImport) {

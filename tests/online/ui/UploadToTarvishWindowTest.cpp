@@ -26,8 +26,9 @@ class UploadToTarvishWindow : public standin::OnlineFixture {
     setting(services::settings::lasttimecustomerfiledownloaded, shared::DateToStamp(platform::Now()));
     const fs::path index = services.root() / "webdata" / "123" / "~index.xml";
     fs::create_directories(index.parent_path());
-    std::ofstream(index) << "<root><Tree><Node Category=\"KRFolder\"><Node Value=\"Results.html\" date=\"20240612000000\"/>"
-                            "<Node Value=\"Draw.html\" date=\"20240601000000\"/></Node></Tree></root>";
+    std::ofstream(index)
+        << "<root><Tree><Node Category=\"KRFolder\"><Node Value=\"Results.html\" date=\"20240612000000\"/>"
+           "<Node Value=\"Draw.html\" date=\"20240601000000\"/></Node></Tree></root>";
     platform::GridModel body(1, 1);
     body.SetText(1, 1, "Body");
     ASSERT_TRUE(platform::saveGridFile(body, folder / "XML" / "working.ssb").ok);

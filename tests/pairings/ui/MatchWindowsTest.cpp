@@ -62,7 +62,8 @@ void dropOn(platform::GridView& view, long row, const char* source) {
 }
 
 void selectRows(platform::GridView& view, int first, int last) {
-  QItemSelection rows(view.model()->index(first - 1, 0), view.model()->index(last - 1, view.model()->columnCount() - 1));
+  QItemSelection rows(view.model()->index(first - 1, 0),
+                      view.model()->index(last - 1, view.model()->columnCount() - 1));
   view.selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect);
 }
 

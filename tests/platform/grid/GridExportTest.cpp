@@ -41,8 +41,8 @@ std::vector<std::vector<std::string>> parseTabText(const std::string& text) {
 }
 
 std::string htmlUnescape(std::string text) {
-  const std::pair<std::string, std::string> entities[] = {{"<br>", "\n"}, {"&lt;", "<"}, {"&gt;", ">"},
-                                                          {"&quot;", "\""}, {"&amp;", "&"}};
+  const std::pair<std::string, std::string> entities[] = {
+      {"<br>", "\n"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&amp;", "&"}};
   for (const auto& [from, to] : entities)
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
       text.replace(at, from.size(), to);
@@ -68,7 +68,8 @@ std::vector<std::vector<HtmlCell>> parseHtmlTable(const std::string& html) {
 }
 
 std::string xmlUnescape(std::string text) {
-  const std::pair<std::string, std::string> entities[] = {{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&amp;", "&"}};
+  const std::pair<std::string, std::string> entities[] = {
+      {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&amp;", "&"}};
   for (const auto& [from, to] : entities)
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
       text.replace(at, from.size(), to);
@@ -176,10 +177,10 @@ TEST(GridExport, XlsxSheetHoldsTextsNumbersAndCheckBoxes) {
 
 TEST(GridExport, PlainNumbersAreTheTextsThatStayTheSameAsNumbers) {
   const std::pair<const char*, std::optional<int>> cases[] = {
-      {"76", 0},           {"-3", 0},          {"12.00", 2},       {"0", 0},           {"0.5", 1},
-      {"+2.00", {}},       {"01", {}},         {"0012", {}},       {"", {}},           {" ", {}},
-      {"12.", {}},         {".5", {}},         {"1,200", {}},      {"08:00 am", {}},   {"7 ", {}},
-      {"1234567890123456", {}},
+      {"76", 0},     {"-3", 0},        {"12.00", 2}, {"0", 0},
+      {"0.5", 1},    {"+2.00", {}},    {"01", {}},   {"0012", {}},
+      {"", {}},      {" ", {}},        {"12.", {}},  {".5", {}},
+      {"1,200", {}}, {"08:00 am", {}}, {"7 ", {}},   {"1234567890123456", {}},
   };
   for (const auto& [text, decimals] : cases) EXPECT_EQ(plainNumberDecimals(text), decimals) << '"' << text << '"';
 }
@@ -274,7 +275,7 @@ TEST(GridExport, HtmlCellsRulesFontSizesAndPictures) {
     ASSERT_TRUE(exportHtmlCells(grid, file, file.parent_path()).ok);
     EXPECT_TRUE(readAll(file).starts_with(c.table)) << c.table;
   }
-  const std::pair<double, const char*> sizes[] = {{6, "SIZE=1 "}, {8, "SIZE=1 "}, {9, "SIZE=9 "},
+  const std::pair<double, const char*> sizes[] = {{6, "SIZE=1 "},  {8, "SIZE=1 "},  {9, "SIZE=9 "},
                                                   {10, "SIZE=2 "}, {36, "SIZE=7 "}, {11.4, "SIZE=11 "}};
   for (const auto& [points, expected] : sizes) {
     GridModel grid(1, 1);

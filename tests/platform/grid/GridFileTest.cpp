@@ -82,10 +82,25 @@ GridModel fullGrid() {
   grid.SetActiveCell(2, 3);
   grid.SetTopLeft(2, 4);
   GridPrintSettings& p = grid.printSettings();
-  p = GridPrintSettings{2, 720, 360, 1440, 100, "Ostrelle",
+  p = GridPrintSettings{2,
+                        720,
+                        360,
+                        1440,
+                        100,
+                        "Ostrelle",
                         "/fn\"Arial\"/fz\"14\"/fb1/fi0/fu0/fk0/fs1/f1/l Page: /p/r01/02/24/f1/cTitle",
-                        "foot", false, true, false, false, true, false, true, false,
-                        GridPrintSettings::Range::Pages, 2, 5};
+                        "foot",
+                        false,
+                        true,
+                        false,
+                        false,
+                        true,
+                        false,
+                        true,
+                        false,
+                        GridPrintSettings::Range::Pages,
+                        2,
+                        5};
   return grid;
 }
 }  // namespace

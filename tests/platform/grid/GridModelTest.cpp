@@ -160,21 +160,43 @@ TEST_P(GridModelSort, OrdersOneKey) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, GridModelSort,
     testing::Values(
-        SortCase{"TextIgnoresCaseAndKeepsOrderOfEquals", {"b", "A", "a", "B", "ab"}, SortKind::Text, SortOrder::Ascending,
+        SortCase{"TextIgnoresCaseAndKeepsOrderOfEquals",
+                 {"b", "A", "a", "B", "ab"},
+                 SortKind::Text,
+                 SortOrder::Ascending,
                  {"A", "a", "ab", "b", "B"}},
-        SortCase{"TextDescendingKeepsOrderOfEquals", {"b", "A", "a", "B"}, SortKind::Text, SortOrder::Descending,
+        SortCase{"TextDescendingKeepsOrderOfEquals",
+                 {"b", "A", "a", "B"},
+                 SortKind::Text,
+                 SortOrder::Descending,
                  {"b", "B", "A", "a"}},
-        SortCase{"TextByCharacterCode", {"e", "\xC3\xA9", "f", "E"}, SortKind::Text, SortOrder::Ascending,
+        SortCase{"TextByCharacterCode",
+                 {"e", "\xC3\xA9", "f", "E"},
+                 SortKind::Text,
+                 SortOrder::Ascending,
                  {"e", "E", "f", "\xC3\xA9"}},
-        SortCase{"TextOfNumbersSortsAsText", {"9", "100", "10"}, SortKind::Text, SortOrder::Ascending, {"10", "100", "9"}},
+        SortCase{
+            "TextOfNumbersSortsAsText", {"9", "100", "10"}, SortKind::Text, SortOrder::Ascending, {"10", "100", "9"}},
         SortCase{"NumbersAscending", {"9", "100", "10"}, SortKind::Number, SortOrder::Ascending, {"9", "10", "100"}},
-        SortCase{"BlanksLastAscending", {"", "5", " ", "-1", "3"}, SortKind::Number, SortOrder::Ascending,
+        SortCase{"BlanksLastAscending",
+                 {"", "5", " ", "-1", "3"},
+                 SortKind::Number,
+                 SortOrder::Ascending,
                  {"-1", "3", "5", "", " "}},
-        SortCase{"BlanksLastDescending", {"", "5", " ", "-1", "3"}, SortKind::Number, SortOrder::Descending,
+        SortCase{"BlanksLastDescending",
+                 {"", "5", " ", "-1", "3"},
+                 SortKind::Number,
+                 SortOrder::Descending,
                  {"5", "3", "-1", "", " "}},
-        SortCase{"PlusHandicapsBelowZero", {"3", "+1", "0", "+2.5", "12"}, SortKind::PlusNumber, SortOrder::Ascending,
+        SortCase{"PlusHandicapsBelowZero",
+                 {"3", "+1", "0", "+2.5", "12"},
+                 SortKind::PlusNumber,
+                 SortOrder::Ascending,
                  {"+2.5", "+1", "0", "3", "12"}},
-        SortCase{"EqualNumbersKeepOrder", {"72", "70", "72.0", "70 "}, SortKind::Number, SortOrder::Descending,
+        SortCase{"EqualNumbersKeepOrder",
+                 {"72", "70", "72.0", "70 "},
+                 SortKind::Number,
+                 SortOrder::Descending,
                  {"72", "72.0", "70", "70 "}}),
     [](const testing::TestParamInfo<SortCase>& info) { return std::string(info.param.name); });
 
@@ -203,10 +225,10 @@ TEST(GridModel, SortUsesLaterKeysForTiesAndMovesWholeRowsWithLooks) {
   }
   grid.applyStyle(GridRange::cell(3, 1), [](CellStyle& s) { s.backColour = 0x00FF00; });
   grid.SetRowItemData(1, 7);
-  grid.sortRows(1, 4, 0, 3,
-                {GridSortKey{1, SortOrder::Ascending, SortKind::Text},
-                 GridSortKey{2, SortOrder::Ascending, SortKind::Number},
-                 GridSortKey{3, SortOrder::Descending, SortKind::Text}});
+  grid.sortRows(
+      1, 4, 0, 3,
+      {GridSortKey{1, SortOrder::Ascending, SortKind::Text}, GridSortKey{2, SortOrder::Ascending, SortKind::Number},
+       GridSortKey{3, SortOrder::Descending, SortKind::Text}});
   EXPECT_EQ(column(grid, 3), (std::vector<std::string>{"p3", "p1", "p4", "p2"}));
   EXPECT_EQ(column(grid, 0), (std::vector<std::string>{"103", "101", "104", "102"}));
   EXPECT_EQ(grid.style(3, 2).backColour, 0x00FF00u);

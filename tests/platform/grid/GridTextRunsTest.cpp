@@ -28,15 +28,35 @@ TEST(GridTextRuns, ALeftTextRunsOverEmptyCellsUntilTheFirstThatHoldsSomething) {
   const Case cases[] = {
       {"runs over one empty neighbour", [](GridModel&) {}, 3, 2, 0},
       {"cut at a neighbour with text", [](GridModel& g) { g.SetText(3, 1, "x"); }, 2, 0, 0},
-      {"a neighbour's blank look is empty", [&](GridModel& g) { style(g, 3, [](CellStyle& s) { s.backColour = 0xFF; }); }, 3, 2, 0},
-      {"a check box holds something", [&](GridModel& g) { style(g, 3, [](CellStyle& s) { s.type = CellType::CheckBox; }); }, 2, 0, 0},
-      {"centred keeps to its cell", [&](GridModel& g) { style(g, 2, [](CellStyle& s) { s.hAlign = HAlign::Centre; }); }, 2, 0, 0},
-      {"right-aligned keeps to its cell", [&](GridModel& g) { style(g, 2, [](CellStyle& s) { s.hAlign = HAlign::Right; }); }, 2, 0, 0},
-      {"wrapped keeps to its cell", [&](GridModel& g) { style(g, 2, [](CellStyle& s) { s.multiLine = true; }); }, 2, 0, 0},
-      {"a fitting text keeps to its cell", [&](GridModel& g) { style(g, 2, [](CellStyle& s) { s.font.size = 8; }); }, 2, 0, 0},
-      {"narrow neighbours: as far as needed", [](GridModel& g) { g.SetColWidth(3, 500); g.SetColWidth(4, 500); }, 4, 2, 2},
-      {"hidden columns are passed over", [](GridModel& g) { g.SetColHidden(3, true); g.SetText(3, 1, "x"); }, 4, 0, 2},
-      {"a joined cell keeps to itself", [](GridModel& g) { g.addSpan(CellSpan{2, 1, 2, 1}); }, 2, 0, 0},
+      {"a neighbour's blank look is empty",
+       [&](GridModel& g) { style(g, 3, [](CellStyle& s) { s.backColour = 0xFF; }); }, 3, 2, 0},
+      {"a check box holds something",
+       [&](GridModel& g) { style(g, 3, [](CellStyle& s) { s.type = CellType::CheckBox; }); }, 2, 0, 0},
+      {"centred keeps to its cell", [&](GridModel& g) { style(g, 2, [](CellStyle& s) { s.hAlign = HAlign::Centre; }); },
+       2, 0, 0},
+      {"right-aligned keeps to its cell",
+       [&](GridModel& g) { style(g, 2, [](CellStyle& s) { s.hAlign = HAlign::Right; }); }, 2, 0, 0},
+      {"wrapped keeps to its cell", [&](GridModel& g) { style(g, 2, [](CellStyle& s) { s.multiLine = true; }); }, 2, 0,
+       0},
+      {"a fitting text keeps to its cell", [&](GridModel& g) { style(g, 2, [](CellStyle& s) { s.font.size = 8; }); }, 2,
+       0, 0},
+      {"narrow neighbours: as far as needed",
+       [](GridModel& g) {
+         g.SetColWidth(3, 500);
+         g.SetColWidth(4, 500);
+       },
+       4, 2, 2},
+      {"hidden columns are passed over",
+       [](GridModel& g) {
+         g.SetColHidden(3, true);
+         g.SetText(3, 1, "x");
+       },
+       4, 0, 2},
+      {"a joined cell keeps to itself",
+       [](GridModel& g) {
+         g.addSpan(CellSpan{2, 1, 2, 1});
+       },
+       2, 0, 0},
       {"cut at the last column", [](GridModel& g) { g.SetMaxCols(2); }, 2, 0, 0},
   };
   for (const Case& c : cases) {

@@ -67,9 +67,9 @@ TEST_F(HttpGetTest, AFailedDownloadLeavesWhatArrivedAndNoErrorPage) {
     const char* path;
     std::uint64_t bytesLeft;
   } cases[] = {
-      {"/cut.bin", 512},      // the connection ends before the promised length
-      {"/stall.bin", 0},      // nothing arrives within the time-out
-      {"/missing.bin", 0},    // the server's error page is not saved
+      {"/cut.bin", 512},    // the connection ends before the promised length
+      {"/stall.bin", 0},    // nothing arrives within the time-out
+      {"/missing.bin", 0},  // the server's error page is not saved
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);

@@ -14,7 +14,9 @@ TEST(FindAsciiNoCase, GivesBytePositionsOfTheTextItself) {
       {"pw=a&PW=b", "PW=", 0, 0},
       {"pw=a&PW=b", "pw=", 1, 5},
       // Characters whose upper case is longer, or that are no UTF-8, come before the key.
-      {"Stra\xc3\x9f" "e\xd2 PW=x", "pw=", 0, 9},
+      {"Stra\xc3\x9f"
+       "e\xd2 PW=x",
+       "pw=", 0, 9},
       {"\xc3\xa9", "\xc3\x89", 0, npos},  // only ASCII letters ignore case
       {"abc", "d", 0, npos},
       {"abc", "", 3, 3},

@@ -21,10 +21,9 @@ TEST(Cp1252Test, MapsTheCodePage) {
     unsigned char byte;
     const char* utf8;
   };
-  const Case cases[] = {{'A', "A"},          {0x80, "\u20AC"}, {0x81, "\u0081"}, {0x8A, "\u0160"},
-                        {0x8D, "\u008D"},    {0x8F, "\u008F"}, {0x90, "\u0090"}, {0x92, "\u2019"},
-                        {0x96, "\u2013"},    {0x9D, "\u009D"}, {0x9F, "\u0178"}, {0xA0, "\u00A0"},
-                        {0xE9, "\u00E9"},    {0xFF, "\u00FF"}};
+  const Case cases[] = {{'A', "A"},       {0x80, "\u20AC"}, {0x81, "\u0081"}, {0x8A, "\u0160"}, {0x8D, "\u008D"},
+                        {0x8F, "\u008F"}, {0x90, "\u0090"}, {0x92, "\u2019"}, {0x96, "\u2013"}, {0x9D, "\u009D"},
+                        {0x9F, "\u0178"}, {0xA0, "\u00A0"}, {0xE9, "\u00E9"}, {0xFF, "\u00FF"}};
   for (const Case& c : cases) {
     const std::string ansi(1, static_cast<char>(c.byte));
     EXPECT_EQ(Cp1252ToUtf8(ansi), c.utf8) << int(c.byte);

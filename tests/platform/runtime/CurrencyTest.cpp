@@ -16,8 +16,19 @@ TEST(CurrencyTest, ConvertsWithHalvesToEven) {
     double value;
     std::int64_t scaled;
   };
-  const Case cases[] = {{0, 0},          {12.5, 125000},   {-3, -30000},      {0.00005, 0},  {0.00035, 4},  {0.00045, 4},  {2.00015, 20002},  {0.00125, 12},
-                        {0.00025, 2},    {-0.00025, -2},   {1.23456, 12346},  {0.0001, 1},   {1e30, std::numeric_limits<std::int64_t>::max()},
+  const Case cases[] = {{0, 0},
+                        {12.5, 125000},
+                        {-3, -30000},
+                        {0.00005, 0},
+                        {0.00035, 4},
+                        {0.00045, 4},
+                        {2.00015, 20002},
+                        {0.00125, 12},
+                        {0.00025, 2},
+                        {-0.00025, -2},
+                        {1.23456, 12346},
+                        {0.0001, 1},
+                        {1e30, std::numeric_limits<std::int64_t>::max()},
                         {-1e30, std::numeric_limits<std::int64_t>::min()}};
   for (const Case& c : cases) EXPECT_EQ(Currency::fromDouble(c.value).scaled, c.scaled) << c.value;
 }
@@ -27,8 +38,13 @@ TEST(CurrencyTest, TextHasNoTrailingZeros) {
     std::int64_t scaled;
     const char* text;
   };
-  const Case cases[] = {{125000, "12.5"}, {-30000, "-3"},     {1, "0.0001"},         {-5000, "-0.5"},
-                        {0, "0"},         {123456789, "12345.6789"}, {std::numeric_limits<std::int64_t>::min(), "-922337203685477.5808"}};
+  const Case cases[] = {{125000, "12.5"},
+                        {-30000, "-3"},
+                        {1, "0.0001"},
+                        {-5000, "-0.5"},
+                        {0, "0"},
+                        {123456789, "12345.6789"},
+                        {std::numeric_limits<std::int64_t>::min(), "-922337203685477.5808"}};
   for (const Case& c : cases) EXPECT_EQ(Currency::fromScaled(c.scaled).toText(), c.text) << c.scaled;
 }
 
@@ -49,9 +65,9 @@ TEST(CurrencyTest, SumsThatLeaveTheRangeStopAtItsEnds) {
     std::int64_t a, b;
     std::int64_t sum, difference;
   };
-  const Case cases[] = {{kMax, 1, kMax, kMax - 1},    {kMax, kMax, kMax, 0},     {kMin, -1, kMin, kMin + 1},
-                        {kMin, kMin, kMin, 0},        {1, kMin, kMin + 1, kMax}, {-2, kMax, kMax - 2, kMin},
-                        {kMax, kMin, -1, kMax},       {5, -7, -2, 12}};
+  const Case cases[] = {
+      {kMax, 1, kMax, kMax - 1}, {kMax, kMax, kMax, 0},      {kMin, -1, kMin, kMin + 1}, {kMin, kMin, kMin, 0},
+      {1, kMin, kMin + 1, kMax}, {-2, kMax, kMax - 2, kMin}, {kMax, kMin, -1, kMax},     {5, -7, -2, 12}};
   for (const Case& c : cases) {
     EXPECT_EQ((Currency{c.a} + Currency{c.b}).scaled, c.sum) << c.a << " + " << c.b;
     EXPECT_EQ((Currency{c.a} - Currency{c.b}).scaled, c.difference) << c.a << " - " << c.b;
@@ -78,7 +94,8 @@ TEST(CurrencyTest, CentsTextIsExactAtEverySize) {
                         {kMax, "922337203685477.58"},
                         {kMin, "-922337203685477.58"}};
   for (const Case& c : cases) EXPECT_EQ(Currency{c.scaled}.toCentsText(), c.text) << c.scaled;
-  for (std::int64_t scaled : {0LL, 1LL, 49LL, 50LL, 150LL, 123450LL, -123450LL, -49LL, -51LL, 99999999LL, 1234567891234LL})
+  for (std::int64_t scaled :
+       {0LL, 1LL, 49LL, 50LL, 150LL, 123450LL, -123450LL, -49LL, -51LL, 99999999LL, 1234567891234LL})
     EXPECT_EQ(Currency{scaled}.toCentsText(), Format(Currency{scaled}.toDouble(), "0.00")) << scaled;
   EXPECT_EQ(Currency{kMax}.roundedToCents().scaled, kMax - 7);
   EXPECT_EQ(Currency{kMin}.roundedToCents().scaled, kMin + 8);

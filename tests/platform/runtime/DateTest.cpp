@@ -12,8 +12,8 @@ TEST(DateTest, DayNumbersCountFrom1899December30) {
     int year, month, day;
     double expected;
   };
-  const Case cases[] = {{1899, 12, 30, 0}, {1899, 12, 31, 1},  {1900, 1, 1, 2},   {1899, 12, 29, -1},
-                        {2000, 1, 1, 36526}, {2024, 2, 29, 45351}, {1900, 3, 1, 61}, {2023, 13, 1, 45292},
+  const Case cases[] = {{1899, 12, 30, 0},   {1899, 12, 31, 1},    {1900, 1, 1, 2},     {1899, 12, 29, -1},
+                        {2000, 1, 1, 36526}, {2024, 2, 29, 45351}, {1900, 3, 1, 61},    {2023, 13, 1, 45292},
                         {2024, 3, 0, 45351}, {2024, 1, -1, 45290}, {2024, 0, 1, 45261}, {99, 1, 1, 36161},
                         {29, 1, 1, 47119}};
   for (const Case& c : cases)
@@ -62,8 +62,7 @@ TEST(DateTest, ParsesDateTexts) {
     EXPECT_NEAR(*parsed, c.expected, 1e-9) << c.text;
   }
   for (const char* bad : {"", "abc", "13/01/2023", "02/30/2023", "02/29/2023", "0/1/2023", "1/1/123", "1/2-2023",
-                          "1/2/2023 25:00", "1/2/2023 13:00 PM", "1/2/2023 10:60", "1/2/2023 junk", "1//2023",
-                          "12/25"})
+                          "1/2/2023 25:00", "1/2/2023 13:00 PM", "1/2/2023 10:60", "1/2/2023 junk", "1//2023", "12/25"})
     EXPECT_FALSE(IsDate(bad)) << bad;
 }
 
@@ -73,18 +72,22 @@ TEST(DateTest, TimeValueReadsTwelveAndTwentyFourHourClocks) {
     double expected;
   };
   const Case cases[] = {
-      {"5:00 PM", TimeSerial(17, 0, 0)},   {"17:00", TimeSerial(17, 0, 0)},
-      {" 9:30:15 am ", TimeSerial(9, 30, 15)}, {"12:00 AM", 0.0},
-      {"12:15 pm", TimeSerial(12, 15, 0)}, {"7:05PM", TimeSerial(19, 5, 0)},
-      {"0:00", 0.0},                       {"23:59:59", TimeSerial(23, 59, 59)},
+      {"5:00 PM", TimeSerial(17, 0, 0)},
+      {"17:00", TimeSerial(17, 0, 0)},
+      {" 9:30:15 am ", TimeSerial(9, 30, 15)},
+      {"12:00 AM", 0.0},
+      {"12:15 pm", TimeSerial(12, 15, 0)},
+      {"7:05PM", TimeSerial(19, 5, 0)},
+      {"0:00", 0.0},
+      {"23:59:59", TimeSerial(23, 59, 59)},
   };
   for (const Case& c : cases) {
     const auto time = TimeValue(c.text);
     ASSERT_TRUE(time.has_value()) << c.text;
     EXPECT_NEAR(*time, c.expected, 1e-9) << c.text;
   }
-  for (const char* bad : {"", "soon", "25:00", "13:00 PM", "0:30 AM", "10:60", "5", "5:00 XM", "07/04/2023 5:00",
-                          "1:2:3:4", "5 :00"})
+  for (const char* bad :
+       {"", "soon", "25:00", "13:00 PM", "0:30 AM", "10:60", "5", "5:00 XM", "07/04/2023 5:00", "1:2:3:4", "5 :00"})
     EXPECT_FALSE(TimeValue(bad).has_value()) << bad;
 }
 

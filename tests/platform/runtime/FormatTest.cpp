@@ -99,26 +99,16 @@ TEST(FormatTest, DatePatterns) {
     const char* expected;
   };
   const Case cases[] = {
-      {"mm/dd/yyyy", "07/04/2023"},
-      {"m/d/yy", "7/4/23"},
-      {"MM/DD/YYYY", "07/04/2023"},
-      {"yyyymmddhhnnss", "20230704130509"},
-      {"hh:nn AM/PM", "01:05 PM"},
-      {"h:mm AM/PM", "1:05 PM"},
-      {"h:mm am/pm", "1:05 pm"},
-      {"h:mm a/p", "1:05 p"},
-      {"hh:mm AMPM", "01:05 PM"},
-      {"hh:nn:ss", "13:05:09"},
-      {"mm:ss", "05:09"},
-      {"dddd", "Tuesday"},
-      {"ddd d mmm", "Tue 4 Jul"},
-      {"mmmm d, yyyy", "July 4, 2023"},
-      {"Short Date", "07/04/2023"},
-      {"Long Date", "Tuesday, July 4, 2023"},
-      {"Long Time", "1:05:09 PM"},
-      {"y q w", "185 3 3"},
-      {"\"Day\" d", "Day 4"},
-      {"", "07/04/2023 1:05:09 PM"},
+      {"mm/dd/yyyy", "07/04/2023"}, {"m/d/yy", "7/4/23"},
+      {"MM/DD/YYYY", "07/04/2023"}, {"yyyymmddhhnnss", "20230704130509"},
+      {"hh:nn AM/PM", "01:05 PM"},  {"h:mm AM/PM", "1:05 PM"},
+      {"h:mm am/pm", "1:05 pm"},    {"h:mm a/p", "1:05 p"},
+      {"hh:mm AMPM", "01:05 PM"},   {"hh:nn:ss", "13:05:09"},
+      {"mm:ss", "05:09"},           {"dddd", "Tuesday"},
+      {"ddd d mmm", "Tue 4 Jul"},   {"mmmm d, yyyy", "July 4, 2023"},
+      {"Short Date", "07/04/2023"}, {"Long Date", "Tuesday, July 4, 2023"},
+      {"Long Time", "1:05:09 PM"},  {"y q w", "185 3 3"},
+      {"\"Day\" d", "Day 4"},       {"", "07/04/2023 1:05:09 PM"},
   };
   for (const Case& c : cases) EXPECT_EQ(FormatDate(date, c.pattern), c.expected) << c.pattern;
   EXPECT_EQ(Format(date, "yyyymmddhhnnss"), "20230704130509");

@@ -94,7 +94,8 @@ TEST_F(ProgramFolderTest, MapsWindowsPathsStepByStep) {
 TEST(ProgramFolderNames, SafeFileNames) {
   for (const char* good : {"KRGOLFER.K9D", "X0001.K9G", "{0a1b}.webs", "report 1.rr4", "é.txt", ".hidden"})
     EXPECT_TRUE(isSafeFileName(good)) << good;
-  for (const char* bad : {"", ".", "..", "a/b", "a\\b", "c:", "a<b", "a>b", "a\"b", "a|b", "a?b", "a*b", "a\tb", "a\x7f"})
+  for (const char* bad :
+       {"", ".", "..", "a/b", "a\\b", "c:", "a<b", "a>b", "a\"b", "a|b", "a?b", "a*b", "a\tb", "a\x7f"})
     EXPECT_FALSE(isSafeFileName(bad)) << bad;
 }
 

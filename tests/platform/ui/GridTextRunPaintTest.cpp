@@ -48,7 +48,9 @@ TEST(GridTextRunPaint, OnScreenTheTextRunsOverTheEmptyNeighbourOnly) {
   view.show();
   QApplication::processEvents();
   const QImage shown = view.viewport()->grab().toImage();
-  auto cell = [&](long col, long row) { return view.visualRect(view.model()->index(static_cast<int>(row - 1), static_cast<int>(col - 1))); };
+  auto cell = [&](long col, long row) {
+    return view.visualRect(view.model()->index(static_cast<int>(row - 1), static_cast<int>(col - 1)));
+  };
   EXPECT_GT(inkIn(shown, cell(2, 1)), 20) << "the text goes on over the empty cell";
   EXPECT_EQ(inkIn(shown, cell(4, 1)), 0) << "and ends once it is written out";
   const int ownX = inkIn(shown, cell(2, 2));

@@ -131,7 +131,10 @@ TEST_F(GridViewFixture, RaisesClickDoubleClickRightClickAndButtonEvents) {
   mouse(QEvent::MouseButtonRelease, 3, 2, Qt::LeftButton, Qt::NoButton);
   QApplication::processEvents();
   using Seen = std::tuple<std::string, long, long>;
-  EXPECT_EQ(seen, (std::vector<Seen>{{"click", 1, 3}, {"click", 1, 4}, {"dblclick", 1, 4}, {"right", 1, 2}, {"click", 3, 2}, {"button", 3, 2}}));
+  EXPECT_EQ(
+      seen,
+      (std::vector<Seen>{
+          {"click", 1, 3}, {"click", 1, 4}, {"dblclick", 1, 4}, {"right", 1, 2}, {"click", 3, 2}, {"button", 3, 2}}));
   EXPECT_EQ(view->model()->index(1, 2).data().toString(), "...");
 }
 
@@ -143,11 +146,11 @@ TEST_F(GridViewFixture, RaisesKeyEventsAndLetsKeyDownSwallowKeys) {
     seen.push_back("down " + std::to_string(key) + " " + std::to_string(shift));
     if (key == Qt::Key_Space) *swallow = swallowSpace;
   });
-  QObject::connect(view.get(), &GridView::KeyPress, [&](int ascii, bool*) { seen.push_back("press " + std::to_string(ascii)); });
+  QObject::connect(view.get(), &GridView::KeyPress,
+                   [&](int ascii, bool*) { seen.push_back("press " + std::to_string(ascii)); });
   QObject::connect(view.get(), &GridView::KeyUp, [&](int key, int) { seen.push_back("up " + std::to_string(key)); });
-  QObject::connect(view.get(), &GridView::EditChange, [&](long c, long r) {
-    seen.push_back("edit " + std::to_string(c) + "," + std::to_string(r));
-  });
+  QObject::connect(view.get(), &GridView::EditChange,
+                   [&](long c, long r) { seen.push_back("edit " + std::to_string(c) + "," + std::to_string(r)); });
   key(QEvent::KeyPress, Qt::Key_Space, " ");
   EXPECT_EQ(grid.Text(2, 5), "");  // swallowed: the check box stays
   swallowSpace = false;
@@ -276,8 +279,8 @@ TEST(GridViewFrozen, AWheelOverAFrozenPaneScrollsTheTableAndStopsAtItsEnd) {
     if (table != &view && table->isVisible()) pane = table->viewport();
   ASSERT_NE(pane, nullptr);
   const auto wheel = [&](int steps) {
-    QWheelEvent event(QPointF(20, 5), pane->mapToGlobal(QPointF(20, 5)), QPoint(), QPoint(0, steps * 120),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent event(QPointF(20, 5), pane->mapToGlobal(QPointF(20, 5)), QPoint(), QPoint(0, steps * 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(pane, &event);
   };
   wheel(-3);
@@ -335,8 +338,10 @@ TEST(GridViewFrozen, FrozenColumnsAndRowsStayInPlaceWhileTheRestScrolls) {
   auto* pane = view.findChild<QTableView*>("frozenCols");
   ASSERT_NE(pane, nullptr);
   const QPoint at = pane->visualRect(pane->model()->index(30, 1)).center();
-  QMouseEvent press(QEvent::MouseButtonPress, at, pane->viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-  QMouseEvent release(QEvent::MouseButtonRelease, at, pane->viewport()->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QMouseEvent press(QEvent::MouseButtonPress, at, pane->viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, pane->viewport()->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
   QApplication::sendEvent(pane->viewport(), &press);
   QApplication::sendEvent(pane->viewport(), &release);
   EXPECT_EQ(clicks, std::vector<long>{2 * 100 + 31});
@@ -367,7 +372,8 @@ TEST(GridViewFrozen, APressAndMoveInAFrozenPaneReportTheMoveLikeTheTable) {
   const QPoint at = pane->visualRect(pane->model()->index(2, 0)).center();
   // The point lies on the pane: the user's mouse reaches the pane, not the table.
   ASSERT_EQ(view.childAt(pane->mapTo(&view, at + pane->viewport()->pos())), pane->viewport());
-  QMouseEvent press(QEvent::MouseButtonPress, at, pane->viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent press(QEvent::MouseButtonPress, at, pane->viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
   QMouseEvent move(QEvent::MouseMove, at + QPoint(0, 4), pane->viewport()->mapToGlobal(at + QPoint(0, 4)), Qt::NoButton,
                    Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(pane->viewport(), &press);

@@ -15,9 +15,9 @@ namespace {
 // Levels nest: an item followed by deeper lines opens a submenu of them, a shallower line
 // closes it again, and "-" is a separator wherever it stands.
 const std::vector<MenuLine> kTable = {
-    {0, "&File", ""},       {1, "&New", "Ctrl+N"}, {1, "-", ""},        {1, "Build", ""}, {2, "Gross", ""},
-    {3, "Low first", "F6"}, {2, "-", ""},          {2, "Net", ""},      {1, "E&xit", ""}, {0, "&Help", ""},
-    {1, "About", ""},
+    {0, "&File", ""}, {1, "&New", "Ctrl+N"},  {1, "-", ""},     {1, "Build", ""},
+    {2, "Gross", ""}, {3, "Low first", "F6"}, {2, "-", ""},     {2, "Net", ""},
+    {1, "E&xit", ""}, {0, "&Help", ""},       {1, "About", ""},
 };
 
 struct Built {
@@ -64,8 +64,7 @@ TEST(MenuTableTest, ItemsRunTheirLineAndKeysFollowTheScope) {
     menus.actions[0]->trigger();  // a menu's own action runs nothing
     EXPECT_EQ(built->run, (std::vector<std::size_t>{5, 10}));
     EXPECT_EQ(menus.actions[1]->shortcut(), QKeySequence("Ctrl+N"));
-    EXPECT_EQ(menus.actions[1]->shortcutContext(),
-              keysInOwner ? Qt::WidgetWithChildrenShortcut : Qt::WindowShortcut);
+    EXPECT_EQ(menus.actions[1]->shortcutContext(), keysInOwner ? Qt::WidgetWithChildrenShortcut : Qt::WindowShortcut);
     EXPECT_EQ(built->owner.actions().contains(menus.actions[5]), keysInOwner);
     EXPECT_FALSE(built->owner.actions().contains(menus.actions[8]));
     for (QMenu* menu : menus.menus) delete menu;

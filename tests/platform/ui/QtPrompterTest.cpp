@@ -46,8 +46,8 @@ TEST(QtPrompterTest, FontDialogOpensOnTheAskedFaceOfTheFamily) {
     const char* face;
   };
   const Case cases[] = {
-      {"DejaVu Sans", false, false, "Book"},           {"DejaVu Sans", true, false, "Bold"},
-      {"DejaVu Sans", false, true, "Oblique"},         {"Liberation Sans", false, false, "Regular"},
+      {"DejaVu Sans", false, false, "Book"},          {"DejaVu Sans", true, false, "Bold"},
+      {"DejaVu Sans", false, true, "Oblique"},        {"Liberation Sans", false, false, "Regular"},
       {"Liberation Sans", true, true, "Bold Italic"},
   };
   for (const Case& c : cases) {
@@ -84,8 +84,8 @@ TEST(QtPrompterTest, CarriageReturnsBreakLinesAndAnUntitledBoxTakesTheProgramsNa
     box.accept();
   });
   QtPrompter prompter;
-  prompter.message(MessageRequest{"Delete?\r\rAll players go.\r\nSure?", "", MessageButtons::Ok, MessageIcon::None,
-                                  std::nullopt});
+  prompter.message(
+      MessageRequest{"Delete?\r\rAll players go.\r\nSure?", "", MessageButtons::Ok, MessageIcon::None, std::nullopt});
   EXPECT_EQ(text, "Delete?\n\nAll players go.\nSure?");
   EXPECT_EQ(title, "Kestrun");
   whenShown<QInputDialog>([&](QInputDialog& box) {

@@ -14,7 +14,9 @@ namespace kr::platform {
 namespace {
 
 // A title of its own per test run, so copies of other runs are never found.
-QString testTitle() { return QStringLiteral("Kestrun single-instance test %1").arg(QCoreApplication::applicationPid()); }
+QString testTitle() {
+  return QStringLiteral("Kestrun single-instance test %1").arg(QCoreApplication::applicationPid());
+}
 
 bool waitFor(const std::function<bool()>& condition) {
   QElapsedTimer clock;

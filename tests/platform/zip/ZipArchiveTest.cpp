@@ -98,9 +98,14 @@ TEST_F(ZipArchiveTest, EntriesThatWouldLeaveTheFolderAreSkipped) {
   struct Case {
     RawEntry entry;
   } cases[] = {
-      {{"../evil.txt", "x"}},   {{"..\\evil.txt", "x"}},      {{"/abs.txt", "x"}},
-      {{"\\abs.txt", "x"}},     {{"C:evil.txt", "x"}},        {{"sub/../../evil.txt", "x"}},
-      {{"sub\\..\\..\\evil.txt", "x"}}, {{"link.txt", "../../evil.txt", true}},
+      {{"../evil.txt", "x"}},
+      {{"..\\evil.txt", "x"}},
+      {{"/abs.txt", "x"}},
+      {{"\\abs.txt", "x"}},
+      {{"C:evil.txt", "x"}},
+      {{"sub/../../evil.txt", "x"}},
+      {{"sub\\..\\..\\evil.txt", "x"}},
+      {{"link.txt", "../../evil.txt", true}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entry.name);

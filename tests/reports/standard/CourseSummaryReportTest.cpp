@@ -22,7 +22,7 @@ class CourseSummary : public TeamReportFixture {
 };
 
 TEST(CourseSummaryColumns, HolesNinesAndRoundInTheirColumns) {
-  const std::pair<long, int> cases[] = {{1, 0},  {2, 1},   {10, 9},  {11, 19}, {12, 10},
+  const std::pair<long, int> cases[] = {{1, 0},   {2, 1},   {10, 9},  {11, 19}, {12, 10},
                                         {20, 18}, {21, 20}, {22, 21}, {23, 0}};
   for (const auto& [col, h] : cases) EXPECT_EQ(courseSummaryHoleOfColumn(col), h) << col;
 }
@@ -31,10 +31,9 @@ TEST_F(CourseSummary, RowsHoldTheFieldsStatisticsHoleByHole) {
   CourseSummaryReport(run, false);
   EXPECT_EQ(viewer.controls().caption, ")GrossCourseSummary");
   EXPECT_EQ(dialogs.panel, 5);
-  const std::vector<std::string> labels{"Total",  "Average",       "Low",           "High",
-                                        "Triple Eagles", "Double Eagles", "Eagles", "Birdies",
-                                        "Pars",   "Bogeys",        "Double Bogeys", "Triple Bogeys",
-                                        "Quad Bogeys", "# Golfers Played"};
+  const std::vector<std::string> labels{
+      "Total",   "Average", "Low",    "High",          "Triple Eagles", "Double Eagles", "Eagles",
+      "Birdies", "Pars",    "Bogeys", "Double Bogeys", "Triple Bogeys", "Quad Bogeys",   "# Golfers Played"};
   EXPECT_EQ(column(1).size() >= labels.size(), true);
   for (std::size_t i = 0; i < labels.size(); ++i) EXPECT_EQ(text(1, static_cast<long>(i) + 2), labels[i]);
   struct Case {

@@ -44,8 +44,23 @@ class CustomTeamResultsTest : public TeamReportFixture {
 };
 
 TEST_F(CustomTeamResultsTest, GrossAndNetTotalsShowTheHandicapForm) {
-  addTeam("Eagles", "A", {{"Ames", 4, 12, {{1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 5}, {6, 5},
-                                           {10, 5}, {11, 5}, {12, 5}, {13, 5}, {14, 5}, {15, 5}, {16, 5}}}});
+  addTeam("Eagles", "A",
+          {{"Ames",
+            4,
+            12,
+            {{1, 5},
+             {2, 5},
+             {3, 5},
+             {4, 5},
+             {5, 5},
+             {6, 5},
+             {10, 5},
+             {11, 5},
+             {12, 5},
+             {13, 5},
+             {14, 5},
+             {15, 5},
+             {16, 5}}}});
   check("T1List(3)", 2);  // gross and net totals
   ASSERT_TRUE(run());
   EXPECT_EQ(viewer.controls().caption, "BestBall");
@@ -107,7 +122,7 @@ TEST_F(CustomTeamResultsTest, TwoRoundsAreHeadedAndBreakAcrossPages) {
   ASSERT_TRUE(run());
   EXPECT_EQ(text(23, 1), "Round #1");
   EXPECT_EQ(text(73, 1), "Round #2");
-  EXPECT_TRUE(hidden(52));  // names only in the first round's block
+  EXPECT_TRUE(hidden(52));                          // names only in the first round's block
   EXPECT_TRUE(viewer.BodyGrid().ColPageBreak(62));  // "Out", the first column shown of round 2
   EXPECT_GT(rowWith(2, "===Team Winners (Rnd #2)==="), rowWith(2, "===Team Winners (Rnd #1)==="));
 }

@@ -14,9 +14,7 @@ struct Address {
 
 class DirectoryAndLabels : public ViewerFixture {
  protected:
-  DirectoryAndLabels() {
-    installShippedLayouts(data.context.dataFolder());
-  }
+  DirectoryAndLabels() { installShippedLayouts(data.context.dataFolder()); }
   // Names sort as added: "Golfer 0001", "Golfer 0002", ...
   long golfer(const Address& a) {
     const long record = data.addPlayer("Golfer " + platform::Format(static_cast<double>(++added_), "0000"));
@@ -47,7 +45,8 @@ TEST_F(DirectoryAndLabels, DirectoryClosesUpBlankLinesInBandsOfSevenRows) {
   golfer({"4 Pine Ln", "", "", "", ""});
   DirectoryAndLabelsReport(run, kDirectory, true);
   EXPECT_EQ(band(2, 1, 7), (std::vector<std::string>{"Pat Golfer 0001", "1 Main St", "555-0101", "", "", "", ""}));
-  EXPECT_EQ(band(3, 1, 7), (std::vector<std::string>{"Pat Golfer 0002", "2 Oak Ave", "Springfield", "555-0202", "", "", ""}));
+  EXPECT_EQ(band(3, 1, 7),
+            (std::vector<std::string>{"Pat Golfer 0002", "2 Oak Ave", "Springfield", "555-0202", "", "", ""}));
   EXPECT_EQ(band(4, 1, 7), (std::vector<std::string>{"Pat Golfer 0003", "3 Elm Rd", "Apt 4", "Shelbyville", "555-0303",
                                                      "555-0304", ""}));
   EXPECT_EQ(band(2, 8, 2), (std::vector<std::string>{"Pat Golfer 0004", "4 Pine Ln"}));

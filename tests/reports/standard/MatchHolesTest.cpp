@@ -13,11 +13,11 @@ HoleValues all(int value) {
 
 TEST(MatchHoles, LowerValueWinsAndCountsPerNine) {
   HoleValues mine = all(4), theirs = all(4);
-  mine[0] = 3;    // won
-  mine[4] = 3;    // won
-  mine[11] = 5;   // lost
-  theirs[17] = 5; // won
-  theirs[13] = 3; // lost
+  mine[0] = 3;     // won
+  mine[4] = 3;     // won
+  mine[11] = 5;    // lost
+  theirs[17] = 5;  // won
+  theirs[13] = 3;  // lost
   const MatchHoleMarks m = compareHoles(mine, theirs);
   EXPECT_EQ(m.marks[0], "+");
   EXPECT_EQ(m.marks[1], "");
@@ -50,16 +50,18 @@ TEST(MatchHoles, CountsStrokesAndLabels) {
     int strokes;
     const char* shown;
   };
-  for (const Marks& c : {Marks{0, ""}, Marks{1, "\u00B0"}, Marks{2, "\u00B0\u00B0"}, Marks{6, "\u00B0\u00B0\u00B0\u00B0"},
-                         Marks{-1, "*"}, Marks{-5, "****"}})
+  for (const Marks& c : {Marks{0, ""}, Marks{1, "\u00B0"}, Marks{2, "\u00B0\u00B0"},
+                         Marks{6, "\u00B0\u00B0\u00B0\u00B0"}, Marks{-1, "*"}, Marks{-5, "****"}})
     EXPECT_EQ(strokeMarks(c.strokes), c.shown) << c.strokes;
 
   struct Label {
     double a, b;
     const char* shown;
   };
-  const Label labels[] = {{10, 14, "Receives 4 strokes     Net "}, {8, 9, "Receives 1 stroke     Net "},
-                          {8, 7, "Gives 1 stroke     Net "},      {12, 9, "Gives 3 strokes     Net "},
+  const Label labels[] = {{10, 14, "Receives 4 strokes     Net "},
+                          {8, 9, "Receives 1 stroke     Net "},
+                          {8, 7, "Gives 1 stroke     Net "},
+                          {12, 9, "Gives 3 strokes     Net "},
                           {7, 7, "Even 0 strokes     Net "}};
   for (const Label& c : labels) EXPECT_EQ(handicapDifferenceLabel(c.a, c.b), c.shown) << c.a << " " << c.b;
 }

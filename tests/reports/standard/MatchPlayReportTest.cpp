@@ -24,7 +24,8 @@ class MatchPlayReportTest : public ViewerFixture {
     data.context.program().SetActiveTournament(1);
   }
 
-  long player(const std::string& name, int score, double handicap, std::initializer_list<std::pair<int, int>> others = {}) {
+  long player(const std::string& name, int score, double handicap,
+              std::initializer_list<std::pair<int, int>> others = {}) {
     return data.addPlayer(name, [&](model::PlayerClass& p) {
       p.SetTourGrossHandicap(handicap, 1);
       if (score > 0) model::testing::ScoringFixture::card(p, 1, score, others);
@@ -80,7 +81,13 @@ TEST_F(MatchPlayReportTest, StrokesFollowTheDifferenceOfTheMatchHandicaps) {
   };
   const Case cases[] = {
       // The opponent receives 4: his holes with stroke index 1 to 4 are judged on his net.
-      {4, 5, 10, 14, "Receives 4 strokes     Net ", row({kStroke, kStroke, kStroke, kStroke}, "+"), {"+5", "+9", "+14"}},
+      {4,
+       5,
+       10,
+       14,
+       "Receives 4 strokes     Net ",
+       row({kStroke, kStroke, kStroke, kStroke}, "+"),
+       {"+5", "+9", "+14"}},
       // The player receives 1 on his stroke-index-1 hole.
       {5, 4, 8, 7, "Gives 1 stroke     Net ", row({kStroke}, "--"), {"-8", "-9", "-17"}},
       {4, 5, 7, 7, "Even 0 strokes     Net ", row({}, "+"), {"+9", "+9", "+18"}},

@@ -70,7 +70,7 @@ TEST_F(ReportMenu, WithoutAnActiveTournamentOnlyTheRosterReportsRun) {
     std::string result;
     bool refused;
   };
-  const Case cases[] = {{"S1", false}, {"s2", false}, {"S3", false}, {"Roster.rm1", false},
+  const Case cases[] = {{"S1", false}, {"s2", false}, {"S3", false},   {"Roster.rm1", false},
                         {"S41", true}, {"S14", true}, {"X.rt1", true}, {"Teams.rr1", true}};
   setActive(false);
   for (const Case& c : cases) {

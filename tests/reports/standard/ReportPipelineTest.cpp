@@ -38,7 +38,8 @@ TEST_F(ReportPipeline, HeaderGridAndPrintedHeader) {
   ASSERT_TRUE(show("Header", spec));
 
   const std::string today = platform::FormatDate(platform::DateSerial(2024, 6, 1), shared::LocalDateFormat2());
-  const std::string round = "Round #2 on " + platform::FormatDate(platform::DateSerial(2024, 5, 14), shared::LocalDateFormat2());
+  const std::string round =
+      "Round #2 on " + platform::FormatDate(platform::DateSerial(2024, 5, 14), shared::LocalDateFormat2());
   platform::GridModel& header = viewer.HeaderGrid();
   EXPECT_EQ(header.MaxRows(), 3);
   EXPECT_EQ(header.Text(1, 1), "Rpt#7");

@@ -12,11 +12,11 @@ class ReportSetup : public ViewerFixture {
   // Players in flights A and B with their round-1 gross totals; layout "Standings" sorted by
   // the given first key, then by gross.
   void flightField(int firstKey) {
-    addPlayer("Ames", "B", 4);    // 72
-    addPlayer("Baker", "A", 5);   // 90
-    addPlayer("Cole", "A", 4);    // 72
-    addPlayer("Dunn", "B", 5);    // 90
-    addPlayer("Egan", "B", 3);    // 54
+    addPlayer("Ames", "B", 4);   // 72
+    addPlayer("Baker", "A", 5);  // 90
+    addPlayer("Cole", "A", 4);   // 72
+    addPlayer("Dunn", "B", 5);   // 90
+    addPlayer("Egan", "B", 3);   // 54
     LayoutSpec spec;
     spec.keys = {"LFName", "TFlight0", "TGrossTotal0", "Position"};
     spec.sortColumn = firstKey;
@@ -44,7 +44,8 @@ class ReportSetup : public ViewerFixture {
 TEST_F(ReportSetup, PositionsRestartInEachFlightOnlyWhenSortedByFlight) {
   flightField(2);
   ASSERT_TRUE(viewer.GetReportSetup("Standings", "Player", false));
-  EXPECT_EQ(sortColumn(1), (std::vector<std::string>{"Cole, Pat", "Baker, Pat", "Egan, Pat", "Ames, Pat", "Dunn, Pat"}));
+  EXPECT_EQ(sortColumn(1),
+            (std::vector<std::string>{"Cole, Pat", "Baker, Pat", "Egan, Pat", "Ames, Pat", "Dunn, Pat"}));
   EXPECT_EQ(positions(5), (std::vector<long>{1, 2, 1, 2, 3}));
 
   LayoutSpec byGross;

@@ -54,12 +54,12 @@ TEST(ReportStyles, RowStyleCodes) {
     platform::GridColour line;
   };
   const Case cases[] = {
-      {4, 5096, 0xC0C0C0, true, false, false, 0x000000},  // silver band with a top line
-      {4, 4096, 0x00C0C0, false, false, false, 0},        // olive, no line
+      {4, 5096, 0xC0C0C0, true, false, false, 0x000000},   // silver band with a top line
+      {4, 4096, 0x00C0C0, false, false, false, 0},         // olive, no line
       {4, 16, std::nullopt, true, true, true, 0x000000},   // outline of every cell
       {2, 8, std::nullopt, false, true, false, 0xC0C0C0},  // silver bottom line
-      {4, 32, 0xE0E0E0, true, false, false, 0x000000},    // grey band with a top line
-      {4, 1024, 0x80FFFF, false, false, false, 0},        // yellow
+      {4, 32, 0xE0E0E0, true, false, false, 0x000000},     // grey band with a top line
+      {4, 1024, 0x80FFFF, false, false, false, 0},         // yellow
       {1, 4, std::nullopt, true, false, false, 0xE0E0E0},
   };
   for (const Case& c : cases) {
@@ -123,9 +123,8 @@ TEST(LayoutKeys, ColumnsOfRoundsNotYetPlayed) {
     bool hidden;
   };
   const Case cases[] = {
-      {"TGrossTotal3", 2, true},  {"TGrossTotal3", 3, false}, {"TGrossTotal0", 1, false},
-      {"TeamFlight", 1, false},   {"THoleGrossScore014", 3, true}, {"tnettotal5", 4, true},
-      {"LFName", 1, false},       {"RHandicap5", 1, false},
+      {"TGrossTotal3", 2, true},       {"TGrossTotal3", 3, false}, {"TGrossTotal0", 1, false}, {"TeamFlight", 1, false},
+      {"THoleGrossScore014", 3, true}, {"tnettotal5", 4, true},    {"LFName", 1, false},       {"RHandicap5", 1, false},
   };
   for (const Case& c : cases) EXPECT_EQ(hiddenBeforeItsRound(c.key, c.activeRound), c.hidden) << c.key;
 }
@@ -152,7 +151,9 @@ TEST(ReportHeader, TitleLines) {
       {{"Results", "", ""}, {"Results", "", ""}, 2},  // a blank line 3 still takes a row
       {{"", "Men/Ladies", "(No line)"}, {"Men/Ladies", "", ""}, 1},
       {{"(No line)", "(Tournament Name)", "(Current Round)"}, {"Spring Cup", "Round #2 on 05/14/24", ""}, 2},
-      {{"(Roster Name)", "(Course Name Played)", "(Date - <Round>)"}, {"Wednesday Men", "Fixture Links", "05/14/24"}, 3},
+      {{"(Roster Name)", "(Course Name Played)", "(Date - <Round>)"},
+       {"Wednesday Men", "Fixture Links", "05/14/24"},
+       3},
       {{"  2/p  ", "(Roster Name) extra", "(No line)"}, {"2/p", "(Roster Name) extra", ""}, 2},
   };
   for (const Case& c : cases) {

@@ -49,7 +49,9 @@ class ScoreCards : public TeamReportFixture {
     return platform::Trim(text(col, card * rowsPerCard + row));
   }
   void runCode(const char* code) { standardReport(code)->routine(run); }
-  const platform::CellStyle& style(long card, long row, long col) { return viewer.BodyGrid().style(col, card * kRows + row); }
+  const platform::CellStyle& style(long card, long row, long col) {
+    return viewer.BodyGrid().style(col, card * kRows + row);
+  }
   ReportPrintSetup storedSetup() {
     ReportPrintSetup setup;
     EXPECT_TRUE(loadReportSetup(reportSetupFile(data.context.dataFolder(), ")ScoreCards", ".rt"), setup));
@@ -78,9 +80,10 @@ TEST_F(ScoreCards, S6FollowsTheRoundTypeAndS13IsTheLandscapeCard) {
     EXPECT_FALSE(viewer.fields().includeAllTeams) << "the switch is off again after the build";
   }
   EXPECT_EQ(dialogs.panel, 0);
-  EXPECT_EQ(dialogs.listEntries.at("T0List(2)"),
-            (std::vector<std::string>{"Print ALL players per card", "Print 1 players per card", "Print 2 players per card",
-                                      "Print 3 players per card", "Print 4 players per card"}));
+  EXPECT_EQ(
+      dialogs.listEntries.at("T0List(2)"),
+      (std::vector<std::string>{"Print ALL players per card", "Print 1 players per card", "Print 2 players per card",
+                                "Print 3 players per card", "Print 4 players per card"}));
 }
 
 TEST_F(ScoreCards, CancelledPanelBuildsNoCards) {
@@ -239,8 +242,7 @@ TEST_F(ScoreCards, LandscapeFifthPlayerTakesTheExtraLinesRow) {
   EXPECT_EQ(at(0, 6, 2, kLandscapeRows), "Blue");
   EXPECT_EQ(at(0, 6, 4, kLandscapeRows), "301");
   EXPECT_EQ(at(0, 6, 15, kLandscapeRows), "310");
-  for (long row = 9; row <= 13; ++row)
-    EXPECT_EQ(at(0, row, 1, kLandscapeRows), data.read(row - 8).NameLF()) << row;
+  for (long row = 9; row <= 13; ++row) EXPECT_EQ(at(0, row, 1, kLandscapeRows), data.read(row - 8).NameLF()) << row;
   EXPECT_EQ(at(1, 13, 1, kLandscapeRows), "Sign here") << "the next team's card";
 }
 

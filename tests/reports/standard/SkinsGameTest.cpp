@@ -29,12 +29,12 @@ TEST(SkinsGame, TheSingleLowestScoreWinsAndATieLeavesTheHoleToNobody) {
     int best;
   };
   const Case cases[] = {
-      {{3, 3, 4}, 0, 3},     // tie for the lowest
-      {{3, 3, 2}, 3, 2},     // a lower score after the tie wins
-      {{5, 4}, 2, 4},        // a later lower score replaces an earlier single best
-      {{3, 4, 3}, 0, 3},     // a later tie clears an earlier single holder
-      {{4, 0, 0}, 1, 4},     // players without a score take no part
-      {{0, 0}, 0, 1000},     // nobody scored
+      {{3, 3, 4}, 0, 3},  // tie for the lowest
+      {{3, 3, 2}, 3, 2},  // a lower score after the tie wins
+      {{5, 4}, 2, 4},     // a later lower score replaces an earlier single best
+      {{3, 4, 3}, 0, 3},  // a later tie clears an earlier single holder
+      {{4, 0, 0}, 1, 4},  // players without a score take no part
+      {{0, 0}, 0, 1000},  // nobody scored
   };
   for (const Case& c : cases) {
     const SkinsGames games(onHole7(c.scores), false);
@@ -78,13 +78,12 @@ TEST(SkinsGame, NetHoleScoreLosesTheStrokesAboveTheParsMaximum) {
     const char* expected;
   };
   const Case cases[] = {
-      {"3", 5, 3, 2, {1, 99, 99, 99}, "4"},   // "1 Stroke" on par 3
-      {"4", 5, 3, 1, {1, 99, 99, 99}, "4"},   // at the maximum: the net stands
-      {"3", 5, 7, 2, {0, 0, 0, 0}, "3"},      // par 7 has no maximum
-      {"2", 4, 6, 2, {99, 99, 99, 0}, "4"},   // "No Strokes" on par 6
-      {"3", 5, 4, 2, kNoStrokeMaxima, "3"},
-      {"", 0, 3, 2, {0, 0, 0, 0}, ""},        // no gross score
-      {"6", 5, 5, -1, {0, 0, 0, 0}, "6"},     // a stroke given back is no stroke received
+      {"3", 5, 3, 2, {1, 99, 99, 99}, "4"},                                   // "1 Stroke" on par 3
+      {"4", 5, 3, 1, {1, 99, 99, 99}, "4"},                                   // at the maximum: the net stands
+      {"3", 5, 7, 2, {0, 0, 0, 0}, "3"},                                      // par 7 has no maximum
+      {"2", 4, 6, 2, {99, 99, 99, 0}, "4"},                                   // "No Strokes" on par 6
+      {"3", 5, 4, 2, kNoStrokeMaxima, "3"}, {"", 0, 3, 2, {0, 0, 0, 0}, ""},  // no gross score
+      {"6", 5, 5, -1, {0, 0, 0, 0}, "6"},  // a stroke given back is no stroke received
   };
   for (const Case& c : cases)
     EXPECT_EQ(NetSkinsHoleScore(c.net, c.gross, c.par, c.strokes, c.maxima), c.expected) << c.par << " " << c.strokes;

@@ -16,9 +16,7 @@ constexpr long kHole7 = 10, kHole12 = 16, kHandicapColumn = 25;
 
 class SkinsReports : public ViewerFixture {
  protected:
-  SkinsReports() {
-    installShippedLayouts(data.context.dataFolder());
-  }
+  SkinsReports() { installShippedLayouts(data.context.dataFolder()); }
 
   // Flight A: Baker (a 2 on hole 7, 70) and Ames (a 3 there, 71); flight B: Cole (a 2 on
   // hole 12, 88) and Dunn (90). Every other hole is tied within its flight.
@@ -60,9 +58,9 @@ class SkinsReports : public ViewerFixture {
 TEST_F(SkinsReports, SkinsAndDeucesOfEachFlightWithTheirLinesAndTheKey) {
   twoFlights();
   gross(true, true);
-  EXPECT_EQ(column(3), (std::vector<std::string>{"Baker, Pat", "Ames, Pat", "", "Baker, Pat (Hole: 7  Score:  2)", "",
-                                                 "Cole, Pat", "Dunn, Pat", "", "Cole, Pat (Hole: 12  Score:  2)", "",
-                                                 "Skins", "Deuces"}));
+  EXPECT_EQ(column(3),
+            (std::vector<std::string>{"Baker, Pat", "Ames, Pat", "", "Baker, Pat (Hole: 7  Score:  2)", "", "Cole, Pat",
+                                      "Dunn, Pat", "", "Cole, Pat (Hole: 12  Score:  2)", "", "Skins", "Deuces"}));
   EXPECT_EQ(column(1), (std::vector<std::string>{"1", "2", "", "", "", "1", "2", "", "", "", "", ""}));
   EXPECT_EQ(body().Text(kHole7, 2), "2*");
   EXPECT_EQ(body().Text(kHole7, 3), "3");
@@ -99,8 +97,10 @@ TEST_F(SkinsReports, AForfeitedHoleCountsAsItsStoredValueInBothGames) {
     std::map<std::string, std::string> hole8;
     for (long row = 2; row <= body().dataRowCount(); ++row) {
       const std::string name = body().Text(3, row);
-      if (name.find("(Hole:") != std::string::npos) lines.push_back(name);
-      else if (!name.empty()) hole8[name] = body().Text(kHole8, row);
+      if (name.find("(Hole:") != std::string::npos)
+        lines.push_back(name);
+      else if (!name.empty())
+        hole8[name] = body().Text(kHole8, row);
     }
     EXPECT_EQ(lines, std::vector<std::string>{"Ford, Pat (Hole: 8  Score:  3)"}) << "net " << net;
     EXPECT_EQ(hole8["Ford, Pat"], "3*") << "net " << net;
@@ -168,7 +168,7 @@ TEST_F(SkinsReports, NetBasisSharesOfHandicapAndFromTheLowest) {
 
 TEST_F(SkinsReports, NetHoleScoresKeepThePerParMaximumAndTheSkinIsLightGreen) {
   data.editCourse([](model::CourseClass& course) { course.SetHolePar(1, 1, 3); });
-  player("Ames", "A", 5, {}, 36);   // two strokes on every hole
+  player("Ames", "A", 5, {}, 36);  // two strokes on every hole
   player("Baker", "A", 4, {{2, 3}}, 0);
   dialogs.options.setNumber("T7List(1)", 3);  // "1 Stroke" on par 3
   NetSkinsReport(run);

@@ -58,7 +58,8 @@ TEST_F(ShippedLayoutFiles, EachLoadsWithTheTypeItsBuilderUses) {
                              {")TeamPairingSheet", ".rt", "Team"},
                              {")TeamPairingLabels", ".rt", "Team"},
                              {")CartSigns", ".rt", "Team"}};
-  for (const IndividualReport& report : individualReports()) cases.push_back({std::string(report.layout), ".rt", "Player"});
+  for (const IndividualReport& report : individualReports())
+    cases.push_back({std::string(report.layout), ".rt", "Player"});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     GridClass layout(folder());
@@ -99,13 +100,13 @@ TEST_F(ShippedLayoutFiles, TheSheetsHoldTheColumnOrderTheirOptionsName) {
   GridClass registration(folder());
   ASSERT_EQ(registration.LoadGridReport(kRegistrationSheetLayout, ".rt"), 17);
   const std::vector<std::string> registrationKeys = {
-      "IDNum",  "LFName",      "TTourHandicap0", "TQuota0",  "TTeamNumber0", "TFlight0",
-      "TGroupNumber0", "TTee0", "TTeeTime0",     "TStartHole0", "TReportFlags0", "TCart0",
-      "TMiscT1X", "TMiscT2X", "TMiscT3X", "TMiscT4X", "TMiscT5X"};
+      "IDNum",         "LFName",   "TTourHandicap0", "TQuota0",     "TTeamNumber0",  "TFlight0",
+      "TGroupNumber0", "TTee0",    "TTeeTime0",      "TStartHole0", "TReportFlags0", "TCart0",
+      "TMiscT1X",      "TMiscT2X", "TMiscT3X",       "TMiscT4X",    "TMiscT5X"};
   for (int col = 1; col <= 17; ++col) EXPECT_EQ(registration.ColumnOrder(col), registrationKeys[col - 1]) << col;
 
-  const std::vector<std::string> signUpKeys = {"BlankColumn1", "IDNum", "LFName", "RHandicap", "RCart",
-                                               "RPreferredTime"};
+  const std::vector<std::string> signUpKeys = {"BlankColumn1", "IDNum", "LFName",
+                                               "RHandicap",    "RCart", "RPreferredTime"};
   for (int perLine = 1; perLine <= 2; ++perLine) {
     SCOPED_TRACE(perLine);
     GridClass signUp(folder());
@@ -129,12 +130,18 @@ TEST(RankedRounds, ScoreColumnsRankTheirRoundAndTotalsEveryRoundSoFar) {
     std::optional<RankedRounds> rounds;  // with round 3 active
   };
   const Case cases[] = {
-      {"TGrossTotal0", RankedRounds{3, 3}},      {"TNetTotal2", RankedRounds{2, 2}},
-      {"TieBreakUSGAGross0", RankedRounds{3, 3}}, {"TPointsTotalNet1", RankedRounds{1, 1}},
-      {"TQuotaResults0", RankedRounds{3, 3}},    {"XTotalGross", RankedRounds{1, 3}},
-      {"XTotalNetPoints", RankedRounds{1, 3}},   {"TGrossHandicap0", std::nullopt},
-      {"TFlight0", std::nullopt},                {"LFName", std::nullopt},
-      {"XTotalPutts", std::nullopt},             {"TTeeTime0", std::nullopt},
+      {"TGrossTotal0", RankedRounds{3, 3}},
+      {"TNetTotal2", RankedRounds{2, 2}},
+      {"TieBreakUSGAGross0", RankedRounds{3, 3}},
+      {"TPointsTotalNet1", RankedRounds{1, 1}},
+      {"TQuotaResults0", RankedRounds{3, 3}},
+      {"XTotalGross", RankedRounds{1, 3}},
+      {"XTotalNetPoints", RankedRounds{1, 3}},
+      {"TGrossHandicap0", std::nullopt},
+      {"TFlight0", std::nullopt},
+      {"LFName", std::nullopt},
+      {"XTotalPutts", std::nullopt},
+      {"TTeeTime0", std::nullopt},
   };
   for (const Case& c : cases) {
     const std::optional<RankedRounds> got = rankedRoundsOf(c.key, 3);

@@ -30,14 +30,11 @@ TEST(ScrambleNetRound, TwoDecimalsSubtractTheTeamHandicapAndPlusHandicapsAdd) {
     std::string net, shown;
   };
   const Case cases[] = {
-      {"70", "6.50", true, "64", "63.50"},
-      {"70", "+2.00", true, "72", "72.00"},
-      {"70", "6", false, "64", " 64"},
-      {"84", "+3.22", true, "87", "87.22"},
-      {"84", "1.23", true, "83", "82.77"},
-      {"70", "+2", false, "72", " 72"},
+      {"70", "6.50", true, "64", "63.50"},  {"70", "+2.00", true, "72", "72.00"}, {"70", "6", false, "64", " 64"},
+      {"84", "+3.22", true, "87", "87.22"}, {"84", "1.23", true, "83", "82.77"},  {"70", "+2", false, "72", " 72"},
   };
-  for (const Case& c : cases) EXPECT_EQ(scrambleNetRound(c.gross, c.handicap, c.twoDecimals, c.net), c.shown) << c.handicap;
+  for (const Case& c : cases)
+    EXPECT_EQ(scrambleNetRound(c.gross, c.handicap, c.twoDecimals, c.net), c.shown) << c.handicap;
 }
 
 TEST_F(TeamReportVariants, NetScrambleHoleByHoleShowsNetTeamValuesWithTheirStrokes) {
@@ -58,7 +55,8 @@ TEST_F(TeamReportVariants, NetScrambleHoleByHoleShowsNetTeamValuesWithTheirStrok
   EXPECT_EQ(text(23, team + 1), " " + std::to_string(*eagles.ScrambleNet(21)));
   EXPECT_EQ(text(24, team + 1), eagles.Handicap());
   EXPECT_EQ(text(23, team), "1");
-  EXPECT_EQ(shown(27), (std::vector<long>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}));
+  EXPECT_EQ(shown(27),
+            (std::vector<long>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}));
   EXPECT_TRUE(prompter.messages.empty());
 }
 
@@ -93,7 +91,8 @@ TEST_F(TeamReportVariants, ScrambleNoticeComesOncePerTeamWithMoreThanOneScore) {
   addTeam("Solo", "A", {{"Drew", 4}, {"Eames", 0}});
   ScrambleReport(run, true);
   ASSERT_EQ(prompter.messages.size(), 1u);
-  EXPECT_EQ(prompter.messages[0].text, "Team Trio has more than one score posted to it.  This report will not be correct.");
+  EXPECT_EQ(prompter.messages[0].text,
+            "Team Trio has more than one score posted to it.  This report will not be correct.");
   EXPECT_EQ(prompter.messages[0].title, "Notice");
   // The team's row still carries its summed value.
   EXPECT_EQ(text(23, rowOf("Trio") + 1), " 216");
@@ -142,7 +141,8 @@ TEST_F(TeamReportVariants, TheSortSentenceWrapsInANarrowReportInsteadOfBeingCut)
   EXPECT_TRUE(body.style(2, 2).multiLine);
   long width = -2 * platform::kCellPaddingTwips;
   for (long col = 2; col <= body.MaxCols(); ++col) width += body.ColWidth(col);
-  EXPECT_GE(body.RowHeight(2), platform::GridTextMeasure::current().measure(sentence, body.style(2, 2).font, width).height);
+  EXPECT_GE(body.RowHeight(2),
+            platform::GridTextMeasure::current().measure(sentence, body.style(2, 2).font, width).height);
 }
 
 TEST_F(TeamReportVariants, NetBestXofYHeadsTheHandicapColumnOnlyInTheLongForm) {
@@ -155,8 +155,9 @@ TEST_F(TeamReportVariants, NetBestXofYHeadsTheHandicapColumnOnlyInTheLongForm) {
     const long team = rowOfTrimmed("Eagles");
     EXPECT_EQ(trimmed(7, team), "1") << longForm;  // front position under "Net Out"
     EXPECT_EQ(trimmed(3, team), "") << longForm;
-    EXPECT_EQ(trimmed(6, rowOfTrimmed("Best 1 of " + std::to_string(data.tournament().NumPlayersPerTeam()) + " Gross >")),
-              "Net >")
+    EXPECT_EQ(
+        trimmed(6, rowOfTrimmed("Best 1 of " + std::to_string(data.tournament().NumPlayersPerTeam()) + " Gross >")),
+        "Net >")
         << longForm;
   }
   data.tournament().SetRoundType(9);

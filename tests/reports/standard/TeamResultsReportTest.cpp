@@ -52,8 +52,10 @@ TEST_F(TeamResultsReportTest, ShortGrossAggregateRowByRow) {
 
 TEST_F(TeamResultsReportTest, TiedTeamsShareAPositionAsTheTournamentNumbersThem) {
   addTeam("Even", "A", {{"Ames", 4}});
-  addTeam("Late", "A", {{"Baker", 4, 0, {{10, 5}, {11, 5}, {12, 5}, {13, 5}, {14, 5}, {15, 5}, {16, 5}, {17, 5}, {18, 5}}}});
-  addTeam("Early", "A", {{"Cole", 5, 0, {{10, 4}, {11, 4}, {12, 4}, {13, 4}, {14, 4}, {15, 4}, {16, 4}, {17, 4}, {18, 4}}}});
+  addTeam("Late", "A",
+          {{"Baker", 4, 0, {{10, 5}, {11, 5}, {12, 5}, {13, 5}, {14, 5}, {15, 5}, {16, 5}, {17, 5}, {18, 5}}}});
+  addTeam("Early", "A",
+          {{"Cole", 5, 0, {{10, 4}, {11, 4}, {12, 4}, {13, 4}, {14, 4}, {15, 4}, {16, 4}, {17, 4}, {18, 4}}}});
   struct Case {
     int positionOption;
     std::string early, late;  // front positions
@@ -193,7 +195,8 @@ TEST_F(TeamResultsReportTest, CancelAndMissingLayoutLeaveTheViewerIdle) {
 }
 
 TEST_F(TeamResultsReportTest, TheLastOf200TeamsIsListed) {
-  for (int t = 1; t <= 200; ++t) addTeam("Team " + std::to_string(t), "A", {{"P" + std::to_string(t), t == 200 ? 3 : 4}});
+  for (int t = 1; t <= 200; ++t)
+    addTeam("Team " + std::to_string(t), "A", {{"P" + std::to_string(t), t == 200 ? 3 : 4}});
   TeamResultsReport(run, 0, true);
   const long last = rowOf("Team 200");
   ASSERT_GT(last, 0);

@@ -23,7 +23,8 @@ constexpr double kTeamLineTop = 5375 / 20.0, kTeamLineBottom = 5600 / 20.0;
 // Player 1's marks: row 14, hole 1 in column 4 and hole 18 in column 22.
 constexpr double kMarksTop = (175 + 450 + 75 + 175 * 7 + 75 * 3) / 20.0, kMarksBottom = kMarksTop + 175 / 20.0;
 constexpr double kHole1Left = (1500 + 465) / 20.0, kHole1Right = kHole1Left + 405 / 20.0;
-constexpr double kHole18Left = (1500 + 465 + 3685 + 500 + 415 * 4 + 405 * 4) / 20.0, kHole18Right = kHole18Left + 415 / 20.0;
+constexpr double kHole18Left = (1500 + 465 + 3685 + 500 + 415 * 4 + 405 * 4) / 20.0,
+                 kHole18Right = kHole18Left + 415 / 20.0;
 
 class CardsPrint : public TeamReportFixture {
  protected:

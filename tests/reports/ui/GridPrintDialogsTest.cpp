@@ -31,8 +31,8 @@
 namespace kr::reports::ui {
 namespace {
 
-using platform::GridModel;
 using kr::testing::TempFolder;
+using platform::GridModel;
 
 // A list whose rows are an inch high, so a Letter page holds only a handful of them.
 GridModel tallList(long rows) {
@@ -123,7 +123,7 @@ TEST_F(PrintDialogsTest, AListOfThreePagesPrintsToPdfWithItsHeader) {
   open(dialog, "Membership", ".lt", grid);
   dialog.titleLine(2)->setText("Men/Ladies 2/p");
   dialog.marginBox(0)->SetCurrValue(platform::Currency::fromDouble(3.5));  // too wide: dropped
-  dialog.copiesBox()->setText("0");                                          // prints once
+  dialog.copiesBox()->setText("0");                                        // prints once
   dialog.printButton()->click();
   EXPECT_FALSE(dialog.isVisible());
   EXPECT_EQ(dialog.result(), QDialog::Accepted);

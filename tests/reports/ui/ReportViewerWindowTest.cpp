@@ -91,9 +91,8 @@ TEST_F(ReportViewerWindow, CommandsWithoutAReportGiveTheirNoticeAndReopenTheMenu
     const char* command;
     const char* notice;
   };
-  const Case cases[] = {{"PrintMenu", kViewBeforePrinting},
-                        {"SaveForWebsite", kViewBeforeSending},
-                        {"SendToEditor", kViewBeforeSending}};
+  const Case cases[] = {
+      {"PrintMenu", kViewBeforePrinting}, {"SaveForWebsite", kViewBeforeSending}, {"SendToEditor", kViewBeforeSending}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);
     prompter.messages.clear();
@@ -187,7 +186,6 @@ TEST_F(ReportViewerWindow, TeamResultsOptionsComeBackAfterOKAndKeepTheReportsWid
   });
   EXPECT_EQ(real.showTeamResultsOptions("Teams"), "OK");
 }
-
 
 // Score cards go out with text marks: export and the hand-over ask to rebuild them first.
 class ScoreCardsViewer : public ReportViewerWindow {

@@ -60,7 +60,8 @@ TEST_F(SavedReportsWindow, SaveUnderAnExistingNameAsksAndKeepsItsBase) {
   dialog.findChild<QLineEdit*>("NameText")->setText("  club champions ");
   prompter.messageAnswers = {MessageResult::No};
   dialog.SaveButton_Click();
-  EXPECT_EQ(prompter.messages.back().text, "A Report/view with this name has already been saved. Do you wish to replace it?");
+  EXPECT_EQ(prompter.messages.back().text,
+            "A Report/view with this name has already been saved. Do you wish to replace it?");
   EXPECT_EQ(prompter.messages.back().title, "Replace REPORT/VIEW");
   EXPECT_EQ(store.ReportDiskFile(), "");
 
@@ -261,7 +262,9 @@ TEST_F(OptionWindows, TeamResultsOkPutsToAfterFromAndShowsPlayerChoicesByRule) {
   EXPECT_EQ(window.Action(), "OK");
   EXPECT_EQ(window.findChild<QComboBox*>("T1List(1)")->currentText(), "Round #3");
   ASSERT_TRUE(window.SaveData());
-  EXPECT_EQ(loadTeamResultsOptions(teamResultsOptionsFile(context.dataFolder(), "Two Best"), 4).controls.number("T1List(1)"), 2);
+  EXPECT_EQ(
+      loadTeamResultsOptions(teamResultsOptionsFile(context.dataFolder(), "Two Best"), 4).controls.number("T1List(1)"),
+      2);
 }
 
 }  // namespace

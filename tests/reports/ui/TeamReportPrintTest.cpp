@@ -32,7 +32,8 @@ TEST_F(TeamReportPrint, NoTeamsPlayersArePrintedApartFromItsTeamRow) {
   constexpr int kTeams = 16;
   for (int t = 1; t <= kTeams; ++t) {
     std::vector<TeamPlayer> players;
-    for (int k = 1; k <= 4; ++k) players.push_back({"Member" + std::to_string(t) + "x" + std::to_string(k), 3 + (t + k) % 3});
+    for (int k = 1; k <= 4; ++k)
+      players.push_back({"Member" + std::to_string(t) + "x" + std::to_string(k), 3 + (t + k) % 3});
     addTeam("Team" + std::to_string(t) + "z", "A", players);
   }
   choose("T10Option3(0)", "T10Option3(1)");  // long form

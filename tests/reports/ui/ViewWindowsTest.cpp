@@ -56,7 +56,8 @@ TEST_F(ViewWindows, ListOffersToRemoveUnreadableViewsAndLoadsTheChosenOne) {
   views.SetFileExtension(".lm");
   views.show();
   ASSERT_EQ(prompter.messages.size(), 1u);
-  EXPECT_EQ(prompter.messages[0].text, "View Layout 'Broken' is invalid, and cannot be loaded.  Click YES to remove it from the system.");
+  EXPECT_EQ(prompter.messages[0].text,
+            "View Layout 'Broken' is invalid, and cannot be loaded.  Click YES to remove it from the system.");
   EXPECT_EQ(prompter.messages[0].title, "Problem listing a view layout");
   EXPECT_FALSE(fs::exists(folder / "Broken.lm1"));
   ASSERT_EQ(views.list()->rowCount(), 2);
@@ -77,7 +78,8 @@ TEST_F(ViewWindows, DeleteAsksForATypedYes) {
     std::optional<std::string> answer;
     bool deleted;
   };
-  for (const Case& c : {Case{"NO", false}, Case{std::nullopt, false}, Case{"", false}, Case{"yes", true}, Case{"Y", true}}) {
+  for (const Case& c :
+       {Case{"NO", false}, Case{std::nullopt, false}, Case{"", false}, Case{"yes", true}, Case{"Y", true}}) {
     writeView(folder.path(), "Short");
     GridLoadList views(folder.path());
     views.SetFileExtension(".lm");
@@ -280,7 +282,8 @@ TEST_F(FilterWindow, FiltersTheTournamentAndSummarisesTheSettings) {
   EXPECT_EQ(summary.Text(1, 0), "Players to Include...");
   EXPECT_EQ(summary.Text(1, 1), "Flight(s) All Flights");
   EXPECT_EQ(summary.Text(1, 2), "Player with report flag(s) XY");
-  EXPECT_EQ(summary.Text(1, 3), "ONLY players that played.  A player will be assumed to have played if their gross score is not 0.");
+  EXPECT_EQ(summary.Text(1, 3),
+            "ONLY players that played.  A player will be assumed to have played if their gross score is not 0.");
   EXPECT_EQ(summary.Text(1, 4), "Only Ladies");
   EXPECT_EQ(summary.ColWidth(1), 4000);
 

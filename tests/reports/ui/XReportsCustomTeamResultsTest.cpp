@@ -156,7 +156,8 @@ TEST_F(BuilderTest, FontSampleClickOpensTheFontDialog) {
   auto* sample = window->findChild<QLabel*>("lblFontSample2");
   ASSERT_NE(sample, nullptr);
   prompter.fontAnswers.push_back(platform::FontChoice{"DejaVu Serif", 11.6, false, true});
-  QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
   QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
                       Qt::NoModifier);
   QApplication::sendEvent(sample, &press);

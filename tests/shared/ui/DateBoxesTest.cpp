@@ -51,8 +51,10 @@ TEST(DateBoxes, TwoDigitYearsFallWithinTheLimits) {
   box.SetDateValue(DateSerial(2024, 3, 5));
   QLineEdit* text = box.dateCell()->findChild<QLineEdit*>();
   ASSERT_NE(text, nullptr);
-  for (const auto& [typed, shown] : {std::pair{"07/14/85", "07141985"}, {"07/14/80", "07141980"},
-                                     {"07/14/05", "07142005"}, {"07/14/79", "07142079"}}) {
+  for (const auto& [typed, shown] : {std::pair{"07/14/85", "07141985"},
+                                     {"07/14/80", "07141980"},
+                                     {"07/14/05", "07142005"},
+                                     {"07/14/79", "07142079"}}) {
     SCOPED_TRACE(typed);
     text->setText(typed);
     EXPECT_EQ(box.cellValue(), shown);

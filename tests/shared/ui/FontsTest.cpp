@@ -31,8 +31,9 @@ class FontsTest : public ::testing::Test {
 };
 
 TEST_F(FontsTest, RowsShowTheStoredFonts) {
-  open("<?xml version=\"1.0\"?><globalmachineconfig><fontsheet>Liberation Serif</fontsheet>"
-       "<fontlabel>DejaVu Sans Mono</fontlabel></globalmachineconfig>");
+  open(
+      "<?xml version=\"1.0\"?><globalmachineconfig><fontsheet>Liberation Serif</fontsheet>"
+      "<fontlabel>DejaVu Sans Mono</fontlabel></globalmachineconfig>");
   Fonts dialog;
   EXPECT_EQ(dialog.windowTitle(), "Font Setup");
   EXPECT_EQ(dialog.fontLabel(1)->text(), "Liberation Serif");
@@ -48,8 +49,9 @@ TEST_F(FontsTest, MissingOrUnknownFontKeepsTheWindowFont) {
 }
 
 TEST_F(FontsTest, WindowsFontNamesShowInTheirFreeStandIns) {
-  open("<?xml version=\"1.0\"?><globalmachineconfig><fontsheet>MS Sans Serif</fontsheet>"
-       "<fontlabel>Courier New</fontlabel></globalmachineconfig>");
+  open(
+      "<?xml version=\"1.0\"?><globalmachineconfig><fontsheet>MS Sans Serif</fontsheet>"
+      "<fontlabel>Courier New</fontlabel></globalmachineconfig>");
   Fonts dialog;
   EXPECT_EQ(dialog.fontLabel(1)->text(), "MS Sans Serif");
   EXPECT_EQ(QFontInfo(dialog.fontLabel(1)->font()).family(), "Liberation Sans");

@@ -23,8 +23,8 @@ TEST(FormRoutines, OptionIndexes) {
   EXPECT_EQ(GetOptionIndex(options), 0);
   SetOptionIndex(3, options);
   EXPECT_EQ(GetOptionIndex(options), 3);
-  SetOptionIndex(2, options);   // missing: nothing happens
-  SetOptionIndex(9, options);   // outside the array
+  SetOptionIndex(2, options);  // missing: nothing happens
+  SetOptionIndex(9, options);  // outside the array
   SetOptionIndex(-1, options);
   EXPECT_EQ(GetOptionIndex(options), 3);
 
@@ -75,7 +75,8 @@ TEST(FormRoutines, UnloadAllFormsClosesEveryWindow) {
 
 TEST(FormRoutines, PauseWaitsAndRunsTheMessageLoop) {
   bool ran = false;
-  QMetaObject::invokeMethod(qApp, [&] { ran = true; }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      qApp, [&] { ran = true; }, Qt::QueuedConnection);
   const auto start = std::chrono::steady_clock::now();
   Pause(0.2f, 1);
   EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200));

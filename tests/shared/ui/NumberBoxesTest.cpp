@@ -58,10 +58,11 @@ TEST(RatingBox, TypedValues) {
   const auto twoDecimals = [](RatingBox& b) { b.SetDecimalPlaces(2); };
   EXPECT_EQ(typedAndLeft<RatingBox>("72.345", twoDecimals), "72.35");
   EXPECT_EQ(typedAndLeft<RatingBox>("72.3456", twoDecimals), "72.35");
-  EXPECT_EQ(typedAndLeft<RatingBox>("72.3456", [](RatingBox& b) {
-              b.SetDecimalPlaces(2);
-              b.SetDecimalPlaces(1);
-            }),
+  EXPECT_EQ(typedAndLeft<RatingBox>("72.3456",
+                                    [](RatingBox& b) {
+                                      b.SetDecimalPlaces(2);
+                                      b.SetDecimalPlaces(1);
+                                    }),
             "72.3");
 }
 
@@ -100,7 +101,8 @@ TEST(RatingBox, ValidityCheckExplains) {
             "If men do not have a rating for this tee, enter the ladies' rating.\n\n"
             "If your course is not rated enter par.");
   EXPECT_FALSE(box.RatingValid(18, 5));
-  EXPECT_EQ(prompter.messages[2].text, "18 hole Rating is usually between 45 and 90\nIf your course is not rated enter par.");
+  EXPECT_EQ(prompter.messages[2].text,
+            "18 hole Rating is usually between 45 and 90\nIf your course is not rated enter par.");
   EXPECT_TRUE(box.RatingValid(9, 0));
   EXPECT_TRUE(box.RatingValid(27, 0));
   EXPECT_EQ(prompter.messages.size(), 3u);
@@ -185,12 +187,11 @@ TEST(HcpBox, TypedHandicaps) {
     const char* shown;
   };
   const Row rows[] = {
-      {"+3", 0, "+3"},   {"-3", 0, "+3"},     {"3+", 0, "0"},  // "+" replaces the text
-      {"12nl", 0, "12NL"}, {"12ln", 0, "12L"}, {"12n", 0, "12N"},  {"12L", 0, "12L"},
-      {"12j", 0, "12"},  {"n5", 0, "5"},       {"123", 0, "100"},  // limited to 99.99 when left
-      {"+12", 2, "+9.99"}, {"12nL3", 0, "12NL"}, {"12j", 0, "12"}, {"12nj", 0, "12N"},
-      {"5.5", 2, "5.50"}, {"5.55", 1, "5.6"},  {"4.4", 0, "4"},   {"+1.5.", 2, "+1.50"},
-      {"", 0, ""},       {"  ", 0, "  "},
+      {"+3", 0, "+3"},     {"-3", 0, "+3"},      {"3+", 0, "0"},  // "+" replaces the text
+      {"12nl", 0, "12NL"}, {"12ln", 0, "12L"},   {"12n", 0, "12N"},     {"12L", 0, "12L"},  {"12j", 0, "12"},
+      {"n5", 0, "5"},      {"123", 0, "100"},  // limited to 99.99 when left
+      {"+12", 2, "+9.99"}, {"12nL3", 0, "12NL"}, {"12j", 0, "12"},      {"12nj", 0, "12N"}, {"5.5", 2, "5.50"},
+      {"5.55", 1, "5.6"},  {"4.4", 0, "4"},      {"+1.5.", 2, "+1.50"}, {"", 0, ""},        {"  ", 0, "  "},
   };
   for (const Row& row : rows) {
     EXPECT_EQ(typedAndLeft<HcpBox>(row.keys, [&](HcpBox& b) { b.SetHcpStyle(row.style); }), row.shown)
@@ -236,8 +237,10 @@ TEST(NumberBoxes, AClickSelectsTheTextAndCtrlASelectsAll) {
   QLineEdit* text = host.box->textBox();
   host.leave();  // the focus is elsewhere when the user clicks into the box
   const QPoint at(text->width() / 2, text->height() / 2);
-  QMouseEvent press(QEvent::MouseButtonPress, at, text->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-  QMouseEvent release(QEvent::MouseButtonRelease, at, text->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QMouseEvent press(QEvent::MouseButtonPress, at, text->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, text->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
   text->setFocus(Qt::MouseFocusReason);  // what a real click does before the box sees the press
   QApplication::processEvents();
   ASSERT_TRUE(text->hasFocus());

@@ -57,8 +57,8 @@ TEST(Working, CaptionFollowsTheControlSize) {
   Working working;
   working.resize(300, 40);
   working.show();
-  EXPECT_EQ(caption(working)->width(), 300 - 2);   // 25 twips
-  EXPECT_EQ(caption(working)->height(), 40 - 3);   // 50 twips
+  EXPECT_EQ(caption(working)->width(), 300 - 2);  // 25 twips
+  EXPECT_EQ(caption(working)->height(), 40 - 3);  // 50 twips
 }
 
 TEST(Working, WaitCursorWhileRunning) {

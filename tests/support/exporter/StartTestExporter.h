@@ -24,7 +24,8 @@ class TestExporterStarter {
 
   // Starts "test_exporter <mode> <arguments>"; false when it could not be started.
   bool start(const std::string& arguments) {
-    const std::string program = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "test_exporter").string();
+    const std::string program =
+        (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "test_exporter").string();
     if (!std::filesystem::exists(program)) return false;
     const pid_t child = ::fork();
     if (child < 0) return false;

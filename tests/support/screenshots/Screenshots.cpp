@@ -53,7 +53,8 @@ void waitFor(const std::function<bool()>& done, int milliseconds = 10000) {
 }
 
 // Runs act on the modal window of type Window once the next command has brought it up.
-template <class Window> void whenShown(std::function<void(Window&)> act, int triesLeft = 500) {
+template <class Window>
+void whenShown(std::function<void(Window&)> act, int triesLeft = 500) {
   QTimer::singleShot(10, [act, triesLeft] {
     if (auto* window = qobject_cast<Window*>(QApplication::activeModalWidget())) return act(*window);
     if (triesLeft > 0) return whenShown<Window>(act, triesLeft - 1);
@@ -68,7 +69,8 @@ void showReport(main::KRMain& frame, const char* title) {
       if (finder.groups().Text(1, row) == "Tournament Reports") finder.showGroup(row);
     for (long row = 1; row <= finder.reports().MaxRows(); ++row)
       if (QString::fromStdString(finder.reports().Text(2, row)).trimmed() == title) finder.selectReport(row);
-    whenShown<reports::ui::ReportCustParameters>([](reports::ui::ReportCustParameters& options) { options.OKButton_Click(); });
+    whenShown<reports::ui::ReportCustParameters>(
+        [](reports::ui::ReportCustParameters& options) { options.OKButton_Click(); });
     finder.DisplayButton_Click();
   });
   frame.menuItem("MenuReports")->trigger();

@@ -197,8 +197,8 @@ std::uint16_t unusedLoopbackPort() {
 }
 
 void clearProxyEnvironment() {
-  for (const char* name : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY",
-                           "no_proxy", "NO_PROXY"}) {
+  for (const char* name :
+       {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY", "no_proxy", "NO_PROXY"}) {
     ::unsetenv(name);
   }
 }
@@ -254,8 +254,7 @@ StandInServer::StandInServer() { listen(); }
 StandInServer::StandInServer(const TlsIdentity& identity) : tls_(std::make_unique<Tls>()) {
   std::signal(SIGPIPE, SIG_IGN);  // a TLS write to a client that has gone must not end the test
   tls_->context = SSL_CTX_new(TLS_server_method());
-  if (!tls_->context ||
-      SSL_CTX_use_certificate_chain_file(tls_->context, identity.certificateFile.c_str()) != 1 ||
+  if (!tls_->context || SSL_CTX_use_certificate_chain_file(tls_->context, identity.certificateFile.c_str()) != 1 ||
       SSL_CTX_use_PrivateKey_file(tls_->context, identity.keyFile.c_str(), SSL_FILETYPE_PEM) != 1) {
     throw std::runtime_error("stand-in: cannot load the TLS identity");
   }
@@ -374,7 +373,8 @@ void StandInServer::answer(Connection& connection) {
   }
   const std::string filler(kFillerStep, 'x');
   for (std::uint64_t sent = 0; sent < reply.fillerBytes && !stopping_; sent += kFillerStep) {
-    if (!connection.sendAll(std::string_view(filler).substr(0, std::min<std::uint64_t>(kFillerStep, reply.fillerBytes - sent))))
+    if (!connection.sendAll(
+            std::string_view(filler).substr(0, std::min<std::uint64_t>(kFillerStep, reply.fillerBytes - sent))))
       return;
   }
   connection.endSending();

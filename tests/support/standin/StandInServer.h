@@ -24,10 +24,10 @@ namespace kr::standin {
 struct Request {
   std::string requestLine;  // "GET /path HTTP/1.1"
   std::string method;
-  std::string target;  // as received (absolute form when it came through a proxy)
-  std::string host;    // the Host header
-  std::string path;    // decoded, "\" turned into "/"
-  std::string query;   // as received, without "?"
+  std::string target;                          // as received (absolute form when it came through a proxy)
+  std::string host;                            // the Host header
+  std::string path;                            // decoded, "\" turned into "/"
+  std::string query;                           // as received, without "?"
   std::map<std::string, std::string> headers;  // names in lower case
   std::string body;
 

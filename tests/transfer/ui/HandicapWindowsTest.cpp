@@ -26,9 +26,10 @@ using platform::MessageResult;
 // Red), a roster of 20 golfers with the IDs 101 to 120.
 struct Windows : ScoreFixture {
   Windows() {
-    handicapLibrary({{"Pine Creek", 18, {{"Blue", 70, 120}, {"Red", 68, 112}}},
-                     {"Pine Valley East", 18, {{"Back", 74, 135}, {"Blue", 71.5, 125}, {"White", 69.8, 120}, {"Red", 68, 115}}},
-                     {"Zulu Nine", 9, {{"Blue", 35, 118}}}});
+    handicapLibrary(
+        {{"Pine Creek", 18, {{"Blue", 70, 120}, {"Red", 68, 112}}},
+         {"Pine Valley East", 18, {{"Back", 74, 135}, {"Blue", 71.5, 125}, {"White", 69.8, 120}, {"Red", 68, 115}}},
+         {"Zulu Nine", 9, {{"Blue", 35, 118}}}});
     std::vector<std::int32_t> ids;
     for (std::int32_t id = 101; id <= 120; ++id) ids.push_back(id);
     handicapRoster(ids);

@@ -34,21 +34,26 @@ struct League : ProgramFolder {
   League() {
     for (int division = 1; division <= 2; ++division) {
       const std::string key = "0012" + std::to_string(division);
-      writeFile(pndata() / (key + ".PL8"),
-                leagueHeader({.name = division == 1 ? "Monday Men" : "Monday Seniors", .lastSubstitute = 5,
-                              .teams = 2, .perTeam = 2, .events = 3, .current = 2})
-                    .bytes);
+      writeFile(pndata() / (key + ".PL8"), leagueHeader({.name = division == 1 ? "Monday Men" : "Monday Seniors",
+                                                         .lastSubstitute = 5,
+                                                         .teams = 2,
+                                                         .perTeam = 2,
+                                                         .events = 3,
+                                                         .current = 2})
+                                               .bytes);
       std::vector<RawRecord> players;
       for (int p = 1; p <= 4; ++p) {
         const int id = 4 * (division - 1) + p;
-        players.push_back(leaguePlayer({.id = id, .first = "First" + std::to_string(id), .last = "Player" + std::to_string(id)}));
+        players.push_back(
+            leaguePlayer({.id = id, .first = "First" + std::to_string(id), .last = "Player" + std::to_string(id)}));
         eventPlay(players.back(), 1, 1, static_cast<std::int16_t>(80 + id));
       }
       writeFile(pndata() / (key + ".PP8"), joined(players));
       writeFile(pndata() / (key + ".PT8"), leagueTeam(1, 1, 1, 1).bytes);
       writeFile(pndata() / (key + ".PE8"), joined({leagueEvent(46146), leagueEvent(46153), leagueEvent(46160)}));
     }
-    for (const auto& [folder, code, name] : {std::tuple{pndata(), "PN", "Pine Valley"}, {avdata(), "AV", "PINE VALLEY"}}) {
+    for (const auto& [folder, code, name] :
+         {std::tuple{pndata(), "PN", "Pine Valley"}, {avdata(), "AV", "PINE VALLEY"}}) {
       model::DataContext data(krdata());
       model::CourseClass course(data);
       course.SetCourseFolder(folder);
@@ -64,7 +69,8 @@ struct League : ProgramFolder {
     }
     std::vector<Golfer> golfers;
     for (int id = 1; id <= 10; ++id)
-      golfers.push_back({.id = id, .first = "Gf" + std::to_string(id), .last = "Golfer" + std::to_string(id), .handicap = 10});
+      golfers.push_back(
+          {.id = id, .first = "Gf" + std::to_string(id), .last = "Golfer" + std::to_string(id), .handicap = 10});
     roster(golfers);
     filesBefore = pndataFiles();
   }
@@ -227,7 +233,8 @@ TEST(LeagueWindowsTest, TheMessagesAreFilledBeforeTheClosingNotices) {
     window.TransferButton()->click();
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(prompter.messages.back().text, "4 golfers transfered.");
-    EXPECT_EQ(prompter.boxAtMessage.back(), " Transfered\n0 golfers updated.\n4 new golfers added.\n" + std::string(30, '=') + "\n");
+    EXPECT_EQ(prompter.boxAtMessage.back(),
+              " Transfered\n0 golfers updated.\n4 new golfers added.\n" + std::string(30, '=') + "\n");
   }
 }
 

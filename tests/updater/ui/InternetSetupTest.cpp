@@ -34,9 +34,7 @@ class InternetSetupTest : public ::testing::Test {
   void SetUp() override { dialog.SetDataPath(folder.path()); }
 
   QString shown(const char* box) { return dialog.findChild<QLineEdit*>(box)->text(); }
-  QRadioButton* option(int type) {
-    return dialog.findChild<QRadioButton*>(QString("ConnectionType(%1)").arg(type));
-  }
+  QRadioButton* option(int type) { return dialog.findChild<QRadioButton*>(QString("ConnectionType(%1)").arg(type)); }
 };
 
 TEST_F(InternetSetupTest, WithoutAFileShowsTheDefaultsAndWritesOnlyAtUnload) {

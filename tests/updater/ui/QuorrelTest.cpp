@@ -16,9 +16,9 @@ namespace kr::updater {
 namespace {
 
 namespace fs = std::filesystem;
+using kr::testing::TempFolder;
 using platform::MessageResult;
 using standin::Reply;
-using kr::testing::TempFolder;
 
 std::string catalogue(const std::string& name) {
   return "PROGRAM\r\nKR.EXE\r\n" + name + "\r\nAbout " + name + "\r\n2012.01|Jan 2012|f|w|i\r\n\r\n";
@@ -96,9 +96,8 @@ TEST_F(QuorrelTest, AFailedCheckStaysOnTheFirstPage) {
 TEST_F(QuorrelTest, AFailedDownloadGoesBackToTheSecondPage) {
   fs::create_directories(home / "bin");
   home.write("bin/kr", std::string("x KRProduct") + "Version=2012.00.0005" + std::string(1, '\0'));
-  server.route("/infofromweb/updates.txt",
-               Reply::text(200, "PROGRAM\r\nKR.EXE\r\nKestrun\r\nd\r\n2012.09|Sep 2012|" + server.address() +
-                                    "/missing.txt|w|i\r\n\r\n"));
+  server.route("/infofromweb/updates.txt", Reply::text(200, "PROGRAM\r\nKR.EXE\r\nKestrun\r\nd\r\n2012.09|Sep 2012|" +
+                                                                server.address() + "/missing.txt|w|i\r\n\r\n"));
   auto window = wizard();
   press(*window, "NextButton");
   ASSERT_EQ(window->steps().downloadList().size(), 1u);
@@ -156,8 +155,12 @@ TEST_F(QuorrelTest, ClosingStartsTheCallingProductAgain) {
     const char* commandLine;
     std::vector<platform::ProgramStart> starts;
   };
-  const Case cases[] = {{"kr", {{"KR.EXE", "X"}}}, {"Pn", {{"PN.EXE", "X"}}}, {"AV", {{"ARV.EXE", "X"}}},
-                        {"VN", {}},                {"", {}},                  {"KR X", {}}};
+  const Case cases[] = {{"kr", {{"KR.EXE", "X"}}},
+                        {"Pn", {{"PN.EXE", "X"}}},
+                        {"AV", {{"ARV.EXE", "X"}}},
+                        {"VN", {}},
+                        {"", {}},
+                        {"KR X", {}}};
   for (const Case& c : cases) {
     starts.clear();
     auto window = wizard(c.commandLine);

@@ -92,9 +92,7 @@ std::vector<PlannedCard> planTeamCards(CardKind kind, const std::vector<int>& pl
   }
 }
 
-long pageBreakRowAfter(CardKind kind, long card) {
-  return card % 2 == 1 ? cardGridRow(kind, card + 1, 1) : 0;
-}
+long pageBreakRowAfter(CardKind kind, long card) { return card % 2 == 1 ? cardGridRow(kind, card + 1, 1) : 0; }
 
 std::string strokeMarkText(int strokes) {
   const int marks = std::min(std::abs(strokes), kMostMarks);

@@ -24,9 +24,9 @@ const CardShape& cardShape(CardKind kind);
 long cardRowHeight(CardKind kind, long cardRow);
 
 struct CardOptions {
-  bool blank = false;          // "Blank Cards (No names)"
-  int playersPerCard = 0;      // 0: "Print ALL players per card"
-  bool singleSpace = false;    // "Single Space Names"
+  bool blank = false;        // "Blank Cards (No names)"
+  int playersPerCard = 0;    // 0: "Print ALL players per card"
+  bool singleSpace = false;  // "Single Space Names"
   // The men's and ladies' tee of the round when their info is to be printed (18 and 9 holes).
   std::optional<int> mensTee, ladiesTee;
 };

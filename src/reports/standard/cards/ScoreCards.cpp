@@ -95,20 +95,102 @@ std::vector<long> widthsLandscape() {
 }
 
 const CardFrame& frameOf(CardKind kind) {
-  static const CardFrame k18{CardKind::Hole18, "Score Cards 18-hole", PrintStyle::Portrait, widths18(),
-                             {35, 2}, {35, 3}, {}, {}, {}, {}, {}, {37, 6, 24}, {38, 6, 24}, {39, 6, 24}, 0, "   Team Flight: ", false,
-                             {{4, 7, 10}, {5, 8, 11}, {13, 14, 16}}, true, 2, 0, 13, 23, 24, 18,
-                             2, true, 3, 1, 2, 0, 3};
-  static const CardFrame k9{CardKind::Hole9, "Score Cards 9-hole", PrintStyle::Portrait, widths9(),
-                            {35, 2}, {35, 4}, {2, 2}, {4, 2}, {5, 2}, {}, {11, 2}, {37, 4, 14}, {38, 4, 14}, {39, 4, 14}, 0,
-                            "    Team Flight: ", false,
-                            {{4, 7, 10}, {5, 8, 11}, {13, 14, 16}}, true, 3, 0, 0, 0, 14, 9,
-                            2, false, 4, 1, 2, 0, 4};
-  static const CardFrame kLandscape{CardKind::Landscape, "Score Cards 18hole", PrintStyle::Landscape, widthsLandscape(),
-                                    {13, 1, 2}, {13, 3}, {}, {}, {1, 2}, {1, 6, 9}, {}, {2, 1, 9}, {3, 1, 9}, {1, 10, 25}, 16,
-                                    "   Team Flight: ", true,
-                                    {{6, 7, 8}}, false, 2, 3, 13, 24, 25, 18,
-                                    0, false, 0, 0, 1, 2, 3};
+  static const CardFrame k18{CardKind::Hole18,
+                             "Score Cards 18-hole",
+                             PrintStyle::Portrait,
+                             widths18(),
+                             {35, 2},
+                             {35, 3},
+                             {},
+                             {},
+                             {},
+                             {},
+                             {},
+                             {37, 6, 24},
+                             {38, 6, 24},
+                             {39, 6, 24},
+                             0,
+                             "   Team Flight: ",
+                             false,
+                             {{4, 7, 10}, {5, 8, 11}, {13, 14, 16}},
+                             true,
+                             2,
+                             0,
+                             13,
+                             23,
+                             24,
+                             18,
+                             2,
+                             true,
+                             3,
+                             1,
+                             2,
+                             0,
+                             3};
+  static const CardFrame k9{CardKind::Hole9,
+                            "Score Cards 9-hole",
+                            PrintStyle::Portrait,
+                            widths9(),
+                            {35, 2},
+                            {35, 4},
+                            {2, 2},
+                            {4, 2},
+                            {5, 2},
+                            {},
+                            {11, 2},
+                            {37, 4, 14},
+                            {38, 4, 14},
+                            {39, 4, 14},
+                            0,
+                            "    Team Flight: ",
+                            false,
+                            {{4, 7, 10}, {5, 8, 11}, {13, 14, 16}},
+                            true,
+                            3,
+                            0,
+                            0,
+                            0,
+                            14,
+                            9,
+                            2,
+                            false,
+                            4,
+                            1,
+                            2,
+                            0,
+                            4};
+  static const CardFrame kLandscape{CardKind::Landscape,
+                                    "Score Cards 18hole",
+                                    PrintStyle::Landscape,
+                                    widthsLandscape(),
+                                    {13, 1, 2},
+                                    {13, 3},
+                                    {},
+                                    {},
+                                    {1, 2},
+                                    {1, 6, 9},
+                                    {},
+                                    {2, 1, 9},
+                                    {3, 1, 9},
+                                    {1, 10, 25},
+                                    16,
+                                    "   Team Flight: ",
+                                    true,
+                                    {{6, 7, 8}},
+                                    false,
+                                    2,
+                                    3,
+                                    13,
+                                    24,
+                                    25,
+                                    18,
+                                    0,
+                                    false,
+                                    0,
+                                    0,
+                                    1,
+                                    2,
+                                    3};
   switch (kind) {
     case CardKind::Hole18: return k18;
     case CardKind::Hole9: return k9;
@@ -156,7 +238,8 @@ struct CardChoices {
     plan.playersPerCard = std::max(0, o.number("T0List(2)"));
     plan.singleSpace = o.checked("T0Check(4)");
     if (kind != CardKind::Landscape) {
-      if (o.checked("T0Check(6)") && tournament.NumTeesMenPlay() > 0) plan.mensTee = tournament.TeeNumberPlayed(0, 1, round);
+      if (o.checked("T0Check(6)") && tournament.NumTeesMenPlay() > 0)
+        plan.mensTee = tournament.TeeNumberPlayed(0, 1, round);
       if (o.checked("T0Check(7)") && tournament.NumTeesLadiesPlay() > 0)
         plan.ladiesTee = tournament.TeeNumberPlayed(1, 1, round);
     }
@@ -186,12 +269,14 @@ class CardWriter {
         noPictures_(noPictures),
         font_(run.viewer.layout()->ReportBodyFont()) {
     if (!noPictures_)
-      for (int n = 1; n <= 4; ++n) pictures_[static_cast<std::size_t>(n - 1)] = strokePictureFile(run.context.dataFolder(), n).string();
+      for (int n = 1; n <= 4; ++n)
+        pictures_[static_cast<std::size_t>(n - 1)] = strokePictureFile(run.context.dataFolder(), n).string();
   }
 
   void setUpFrame() {
     body_.SetMaxCols(static_cast<long>(frame_.widths.size()));
-    for (long col = 1; col <= body_.MaxCols(); ++col) body_.SetColWidth(col, frame_.widths[static_cast<std::size_t>(col - 1)]);
+    for (long col = 1; col <= body_.MaxCols(); ++col)
+      body_.SetColWidth(col, frame_.widths[static_cast<std::size_t>(col - 1)]);
     growTo(kFrameRows);
     body_.applyStyle(GridRange::all(), [](platform::CellStyle& s) { s.vAlign = platform::VAlign::Centre; });
     body_.SetColHidden(0, true);
@@ -297,8 +382,8 @@ class CardWriter {
       put(frame_.courseLine, line + carts, kLeft9);
     }
     for (long line = 0; line < 3; ++line)
-      put({frame_.cardText.row + line, frame_.cardText.col, frame_.cardText.lastCol}, c.cardText[static_cast<std::size_t>(line)],
-          kLeft9);
+      put({frame_.cardText.row + line, frame_.cardText.col, frame_.cardText.lastCol},
+          c.cardText[static_cast<std::size_t>(line)], kLeft9);
     if (frame_.cardTextBlankRow != 0) put({frame_.cardTextBlankRow, frame_.cardText.col}, "", kLeft9);
   }
 
@@ -307,17 +392,21 @@ class CardWriter {
     for (std::size_t block = 0; block < tees.size(); ++block) {
       const int tee = tees[block];
       if (block == 0 && frame_.holeNumberRow) {
-        for (int h = 1; h <= frame_.lastHole; ++h) put({2, holeColumn(frame_.kind, h)}, course.HoleNumber(tee, h), kCentre9);
+        for (int h = 1; h <= frame_.lastHole; ++h)
+          put({2, holeColumn(frame_.kind, h)}, course.HoleNumber(tee, h), kCentre9);
         if (frame_.outCol != 0) put({2, frame_.outCol}, "Out", kCentre9);
         if (frame_.inCol != 0) put({2, frame_.inCol}, " In", kCentre9);
       }
       const auto& rows = frame_.teeBlockRows[block];
       const std::string name = course.TeeName(tee) + "  ";
-      writeTeeRow(rows[0], name, [&](int h) { return course.HoleYard(tee, h); },
-                  std::array<int, 3>{course.YardOut(tee), course.YardIn(tee), course.YardTotal(tee)});
-      writeTeeRow(rows[1], name, [&](int h) { return course.HolePar(tee, h); },
-                  std::array<int, 3>{course.ParOut(tee), course.ParIn(tee), course.ParTotal(tee)});
-      writeTeeRow(rows[2], name, [&](int h) { return course.HoleHandicap(tee, h); }, std::nullopt);
+      writeTeeRow(
+          rows[0], name, [&](int h) { return course.HoleYard(tee, h); },
+          std::array<int, 3>{course.YardOut(tee), course.YardIn(tee), course.YardTotal(tee)});
+      writeTeeRow(
+          rows[1], name, [&](int h) { return course.HolePar(tee, h); },
+          std::array<int, 3>{course.ParOut(tee), course.ParIn(tee), course.ParTotal(tee)});
+      writeTeeRow(
+          rows[2], name, [&](int h) { return course.HoleHandicap(tee, h); }, std::nullopt);
     }
   }
 
@@ -348,8 +437,10 @@ class CardWriter {
   void writePlayer(model::PlayerClass& player, long row) {
     const CardChoices& c = choices_;
     if (frame_.topLineCol != 0) {
-      if (c.id) put({row, frame_.topLineCol}, "#" + player.IDNum(), s_);
-      else if (frame_.firstNameOnTop) put({row, frame_.topLineCol}, caps(player.NameFirst()), s_);
+      if (c.id)
+        put({row, frame_.topLineCol}, "#" + player.IDNum(), s_);
+      else if (frame_.firstNameOnTop)
+        put({row, frame_.topLineCol}, caps(player.NameFirst()), s_);
     }
     if (c.playerFlight && frame_.flightCol != 0) put({row, frame_.flightCol}, player.TourFlight(round_), 2000 + s_);
     const long nameRow = row + frame_.nameRowOffset;
@@ -357,7 +448,8 @@ class CardWriter {
     put({nameRow, frame_.nameCol, frame_.nameLastCol}, caps(lastNameOnly ? player.NameLast() : player.NameLF()), s_);
     put({nameRow, frame_.handicapCol}, handicapText(player), 2000 + s_);
     if (!c.strokes) return;
-    for (int h = 1; h <= frame_.lastHole; ++h) writeMark({nameRow, holeColumn(frame_.kind, h)}, player.TourHoleStrokes(h, round_));
+    for (int h = 1; h <= frame_.lastHole; ++h)
+      writeMark({nameRow, holeColumn(frame_.kind, h)}, player.TourHoleStrokes(h, round_));
   }
 
   void writeMark(Spot spot, int strokes) {
@@ -428,23 +520,28 @@ bool buildScoreCards(ReportRun& run, CardKind kind, bool noPictures) {
   viewer.ClearReport();
   const OptionValues& options = viewer.dialogs().reportOptionValues();
   saveCardsPrintSetup(run.context.dataFolder(), frame.style,
-                     StockAlignment{options.number("XScroll(0)"), options.number("YScroll(0)")});
+                      StockAlignment{options.number("XScroll(0)"), options.number("YScroll(0)")});
   model::TournamentClass& tournament = run.context.tournament();
   const CardChoices choices(options, kind, tournament, tournament.ActiveRound());
   const int size = selectedListValue(options, "T0List(0)");
   CardWriter writer(run, frame, choices, size, noPictures);
   writer.setUpFrame();
   GridModel& sort = viewer.SortGrid();
-  for (long row = 2; row <= sort.MaxRows(); ++row) writer.writeTeam(static_cast<long>(platform::Val(sort.Text(0, row))));
+  for (long row = 2; row <= sort.MaxRows(); ++row)
+    writer.writeTeam(static_cast<long>(platform::Val(sort.Text(0, row))));
   viewer.FinishReportView(false);
   return true;
 }
 
 }  // namespace
 
-bool BuildScoreCards18Hole(ReportRun& run, bool noPictures) { return buildScoreCards(run, CardKind::Hole18, noPictures); }
+bool BuildScoreCards18Hole(ReportRun& run, bool noPictures) {
+  return buildScoreCards(run, CardKind::Hole18, noPictures);
+}
 bool BuildScoreCards9Hole(ReportRun& run, bool noPictures) { return buildScoreCards(run, CardKind::Hole9, noPictures); }
-void BuildScoreCardsLandscape(ReportRun& run, bool noPictures) { buildScoreCards(run, CardKind::Landscape, noPictures); }
+void BuildScoreCardsLandscape(ReportRun& run, bool noPictures) {
+  buildScoreCards(run, CardKind::Landscape, noPictures);
+}
 
 bool BuildScoreCardsByRoundType(ReportRun& run, bool noPictures) {
   return run.context.tournament().RoundType() == 9 ? BuildScoreCards9Hole(run, noPictures)
@@ -454,8 +551,8 @@ bool BuildScoreCardsByRoundType(ReportRun& run, bool noPictures) {
 bool isScoreCardReport(std::string_view reportTitle) { return platform::Left(reportTitle, 11) == "Score Cards"; }
 
 bool RebuildScoreCardsForExport(ReportRun& run) {
-  const platform::MessageResult answer = platform::showMessage(kRebuildCardsQuestion, kRebuildCardsTitle,
-                                                               platform::MessageButtons::YesNo, platform::MessageIcon::Question);
+  const platform::MessageResult answer = platform::showMessage(
+      kRebuildCardsQuestion, kRebuildCardsTitle, platform::MessageButtons::YesNo, platform::MessageIcon::Question);
   if (answer != platform::MessageResult::Yes) return false;
   return BuildScoreCardsByRoundType(run, true);
 }

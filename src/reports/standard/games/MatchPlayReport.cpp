@@ -43,9 +43,12 @@ long holeColumn(int hole) { return hole <= 9 ? hole + 2 : hole + 3; }
 void setColumnWidths(platform::GridModel& body) {
   for (long col = 1; col <= kColumns; ++col) {
     long width = 350;
-    if (col <= 2) width = 1300;
-    else if (col == kFrontColumn || col == kBackColumn || col == kTotalColumn) width = 450;
-    else if (col == kColumns) width = 100;
+    if (col <= 2)
+      width = 1300;
+    else if (col == kFrontColumn || col == kBackColumn || col == kTotalColumn)
+      width = 450;
+    else if (col == kColumns)
+      width = 100;
     body.SetColWidth(col, width);
   }
 }
@@ -74,7 +77,10 @@ struct MatchCard {
 class MatchPlayBuilder {
  public:
   explicit MatchPlayBuilder(ReportRun& run)
-      : run_(run), viewer_(run.viewer), body_(run.viewer.BodyGrid()), player_(run.context.player()),
+      : run_(run),
+        viewer_(run.viewer),
+        body_(run.viewer.BodyGrid()),
+        player_(run.context.player()),
         settings_(run.context) {
     const std::filesystem::path& folder = run.context.dataFolder();
     const long tournament = run.context.program().ActiveTournament();
@@ -226,9 +232,10 @@ class MatchPlayBuilder {
     holeRow(handicaps, kHoleValue, {"", "", ""}, kTotal);
     nextRow();
     put(2, "Par ", kLabel);
-    holeRow(pars, kHoleValue,
-            {std::to_string(course.ParOut(tee)), std::to_string(course.ParIn(tee)), std::to_string(course.ParTotal(tee))},
-            kTotal);
+    holeRow(
+        pars, kHoleValue,
+        {std::to_string(course.ParOut(tee)), std::to_string(course.ParIn(tee)), std::to_string(course.ParTotal(tee))},
+        kTotal);
     nextRow();
     put(2, "Net ", kLabel);
     rowStyle(kSilver, kTopLine);

@@ -19,7 +19,7 @@ struct NetSkinsBasis {
   int percent = 100;         // of the player's handicap, 10 to 100
   int maximumHandicap = 99;  // 99: no maximum
   StrokeMaxima maxima = kNoStrokeMaxima;
-  bool fromLowest = false;   // the lowest handicap plays off 0, the others off the difference
+  bool fromLowest = false;  // the lowest handicap plays off 0, the others off the difference
 };
 
 // The basis chosen on the net skins panel.

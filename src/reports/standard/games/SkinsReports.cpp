@@ -61,8 +61,7 @@ SkinsOptions optionsOf(const OptionValues& values, bool net) {
 class SkinsListing {
  public:
   SkinsListing(ReportRun& run, const SkinsOptions& options)
-      : run_(run), viewer_(run.viewer), body_(run.viewer.BodyGrid()), player_(run.context.player()),
-        options_(options) {
+      : run_(run), viewer_(run.viewer), body_(run.viewer.BodyGrid()), player_(run.context.player()), options_(options) {
     const int size = viewer_.layout()->ReportBodyFontSize();
     bodySize_ = size > 0 ? size : 10;
   }
@@ -71,7 +70,8 @@ class SkinsListing {
   std::vector<long> listedRecords() {
     std::vector<long> records;
     platform::GridModel& sort = viewer_.SortGrid();
-    for (long row = 2; row <= sort.MaxRows(); ++row) records.push_back(static_cast<long>(platform::Val(sort.Text(0, row))));
+    for (long row = 2; row <= sort.MaxRows(); ++row)
+      records.push_back(static_cast<long>(platform::Val(sort.Text(0, row))));
     return records;
   }
 

@@ -34,12 +34,11 @@ Statistic fromPar(int strokes) {
 
 const std::vector<SummaryRow>& summaryRows() {
   static const std::vector<SummaryRow> rows{
-      {"Total", [](model::TournamentClass& t, bool net, int h) {
-         return std::to_string(net ? t.ScoreTotalNet(h) : t.ScoreTotalGross(h));
-       }},
-      {"Average", [](model::TournamentClass& t, bool net, int h) {
-         return net ? t.ScoreAverageNet(h) : t.ScoreAverageGross(h);
-       }, true},
+      {"Total", [](model::TournamentClass& t, bool net,
+                   int h) { return std::to_string(net ? t.ScoreTotalNet(h) : t.ScoreTotalGross(h)); }},
+      {"Average",
+       [](model::TournamentClass& t, bool net, int h) { return net ? t.ScoreAverageNet(h) : t.ScoreAverageGross(h); },
+       true},
       {"Low", [](model::TournamentClass& t, bool net, int h) { return net ? t.ScoreLowNet(h) : t.ScoreLowGross(h); }},
       {"High", [](model::TournamentClass& t, bool net, int h) { return net ? t.ScoreHighNet(h) : t.ScoreHighGross(h); },
        true},

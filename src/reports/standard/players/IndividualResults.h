@@ -15,11 +15,11 @@ struct ColumnRange {
 };
 
 struct IndividualReport {
-  int code;                  // 14 .. 21
-  std::string_view layout;   // also the report title
+  int code;                 // 14 .. 21
+  std::string_view layout;  // also the report title
   std::span<const ColumnRange> alwaysHidden;
   std::span<const ColumnRange> hiddenInNineHoles;
-  bool widenBeforeHiding;    // narrow columns widened before the columns are hidden, else after
+  bool widenBeforeHiding;  // narrow columns widened before the columns are hidden, else after
 };
 
 std::span<const IndividualReport> individualReports();

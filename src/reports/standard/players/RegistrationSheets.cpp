@@ -17,9 +17,7 @@ constexpr long kPlayerSpacerWidth = 50;
 constexpr long kLineSpacerColumn = 24;
 constexpr long kLineSpacerWidth = 8;
 
-std::string check(std::string_view panel, int box) {
-  return std::string(panel) + "Check(" + std::to_string(box) + ")";
-}
+std::string check(std::string_view panel, int box) { return std::string(panel) + "Check(" + std::to_string(box) + ")"; }
 
 // Title, layout and panel, then the set-up with its options and the sheet from the layout.
 bool buildFromLayout(ReportViewerCore& viewer, const char* title, std::string_view layout, const char* extension,

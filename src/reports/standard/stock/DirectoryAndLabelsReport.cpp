@@ -27,9 +27,9 @@ constexpr long kLabelRowHeight = 230;
 struct Shape {
   const char* title;
   const char* layout;
-  long firstRow;   // of the first band
-  long bandRows;   // rows a band takes
-  long breakRow;   // row of the band, from its first, that starts the next page
+  long firstRow;  // of the first band
+  long bandRows;  // rows a band takes
+  long breakRow;  // row of the band, from its first, that starts the next page
   bool phones;
   bool rowMarks;
 };
@@ -84,11 +84,15 @@ void DirectoryAndLabelsReport(ReportRun& run, int kind, bool tournament) {
   body.SetRowsFrozen(0);
   body.SetMaxRows(std::max(ReportViewerCore::kClearedBodyRows, shape.firstRow + bands * shape.bandRows));
   for (long row = 1; row <= body.MaxRows(); ++row) {
-    if (shape.rowMarks) body.SetRowItemData(row, -1);
-    else body.SetRowHeight(row, kLabelRowHeight);
+    if (shape.rowMarks)
+      body.SetRowItemData(row, -1);
+    else
+      body.SetRowHeight(row, kLabelRowHeight);
   }
-  if (kind == kMailingLabels) body.SetColHidden(0, true);
-  else viewer.BuildReportHeader();
+  if (kind == kMailingLabels)
+    body.SetColHidden(0, true);
+  else
+    viewer.BuildReportHeader();
 
   model::PlayerClass& player = run.context.player();
   long bandRow = shape.firstRow, col = kFirstEntryColumn;
@@ -98,9 +102,8 @@ void DirectoryAndLabelsReport(ReportRun& run, int kind, bool tournament) {
     viewer.progress().showCount(sortRow - 1);
     const std::vector<std::string> lines = entryLines(player, printId, shape.phones);
     for (std::size_t i = 0; i < lines.size(); ++i) body.SetText(col, bandRow + static_cast<long>(i), lines[i]);
-    body.applyStyle(GridRange::block(col, bandRow, col, bandRow + shape.bandRows - 1), [&](platform::CellStyle& s) {
-      s.font.name = fontName;
-    });
+    body.applyStyle(GridRange::block(col, bandRow, col, bandRow + shape.bandRows - 1),
+                    [&](platform::CellStyle& s) { s.font.name = fontName; });
     viewer.SetBlockMode(GridRange::block(col, bandRow, col, bandRow + shape.bandRows - 1));
     viewer.TextStyle(fontSize);
     viewer.EndBlockMode();

@@ -58,8 +58,8 @@ class BestTotalXofY {
     const long row = frame_.nextRow();
     cell(1, row, team.Flight(), team_style::kTeamPosition);
     cell(2, row, team.TeamName(), team_style::kTeamName);
-    const std::array<long, 3> cols = gross_ ? std::array<long, 3>{kOut, kIn, kTotal}
-                                            : std::array<long, 3>{kNetOut, kNetIn, kNetTotal};
+    const std::array<long, 3> cols =
+        gross_ ? std::array<long, 3>{kOut, kIn, kTotal} : std::array<long, 3>{kNetOut, kNetIn, kNetTotal};
     for (int pass = 1; pass <= 3; ++pass) {
       cell(cols[static_cast<std::size_t>(pass - 1)], row, std::to_string(frame_.positions().at(number, pass)),
            team_style::kTeamPosition);

@@ -34,7 +34,7 @@ constexpr int kValues = 22;  // holes 1..9, front, holes 10..18, back, round, ro
 constexpr int kPlayersShown = 10;
 constexpr long kSpacerHeight = 100;
 constexpr long kNarrowName = 1000;
-constexpr platform::GridColour kHighlight = 0x80FFFF;    // yellow
+constexpr platform::GridColour kHighlight = 0x80FFFF;     // yellow
 constexpr platform::GridColour kGrossCounted = 0xFF0000;  // blue
 constexpr platform::GridColour kNetCounted = 0x0000FF;    // red
 constexpr platform::GridColour kSilver = 0xC0C0C0, kLightGrey = 0xE0E0E0;
@@ -98,7 +98,10 @@ std::string strokeMarks(double gross, double net) {
 class CustomTeamResults {
  public:
   CustomTeamResults(ReportRun& run, const XReportParameterValues& options)
-      : run_(run), viewer_(run.viewer), body_(run.viewer.BodyGrid()), options_(options),
+      : run_(run),
+        viewer_(run.viewer),
+        body_(run.viewer.BodyGrid()),
+        options_(options),
         engine_(run.context, run.viewer.gridSort()) {}
 
   bool build() {
@@ -111,7 +114,8 @@ class CustomTeamResults {
     const std::filesystem::path folder = run_.context.dataFolder();
     if (!model::teamresults::isSafeLayoutName(name) ||
         !model::teamresults::layoutExists(folder, name, model::teamresults::kLayoutExtension)) {
-      platform::showMessage(kReportCannotLoad, "Notice", platform::MessageButtons::Ok, platform::MessageIcon::Information);
+      platform::showMessage(kReportCannotLoad, "Notice", platform::MessageButtons::Ok,
+                            platform::MessageIcon::Information);
       viewer_.FinishReportView(false);
       return false;
     }
@@ -180,7 +184,8 @@ class CustomTeamResults {
                                      : std::to_string(holeOfValue(v));
         write(blockCol(r, valueCol(v)), 1, text, kCentredBold, true);
       }
-      const std::pair<long, std::int16_t> rules[] = {{12, kSilverLine}, {22, kSilverLine}, {23, kGreyLine}, {24, kGreyLine}};
+      const std::pair<long, std::int16_t> rules[] = {
+          {12, kSilverLine}, {22, kSilverLine}, {23, kGreyLine}, {24, kGreyLine}};
       for (const auto& [k, colour] : rules) {
         body_.SetActiveCell(blockCol(r, k), 1);
         viewer_.SetColumnStyle(colour, kBothEdges);
@@ -311,7 +316,8 @@ class CustomTeamResults {
       if (c_.holeNet) {
         text = net;
       } else if (hasGross) {
-        text = gross + (c_.strokes && hasNet ? strokeMarks(grossGrid.Value(c, gridRow), netGrid.Value(c, gridRow)) : "");
+        text =
+            gross + (c_.strokes && hasNet ? strokeMarks(grossGrid.Value(c, gridRow), netGrid.Value(c, gridRow)) : "");
       }
     } else if (!c_.handicapForm) {
       text = c_.grossTotals ? gross : net;
@@ -368,10 +374,11 @@ class CustomTeamResults {
         }
       }
       const platform::GridColour shade = r % 2 == 1 ? kSilver : kLightGrey;
-      body_.applyStyle(GridRange::block(blockCol(r, 1), 1, blockCol(r, kBlockCols), row), [shade](platform::CellStyle& s) {
-        s.backColour = shade;
-        s.foreColour = platform::kGridBlack;
-      });
+      body_.applyStyle(GridRange::block(blockCol(r, 1), 1, blockCol(r, kBlockCols), row),
+                       [shade](platform::CellStyle& s) {
+                         s.backColour = shade;
+                         s.foreColour = platform::kGridBlack;
+                       });
       applyBorder(body_, GridRange::block(blockCol(r, 1), 1, blockCol(r, kBlockCols), 1), kOutlineCells, shade);
     }
     body_.SetRowsFrozen(parRows);

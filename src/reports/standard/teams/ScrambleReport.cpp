@@ -61,7 +61,8 @@ class Scramble {
   }
 
   void positions(long team, long row, const std::array<long, 3>& cols) {
-    for (int pass = 1; pass <= 3; ++pass) frame_.positionCell(cols[static_cast<std::size_t>(pass - 1)], row, team, pass);
+    for (int pass = 1; pass <= 3; ++pass)
+      frame_.positionCell(cols[static_cast<std::size_t>(pass - 1)], row, team, pass);
   }
 
   // The players' last names in team order; a team with more than one scoring player is
@@ -73,8 +74,9 @@ class Scramble {
       if (!names.empty()) names += ", ";
       names += player.NameLast();
       if (player.TourScoreGrossValue(kRoundTotal) > 0 && ++scoring == 2) {
-        platform::showMessage("Team " + teamName + " has more than one score posted to it.  This report will not be correct.",
-                              "Notice", platform::MessageButtons::Ok, platform::MessageIcon::Critical);
+        platform::showMessage(
+            "Team " + teamName + " has more than one score posted to it.  This report will not be correct.", "Notice",
+            platform::MessageButtons::Ok, platform::MessageIcon::Critical);
       }
     });
     return names;

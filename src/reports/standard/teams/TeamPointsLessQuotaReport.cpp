@@ -66,12 +66,12 @@ class PointsLessQuota {
     frame_.forEachPlayer(number, [&](model::PlayerClass& player) {
       const long playerRow = frame_.nextRow();
       cell(2, playerRow, player.NameLF(), team_style::kPlainText);
-      writeValues(playerRow, team_style::kCentred,
-                  {player.TourScoreGross(kFrontNine), player.TourScoreGross(kBackNine),
-                   player.TourScoreGross(kRoundTotal), player.TourPointsGross(kFrontNine),
-                   player.TourPointsGross(kBackNine), player.TourPointsGross(kRoundTotal), player.TourQuota(decimals),
-                   player.TourPointsQuotaResults(3), player.TourPointsQuotaResults(1),
-                   player.TourPointsQuotaResults(2)});
+      writeValues(
+          playerRow, team_style::kCentred,
+          {player.TourScoreGross(kFrontNine), player.TourScoreGross(kBackNine), player.TourScoreGross(kRoundTotal),
+           player.TourPointsGross(kFrontNine), player.TourPointsGross(kBackNine), player.TourPointsGross(kRoundTotal),
+           player.TourQuota(decimals), player.TourPointsQuotaResults(3), player.TourPointsQuotaResults(1),
+           player.TourPointsQuotaResults(2)});
     });
     frame_.silverBottomLine(frame_.row());
     team.GetRecord(static_cast<double>(number));

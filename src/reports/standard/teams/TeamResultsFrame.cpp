@@ -45,8 +45,7 @@ std::vector<TeamHeading> holeByHoleHeadings(bool gross, bool totalsOnly) {
   return h;
 }
 
-bool TeamResultsFrame::setUp(const std::string& title, const std::string& layoutName, int panel,
-                             bool ballCountHidden) {
+bool TeamResultsFrame::setUp(const std::string& title, const std::string& layoutName, int panel, bool ballCountHidden) {
   ReportViewerCore& viewer = run_.viewer;
   ReportViewerFields& fields = viewer.fields();
   fields.layoutName = layoutName;

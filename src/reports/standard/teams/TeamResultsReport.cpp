@@ -86,27 +86,26 @@ class TeamResults {
     std::vector<ResultRow> rows;
     switch (facts_.kind) {
       case 0:
-      case 1:
-        rows.push_back({" Aggregate-" + kindWord, aggregateStrokes, false});
-        break;
+      case 1: rows.push_back({" Aggregate-" + kindWord, aggregateStrokes, false}); break;
       case 2:
       case 3:
-        rows.push_back({balls + " Best Ball-" + kindWord, [x](model::TeamClass& t, bool g, int h) {
-                          return g ? t.BestBallGross(x, h) : t.BestBallNet(x, h);
-                        },
-                        false});
+        rows.push_back(
+            {balls + " Best Ball-" + kindWord,
+             [x](model::TeamClass& t, bool g, int h) { return g ? t.BestBallGross(x, h) : t.BestBallNet(x, h); },
+             false});
         break;
       default:
-        rows.push_back({"1 Gross and 1 Net", [](model::TeamClass& t, bool, int h) { return t.BestBallGrossNet(h); },
-                        false});
+        rows.push_back(
+            {"1 Gross and 1 Net", [](model::TeamClass& t, bool, int h) { return t.BestBallGrossNet(h); }, false});
     }
     if (facts_.kind == 1) {
-      rows.push_back({kindWord + "Points ", [](model::TeamClass& t, bool g, int h) {
-                        return std::to_string(g ? t.PointsGross(h) : t.PointsNet(h));
-                      },
-                      true});
+      rows.push_back(
+          {kindWord + "Points ",
+           [](model::TeamClass& t, bool g, int h) { return std::to_string(g ? t.PointsGross(h) : t.PointsNet(h)); },
+           true});
     } else if (facts_.kind == 3) {
-      rows.push_back({balls + " Best Ball Points-" + kindWord, [x](model::TeamClass& t, bool g, int h) {
+      rows.push_back({balls + " Best Ball Points-" + kindWord,
+                      [x](model::TeamClass& t, bool g, int h) {
                         return g ? t.BestBallPointsGross(x, h) : t.BestBallPointsNet(x, h);
                       },
                       true});

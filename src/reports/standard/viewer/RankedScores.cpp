@@ -8,8 +8,8 @@ namespace {
 
 // Score columns of one round; the key ends in its round.
 constexpr std::string_view kRoundScoreStems[] = {
-    "TGrossFrontTotal", "TGrossBackTotal", "TGrossTotal", "TNetFrontTotal", "TNetBackTotal", "TNetTotal",
-    "TAdjGrossTotal",   "TieBreak",        "TPoints",     "TQuotaResults"};
+    "TGrossFrontTotal", "TGrossBackTotal", "TGrossTotal", "TNetFrontTotal", "TNetBackTotal",
+    "TNetTotal",        "TAdjGrossTotal",  "TieBreak",    "TPoints",        "TQuotaResults"};
 // Totals over the rounds played so far.
 constexpr std::string_view kTotalScoreStems[] = {"XTotalGross", "XTotalNet", "XTotalQuotaResults"};
 

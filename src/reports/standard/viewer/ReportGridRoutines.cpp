@@ -110,9 +110,9 @@ void ReportViewerCore::BodyColumnWidthChanged(long col) {
 }
 
 void ReportViewerCore::BodyRowHeightChanged(long row) {
-  const platform::MessageResult answer = platform::showMessage(
-      "Change all rows to this height?", "Change all rows?", platform::MessageButtons::YesNo,
-      platform::MessageIcon::Question);
+  const platform::MessageResult answer =
+      platform::showMessage("Change all rows to this height?", "Change all rows?", platform::MessageButtons::YesNo,
+                            platform::MessageIcon::Question);
   if (answer == platform::MessageResult::Yes) SetBodyRowHeight(row);
   if (layout_ && layout_->ReportGolferPerRow() > 1) fields_.rebuildBeforePrint = true;
 }

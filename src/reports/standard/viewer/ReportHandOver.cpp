@@ -21,9 +21,8 @@ bool saveReportHandOver(ReportViewerCore& viewer, const std::filesystem::path& p
   const std::filesystem::path base = handOverItemBase(programFolder, forEditor);
   std::error_code error;
   std::filesystem::create_directories(base.parent_path(), error);
-  const bool saved =
-      !error && saveHandOverItem(base, reportHandOverDetail(viewer.fields().reportTitle, tournamentName), body,
-                                 &viewer.HeaderGrid());
+  const bool saved = !error && saveHandOverItem(base, reportHandOverDetail(viewer.fields().reportTitle, tournamentName),
+                                                body, &viewer.HeaderGrid());
   body.SetDisplayColHeaders(true);
   return saved;
 }

@@ -14,7 +14,8 @@ inline constexpr const char* kViewBeforeSending =
     "You need to view a report on the screen before you can send it to your website.";
 inline constexpr const char* kPrintingFinished =
     "Report finished printing - Click 'Reports' menu and select next report to print.";
-inline constexpr const char* kHandOverNotSaved = "The report could not be saved for the other program. Nothing was sent.";
+inline constexpr const char* kHandOverNotSaved =
+    "The report could not be saved for the other program. Nothing was sent.";
 
 // A report is on screen while the layout name is more than blanks.
 bool reportOnScreen(const ReportViewerFields& fields);

@@ -16,12 +16,12 @@ inline constexpr const char* kPageText = "Page: #";
 
 // What the title placeholders stand for in the report being built.
 struct HeaderFacts {
-  std::string rosterChoice;    // the player filter's roster choice
+  std::string rosterChoice;  // the player filter's roster choice
   std::string tournamentName;
-  std::string courseName;      // course of the active round
-  std::string roundDate;       // date of the active round
+  std::string courseName;  // course of the active round
+  std::string roundDate;   // date of the active round
   int activeRound = 0;
-  std::string today;           // the report date as shown
+  std::string today;  // the report date as shown
 };
 
 struct HeaderSettings {

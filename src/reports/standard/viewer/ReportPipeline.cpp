@@ -88,7 +88,8 @@ bool ReportViewerCore::DisplayCustomReport(const std::string& layoutName, const 
 
   progress_.showWorking("Sorting...");
   if (teams) {
-    fillSortGrid(context_.tournament().NumTeams(), RecordKind::Team, [](long t) { return t; }, false);
+    fillSortGrid(
+        context_.tournament().NumTeams(), RecordKind::Team, [](long t) { return t; }, false);
   } else {
     filter.GetFilteredPlayers();
     fillPlayers(reportType == "Players" ? RecordKind::Golfer : RecordKind::TournamentPlayer);

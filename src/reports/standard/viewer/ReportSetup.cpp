@@ -18,8 +18,7 @@ constexpr int kOfferedFilters = 8;
 constexpr int kSavedFilters = 6;
 }  // namespace
 
-bool ReportViewerCore::GetReportSetup(const std::string& reportTitle, const std::string& reportType,
-                                      bool showOptions) {
+bool ReportViewerCore::GetReportSetup(const std::string& reportTitle, const std::string& reportType, bool showOptions) {
   layout_ = std::make_unique<GridClass>(context_.dataFolder(), &values_);
   if (layout_->LoadGridReport(fields_.layoutName, fields_.layoutExtension, &sort_) == 0) {
     platform::showMessage(kReportMissing, "Notice", platform::MessageButtons::Ok, platform::MessageIcon::Critical);
@@ -52,7 +51,8 @@ bool ReportViewerCore::GetReportSetup(const std::string& reportTitle, const std:
   SaveReportState(false);
   progress_.showWorking("Sorting...");
   if (reportType == "Team") {
-    fillSortGrid(context_.tournament().NumTeams(), RecordKind::Team, [](long t) { return t; }, true);
+    fillSortGrid(
+        context_.tournament().NumTeams(), RecordKind::Team, [](long t) { return t; }, true);
   } else {
     if (!dialogs_.playerFilter().GetFilteredPlayers()) {
       progress_.hideWorking();

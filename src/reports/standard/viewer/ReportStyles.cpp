@@ -18,7 +18,8 @@ using platform::GridColour;
 
 namespace {
 
-constexpr int kAllSides = platform::kBorderLeft | platform::kBorderRight | platform::kBorderTop | platform::kBorderBottom;
+constexpr int kAllSides =
+    platform::kBorderLeft | platform::kBorderRight | platform::kBorderTop | platform::kBorderBottom;
 
 constexpr std::array<std::pair<int, GridColour>, 8> kShadings = {{
     {64, 0xC0FFC0},    // light green
@@ -49,13 +50,13 @@ TextLook decodeTextStyle(std::int32_t style) {
   }
   // Bold, underline, italic of the emphasis digits 0 to 7.
   constexpr std::array<std::array<bool, 3>, 8> kEmphasis = {{{false, false, false},
-                                                            {false, false, true},
-                                                            {false, true, false},
-                                                            {false, true, true},
-                                                            {true, false, false},
-                                                            {true, true, false},
-                                                            {true, false, true},
-                                                            {true, true, true}}};
+                                                             {false, false, true},
+                                                             {false, true, false},
+                                                             {false, true, true},
+                                                             {true, false, false},
+                                                             {true, true, false},
+                                                             {true, false, true},
+                                                             {true, true, true}}};
   const int emphasis = digits[1] - '0';
   if (emphasis <= 7) {
     const auto& [bold, underline, italic] = kEmphasis[static_cast<std::size_t>(emphasis)];
@@ -136,7 +137,8 @@ void fitDefaultRowsToText(platform::GridModel& grid) {
         continue;
       }
       long width = -2 * platform::kCellPaddingTwips;  // a wrapped text keeps inside the padding
-      for (long c = col; c < col + (span != nullptr ? span->cols : 1); ++c) width += grid.ColHidden(c) ? 0 : grid.ColWidth(c);
+      for (long c = col; c < col + (span != nullptr ? span->cols : 1); ++c)
+        width += grid.ColHidden(c) ? 0 : grid.ColWidth(c);
       tallest = std::max(tallest, measure.measure(text, style.font, std::max(1L, width)).height);
     }
     if (tallest > grid.RowHeight(row)) grid.SetRowHeight(row, tallest);

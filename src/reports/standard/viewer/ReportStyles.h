@@ -34,7 +34,7 @@ std::optional<platform::GridColour> borderColourOfIndex(int index);
 
 struct RowLook {
   std::optional<platform::GridColour> background;  // shaded with black text
-  int sides = 0;                                    // solid lines; kOutlineCells: every side
+  int sides = 0;                                   // solid lines; kOutlineCells: every side
   bool operator==(const RowLook&) const = default;
 };
 RowLook decodeRowStyle(int code);

@@ -126,11 +126,13 @@ long ReportViewerCore::moveUnscoredPlayersLast() {
   for (long row = 2; row <= lastRow; ++row) {
     bool scored = false;
     if (player.GetRecord(static_cast<long>(platform::Val(sort_.Text(0, row))), true))
-      for (int r = ranked->first; r <= ranked->last && !scored; ++r) scored = player.TourScoreGrossValue(kRoundTotal, r) > 0;
+      for (int r = ranked->first; r <= ranked->last && !scored; ++r)
+        scored = player.TourScoreGrossValue(kRoundTotal, r) > 0;
     sort_.SetText(markCol, row, scored ? "0" : "1");
     if (scored) ++lastScored;
   }
-  sort_.sortRows(2, lastRow, 0, markCol, {platform::GridSortKey{markCol, platform::SortOrder::Ascending, platform::SortKind::Number}, {}, {}});
+  sort_.sortRows(2, lastRow, 0, markCol,
+                 {platform::GridSortKey{markCol, platform::SortOrder::Ascending, platform::SortKind::Number}, {}, {}});
   sort_.SetMaxCols(markCol - 1);
   return lastScored;
 }
@@ -170,8 +172,9 @@ void ReportViewerCore::fillSortGrid(long count, RecordKind kind, const std::func
 
 void ReportViewerCore::fillPlayers(RecordKind kind) {
   ReportPlayerFilter& filter = dialogs_.playerFilter();
-  fillSortGrid(filter.IncludeTotalNumberOfPlayers(), kind,
-               [&filter](long n) { return filter.IncludePlayerRecordNumber(n); }, false);
+  fillSortGrid(
+      filter.IncludeTotalNumberOfPlayers(), kind, [&filter](long n) { return filter.IncludePlayerRecordNumber(n); },
+      false);
 }
 
 }  // namespace kr::reports

@@ -40,7 +40,7 @@ struct ReportViewerFields {
   bool includeAllTeams = false;
   bool rebuildBeforePrint = false;
   bool linkedColumnWidths = false;
-  std::int16_t rowMark = 0;     // 0 starts a block, -1 continues the block above
+  std::int16_t rowMark = 0;  // 0 starts a block, -1 continues the block above
   bool noHeaderOnLastPage = false;
   std::int32_t startRowOfLastPage = 0;
   bool ballCountHidden = false;  // the options' panel 11 without its ball-count list

@@ -104,11 +104,11 @@ struct Card {
   const char* holes;
 };
 const Card kCards[] = {
-    {"Cole", "443534354453445344"},  {"Draw", "544544454463446344"},  {"Lane", "444544454453445344"},
-    {"Baker", "544554455463446344"}, {"Hunt", "444544454463446344"},  {"Egan", "554554455463546354"},
-    {"Moss", "554555455563556354"},  {"Gray", "554655465563556355"},  {"Archer", "554555455563546354"},
-    {"Judd", "555655565574556455"},  {"Noon", "655655565574557455"},  {"Ford", "655665566574557455"},
-    {"King", "665666566574657465"},  {"Dunn", "655X65566574657455"},  {"Orr", "665766576674667466"},
+    {"Cole", "443534354453445344"},  {"Draw", "544544454463446344"}, {"Lane", "444544454453445344"},
+    {"Baker", "544554455463446344"}, {"Hunt", "444544454463446344"}, {"Egan", "554554455463546354"},
+    {"Moss", "554555455563556354"},  {"Gray", "554655465563556355"}, {"Archer", "554555455563546354"},
+    {"Judd", "555655565574556455"},  {"Noon", "655655565574557455"}, {"Ford", "655665566574557455"},
+    {"King", "665666566574657465"},  {"Dunn", "655X65566574657455"}, {"Orr", "665766576674667466"},
     {"Irwin", "66576657667566756F"},
 };
 
@@ -123,14 +123,14 @@ struct Result {
   int grossPlace, netPlace;
 };
 const Result kResults[] = {
-    {"Gray, Gus", 1, "10", 45, 43, 88, 78, 9, 9},      {"Baker, Bob", 1, "4", 41, 38, 79, 75, 5, 6},
-    {"Cole, Cy", 1, "+2", 35, 36, 71, 73, 1, 4},       {"Draw, Blind", 1, "0", 39, 38, 77, 77, 4, 8},
-    {"Lane, Lou", 2, "3", 38, 36, 74, 71, 2, 2},       {"Egan, Ed", 2, "8", 42, 40, 82, 74, 6, 5},
-    {"Hunt, Hal", 2, "6", 38, 38, 76, 70, 3, 1},       {"Moss, Mia", 2, "9", 43, 42, 85, 76, 8, 7},
-    {"Archer, Ann", 3, "12", 43, 41, 84, 72, 7, 3},    {"Ford, Flo", 3, "16", 50, 47, 97, 81, 12, 12},
-    {"Judd, Jon", 3, "14", 47, 46, 93, 79, 10, 10},    {"Noon, Ned", 3, "15", 48, 47, 95, 80, 11, 11},
-    {"Dunn, Di", 4, "20", 54, 48, 102, 82, 14, 13},    {"Irwin, Ivy", 4, "24", 54, 147, 201, 177, 16, 16},
-    {"King, Kay", 4, "18", 52, 49, 101, 83, 13, 14},   {"Orr, Ola", 4, "22", 54, 52, 106, 84, 15, 15},
+    {"Gray, Gus", 1, "10", 45, 43, 88, 78, 9, 9},    {"Baker, Bob", 1, "4", 41, 38, 79, 75, 5, 6},
+    {"Cole, Cy", 1, "+2", 35, 36, 71, 73, 1, 4},     {"Draw, Blind", 1, "0", 39, 38, 77, 77, 4, 8},
+    {"Lane, Lou", 2, "3", 38, 36, 74, 71, 2, 2},     {"Egan, Ed", 2, "8", 42, 40, 82, 74, 6, 5},
+    {"Hunt, Hal", 2, "6", 38, 38, 76, 70, 3, 1},     {"Moss, Mia", 2, "9", 43, 42, 85, 76, 8, 7},
+    {"Archer, Ann", 3, "12", 43, 41, 84, 72, 7, 3},  {"Ford, Flo", 3, "16", 50, 47, 97, 81, 12, 12},
+    {"Judd, Jon", 3, "14", 47, 46, 93, 79, 10, 10},  {"Noon, Ned", 3, "15", 48, 47, 95, 80, 11, 11},
+    {"Dunn, Di", 4, "20", 54, 48, 102, 82, 14, 13},  {"Irwin, Ivy", 4, "24", 54, 147, 201, 177, 16, 16},
+    {"King, Kay", 4, "18", 52, 49, 101, 83, 13, 14}, {"Orr, Ola", 4, "22", 54, 52, 106, 84, 15, 15},
 };
 // Per team: tee time, team handicap (the players' average, rounded), gross out, in and total.
 struct TeamResult {
@@ -182,7 +182,8 @@ void retype(QLineEdit* box, const QString& text) {
   type(box, text);
 }
 
-template <class Control> Control* child(const QWidget& parent, const QString& name) {
+template <class Control>
+Control* child(const QWidget& parent, const QString& name) {
   auto* found = parent.findChild<Control*>(name);
   EXPECT_NE(found, nullptr) << name.toStdString();
   return found;
@@ -247,7 +248,8 @@ class FirstTournamentTest : public ::testing::Test {
         return;
       }
       if (++modalSeconds_ < 15) return;
-      ADD_FAILURE() << "left up: " << modal->metaObject()->className() << " \"" << modal->windowTitle().toStdString() << "\"";
+      ADD_FAILURE() << "left up: " << modal->metaObject()->className() << " \"" << modal->windowTitle().toStdString()
+                    << "\"";
       modal->close();
       if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
     });
@@ -622,8 +624,10 @@ std::string FirstTournamentTest::printReport(const char* group, const char* titl
   };
   QTimer::singleShot(10, [answerOptions] { answerOptions(answerOptions, 500); });
   reports::ui::ReportCustViewer* viewer = window().reportViewer();
-  if (viewer) viewer->menuAction("ReportsMenu")->trigger();
-  else window().menuItem("MenuReports")->trigger();
+  if (viewer)
+    viewer->menuAction("ReportsMenu")->trigger();
+  else
+    window().menuItem("MenuReports")->trigger();
   viewer = window().reportViewer();
   EXPECT_TRUE(viewer != nullptr);
   if (!viewer) return {};
@@ -682,12 +686,14 @@ TEST_F(FirstTournamentTest, AClubRunsItsFirstTournamentThroughTheWindows) {
   checkSheet();
 
   printAndExportSheet();
-  const std::string sheetPdf = kr::testing::commandOutput("pdftotext -layout '" + (folder_ / "sheet.pdf").string() + "' -");
+  const std::string sheetPdf =
+      kr::testing::commandOutput("pdftotext -layout '" + (folder_ / "sheet.pdf").string() + "' -");
   const std::string workbook = kr::testing::zipEntry(folder_ / "sheet.xlsx", "xl/sharedStrings.xml") +
                                kr::testing::zipEntry(folder_ / "sheet.xlsx", "xl/worksheets/sheet1.xml");
   for (const Result& r : kResults) {
     const std::vector<std::string> printed = numbersAfter(sheetPdf, r.name);
-    EXPECT_NE(std::find(printed.begin(), printed.end(), std::to_string(r.gross)), printed.end()) << r.name << "\n" << sheetPdf;
+    EXPECT_NE(std::find(printed.begin(), printed.end(), std::to_string(r.gross)), printed.end()) << r.name << "\n"
+                                                                                                 << sheetPdf;
     EXPECT_NE(workbook.find(r.name), std::string::npos) << r.name;
     EXPECT_NE(workbook.find(">" + std::to_string(r.gross) + "<"), std::string::npos) << r.name;
   }
