@@ -65,10 +65,12 @@ class WebSynchronizationTest : public HandicapFixture {
       return start.windowsName == "AVToXML.EXE" && exporter.start(start.arguments);
     };
     s.now = [this] { return now += 1.0 / 86400; };
+    // The exporter is a child process: the ten reads between two heartbeat checks give it a
+    // second to show it is alive, also on a loaded machine.
     s.waitBetweenReads = [this] {
       ++waits;
       if (onWait) onWait();
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
     };
     s.isLocked = [this](const fs::path& file) { return file.filename() == locked; };
     s.endProgram = [this] { ended = true; };

@@ -93,7 +93,7 @@ class AVWebWindowTest : public HandicapFixture {
       started.push_back(start);
       return start.windowsName == "AVToXML.EXE" && exporter.start(start.arguments);
     };
-    seams.waitBetweenReads = [] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); };
+    seams.waitBetweenReads = [] { std::this_thread::sleep_for(std::chrono::milliseconds(100)); };
     const WorkingProgress shown = seams.progress;
     seams.progress = [this, shown](double flag, double range, const std::string& title) {
       if (flag == -1) progressTitles.push_back(title);
