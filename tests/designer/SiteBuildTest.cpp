@@ -78,7 +78,7 @@ TEST_F(SheetPageTest, ATextBodyKeepsItsBlanksAndLineBreaks) {
             "<meta charset=\"utf-8\"><style type=\"text/css\">@import url(../css/stylesheet.css);</style><PRE><font "
             "style=\"font-size: "
             "10pt\">a  b\r\nc</FONT></PRE>");
-  EXPECT_EQ(textBodyHtml("x<b>&y"), "<PRE><font style=\"font-size: 10pt\">x&lt;b&gt;&amp;y</FONT></PRE>");
+  EXPECT_EQ(services::textBodyHtml("x<b>&y"), "<PRE><font style=\"font-size: 10pt\">x&lt;b&gt;&amp;y</FONT></PRE>");
 }
 
 TEST_F(SheetPageTest, HeaderTitleAndFooterAreFullWidthTheBodyAsItIs) {

@@ -9,6 +9,7 @@
 #include "services/htmlpage/SqueezeSpaces.h"
 #include "services/htmlpage/HTMLCompress.h"
 #include "services/htmlpage/HtmlTokens.h"
+#include "services/htmlpage/TarvishPage.h"
 #include "platform/runtime/AtomicFile.h"
 #include "platform/runtime/BasicText.h"
 #include "platform/runtime/ProgramFolder.h"
@@ -76,21 +77,6 @@ void placePictures(const SiteFolders& folders, std::string_view pageId) {
 
 }  // namespace
 
-std::string textBodyHtml(std::string_view text) {
-  std::string out = "<PRE><font style=\"font-size: 10pt\">";
-  for (char c : text) {
-    if (c == '&')
-      out += "&amp;";
-    else if (c == '<')
-      out += "&lt;";
-    else if (c == '>')
-      out += "&gt;";
-    else
-      out += c;
-  }
-  return out + "</FONT></PRE>";
-}
-
 SheetPageBuild buildSheetPage(const SiteFolders& folders, std::string_view pageId, SheetBody body,
                               std::string_view pageName, const services::PartShow& show) {
   SheetPageBuild result;
@@ -104,7 +90,7 @@ SheetPageBuild buildSheetPage(const SiteFolders& folders, std::string_view pageI
   if (textBody) {
     const std::optional<std::string> text =
         shared::ReadWholeFile(platform::resolveInFolder(folders.data, std::string(pageId) + ".txt"));
-    page += textBodyHtml(text.value_or(""));
+    page += services::textBodyHtml(text.value_or(""));
     result.bodyBuilt = true;
   } else {
     const Part part = parts.append(".ssb", false, page);

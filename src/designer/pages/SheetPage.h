@@ -24,10 +24,6 @@ struct SheetPageBuild {
   bool written = false;    // the page was written
 };
 
-// The text body in its block; "&", "<" and ">" are written as entities, blanks and line
-// breaks kept.
-std::string textBodyHtml(std::string_view text);
-
 // Builds the page; `show` shows the conversion of each part under the caption
 // "Building page <name>". A grid-body page whose conversion fails after a part was read is
 // not written.

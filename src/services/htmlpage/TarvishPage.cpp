@@ -29,22 +29,6 @@ std::optional<std::string> readWhole(const fs::path& file) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::string escapedText(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    if (c == '&')
-      out += "&amp;";
-    else if (c == '<')
-      out += "&lt;";
-    else if (c == '>')
-      out += "&gt;";
-    else
-      out += c;
-  }
-  return out;
-}
-
 struct Part {
   const char* extension;
   const char* caption;
@@ -74,6 +58,21 @@ bool appendPart(const fs::path& folder, const Part& part, long& classes, long& p
 
 }  // namespace
 
+std::string textBodyHtml(std::string_view text) {
+  std::string out = "<PRE><font style=\"font-size: 10pt\">";
+  for (char c : text) {
+    if (c == '&')
+      out += "&amp;";
+    else if (c == '<')
+      out += "&lt;";
+    else if (c == '>')
+      out += "&gt;";
+    else
+      out += c;
+  }
+  return out + "</FONT></PRE>";
+}
+
 std::optional<std::string> buildTarvishPage(const fs::path& xmlFolder, const std::string& reportType,
                                             const PartShow& show) {
   const bool textPage = platform::EqualsText(reportType, "Text");
@@ -83,7 +82,7 @@ std::optional<std::string> buildTarvishPage(const fs::path& xmlFolder, const std
   if (!appendPart(xmlFolder, {".sst", "Building Title", true}, classes, pictures, page, show)) return std::nullopt;
   if (textPage) {
     if (const auto text = readWhole(platform::resolveInFolder(xmlFolder, std::string(kHandOver) + ".txt")))
-      page += "<PRE><font style=\"font-size: 10pt\">" + escapedText(*text) + "</FONT></PRE>";
+      page += textBodyHtml(*text);
   } else if (!appendPart(xmlFolder, {".ssb", "Building Body", false}, classes, pictures, page, show)) {
     return std::nullopt;
   }

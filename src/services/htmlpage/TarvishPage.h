@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "services/htmlpage/HTMLCompress.h"
 
@@ -14,6 +15,10 @@ namespace kr::services {
 // Shows the conversion's window for one part with its caption ("Building Header") while the
 // part is compressed; it gets the conversion to report its progress to.
 using PartShow = std::function<void(const std::string& caption, HTMLCompress& compress)>;
+
+// The text of a "Text" page in its PRE block; "&", "<" and ">" are written as entities,
+// blanks and line breaks kept.
+std::string textBodyHtml(std::string_view text);
 
 // The page text: header, title and footer as tables 100 % wide; the body as it is, or for a
 // "Text" page the text (escaped) in a PRE block; e-mail addresses linked; the builder's
