@@ -301,12 +301,8 @@ class GridReader {
       grid_.SetColWidth(col, r.get("width", grid_.ColWidth(col)));
       grid_.SetColItemData(col, r.get("itemdata", 0L));
       grid_.SetColHidden(col, r.get("hidden", false));
-      if (auto id = line.get("style")) {
-        // The column's cells start with its look; cells with a look of their own follow.
-        const CellStylePtr look = style(*id);
-        grid_.setColumnStylePtr(col, look);
-        for (long row = 0; row <= grid_.MaxRows(); ++row) grid_.setCellStylePtr(col, row, look);
-      }
+      // The column's cells start with its look; cells with a look of their own follow.
+      if (auto id = line.get("style")) grid_.setColumnStylePtr(col, style(*id));
     } else if (line.name == "row") {
       const long row = checkedRow(r.value(0));
       grid_.SetRowHeight(row, r.get("height", grid_.RowHeight(row)));
@@ -454,11 +450,12 @@ std::string gridToText(const GridModel& grid) {
     w.field("hidden", grid.RowHidden(r)).field("pagebreak", grid.RowPageBreak(r));
   }
   for (long r = 0; r <= grid.MaxRows(); ++r) {
+    if (grid.rowUntouched(r)) continue;
     for (long c = 0; c <= grid.MaxCols(); ++c) {
       const CellStylePtr& style = grid.cellStylePtr(c, r);
       const CellNote& note = grid.note(c, r);
       const bool ownStyle = style != grid.columnStylePtr(c);
-      if (grid.Text(c, r).empty() && !ownStyle && note == CellNote{}) continue;
+      if (grid.Text(c, r).empty() && !ownStyle && note.tag.empty() && note.formula.empty()) continue;
       const long id = ids(style);
       w.record("cell").value(c).value(r).field("style", id).field("text", grid.Text(c, r));
       if (!note.tag.empty()) w.field("tag", note.tag);

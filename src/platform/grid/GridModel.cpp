@@ -66,7 +66,7 @@ void CellStyle::setBorder(int sides, BorderStyle style, GridColour colour) {
 
 GridModel::GridModel(long maxCols, long maxRows) : sheetStyle_(std::make_shared<const CellStyle>()) {
   cols_.assign(1, newColLine());
-  rows_.assign(1, std::vector<GridCell>{GridCell{{}, sheetStyle_, nullptr}});
+  rows_.assign(1, {});
   rowLines_.assign(1, newRowLine());
   SetMaxCols(maxCols);
   SetMaxRows(maxRows);
@@ -93,11 +93,13 @@ void GridModel::SetReDraw(bool on) {
 
 GridCell GridModel::newCell(long col) const { return GridCell{{}, cols_[col].style, nullptr}; }
 
-std::vector<GridCell> GridModel::newRow() const {
-  std::vector<GridCell> row;
-  row.reserve(cols_.size());
-  for (long c = 0; c <= MaxCols(); ++c) row.push_back(newCell(c));
-  return row;
+std::vector<GridCell>& GridModel::filledRow(long row) {
+  std::vector<GridCell>& cells = rows_[row];
+  if (cells.empty()) {
+    cells.reserve(cols_.size());
+    for (long c = 0; c <= MaxCols(); ++c) cells.push_back(newCell(c));
+  }
+  return cells;
 }
 
 void GridModel::SetMaxRows(long count) {
@@ -109,7 +111,7 @@ void GridModel::SetMaxRows(long count) {
     rowLines_.resize(count + 1);
     std::erase_if(spans_, [&](const CellSpan& s) { return s.row > count; });
   } else {
-    rows_.resize(count + 1, newRow());
+    rows_.resize(count + 1);
     rowLines_.resize(count + 1, newRowLine());
   }
   clampView();
@@ -121,7 +123,8 @@ void GridModel::SetMaxCols(long count) {
   const long old = MaxCols();
   if (count == old) return;
   cols_.resize(count + 1, newColLine());
-  for (auto& row : rows_) row.resize(count + 1, GridCell{{}, sheetStyle_, nullptr});
+  for (auto& row : rows_)
+    if (!row.empty()) row.resize(count + 1, GridCell{{}, sheetStyle_, nullptr});
   if (count < old) std::erase_if(spans_, [&](const CellSpan& s) { return s.col > count; });
   clampView();
   notify(Change::Structure);
@@ -166,40 +169,43 @@ bool GridModel::contains(long col, long row) const {
   return col >= 0 && row >= 0 && col <= MaxCols() && row <= MaxRows();
 }
 
-GridCell* GridModel::cellAt(long col, long row) { return contains(col, row) ? &rows_[row][col] : nullptr; }
-const GridCell* GridModel::cellAt(long col, long row) const { return contains(col, row) ? &rows_[row][col] : nullptr; }
+GridCell* GridModel::cellAt(long col, long row) { return contains(col, row) ? &filledRow(row)[col] : nullptr; }
+
+const GridCell* GridModel::storedCell(long col, long row) const {
+  return contains(col, row) && !rows_[row].empty() ? &rows_[row][col] : nullptr;
+}
 
 const std::string& GridModel::Text(long col, long row) const {
-  const GridCell* cell = cellAt(col, row);
+  const GridCell* cell = storedCell(col, row);
   return cell ? cell->text : emptyCell().text;
 }
 
 void GridModel::SetText(long col, long row, std::string text) {
-  GridCell* cell = cellAt(col, row);
-  if (!cell || cell->text == text) return;
-  cell->text = std::move(text);
+  if (!contains(col, row) || Text(col, row) == text) return;
+  cellAt(col, row)->text = std::move(text);
   notify(Change::Cells);
 }
 
 double GridModel::Value(long col, long row) const { return Val(Text(col, row)); }
 
-const CellStyle& GridModel::style(long col, long row) const {
-  const GridCell* cell = cellAt(col, row);
-  return cell ? *cell->style : *emptyCell().style;
-}
+const CellStyle& GridModel::style(long col, long row) const { return *cellStylePtr(col, row); }
 
 template <class Fn>
-void GridModel::forEachCell(const GridRange& range, Fn fn) {
+void GridModel::forEachCell(const GridRange& range, bool skipNewRows, Fn fn) {
   const auto [c1, c2] = colBounds(range, MaxCols());
   const long r1 = range.wholeCols() ? 0 : std::max(0L, range.row1);
   const long r2 = range.wholeCols() ? MaxRows() : std::min(MaxRows(), range.row2);
-  for (long r = r1; r <= r2; ++r)
-    for (long c = c1; c <= c2; ++c) fn(rows_[r][c], c, r);
+  for (long r = r1; r <= r2; ++r) {
+    if (skipNewRows && rows_[r].empty()) continue;
+    std::vector<GridCell>& cells = filledRow(r);
+    for (long c = c1; c <= c2; ++c) fn(cells[c], c, r);
+  }
 }
 
 void GridModel::applyStyle(const GridRange& range, const std::function<void(CellStyle&)>& change) {
   Restyler restyle(change);
-  forEachCell(range, [&](GridCell& cell, long, long) { cell.style = restyle(cell.style); });
+  // Whole columns change their own look the same way, so their new cells follow it.
+  forEachCell(range, range.wholeCols(), [&](GridCell& cell, long, long) { cell.style = restyle(cell.style); });
   if (range.wholeCols()) {
     const auto [c1, c2] = colBounds(range, MaxCols());
     for (long c = c1; c <= c2; ++c) cols_[c].style = restyle(cols_[c].style);
@@ -213,7 +219,7 @@ void GridModel::setStyle(const GridRange& range, const CellStyle& style) {
 }
 
 const CellNote& GridModel::note(long col, long row) const {
-  const GridCell* cell = cellAt(col, row);
+  const GridCell* cell = storedCell(col, row);
   return cell && cell->note ? *cell->note : emptyNote();
 }
 
@@ -225,7 +231,7 @@ void GridModel::setNote(long col, long row, CellNote note) {
 }
 
 void GridModel::ClearRange(const GridRange& range, bool dataOnly) {
-  forEachCell(range, [&](GridCell& cell, long c, long) {
+  forEachCell(range, true, [&](GridCell& cell, long c, long) {
     cell.text.clear();
     if (!dataOnly) {
       cell.style = cols_[c].style;
@@ -292,7 +298,7 @@ void GridModel::SetColPageBreak(long col, bool on) {
 
 void GridModel::InsertRows(long row, long count) {
   if (count <= 0 || row < 1 || row > MaxRows() + 1) return;
-  rows_.insert(rows_.begin() + row, count, newRow());
+  rows_.insert(rows_.begin() + row, count, {});
   rowLines_.insert(rowLines_.begin() + row, count, newRowLine());
   for (auto& s : spans_)
     if (s.row >= row) s.row += count;
@@ -315,7 +321,8 @@ void GridModel::DeleteRows(long row, long count) {
 void GridModel::InsertCols(long col, long count) {
   if (count <= 0 || col < 1 || col > MaxCols() + 1) return;
   cols_.insert(cols_.begin() + col, count, newColLine());
-  for (auto& row : rows_) row.insert(row.begin() + col, count, GridCell{{}, sheetStyle_, nullptr});
+  for (auto& row : rows_)
+    if (!row.empty()) row.insert(row.begin() + col, count, GridCell{{}, sheetStyle_, nullptr});
   for (auto& s : spans_)
     if (s.col >= col) s.col += count;
   notify(Change::Structure);
@@ -326,7 +333,8 @@ void GridModel::DeleteCols(long col, long count) {
   count = std::min(count, MaxCols() - col + 1);
   if (count <= 0) return;
   cols_.erase(cols_.begin() + col, cols_.begin() + col + count);
-  for (auto& row : rows_) row.erase(row.begin() + col, row.begin() + col + count);
+  for (auto& row : rows_)
+    if (!row.empty()) row.erase(row.begin() + col, row.begin() + col + count);
   std::erase_if(spans_, [&](const CellSpan& s) { return s.col >= col && s.col < col + count; });
   for (auto& s : spans_)
     if (s.col >= col + count) s.col -= count;
@@ -337,7 +345,7 @@ void GridModel::DeleteCols(long col, long count) {
 long GridModel::dataRowCount() const {
   for (long r = MaxRows(); r >= 1; --r)
     for (long c = 1; c <= MaxCols(); ++c)
-      if (!rows_[r][c].text.empty()) return r;
+      if (!Text(c, r).empty()) return r;
   return 0;
 }
 
@@ -345,7 +353,7 @@ long GridModel::dataColCount() const {
   long last = 0;
   for (long r = 1; r <= MaxRows(); ++r)
     for (long c = MaxCols(); c > last; --c)
-      if (!rows_[r][c].text.empty()) {
+      if (!Text(c, r).empty()) {
         last = c;
         break;
       }
@@ -429,8 +437,8 @@ long GridModel::widestText(long col) const {
   const GridTextMeasure& measure = GridTextMeasure::current();
   long widest = 0;
   for (long r = 0; r <= MaxRows(); ++r) {
-    const GridCell& cell = rows_[r][col];
-    if (!cell.text.empty()) widest = std::max(widest, measure.measure(cell.text, cell.style->font, 0).width);
+    const GridCell* cell = storedCell(col, r);
+    if (cell && !cell->text.empty()) widest = std::max(widest, measure.measure(cell->text, cell->style->font, 0).width);
   }
   return widest;
 }
@@ -440,9 +448,10 @@ long GridModel::tallestText(long row) const {
   const GridTextMeasure& measure = GridTextMeasure::current();
   long tallest = 0;
   for (long c = 0; c <= MaxCols(); ++c) {
-    const GridCell& cell = rows_[row][c];
-    const long wrap = cell.style->multiLine ? std::max(1L, cols_[c].size) : 0;
-    tallest = std::max(tallest, measure.measure(cell.text.empty() ? "X" : cell.text, cell.style->font, wrap).height);
+    const CellStyle& look = style(c, row);
+    const std::string& text = Text(c, row);
+    const long wrap = look.multiLine ? std::max(1L, cols_[c].size) : 0;
+    tallest = std::max(tallest, measure.measure(text.empty() ? "X" : text, look.font, wrap).height);
   }
   return tallest;
 }
@@ -450,8 +459,9 @@ long GridModel::tallestText(long row) const {
 // ---- Shared looks
 
 const CellStylePtr& GridModel::cellStylePtr(long col, long row) const {
-  const GridCell* cell = cellAt(col, row);
-  return cell ? cell->style : emptyCell().style;
+  if (!contains(col, row)) return emptyCell().style;
+  const GridCell* cell = storedCell(col, row);
+  return cell ? cell->style : cols_[col].style;
 }
 
 void GridModel::setCellStylePtr(long col, long row, CellStylePtr style) {
@@ -464,7 +474,11 @@ const CellStylePtr& GridModel::columnStylePtr(long col) const {
 }
 
 void GridModel::setColumnStylePtr(long col, CellStylePtr style) {
-  if (col >= 0 && col <= MaxCols()) cols_[col].style = style ? std::move(style) : emptyCell().style;
+  if (col < 0 || col > MaxCols()) return;
+  cols_[col].style = style ? std::move(style) : emptyCell().style;
+  for (auto& row : rows_)
+    if (!row.empty()) row[col].style = cols_[col].style;
+  notify(Change::Cells);
 }
 
 void GridModel::setSheetStylePtr(CellStylePtr style) { sheetStyle_ = style ? std::move(style) : emptyCell().style; }
@@ -583,6 +597,7 @@ void GridModel::sortRows(long row1, long row2, long col1, long col2, const std::
   for (const auto& key : keys)
     if (key.order != SortOrder::None && key.col >= 0 && key.col <= MaxCols()) active.push_back(key);
   if (active.empty()) return;
+  for (long r = row1; r <= row2; ++r) filledRow(r);
 
   const std::size_t count = static_cast<std::size_t>(row2 - row1 + 1);
   std::vector<KeyReader> readers;

@@ -166,8 +166,11 @@ class GridModel {
   // ---- Shared looks, for the file reader and writer (a null look means the default)
   const CellStylePtr& cellStylePtr(long col, long row) const;
   void setCellStylePtr(long col, long row, CellStylePtr style);
+  // True while no cell of the row has been written since the row was made: all its cells are
+  // new cells of their columns.
+  bool rowUntouched(long row) const { return row >= 0 && row <= MaxRows() && rows_[row].empty(); }
   const CellStylePtr& columnStylePtr(long col) const;
-  void setColumnStylePtr(long col, CellStylePtr style);
+  void setColumnStylePtr(long col, CellStylePtr style);  // the column's look and that of all its cells
   const CellStylePtr& sheetStylePtr() const { return sheetStyle_; }
   void setSheetStylePtr(CellStylePtr style);
   // Takes over everything of another grid but keeps this grid's listener.
@@ -187,18 +190,22 @@ class GridModel {
     CellStylePtr style;  // columns: look of new cells
   };
 
-  GridCell* cellAt(long col, long row);
-  const GridCell* cellAt(long col, long row) const;
+  GridCell* cellAt(long col, long row);                  // fills in the cell's row when it holds only new cells
+  const GridCell* storedCell(long col, long row) const;  // null outside the grid and in rows of new cells
+  std::vector<GridCell>& filledRow(long row);
   GridCell newCell(long col) const;
-  std::vector<GridCell> newRow() const;  // new cells for every column
   Line newColLine() const { return Line{kDefaultColWidth, 0, false, false, sheetStyle_}; }
   static Line newRowLine() { return Line{kDefaultRowHeight, 0, false, false, nullptr}; }
   void clampView();
   void notify(Change change);
+  // Calls fn for every cell of the range; rows of new cells are filled in first, or skipped
+  // when fn leaves a new cell as its row's new cells would be after the change.
   template <class Fn>
-  void forEachCell(const GridRange& range, Fn fn);
+  void forEachCell(const GridRange& range, bool skipNewRows, Fn fn);
 
-  std::vector<std::vector<GridCell>> rows_;  // [row][col]
+  // [row][col]. A row of only new cells (no text, its column's look, no note) is kept empty, so
+  // that a grid of a million rows costs little until its cells are written.
+  std::vector<std::vector<GridCell>> rows_;
   std::vector<Line> rowLines_;
   std::vector<Line> cols_;
   CellStylePtr sheetStyle_;  // look of cells in new columns

@@ -184,3 +184,22 @@ TEST(GridFile, SkipsKeysItDoesNotKnow) {
   ASSERT_TRUE(gridFromText(grid, text).ok);
   EXPECT_EQ(grid.Text(1, 2), "<b>Jones</b>");
 }
+
+TEST(GridFile, TheLargestGridBuildsAndWritesOnlyTheCellsItHolds) {
+  // A few lines that ask for the most cells a grid file may hold: the rows nobody wrote cost
+  // next to nothing, in the reader and in the writer.
+  const std::string text =
+      "KRGRID\t1\nstyle\t0\tbold=1\nsheet\tcols=3\trows=999999\tstyle=0\n"
+      "col\t0\tstyle=0\ncol\t1\tstyle=0\ncol\t2\tstyle=0\ncol\t3\tstyle=0\ncell\t2\t999999\tstyle=0\ttext=last\nend\n";
+  GridModel grid;
+  ASSERT_TRUE(gridFromText(grid, text).ok);
+  EXPECT_EQ(grid.Text(2, 999999), "last");
+  EXPECT_TRUE(grid.style(3, 500000).font.bold);
+  EXPECT_TRUE(grid.rowUntouched(500000));
+  const std::string written = gridToText(grid);
+  EXPECT_LT(written.size(), 2'000u);
+  GridModel again;
+  ASSERT_TRUE(gridFromText(again, written).ok);
+  EXPECT_EQ(again.Text(2, 999999), "last");
+  EXPECT_TRUE(again.style(1, 7).font.bold);
+}

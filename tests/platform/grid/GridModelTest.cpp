@@ -83,6 +83,61 @@ TEST(GridModel, InsertAndDeleteMoveTextsSpansAndLines) {
   EXPECT_EQ(grid.MaxCols(), 3);
 }
 
+namespace {
+// Every cell's text, row after row, with rows joined by "|".
+std::string allTexts(const GridModel& grid) {
+  std::string out;
+  for (long r = 0; r <= grid.MaxRows(); ++r) {
+    if (r > 0) out += '|';
+    for (long c = 0; c <= grid.MaxCols(); ++c) out += (c > 0 ? "," : "") + grid.Text(c, r);
+  }
+  return out;
+}
+}  // namespace
+
+TEST(GridModel, ColumnAndRowChangesKeepEveryCellInItsPlace) {
+  GridModel grid(3, 2);
+  for (long r = 0; r <= 2; ++r)
+    for (long c = 0; c <= 3; ++c) grid.SetText(c, r, std::string(1, static_cast<char>('a' + c)) + std::to_string(r));
+  grid.InsertCols(2, 2);
+  EXPECT_EQ(allTexts(grid), "a0,b0,,,c0,d0|a1,b1,,,c1,d1|a2,b2,,,c2,d2");
+  grid.DeleteCols(1, 3);
+  EXPECT_EQ(allTexts(grid), "a0,c0,d0|a1,c1,d1|a2,c2,d2");
+  grid.InsertRows(1, 1);
+  grid.SetMaxCols(4);
+  EXPECT_EQ(allTexts(grid), "a0,c0,d0,,|,,,,|a1,c1,d1,,|a2,c2,d2,,");
+  grid.SetMaxCols(1);
+  grid.DeleteRows(2, 1);
+  grid.SetMaxRows(3);
+  EXPECT_EQ(allTexts(grid), "a0,c0|,|a2,c2|,");
+}
+
+TEST(GridModel, RowsNobodyWroteLookLikeTheirColumns) {
+  GridModel grid(2, 6);
+  CellStyle bold;
+  bold.font.bold = true;
+  grid.setColumnStylePtr(1, std::make_shared<const CellStyle>(bold));
+  grid.applyStyle(GridRange::block(1, 2, 2, 3), [](CellStyle& s) { s.font.italic = true; });
+  grid.applyStyle(GridRange::cols(2, 2), [](CellStyle& s) { s.backColour = 0x00FF00; });
+  grid.ClearRange(GridRange::rows(3, 3), false);
+  grid.InsertCols(1, 1);
+  grid.InsertRows(5, 1);
+  struct Case {
+    long col, row;
+    bool bold, italic;
+    GridColour back;
+  } cases[] = {{2, 1, true, false, kGridWhite},  {2, 2, true, true, kGridWhite},  {3, 2, false, true, 0x00FF00},
+               {3, 3, false, false, 0x00FF00},   {3, 4, false, false, 0x00FF00},  {3, 5, false, false, 0x00FF00},
+               {1, 2, false, false, kGridWhite}, {1, 6, false, false, kGridWhite}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(grid.style(c.col, c.row).font.bold, c.bold) << c.col << "," << c.row;
+    EXPECT_EQ(grid.style(c.col, c.row).font.italic, c.italic) << c.col << "," << c.row;
+    EXPECT_EQ(grid.style(c.col, c.row).backColour, c.back) << c.col << "," << c.row;
+  }
+  EXPECT_FALSE(grid.rowUntouched(2));
+  EXPECT_TRUE(grid.rowUntouched(4));
+}
+
 TEST(GridModel, SpansMayNotOverlapAndClearRangeRemovesThoseStartingInIt) {
   GridModel grid(5, 5);
   EXPECT_TRUE(grid.addSpan({1, 1, 2, 2}));
