@@ -2,11 +2,10 @@
 
 #include <unistd.h>
 
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "platform/process/ChildProgram.h"
+#include "platform/runtime/BoundedRead.h"
 
 namespace kr::sheeteditor {
 
@@ -45,16 +44,6 @@ class OutputFile {
   fs::path path_;
 };
 
-std::optional<std::string> readBounded(const fs::path& file, std::size_t limit) {
-  std::error_code error;
-  const std::uintmax_t size = fs::file_size(file, error);
-  if (error || size > limit) return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
-  std::string text(static_cast<std::size_t>(size), '\0');
-  if (!in.read(text.data(), static_cast<std::streamsize>(text.size()))) return std::nullopt;
-  return text;
-}
-
 }  // namespace
 
 XlsImport readXlsWorkbook(const fs::path& file, const fs::path& readerFolder, const XlsReaderLimits& limits,
@@ -86,7 +75,7 @@ XlsImport readXlsWorkbook(const fs::path& file, const fs::path& readerFolder, co
     result.failure = failureOfExit(run.exitCode);
     return result;
   }
-  const std::optional<std::string> text = readBounded(output.path(), limits.outputBytes);
+  const std::optional<std::string> text = platform::readFileUpTo(output.path(), limits.outputBytes).bytes;
   result.sheet = text ? readXlsSheet(*text) : std::nullopt;
   if (!result.sheet) result.failure = XlsFailure::Stopped;
   return result;

@@ -6,8 +6,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "designer/document/DocumentFormat.h"
 #include "platform/process/ChildProgram.h"
 #include "platform/runtime/AtomicFile.h"
+#include "platform/runtime/BoundedRead.h"
 
 namespace kr::designer {
 
@@ -95,7 +97,11 @@ WordImport wordToRtf(const fs::path& document, const WordConverters& converters)
     result.error = failure("The conversion of the Word document", run);
     return result;
   }
-  result.rtf = readAll(output);
+  platform::BoundedRead converted = platform::readFileUpTo(output, kLargestDocumentBytes);
+  if (!converted.bytes)
+    result.error = converted.tooLarge ? documentTooLarge(document.string())
+                                      : "The conversion of the Word document gave no document.";
+  result.rtf = std::move(converted.bytes);
   return result;
 }
 

@@ -6,7 +6,6 @@
 #include <QPrinter>
 #include <QTextDocumentFragment>
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 
 #include "designer/document/DcwContainer.h"
@@ -26,6 +25,7 @@
 #include "platform/prompt/Prompter.h"
 #include "platform/runtime/AtomicFile.h"
 #include "platform/runtime/BasicText.h"
+#include "platform/runtime/BoundedRead.h"
 #include "platform/runtime/Cp1252.h"
 #include "platform/runtime/Utf8.h"
 #include "shared/FileRoutines.h"
@@ -37,12 +37,11 @@ using platform::MessageIcon;
 
 namespace {
 
-std::optional<std::string> readFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
+// The file's bytes, or none with the reason in `error`.
+std::optional<std::string> readFile(const fs::path& file, std::string& error) {
+  platform::BoundedRead read = platform::readFileUpTo(file, kLargestDocumentBytes);
+  if (!read.bytes) error = read.tooLarge ? documentTooLarge(file.string()) : "Cannot read " + file.string() + ".";
+  return std::move(read.bytes);
 }
 
 // Text that is not well-formed UTF-8 is read as Windows-1252.
@@ -183,9 +182,10 @@ bool DocumentEditor::SaveFile(const std::string& FileName) {
 }
 
 bool DocumentEditor::importFile(const fs::path& file) {
-  const auto bytes = readFile(file);
+  std::string error;
+  const auto bytes = readFile(file, error);
   if (!bytes) {
-    showError("Cannot read " + file.string() + ".");
+    showError(error);
     return false;
   }
   RichDocument loaded;
@@ -320,7 +320,8 @@ void DocumentEditor::insertPicture() {
     platform::prompter().message(notice);
     return;
   }
-  const auto bytes = readFile(source);
+  std::string unread;
+  const auto bytes = readFile(source, unread);
   if (!bytes) return fail("the file cannot be read");
   std::optional<Picture> picture = pagePicture(*bytes);
   if (!picture) {
@@ -351,8 +352,9 @@ void DocumentEditor::insertTextFile() {
   request.filter = kTextFilter;
   const auto chosen = platform::prompter().chooseFile(request);
   if (!chosen) return;
-  const auto bytes = readFile(*chosen);
-  if (!bytes) return showError("Cannot read " + *chosen + ".");
+  std::string error;
+  const auto bytes = readFile(*chosen, error);
+  if (!bytes) return showError(error);
   if (documentFormatOf(*chosen) == DocumentFormat::Rtf) {
     const RtfRead read = readRtf(*bytes);
     if (!read.document) return showError(read.error);

@@ -281,6 +281,19 @@ TEST_F(DocumentEditorTest, AnRtfImportKeepsItsMarksAndNamesWhatItLeftOut) {
             "Left out of the document, as the editor does not keep them: footnotes, headers and footers.");
 }
 
+TEST_F(DocumentEditorTest, AFileTooLongToReadIsRefusedAndTheDocumentKept) {
+  editor_.textArea()->textCursor().insertText("kept");
+  for (const char* name : {"huge.rtf", "huge.txt"}) {
+    const auto huge = folder_.write(name, "");
+    std::filesystem::resize_file(huge, kLargestDocumentBytes + 1);  // sparse: takes no disk space
+    prompter_.messages.clear();
+    EXPECT_FALSE(editor_.importFile(huge)) << name;
+    ASSERT_EQ(prompter_.messages.size(), 1u) << name;
+    EXPECT_EQ(prompter_.messages[0].text, documentTooLarge(huge.string()));
+  }
+  EXPECT_EQ(plainText(editor_.document()), "kept\n");
+}
+
 TEST(PictureEncodingTest, PhotosGoOutAsJpegAndFlatDrawingsAsPng) {
   const auto encode = [](const QImage& image) {
     QByteArray png;
