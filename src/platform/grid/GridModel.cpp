@@ -210,7 +210,7 @@ void GridModel::applyStyle(const GridRange& range, const std::function<void(Cell
     const auto [c1, c2] = colBounds(range, MaxCols());
     for (long c = c1; c <= c2; ++c) cols_[c].style = restyle(cols_[c].style);
   }
-  if (range.wholeRows()) sheetStyle_ = restyle(sheetStyle_);
+  if (range.wholeRows() && range.wholeCols()) sheetStyle_ = restyle(sheetStyle_);
   notify(Change::Cells);
 }
 

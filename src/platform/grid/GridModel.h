@@ -90,8 +90,8 @@ class GridModel {
   double Value(long col, long row) const;
   const CellStyle& style(long col, long row) const;
   CellType cellType(long col, long row) const { return style(col, row).type; }
-  // Changes the look of every cell of the range; for whole rows or columns also of the
-  // cells that later rows or columns get.
+  // Changes the look of every cell of the range; for whole columns also of the cells that later
+  // rows get, and for the whole grid also of those that later columns get.
   void applyStyle(const GridRange& range, const std::function<void(CellStyle&)>& change);
   void setStyle(const GridRange& range, const CellStyle& style);
   const CellNote& note(long col, long row) const;

@@ -56,10 +56,13 @@ TEST(GridModel, RowsAddedLaterTakeTheLookOfTheirColumn) {
   EXPECT_EQ(grid.cellType(1, 5), CellType::Edit);
   EXPECT_TRUE(grid.style(1, 1).font.bold);
   EXPECT_FALSE(grid.style(1, 2).font.bold);
-  // A whole-grid change also reaches columns added later.
+  // A whole-grid change also reaches columns added later; a change of some rows does not.
   grid.applyStyle(GridRange::all(), [](CellStyle& s) { s.maxEditLen = 32767; });
+  grid.applyStyle(GridRange::rows(2, 2), [](CellStyle& s) { s.font.italic = true; });
   grid.SetMaxCols(4);
   EXPECT_EQ(grid.style(4, 3).maxEditLen, 32767);
+  EXPECT_FALSE(grid.style(4, 3).font.italic);
+  EXPECT_TRUE(grid.style(3, 2).font.italic);
   EXPECT_EQ(grid.cellType(2, 3), CellType::CheckBox);
 }
 

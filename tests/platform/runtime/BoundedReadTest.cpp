@@ -9,7 +9,9 @@ namespace {
 
 TEST(BoundedRead, ReadsAFileUpToTheLimitAndRefusesALongerOne) {
   kr::testing::TempFolder folder;
-  folder.write("ten.bin", std::string("0123\0" "56789", 10));
+  folder.write("ten.bin", std::string("0123\0"
+                                      "56789",
+                                      10));
   folder.write("empty.bin", "");
   struct Case {
     const char* file;
@@ -17,7 +19,11 @@ TEST(BoundedRead, ReadsAFileUpToTheLimitAndRefusesALongerOne) {
     std::optional<std::string> bytes;
     bool tooLarge;
   } cases[] = {
-      {"ten.bin", 10, std::string("0123\0" "56789", 10), false},
+      {"ten.bin", 10,
+       std::string("0123\0"
+                   "56789",
+                   10),
+       false},
       {"ten.bin", 9, std::nullopt, true},
       {"empty.bin", 0, std::string(), false},
       {"missing.bin", 10, std::nullopt, false},
