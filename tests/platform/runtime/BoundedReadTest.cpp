@@ -9,9 +9,9 @@ namespace {
 
 TEST(BoundedRead, ReadsAFileUpToTheLimitAndRefusesALongerOne) {
   kr::testing::TempFolder folder;
-  folder.write("ten.bin", std::string("0123\0"
-                                      "56789",
-                                      10));
+  using namespace std::string_literals;
+  const std::string ten = "0123\0 5678"s;  // bytes, a zero among them
+  folder.write("ten.bin", ten);
   folder.write("empty.bin", "");
   struct Case {
     const char* file;
@@ -19,11 +19,7 @@ TEST(BoundedRead, ReadsAFileUpToTheLimitAndRefusesALongerOne) {
     std::optional<std::string> bytes;
     bool tooLarge;
   } cases[] = {
-      {"ten.bin", 10,
-       std::string("0123\0"
-                   "56789",
-                   10),
-       false},
+      {"ten.bin", 10, ten, false},
       {"ten.bin", 9, std::nullopt, true},
       {"empty.bin", 0, std::string(), false},
       {"missing.bin", 10, std::nullopt, false},
