@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <random>
 
@@ -119,6 +120,12 @@ TEST(BackupWebList, ListsTheProductsArchivesNewestDateFirst) {
   EXPECT_FALSE(webBackupEntries(reply, "KR", "other"));
   EXPECT_FALSE(webBackupEntries("LOCAL ERROR", "KR", "kavro"));
   EXPECT_TRUE(webBackupEntries("<backups><validate>kavro</validate></backups>", "KR", "kavro")->empty());
+  // A size beyond any number stops at the largest.
+  const auto huge = webBackupEntries("<backups><validate>kavro</validate><file><name>KR a.ZZP</name><size>2" +
+                                         std::string(70, '2') + "</size></file></backups>",
+                                     "KR", "kavro");
+  ASSERT_TRUE(huge && huge->size() == 1);
+  EXPECT_EQ(huge->front().size, std::numeric_limits<long long>::max());
 }
 
 class BackupRestoreTest : public OnlineFixture {

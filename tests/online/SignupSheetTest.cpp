@@ -69,6 +69,21 @@ TEST(SignupSheetPlayers, AskedItemsOnlyAndARowPerMemberWithValues) {
   EXPECT_FALSE(ReadSignupSheet(folder / "none.xml", kToday));
 }
 
+TEST(SignupSheetPlayers, AGroupSizeBeyondAnyNumberGivesTheLargestGroup) {
+  TempFolder folder;
+  const auto table = ReadSignupSheet(
+      folder.write("s.xml",
+                   "<signup><items><Tree><Node Checked=\"True\" Category=\"Text\" XMLID=\"first_name\"/></Tree></items>"
+                   "<xsomes>9" +
+                       std::string(40, '9') +
+                       "</xsomes><player date=\"20120101000000\" pay=\"x\"><first_name>Ann</first_name>"
+                       "<ply9first_name>Zed</ply9first_name></player></signup>"),
+      kToday);
+  ASSERT_TRUE(table);
+  ASSERT_EQ(table->rows.size(), 2u);
+  EXPECT_EQ(table->rows[1][2], "Zed");
+}
+
 TEST(SignupSheetPlayers, ASheetOfHeadersAndLabelsHasTheFixedColumnsOnly) {
   TempFolder folder;
   const auto table = ReadSignupSheet(

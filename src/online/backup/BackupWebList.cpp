@@ -21,8 +21,9 @@ std::optional<std::vector<WebBackupEntry>> webBackupEntries(const std::string& r
   };
   std::vector<Dated> files;
   for (const pugi::xml_node file : root.children("file")) {
-    files.push_back({file.child_value("date"),
-                     {file.child_value("name"), static_cast<long long>(platform::Val(file.child_value("size")))}});
+    files.push_back(
+        {file.child_value("date"),
+         {file.child_value("name"), platform::clampRounded<long long>(platform::Val(file.child_value("size")))}});
   }
   std::stable_sort(files.begin(), files.end(), [](const Dated& a, const Dated& b) { return a.date < b.date; });
   std::vector<WebBackupEntry> entries;

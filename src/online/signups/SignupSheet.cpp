@@ -108,7 +108,7 @@ std::optional<SignupTable> ReadSignupSheet(const std::filesystem::path& file, pl
       continue;
     table.columns.push_back({platform::LCase(item.attribute("XMLID").value()), item.attribute("Text").value()});
   }
-  const int members = std::clamp(static_cast<int>(platform::Val(root.child_value("xsomes"))), 1, kLargestGroup);
+  const int members = std::clamp(platform::CLng(platform::Val(root.child_value("xsomes"))), 1, kLargestGroup);
   for (const pugi::xml_node player : root.children("player")) {
     ++table.signups;
     std::vector<std::string> row;
