@@ -33,7 +33,8 @@ inline constexpr const char* kPictureFilter =
 // refused rather than taken into memory.
 inline constexpr std::uintmax_t kLargestDocumentBytes = std::uintmax_t{64} << 20;
 inline std::string documentTooLarge(const std::string& file) {
-  return "The file " + file + " is too large to open in the editor (more than 64 MB).";
+  return "The file " + file + " is too large to open in the editor (more than " +
+         std::to_string(kLargestDocumentBytes >> 20) + " MB).";
 }
 
 // What "Save As" and the imports tell about a format no document is written in or read

@@ -455,7 +455,7 @@ std::string gridToText(const GridModel& grid) {
       const CellStylePtr& style = grid.cellStylePtr(c, r);
       const CellNote& note = grid.note(c, r);
       const bool ownStyle = style != grid.columnStylePtr(c);
-      if (grid.Text(c, r).empty() && !ownStyle && note.tag.empty() && note.formula.empty()) continue;
+      if (grid.Text(c, r).empty() && !ownStyle && note == CellNote{}) continue;
       const long id = ids(style);
       w.record("cell").value(c).value(r).field("style", id).field("text", grid.Text(c, r));
       if (!note.tag.empty()) w.field("tag", note.tag);
