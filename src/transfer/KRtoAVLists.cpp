@@ -4,7 +4,9 @@
 #include <filesystem>
 
 #include "model/CourseClass.h"
+#include "model/DataContext.h"
 #include "model/TournamentClass.h"
+#include "model/TournamentFiles.h"
 #include "services/handicap/HandicapRecords.h"
 #include "platform/runtime/Basic.h"
 #include "platform/runtime/BasicText.h"
@@ -25,6 +27,13 @@ model::CourseClass& openLibrary(model::CourseClass& course, const std::filesyste
   course.SetActiveProgram(code);
   course.OpenCourseFile();
   return course;
+}
+
+// Why the data objects could not open the file for writing; none when they could.
+std::optional<std::string> openProblem(const model::DataContext& data, const std::filesystem::path& file) {
+  for (const model::DataContext::FileProblem& problem : data.unwritableFiles())
+    if (problem.file == file) return problem.reason;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -70,10 +79,17 @@ std::vector<std::string> KRtoAVLists::tournamentEntries() {
       files.push_back(file);
   }
   std::ranges::sort(files, [](const std::string& a, const std::string& b) { return platform::StrCompText(a, b) < 0; });
-  model::TournamentClass& tournament = program_.objects.data().tournament();
+  model::DataContext& data = program_.objects.data();
+  model::TournamentClass& tournament = data.tournament();
   std::vector<std::string> entries;
   for (const std::string& file : files) {
-    tournament.OpenTournamentControlFile(platform::CLng(Val(platform::Mid(file, 2))));
+    const long number = platform::CLng(Val(platform::Mid(file, 2)));
+    tournament.OpenTournamentControlFile(number);
+    if (const std::optional<std::string> problem =
+            openProblem(data, model::tournamentFilePath(data.dataFolder(), number, "K9C"))) {
+      entries.push_back(tournamentEntry(file + " cannot be opened for writing (" + *problem + ")", "", file));
+      continue;
+    }
     tournament.GetRecord();
     entries.push_back(tournamentEntry(tournament.Name(), tournament.DateofRound(1), file));
   }

@@ -54,7 +54,7 @@ class KRtoAVLists {
   explicit KRtoAVLists(TransferProgram& program);
 
   // One entry per tournament control file "X*.K9C" of the main program's data folder, by
-  // file name.
+  // file name; a file that cannot be opened for writing is listed by its name and the reason.
   std::vector<std::string> tournamentEntries();
   // The handicap library's course entries, from the away course (entry 0): the 18-hole list
   // for an 18-hole roster, the 9-hole list for another roster, all courses when the roster

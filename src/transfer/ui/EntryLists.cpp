@@ -6,6 +6,12 @@
 
 namespace kr::transfer {
 
+namespace {
+
+constexpr const char* kEntryProperty = "entry";
+
+}  // namespace
+
 void fillEntries(QComboBox* list, const std::vector<std::string>& entries, std::size_t codeLength) {
   const QSignalBlocker quiet(list);
   list->clear();
@@ -21,5 +27,13 @@ std::vector<std::string> entriesOf(const QComboBox* list) {
   for (int i = 0; i < list->count(); ++i) entries.push_back(list->itemData(i).toString().toStdString());
   return entries;
 }
+
+void showEntry(QLineEdit* box, const std::string& entry, std::size_t codeLength) {
+  box->setProperty(kEntryProperty, QString::fromStdString(entry));
+  box->setText(QString::fromStdString(shownEntry(entry, codeLength)));
+  box->setCursorPosition(0);
+}
+
+std::string entryOf(const QLineEdit* box) { return box->property(kEntryProperty).toString().toStdString(); }
 
 }  // namespace kr::transfer

@@ -1,5 +1,7 @@
 #include "transfer/ui/SettingControls.h"
 
+#include "transfer/ui/EntryLists.h"
+
 namespace kr::transfer {
 
 QString shownText(const std::string& text) { return QString::fromStdString(text).replace("\r\n", "\n"); }
@@ -7,6 +9,11 @@ QString shownText(const std::string& text) { return QString::fromStdString(text)
 SettingBinding textSetting(QLineEdit* box) {
   return SettingBinding::ofText([box] { return box->text().toStdString(); },
                                 [box](const std::string& text) { box->setText(QString::fromStdString(text)); });
+}
+
+SettingBinding entrySetting(QLineEdit* box, std::size_t codeLength) {
+  return SettingBinding::ofText([box] { return entryOf(box); },
+                                [box, codeLength](const std::string& entry) { showEntry(box, entry, codeLength); });
 }
 
 SettingBinding textSetting(QPlainTextEdit* box) {

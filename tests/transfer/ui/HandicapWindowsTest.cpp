@@ -7,7 +7,9 @@
 
 #include "main/ui/LoadRosters.h"
 #include "support/WhenShown.h"
+#include "transfer/ShownEntry.h"
 #include "transfer/ui/BoxWatchingPrompter.h"
+#include "transfer/ui/EntryLists.h"
 #include "transfer/ScoreFixture.h"
 #include "transfer/ui/AVCoursestoKR.h"
 #include "transfer/ui/AVtoKR.h"
@@ -267,10 +269,16 @@ TEST(HandicapWindowsTest, TheGolfersWindowShowsItsItemsKeepsItsTicksAndTransfers
     rosters.LoadButton_Click();
   });
   window.DestButton()->click();
+  EXPECT_EQ(window.TournamentRoster()->text(), "Show ALL Rosters");
   window.TransferButton()->click();
   EXPECT_FALSE(window.isVisible());
   ASSERT_EQ(f.prompter.tips.size(), 1u);
   EXPECT_TRUE(f.prompter.tips[0].text.starts_with("CLUB TRANSFERED:\r\n0 golfers updated.\r\n20 new golfers added."));
+
+  // The whole entry is kept in the settings and shown by its name again.
+  AVtoKR reopened(*f.program);
+  EXPECT_EQ(reopened.TournamentRoster()->text(), "Show ALL Rosters");
+  EXPECT_EQ(entryOf(reopened.TournamentRoster()), "Show ALL Rosters" + std::string(25, ' ') + "000");
 }
 
 // The main program's golfer file cannot be opened for writing: the window names it, stays
@@ -281,7 +289,7 @@ TEST(HandicapWindowsTest, TheGolfersWindowNamesAGolferFileItCannotWriteAndStaysO
   AVtoKR window(*f.program);
   window.show();
   window.HandicapRoster()->setText("CLUB");
-  window.TournamentRoster()->setText(QString::fromStdString("Members" + std::string(25, ' ') + "001"));
+  showEntry(window.TournamentRoster(), "Members" + std::string(25, ' ') + "001", kRosterCode);
   window.TransferButton()->click();
   EXPECT_TRUE(window.isVisible());
   EXPECT_TRUE(window.TransferButton()->isVisible());
