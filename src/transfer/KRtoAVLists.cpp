@@ -29,8 +29,10 @@ model::CourseClass& openLibrary(model::CourseClass& course, const std::filesyste
   return course;
 }
 
-// Why the data objects could not open the file for writing; none when they could.
-std::optional<std::string> openProblem(const model::DataContext& data, const std::filesystem::path& file) {
+// Opens the tournament's control file; why it could not be opened for writing, none when it could.
+std::optional<std::string> openControlFile(model::DataContext& data, long tournament) {
+  data.tournament().OpenTournamentControlFile(tournament);
+  const std::filesystem::path file = model::tournamentFilePath(data.dataFolder(), tournament, "K9C");
   for (const model::DataContext::FileProblem& problem : data.unwritableFiles())
     if (problem.file == file) return problem.reason;
   return std::nullopt;
@@ -84,10 +86,8 @@ std::vector<std::string> KRtoAVLists::tournamentEntries() {
   std::vector<std::string> entries;
   for (const std::string& file : files) {
     const long number = platform::CLng(Val(platform::Mid(file, 2)));
-    tournament.OpenTournamentControlFile(number);
-    if (const std::optional<std::string> problem =
-            openProblem(data, model::tournamentFilePath(data.dataFolder(), number, "K9C"))) {
-      entries.push_back(tournamentEntry(file + " cannot be opened for writing (" + *problem + ")", "", file));
+    if (const std::optional<std::string> problem = openControlFile(data, number)) {
+      entries.push_back(tournamentEntry(file + " (" + *problem + ")", "", file));
       continue;
     }
     tournament.GetRecord();
@@ -116,8 +116,9 @@ std::vector<std::string> KRtoAVLists::handicapCourses(const std::string& handica
 }
 
 PlayedRound KRtoAVLists::playedRound(long tournamentNumber, int round) {
-  model::TournamentClass& tournament = program_.objects.data().tournament();
-  tournament.OpenTournamentControlFile(tournamentNumber);
+  model::DataContext& data = program_.objects.data();
+  if (openControlFile(data, tournamentNumber)) return {};
+  model::TournamentClass& tournament = data.tournament();
   tournament.GetRecord();
   openLibrary(program_.objects.course2(), program_.values.mainDataFolder, "KR");
   PlayedRound played;

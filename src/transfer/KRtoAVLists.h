@@ -61,7 +61,7 @@ class KRtoAVLists {
   // does not open. The data objects are made anew first.
   std::vector<std::string> handicapCourses(const std::string& handicapRoster);
   // The tournament's rounds and, for the round, its course and tees from the main program's
-  // library.
+  // library; one round and no course when its control file cannot be opened for writing.
   PlayedRound playedRound(long tournament, int round);
   // The men's and ladies' tee entries of a handicap course.
   TeeLists tees(long courseRecord);

@@ -159,9 +159,14 @@ TEST(KRtoAVListsTest, ATournamentWhoseControlFileCannotBeOpenedIsListedByItsFile
     EXPECT_EQ(tournamentOfEntry(tournaments.back()), 2);
     if (folder) continue;
     const std::string shown = shownEntry(tournaments[0], kTournamentFileCode);
-    EXPECT_TRUE(shown.starts_with("X0001.K9C cannot be opened for writing (")) << shown;
+    EXPECT_TRUE(shown.starts_with("X0001.K9C (")) << shown;
     EXPECT_TRUE(shown.ends_with(")")) << shown;
     EXPECT_EQ(tournamentOfEntry(tournaments[0]), 1);
+    // Chosen, it shows no course and no tees of a record it could not read.
+    const PlayedRound played = KRtoAVLists(*f.program).playedRound(1, 1);
+    EXPECT_EQ(played.rounds, 1);
+    EXPECT_EQ(played.course, "");
+    EXPECT_TRUE(played.menTees.empty() && played.ladiesTees.empty());
   }
 }
 

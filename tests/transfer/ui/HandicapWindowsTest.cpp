@@ -6,6 +6,7 @@
 #include <QApplication>
 
 #include "main/ui/LoadRosters.h"
+#include "support/UnwritableFile.h"
 #include "support/WhenShown.h"
 #include "transfer/ShownEntry.h"
 #include "transfer/ui/BoxWatchingPrompter.h"
@@ -298,6 +299,32 @@ TEST(HandicapWindowsTest, TheGolfersWindowNamesAGolferFileItCannotWriteAndStaysO
             std::string::npos)
       << f.prompter.messages[0].text;
   EXPECT_TRUE(f.prompter.tips.empty());
+}
+
+// A tournament whose control file cannot be written is listed by its file and the reason, and
+// Transfer names the file; nothing is posted and the button stays.
+TEST(HandicapWindowsTest, TheScoresWindowNamesATournamentFileItCannotWrite) {
+  Windows f;
+  f.tournament(1);
+  f.player(101, "Men", [](model::PlayerClass& p) { ScoreFixture::card(p, 1, 4); });
+  const kr::testing::UnwritableFile readOnly(f.krdata() / "X0001.K9C");
+  if (!readOnly.holds()) GTEST_SKIP() << "this file system lets the file be written all the same";
+  KRtoAV window(*f.program);
+  window.show();
+  whenShown<LoadRoster>([](LoadRoster& chooser) { chooser.LoadButton()->click(); });
+  window.DestButton()->click();
+  ASSERT_EQ(window.TournamentList()->count(), 1);
+  EXPECT_TRUE(window.TournamentList()->currentText().startsWith("X0001.K9C ("))
+      << window.TournamentList()->currentText().toStdString();
+  EXPECT_EQ(window.KRCourse()->text(), "");
+  window.TransferButton()->click();
+  ASSERT_EQ(f.prompter.messages.size(), 1u);
+  const std::string& text = f.prompter.messages[0].text;
+  EXPECT_NE(text.find((f.krdata() / "X0001.K9C").string() + " ("), std::string::npos) << text;
+  EXPECT_NE(text.find("nothing was transferred"), std::string::npos) << text;
+  EXPECT_TRUE(window.TransferButton()->isVisible());
+  EXPECT_EQ(f.header()[153], 0);
+  EXPECT_EQ(f.scoreCount(1), 0);
 }
 
 TEST(HandicapWindowsTest, TheCoursesWindowCopiesTheLibraryAndCloses) {
