@@ -120,44 +120,45 @@ void AV5DataFileFormat::GetHeader() {
 void AV5DataFileFormat::SaveHeader() { headerFile_.write(1, header_.bytes().first(kRosterHeaderSize)); }
 
 void AV5DataFileFormat::BlankRosterHeader(int holes) {
-  using H = AVRosterHeaderRecord;
+  using AVHeader = AVRosterHeaderRecord;
   const bool nine = holes == 9;
   const double now = now_();
   header_.blank();
-  header_.setInteger(H::Version, 5000);
-  header_.setByte(H::Holes, static_cast<std::uint8_t>(holes));
-  header_.setByte(H::Changed, 0);
-  header_.setLong(H::Options, 639);
-  header_.setInteger(H::DefaultCourse, 1);
-  for (int i = 0; i < H::DefaultTees.count; ++i) header_.setInteger(H::DefaultTees, 1, i);
-  for (int i = 0; i < H::Courses.count; ++i) header_.setInteger(H::Courses, 1, i);
-  for (int i = 0; i < H::CourseTees.count; ++i) header_.setInteger(H::CourseTees, 1, i);
-  header_.setSingle(H::DefaultRating, 0);
-  header_.setByte(H::DefaultSlope, 113);
-  header_.setInteger(H::Default9Course, 0);
-  header_.setSingle(H::Default9Rating, 36.0F);
-  header_.setByte(H::Default9Slope, 113);
-  header_.setInteger(H::HomeCourse, 1);
-  for (int i = 0; i < H::HomeTees.count; ++i) header_.setInteger(H::HomeTees, 1, i);
-  for (const platform::FieldDef& date : {H::AdjustmentDate, H::PreviousAdjustmentDate, H::SeasonDate, H::HistoryDate})
+  header_.setInteger(AVHeader::Version, 5000);
+  header_.setByte(AVHeader::Holes, static_cast<std::uint8_t>(holes));
+  header_.setByte(AVHeader::Changed, 0);
+  header_.setLong(AVHeader::Options, 639);
+  header_.setInteger(AVHeader::DefaultCourse, 1);
+  for (int i = 0; i < AVHeader::DefaultTees.count; ++i) header_.setInteger(AVHeader::DefaultTees, 1, i);
+  for (int i = 0; i < AVHeader::Courses.count; ++i) header_.setInteger(AVHeader::Courses, 1, i);
+  for (int i = 0; i < AVHeader::CourseTees.count; ++i) header_.setInteger(AVHeader::CourseTees, 1, i);
+  header_.setSingle(AVHeader::DefaultRating, 0);
+  header_.setByte(AVHeader::DefaultSlope, 113);
+  header_.setInteger(AVHeader::Default9Course, 0);
+  header_.setSingle(AVHeader::Default9Rating, 36.0F);
+  header_.setByte(AVHeader::Default9Slope, 113);
+  header_.setInteger(AVHeader::HomeCourse, 1);
+  for (int i = 0; i < AVHeader::HomeTees.count; ++i) header_.setInteger(AVHeader::HomeTees, 1, i);
+  for (const platform::FieldDef& date :
+       {AVHeader::AdjustmentDate, AVHeader::PreviousAdjustmentDate, AVHeader::SeasonDate, AVHeader::HistoryDate})
     header_.setDate(date, now);
-  header_.setByte(H::CalculationMode, 1);
-  header_.setSingle(H::Percent, 80.0F);
-  header_.setInteger(H::ScoresConsidered, 10);
-  header_.setInteger(H::ScoresNeeded, 1);
-  header_.setInteger(H::MaxHandicap, nine ? 18 : 36, 0);
-  header_.setInteger(H::MaxHandicap, nine ? 20 : 40, 1);
-  header_.setSingle(H::MaxIndex, nine ? 18.2F : 36.4F, 0);
-  header_.setSingle(H::MaxIndex, nine ? 20.2F : 40.4F, 1);
-  for (int i = 0; i < H::SortColumns.count; ++i) {
-    header_.setInteger(H::SortColumns, 1, i);
-    header_.setBoolean(H::SortDirections, true, i);
+  header_.setByte(AVHeader::CalculationMode, 1);
+  header_.setSingle(AVHeader::Percent, 80.0F);
+  header_.setInteger(AVHeader::ScoresConsidered, 10);
+  header_.setInteger(AVHeader::ScoresNeeded, 1);
+  header_.setInteger(AVHeader::MaxHandicap, nine ? 18 : 36, 0);
+  header_.setInteger(AVHeader::MaxHandicap, nine ? 20 : 40, 1);
+  header_.setSingle(AVHeader::MaxIndex, nine ? 18.2F : 36.4F, 0);
+  header_.setSingle(AVHeader::MaxIndex, nine ? 20.2F : 40.4F, 1);
+  for (int i = 0; i < AVHeader::SortColumns.count; ++i) {
+    header_.setInteger(AVHeader::SortColumns, 1, i);
+    header_.setBoolean(AVHeader::SortDirections, true, i);
   }
-  for (int i = 0; i < H::MiscTextCaptions.count; ++i)
-    header_.setText(H::MiscTextCaptions, "Misc Text" + std::to_string(i + 1), i);
-  for (int i = 0; i < H::MiscDateCaptions.count; ++i) {
-    header_.setText(H::MiscDateCaptions, "Misc Date" + std::to_string(i + 1), i);
-    header_.setText(H::MiscNumberCaptions, "Misc Curr" + std::to_string(i + 1), i);
+  for (int i = 0; i < AVHeader::MiscTextCaptions.count; ++i)
+    header_.setText(AVHeader::MiscTextCaptions, "Misc Text" + std::to_string(i + 1), i);
+  for (int i = 0; i < AVHeader::MiscDateCaptions.count; ++i) {
+    header_.setText(AVHeader::MiscDateCaptions, "Misc Date" + std::to_string(i + 1), i);
+    header_.setText(AVHeader::MiscNumberCaptions, "Misc Curr" + std::to_string(i + 1), i);
   }
 }
 

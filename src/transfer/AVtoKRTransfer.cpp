@@ -21,8 +21,8 @@ using platform::MessageIcon;
 using platform::RecordBuffer;
 using platform::showMessage;
 using platform::Trim;
-using G = services::AVGolferRecord;
-using H = services::AVRosterHeaderRecord;
+using AVGolfer = services::AVGolferRecord;
+using AVHeader = services::AVRosterHeaderRecord;
 
 namespace {
 
@@ -35,7 +35,8 @@ constexpr std::string_view kCrLf = "\r\n";
 enum ItemRowNumber { kFlight = 2, kGroup, kGroupText, kDate1, kText1 = kDate1 + 2, kNumber1 = kText1 + 5 };
 
 const platform::FieldDef& miscTextField(int i) {
-  static const platform::FieldDef fields[] = {G::MiscText1, G::MiscText2, G::MiscText3, G::MiscText4, G::MiscText5};
+  static const platform::FieldDef fields[] = {AVGolfer::MiscText1, AVGolfer::MiscText2, AVGolfer::MiscText3,
+                                              AVGolfer::MiscText4, AVGolfer::MiscText5};
   return fields[i - 1];
 }
 
@@ -54,17 +55,17 @@ std::unordered_map<std::int32_t, long> golfersById(model::PlayerClass& player) {
 
 void copyGolfer(const RecordBuffer& golfer, const RecordBuffer& header, const AVtoKRChoices& choices,
                 model::PlayerClass& player) {
-  player.SetIDNum(golfer.longValue(G::IDNumber));
-  player.SetNameFirst(golfer.text(G::FirstName));
-  player.SetNameLast(golfer.text(G::LastName));
-  player.SetEmail(golfer.text(G::Email));
-  player.SetPhoneHome(golfer.text(G::HomePhone));
-  player.SetPhoneWork(golfer.text(G::WorkPhone));
-  player.SetSex(golfer.byte(G::Sex) == 1 ? "F" : "M");
-  player.SetIndex(golfer.single(G::Index));
-  player.SetHandicap(golfer.single(G::Handicap));
-  if (header.byte(H::CalculationMode) >= kCustomCalculation) player.SetIndex(golfer.single(G::Handicap));
-  const std::string handicapText = Trim(golfer.text(G::HandicapText));
+  player.SetIDNum(golfer.longValue(AVGolfer::IDNumber));
+  player.SetNameFirst(golfer.text(AVGolfer::FirstName));
+  player.SetNameLast(golfer.text(AVGolfer::LastName));
+  player.SetEmail(golfer.text(AVGolfer::Email));
+  player.SetPhoneHome(golfer.text(AVGolfer::HomePhone));
+  player.SetPhoneWork(golfer.text(AVGolfer::WorkPhone));
+  player.SetSex(golfer.byte(AVGolfer::Sex) == 1 ? "F" : "M");
+  player.SetIndex(golfer.single(AVGolfer::Index));
+  player.SetHandicap(golfer.single(AVGolfer::Handicap));
+  if (header.byte(AVHeader::CalculationMode) >= kCustomCalculation) player.SetIndex(golfer.single(AVGolfer::Handicap));
+  const std::string handicapText = Trim(golfer.text(AVGolfer::HandicapText));
   if (handicapText.empty() || platform::StrCompText(handicapText, "*") <= 0) {
     player.SetIndex(0);
     player.SetHandicap(0);
@@ -78,20 +79,20 @@ void copyGolfer(const RecordBuffer& golfer, const RecordBuffer& header, const AV
     player.SetHandicap(handicap * factor);
   }
   for (int i = 1; i <= 3; ++i) {
-    player.SetAddressHomeLine(i, golfer.text(G::HomeAddress, i - 1));
-    player.SetAddressWorkLine(i, golfer.text(G::WorkAddress, i - 1));
+    player.SetAddressHomeLine(i, golfer.text(AVGolfer::HomeAddress, i - 1));
+    player.SetAddressWorkLine(i, golfer.text(AVGolfer::WorkAddress, i - 1));
   }
-  player.SetPhoneFax(golfer.text(G::FaxPhone));
+  player.SetPhoneFax(golfer.text(AVGolfer::FaxPhone));
 
   const auto ticked = [&](int row) { return choices.copyItem[static_cast<std::size_t>(row - 2)]; };
-  if (ticked(kFlight)) player.SetFlight(golfer.text(G::Flight));
-  if (ticked(kGroup)) player.SetGroupTee(golfer.byte(G::Group));
-  if (ticked(kGroupText)) player.SetGroupText(golfer.text(G::GroupText));
+  if (ticked(kFlight)) player.SetFlight(golfer.text(AVGolfer::Flight));
+  if (ticked(kGroup)) player.SetGroupTee(golfer.byte(AVGolfer::Group));
+  if (ticked(kGroupText)) player.SetGroupText(golfer.text(AVGolfer::GroupText));
   for (int i = 1; i <= 2; ++i)
-    if (ticked(kDate1 + i - 1)) player.SetMiscDate(i, golfer.date(G::MiscDate, i - 1));
+    if (ticked(kDate1 + i - 1)) player.SetMiscDate(i, golfer.date(AVGolfer::MiscDate, i - 1));
   for (int i = 1; i <= 5; ++i) {
     if (ticked(kText1 + i - 1)) player.SetMiscText(i, golfer.text(miscTextField(i)));
-    if (ticked(kNumber1 + i - 1)) player.SetMiscCurrency(i, golfer.currency(G::MiscNumber, i - 1).toDouble());
+    if (ticked(kNumber1 + i - 1)) player.SetMiscCurrency(i, golfer.currency(AVGolfer::MiscNumber, i - 1).toDouble());
   }
 }
 
@@ -126,7 +127,7 @@ AVtoKRItems AVtoKRTransfer::items(const std::string& handicapRoster) {
   header.blank();
   if (files.OpenRosterFiles(handicapRoster)) files.GetHeader();
   AVtoKRItems items;
-  items.eighteenHoles = header.byte(H::Holes) == 18;
+  items.eighteenHoles = header.byte(AVHeader::Holes) == 18;
 
   model::ProgramClass& master = program_.objects.data().program();
   master.OpenMasterFile();
@@ -139,12 +140,12 @@ AVtoKRItems AVtoKRTransfer::items(const std::string& handicapRoster) {
   rows[kGroup - 1] = {"Group #", "Tee Group"};
   rows[kGroupText - 1] = {"Group Text", "Group Text"};
   for (int i = 1; i <= 2; ++i)
-    rows[static_cast<std::size_t>(kDate1 + i - 2)] = {Trim(header.text(H::MiscDateCaptions, i - 1)),
+    rows[static_cast<std::size_t>(kDate1 + i - 2)] = {Trim(header.text(AVHeader::MiscDateCaptions, i - 1)),
                                                       master.MiscDateFieldName(i)};
   for (int i = 1; i <= 5; ++i) {
-    rows[static_cast<std::size_t>(kText1 + i - 2)] = {Trim(header.text(H::MiscTextCaptions, i - 1)),
+    rows[static_cast<std::size_t>(kText1 + i - 2)] = {Trim(header.text(AVHeader::MiscTextCaptions, i - 1)),
                                                       master.MiscTextFieldName(i)};
-    rows[static_cast<std::size_t>(kNumber1 + i - 2)] = {Trim(header.text(H::MiscNumberCaptions, i - 1)),
+    rows[static_cast<std::size_t>(kNumber1 + i - 2)] = {Trim(header.text(AVHeader::MiscNumberCaptions, i - 1)),
                                                         master.MiscCurrFieldName(i)};
   }
   return items;
@@ -192,12 +193,12 @@ AVtoKROutcome AVtoKRTransfer::run(const AVtoKRChoices& choices) {
   const long count = files.GolferFileLength();
   for (long g = 1; g <= count; ++g) {
     files.GetGolfer(g);
-    if (golfer.integer(G::InUse) < 1 || (choices.markedToPrint && golfer.byte(G::Print) == 0)) continue;
-    working("Transferring: " + std::to_string(outcome.updated + outcome.added) + " " + golfer.text(G::LastName));
-    const std::int32_t id = golfer.longValue(G::IDNumber);
+    if (golfer.integer(AVGolfer::InUse) < 1 || (choices.markedToPrint && golfer.byte(AVGolfer::Print) == 0)) continue;
+    working("Transferring: " + std::to_string(outcome.updated + outcome.added) + " " + golfer.text(AVGolfer::LastName));
+    const std::int32_t id = golfer.longValue(AVGolfer::IDNumber);
     if (id <= 0) {
       // Without an ID number the golfer would match no one and be overwritten by the next new one.
-      skipped += Trim(golfer.text(G::LastName)) + ", " + Trim(golfer.text(G::FirstName)) +
+      skipped += Trim(golfer.text(AVGolfer::LastName)) + ", " + Trim(golfer.text(AVGolfer::FirstName)) +
                  " (no ID#, not transferred)" + std::string(kCrLf);
       continue;
     }

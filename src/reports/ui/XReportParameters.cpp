@@ -19,7 +19,7 @@ namespace kr::reports::ui {
 
 namespace {
 
-using K = OptionKind;
+using Kind = OptionKind;
 constexpr std::string_view kPlayerFrame = "FrameT1(3)";
 
 const OptionControl* tableEntry(std::string_view name) {
@@ -37,7 +37,7 @@ std::vector<OptionControl> pick(std::initializer_list<std::string_view> names, s
       control.frame = frame;
       picked.push_back(control);
     } else {
-      picked.push_back({{}, K::Label, name, -1, 0, 0, frame});
+      picked.push_back({{}, Kind::Label, name, -1, 0, 0, frame});
     }
   }
   return picked;
