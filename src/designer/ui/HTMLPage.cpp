@@ -5,8 +5,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QProgressBar>
 #include <QResizeEvent>
 #include <QStyle>
@@ -19,6 +17,7 @@
 #include "platform/prompt/Prompter.h"
 #include "platform/runtime/AtomicFile.h"
 #include "platform/runtime/ProgramFolder.h"
+#include "platform/ui/GridPrinter.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WebBrowser.h"
 #include "shared/FileRoutines.h"
@@ -176,10 +175,8 @@ void HTMLPage::GetHTMLImportFile() {
 }
 
 void HTMLPage::print() {
-  QPrinter printer;
-  QPrintDialog dialog(&printer, this);
   browser_->setFocus();
-  if (dialog.exec() == QDialog::Accepted) browser_->Print(printer);
+  if (platform::prompter().choosePrinter()) browser_->Print(platform::sharedPrinter());
 }
 
 void HTMLPage::resizeEvent(QResizeEvent* event) {
