@@ -18,6 +18,7 @@
 #include "platform/runtime/AtomicFile.h"
 #include "platform/runtime/ProgramFolder.h"
 #include "platform/ui/GridPrinter.h"
+#include "platform/ui/QtText.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WebBrowser.h"
 #include "shared/FileRoutines.h"
@@ -40,7 +41,7 @@ QToolButton* browserButton(QWidget* parent, QStyle::StandardPixmap icon, const Q
 QString pathKey(const fs::path& path) {
   std::error_code error;
   const fs::path canonical = fs::weakly_canonical(path, error);
-  return QString::fromStdString((error ? path : canonical).lexically_normal().string()).toLower();
+  return platform::qs((error ? path : canonical).lexically_normal().string()).toLower();
 }
 
 }  // namespace
@@ -117,7 +118,7 @@ void HTMLPage::show(const fs::path& address) {
   setButtonRow(false);
   browser_->clear();
   browser_->clearHistory();
-  browser_->Navigate(QUrl::fromLocalFile(QString::fromStdString(address.string())));
+  browser_->Navigate(QUrl::fromLocalFile(platform::qs(address.string())));
   if (programPage_) {
     blink_->stop();
   } else {

@@ -10,6 +10,7 @@
 
 #include "model/GridSort.h"
 #include "model/teamresults/TeamResultsLayoutFile.h"
+#include "platform/ui/QtText.h"
 #include "reports/ui/XReportsCustomTeamResults.h"
 #include "model/DataContext.h"
 #include "platform/ui/HelpTopic.h"
@@ -63,7 +64,7 @@ XReportParameters::XReportParameters(model::DataContext& context, model::GridSor
                   : XReportParameterValues(numRounds)),
       controls_([numRounds](std::string_view list) { return teamResultsOptionListEntries(list, numRounds); }) {
   setObjectName("XReportParameters");
-  setWindowTitle(QString::fromStdString(reportFileName_.empty() ? std::string(" ") : reportFileName_));
+  setWindowTitle(platform::qs(reportFileName_.empty() ? std::string(" ") : reportFileName_));
   setModal(true);
   auto* layout = new QHBoxLayout(this);
   auto* left = new QVBoxLayout;

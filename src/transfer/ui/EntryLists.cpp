@@ -2,6 +2,7 @@
 
 #include <QSignalBlocker>
 
+#include "platform/ui/QtText.h"
 #include "transfer/ShownEntry.h"
 
 namespace kr::transfer {
@@ -10,7 +11,7 @@ void fillEntries(QComboBox* list, const std::vector<std::string>& entries, std::
   const QSignalBlocker quiet(list);
   list->clear();
   for (const std::string& entry : entries)
-    list->addItem(QString::fromStdString(shownEntry(entry, codeLength)), QString::fromStdString(entry));
+    list->addItem(platform::qs(shownEntry(entry, codeLength)), platform::qs(entry));
   list->setCurrentIndex(-1);
 }
 

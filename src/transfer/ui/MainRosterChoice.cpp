@@ -4,6 +4,7 @@
 
 #include "main/ui/LoadRosters.h"
 #include "model/ProgramClass.h"
+#include "platform/ui/QtText.h"
 #include "transfer/PNtoKRTransfer.h"
 
 namespace kr::transfer {
@@ -17,7 +18,7 @@ QString chooseMainRoster(TransferProgram& program, QWidget* window) {
   rosters.move(window->pos());
   if (QPushButton* deleteButton = rosters.button("DeleteButton")) deleteButton->setEnabled(false);
   rosters.exec();
-  return QString::fromStdString(tournamentRosterText(master));
+  return platform::qs(tournamentRosterText(master));
 }
 
 }  // namespace kr::transfer
