@@ -82,6 +82,13 @@ Outcome checkTree(const kr::testing::TempFolder& folder, const Files& changes) {
   return runCheck(folder.path());
 }
 
+// A window whose record saves, `count` of them, start at line 22.
+std::string windowWithSaves(int count) {
+  std::string text = std::string(20, '\n') + "void f() {\n";
+  for (int i = 0; i < count; ++i) text += "  SaveRecord(i);\n";
+  return text + "}\n";
+}
+
 TEST(CheckHouseTest, ATreeThatKeepsTheRulesPasses) {
   const kr::testing::TempFolder folder;
   const Outcome outcome = checkTree(folder, {});
@@ -96,7 +103,8 @@ TEST(CheckHouseTest, EachBreachIsNamedWithItsFileAndLine) {
     const char* finding;  // the start of the line that names it
   } cases[] = {
       {"a DEPS entry whose headers no file includes",
-       {{"src/CMakeLists.txt", std::string(kCMakeLists) + "kr_library(kr_sheet DIR ${D}/sheet DEPS kr_model kr_reports)\n"},
+       {{"src/CMakeLists.txt",
+         std::string(kCMakeLists) + "kr_library(kr_sheet DIR ${D}/sheet DEPS kr_model kr_reports)\n"},
         {"src/sheet/Grid.cpp", "#include \"model/Golfer.h\"\n"}},
        "src/CMakeLists.txt:11: deps: kr_sheet names kr_reports"},
       {"a DEPS entry on a later line of its call",
@@ -111,32 +119,35 @@ TEST(CheckHouseTest, EachBreachIsNamedWithItsFileAndLine) {
       {"QString::fromStdString outside QtText.h",
        {{"src/main/ui/Title.cpp", "void f() {\n  setText(QString::fromStdString(title));\n}\n"}},
        "src/main/ui/Title.cpp:2: qs:"},
-      {"a one-letter alias", {{"src/designer/Page.cpp", "namespace {\nusing G = model::Golfer;\n}\n"}},
+      {"a one-letter alias",
+       {{"src/designer/Page.cpp", "namespace {\nusing G = model::Golfer;\n}\n"}},
        "src/designer/Page.cpp:2: alias: one-letter type alias G"},
-      {"a one-letter typedef", {{"src/model/Old.h", "#pragma once\ntypedef long N;\n"}},
+      {"a one-letter typedef",
+       {{"src/model/Old.h", "#pragma once\ntypedef long N;\n"}},
        "src/model/Old.h:2: alias: one-letter type alias N"},
-      {"a stream written in place", {{"src/model/Save.cpp", "void f() {\n  std::ofstream out(path);\n}\n"}},
+      {"a stream written in place",
+       {{"src/model/Save.cpp", "void f() {\n  std::ofstream out(path);\n}\n"}},
        "src/model/Save.cpp:2: write:"},
-      {"a C file opened to append", {{"src/model/Log.cpp", "FILE* f = std::fopen(path, \"ab\");\n"}},
+      {"a C file opened to append",
+       {{"src/model/Log.cpp", "FILE* f = std::fopen(path, \"ab\");\n"}},
        "src/model/Log.cpp:1: write:"},
       {"a descriptor opened to write",
        {{"src/platform/Draft.cpp", "\nint fd = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);\n"}},
        "src/platform/Draft.cpp:2: write:"},
-      {"a QFile opened to write", {{"src/main/ui/Export.cpp", "QFile file(name);\nfile.open(QIODevice::WriteOnly);\n"}},
+      {"a QFile opened to write",
+       {{"src/main/ui/Export.cpp", "QFile file(name);\nfile.open(QIODevice::WriteOnly);\n"}},
        "src/main/ui/Export.cpp:2: write:"},
       {"a message box outside the prompt seam",
        {{"src/main/ui/Ask.cpp", "void f() {\n  QMessageBox::information(this, t, t);\n}\n"}},
        "src/main/ui/Ask.cpp:2: prompt: QMessageBox"},
-      {"a print dialog outside the prompt seam", {{"src/designer/ui/Page.cpp", "#include <QPrintDialog>\n"}},
+      {"a print dialog outside the prompt seam",
+       {{"src/designer/ui/Page.cpp", "#include <QPrintDialog>\n"}},
        "src/designer/ui/Page.cpp:1: prompt: QPrintDialog"},
-      {"a record saved by a window", {{"src/main/ui/Team.cpp", "void f() {\n  team.SaveRecord(1);\n}\n"}},
+      {"a record saved by a window",
+       {{"src/main/ui/Team.cpp", "void f() {\n  team.SaveRecord(1);\n}\n"}},
        "src/main/ui/Team.cpp:2: record: SaveRecord in a window"},
       {"more record saves in a window still to move than it had",
-       {{"src/main/ui/SheetPane.cpp", std::string(20, '\n') + "void f() {\n" + [] {
-           std::string saves;
-           for (int i = 0; i < 40; ++i) saves += "  SaveRecord(i);\n";
-           return saves;
-         }() + "}\n"}},
+       {{"src/main/ui/SheetPane.cpp", windowWithSaves(40)}},
        "src/main/ui/SheetPane.cpp:22: record:"},
   };
   for (const auto& c : cases) {
