@@ -14,6 +14,7 @@
 #include "platform/prompt/Prompter.h"
 #include "platform/runtime/BasicDate.h"
 #include "platform/ui/ProgramStarter.h"
+#include "platform/ui/QtText.h"
 #include "platform/ui/Twips.h"
 #include "shared/DateStamps.h"
 
@@ -75,7 +76,7 @@ void ConvertData::startWork(bool convert, const std::string& stamp) {
       guarded([&] {
         Convert80to90Format conversion(dataFolder, [label](const std::string& name) {
           QMetaObject::invokeMethod(
-              label, [label, text = QString::fromStdString(name)] { label->setText(text); }, Qt::QueuedConnection);
+              label, [label, text = platform::qs(name)] { label->setText(text); }, Qt::QueuedConnection);
         });
         conversion.run();
         outcome->unwritable = conversion.unwritableFiles();

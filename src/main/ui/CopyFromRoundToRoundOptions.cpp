@@ -9,6 +9,7 @@
 #include "model/TournamentClass.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/HelpTopic.h"
+#include "platform/ui/QtText.h"
 #include "platform/ui/Twips.h"
 #include "shared/ui/ApplyFonts.h"
 
@@ -27,7 +28,7 @@ CopyFromRoundToRoundOptions::CopyFromRoundToRoundOptions(model::DataContext& dat
   setObjectName("CopyFromRoundToRoundOptions");
   const int round = data_.tournament().ActiveRound();
   const std::string rounds = "round #" + std::to_string(round - 1) + " to round #" + std::to_string(round);
-  setWindowTitle(QString::fromStdString("Copy items from " + rounds));
+  setWindowTitle(platform::qs("Copy items from " + rounds));
   setModal(true);
 
   grid_.SetText(1, 0, "Copy");

@@ -50,7 +50,7 @@ LoadRosters::LoadRosters(model::DataContext& context, QWidget* parent) : QDialog
 
   dataPath_ = new QLabel(this);
   dataPath_->setObjectName("DataPathLabel");
-  dataPath_->setText("Rosters in: " + QString::fromStdString(context_.dataFolder().string()));
+  dataPath_->setText("Rosters in: " + platform::qs(context_.dataFolder().string()));
   layout->addWidget(dataPath_);
 
   buttonPanel_ = new QWidget(this);

@@ -27,6 +27,7 @@
 #include "platform/runtime/Basic.h"
 #include "platform/runtime/BasicText.h"
 #include "platform/ui/GridView.h"
+#include "platform/ui/QtText.h"
 #include "reports/DataColumnValues.h"
 #include "platform/ui/RowDragPicture.h"
 #include "shared/TipBox.h"
@@ -430,25 +431,25 @@ void SheetPane::UpdateRoundTabs() {
   while (RoundTab->count() > rounds) RoundTab->removeTab(RoundTab->count() - 1);
   while (RoundTab->count() < rounds) RoundTab->addTab(QString());
   for (int r = 1; r <= rounds; ++r) {
-    RoundTab->setTabText(r - 1, QString::fromStdString(" " + platform::Str(r)));
+    RoundTab->setTabText(r - 1, platform::qs(" " + platform::Str(r)));
     RoundTab->setTabVisible(r - 1, true);
   }
   if (active >= 1 && active <= rounds) {
     RoundTab->setCurrentIndex(active - 1);
-    RoundTab->setTabText(active - 1, QString::fromStdString(" Viewing Round #" + std::to_string(active) + " on " +
-                                                            tournament.DateofRound(active)));
+    RoundTab->setTabText(active - 1, platform::qs(" Viewing Round #" + std::to_string(active) + " on " +
+                                                  tournament.DateofRound(active)));
   }
   // With very many rounds the strip shows a window round the active round.
   const int window = active == rounds ? 20 : active == rounds - 1 ? 19 : 18;
   collapsedRound_ = active - window > 0 ? active - window + 1 : 0;
   if (collapsedRound_ > 0) {
     for (int r = 1; r < collapsedRound_; ++r) RoundTab->setTabVisible(r - 1, false);
-    RoundTab->setTabText(collapsedRound_ - 1, QString::fromStdString("1-" + std::to_string(collapsedRound_)));
+    RoundTab->setTabText(collapsedRound_ - 1, platform::qs("1-" + std::to_string(collapsedRound_)));
   }
   const int last = std::max(active + 2, 20);
   if (rounds > last) {
     for (int r = last + 1; r <= rounds; ++r) RoundTab->setTabVisible(r - 1, false);
-    RoundTab->setTabText(last - 1, QString::fromStdString(std::to_string(last) + "--" + std::to_string(rounds)));
+    RoundTab->setTabText(last - 1, platform::qs(std::to_string(last) + "--" + std::to_string(rounds)));
   }
   drawingTabs_ = false;
   emit layoutNeeded();

@@ -125,8 +125,8 @@ void TeeTime::Timer1_Timer() {
   StartOption[tournament.TeeTimeStartOption() != 0 ? 0 : 1]->setChecked(true);
   StartOption_Click();
   const platform::Date increment = teeTimeIncrementShown(tournament.TeeTimeInc());
-  TimeIncMinute->setText(QString::fromStdString(platform::Format(platform::Minute(increment), "00")));
-  TimeIncSecond->setText(QString::fromStdString(platform::Format(platform::Second(increment), "00")));
+  TimeIncMinute->setText(platform::qs(platform::Format(platform::Minute(increment), "00")));
+  TimeIncSecond->setText(platform::qs(platform::Format(platform::Second(increment), "00")));
   TeamInc->setText(QString::number(tournament.TeeTimeIncEveryXTeams()));
   loadTeeTimeTeams(data_, tGrid_);
   if (TGrid->isVisible()) TGrid->setFocus();
@@ -189,7 +189,7 @@ bool TeeTime::eventFilter(QObject* watched, QEvent* event) {
     if (edit == TeamInc) {
       TeamInc->setText(QString::number(teamsPerStepValue(text(TeamInc))));
     } else {
-      edit->setText(QString::fromStdString(minuteSecondText(text(edit))));
+      edit->setText(platform::qs(minuteSecondText(text(edit))));
     }
   }
   return QDialog::eventFilter(watched, event);

@@ -9,6 +9,7 @@
 
 #include "platform/ui/GridPagePainter.h"
 #include "platform/ui/QtGridTextMeasure.h"
+#include "platform/ui/QtText.h"
 
 namespace kr::platform {
 
@@ -78,7 +79,7 @@ PaperSize paperFor(const QPrinter& printer, const GridPrintSettings& print) {
 
 bool printGridPages(const GridModel& grid, QPrinter& printer, long first, long last, int copies, std::string& error) {
   const GridPrintSettings& print = grid.printSettings();
-  printer.setDocName(QString::fromStdString(print.jobName));
+  printer.setDocName(platform::qs(print.jobName));
   printer.setFullPage(true);
   printer.setPageOrientation(orientationFor(printer, print));
   const GridPageLayout layout(grid, paperFor(printer, print));

@@ -400,7 +400,7 @@ void GridView::setTextTipProvider(std::function<std::string(long, long)> provide
 void GridView::SetFontName(const std::string& name) {
   grid_.applyStyle(GridRange::all(), [&](CellStyle& s) { s.font.name = name; });
   QFont widgetFont = font();
-  widgetFont.setFamily(QString::fromStdString(name));
+  widgetFont.setFamily(platform::qs(name));
   setFont(widgetFont);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/runtime/Basic.h"
 #include "platform/runtime/Format.h"
 #include "platform/ui/OleColor.h"
+#include "platform/ui/QtText.h"
 #include "platform/ui/Twips.h"
 
 #include <QApplication>
@@ -54,7 +55,7 @@ void NumberEntryBox::SetEnabled(bool enabled) { text1_->setEnabled(enabled); }
 
 void NumberEntryBox::SetFontName(const std::string& name) {
   QFont font = text1_->font();
-  font.setFamily(QString::fromStdString(name));
+  font.setFamily(platform::qs(name));
   text1_->setFont(font);
 }
 

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "platform/ui/QtText.h"
 #include "platform/ui/Twips.h"
 #include "transfer/AVtoKRTransfer.h"
 #include "transfer/ShownEntry.h"
@@ -135,8 +136,8 @@ void AVtoKR::fillItemGrid() {
   convert9to18_->setVisible(!items.eighteenHoles);
   for (int row = 0; row < kItemRows; ++row) {
     const ItemRow& texts = items.rows[static_cast<std::size_t>(row)];
-    grid_->item(row, 0)->setText(QString::fromStdString(texts.handicapItem));
-    grid_->item(row, 2)->setText(QString::fromStdString(texts.mainItem));
+    grid_->item(row, 0)->setText(platform::qs(texts.handicapItem));
+    grid_->item(row, 2)->setText(platform::qs(texts.mainItem));
   }
   fitGrid();
 }
@@ -154,7 +155,7 @@ void AVtoKR::SourceButtonClick() {
   chooser.setTag("OPENONLY");
   chooser.CancelButton()->hide();
   chooser.exec();
-  handicapRoster_->setText(QString::fromStdString(program_.values.selectedHandicapRoster));
+  handicapRoster_->setText(platform::qs(program_.values.selectedHandicapRoster));
   fillItemGrid();
 }
 
@@ -179,7 +180,7 @@ void AVtoKR::TransferButtonClick() {
   AVtoKRTransfer transfer(
       program_,
       [this](const std::string& text) {
-        working_->setText(QString::fromStdString(text));
+        working_->setText(platform::qs(text));
         working_->repaint();
       },
       [&restore] {

@@ -2,6 +2,7 @@
 
 #include <QSignalBlocker>
 
+#include "platform/ui/QtText.h"
 #include "transfer/ShownEntry.h"
 
 namespace kr::transfer {
@@ -16,7 +17,7 @@ void fillEntries(QComboBox* list, const std::vector<std::string>& entries, std::
   const QSignalBlocker quiet(list);
   list->clear();
   for (const std::string& entry : entries)
-    list->addItem(QString::fromStdString(shownEntry(entry, codeLength)), QString::fromStdString(entry));
+    list->addItem(platform::qs(shownEntry(entry, codeLength)), platform::qs(entry));
   list->setCurrentIndex(-1);
 }
 
@@ -29,8 +30,8 @@ std::vector<std::string> entriesOf(const QComboBox* list) {
 }
 
 void showEntry(QLineEdit* box, const std::string& entry, std::size_t codeLength) {
-  box->setProperty(kEntryProperty, QString::fromStdString(entry));
-  box->setText(QString::fromStdString(shownEntry(entry, codeLength)));
+  box->setProperty(kEntryProperty, platform::qs(entry));
+  box->setText(platform::qs(shownEntry(entry, codeLength)));
   box->setCursorPosition(0);
 }
 
