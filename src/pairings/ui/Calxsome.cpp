@@ -60,6 +60,8 @@ Calxsome::~Calxsome() = default;
 
 void Calxsome::buildControls() {
   auto* layout = new QVBoxLayout(this);
+  // The window takes the size of what it shows: the flight modes come and go with box 6.
+  layout->setSizeConstraint(QLayout::SetFixedSize);
 
   TrialFrame = new QGroupBox(this);
   TrialFrame->setObjectName("TrialFrame");
@@ -109,6 +111,7 @@ void Calxsome::buildControls() {
   priorities->addWidget(HandicapPairing, row++, 0, 1, 3);
   auto* randomNote = new QLabel(
       "If you check NO pairing priorites above, KR will randomly place golfers in each Xsome.", PriorityFrame);
+  randomNote->setObjectName("RandomNote");
   randomNote->setWordWrap(true);
   priorities->addWidget(randomNote, row++, 0, 1, 3);
   layout->addWidget(PriorityFrame);

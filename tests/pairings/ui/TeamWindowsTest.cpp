@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -39,6 +40,33 @@ TEST(Calxsome, FlightedHidesThePreferredTimeAndOddTeamsThePairedModes) {
   EXPECT_FALSE(child<QCheckBox>(dialog, "PTimePairing")->isHidden());
   child<QCheckBox>(dialog, "SpousePairing")->setChecked(true);
   EXPECT_TRUE(child<QCheckBox>(dialog, "PTimePairing")->isHidden());
+}
+
+// Box 6 brings the flight modes in and takes them out again: the window grows and shrinks with
+// them, the note below box 8 never under it and no empty band left ("Equal..." once kept its
+// first size).
+TEST(Calxsome, TheWindowFollowsTheFlightModesOfBoxSix) {
+  for (const char tag : {'E', 'B', 'F'}) {
+    ScoringFixture f;
+    f.tournament().SetNumPlayersPerTeam(4);
+    Calxsome dialog(f.context, tag);
+    dialog.show();
+    QApplication::processEvents();
+    auto* flights = dialog.findChild<QCheckBox*>("FlightPairingCheck");
+    auto* handicaps = dialog.findChild<QCheckBox*>("HandicapPairing");
+    auto* note = dialog.findChild<QLabel*>("RandomNote");
+    ASSERT_TRUE(flights && handicaps && note);
+    const bool ticked = flights->isChecked();
+    const int height = dialog.height();
+    for (int click = 0; click < 2; ++click) {
+      flights->click();
+      QApplication::processEvents();
+      EXPECT_GE(note->geometry().top(), handicaps->geometry().bottom()) << tag << " click " << click;
+      if (click == 0) EXPECT_EQ(dialog.height() > height, !ticked) << tag;  // the modes came or went
+    }
+    EXPECT_EQ(flights->isChecked(), ticked) << tag;
+    EXPECT_EQ(dialog.height(), height) << tag;
+  }
 }
 
 TEST(Calxsome, TooFewGolfersLeaveTheActiveTrialAsItWas) {
