@@ -60,8 +60,6 @@ Calxsome::~Calxsome() = default;
 
 void Calxsome::buildControls() {
   auto* layout = new QVBoxLayout(this);
-  // The window takes the size of what it shows: the flight modes come and go with box 6.
-  layout->setSizeConstraint(QLayout::SetFixedSize);
 
   TrialFrame = new QGroupBox(this);
   TrialFrame->setObjectName("TrialFrame");
@@ -168,6 +166,9 @@ void Calxsome::showOptions() {
   PTimePairing->setChecked(p.time);
   HandicapPairing->setChecked(p.handicaps);
   showing_ = false;
+  // The window takes the size of what it shows (the flight modes come and go with box 6) once
+  // its layout has taken in the change.
+  QMetaObject::invokeMethod(this, &QWidget::adjustSize, Qt::QueuedConnection);
 }
 
 void Calxsome::NumTrials_LostFocus() {

@@ -8,6 +8,9 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 #include "model/ScoringFixture.h"
 #include "pairings/ui/Calxsome.h"
 #include "pairings/ui/SchedulerBlackBox.h"
@@ -43,9 +46,10 @@ TEST(Calxsome, FlightedHidesThePreferredTimeAndOddTeamsThePairedModes) {
 }
 
 // Box 6 brings the flight modes in and takes them out again: the window grows and shrinks with
-// them, the note below box 8 never under it and no empty band left ("Equal..." once kept its
-// first size).
+// them, whichever way it was opened ("Equal..." once kept its first size and left an empty band),
+// and the note below box 8 never slides under it.
 TEST(Calxsome, TheWindowFollowsTheFlightModesOfBoxSix) {
+  std::map<bool, std::set<int>> heights;  // by the tick of box 6
   for (const char tag : {'E', 'B', 'F'}) {
     ScoringFixture f;
     f.tournament().SetNumPlayersPerTeam(4);
@@ -56,17 +60,17 @@ TEST(Calxsome, TheWindowFollowsTheFlightModesOfBoxSix) {
     auto* handicaps = dialog.findChild<QCheckBox*>("HandicapPairing");
     auto* note = dialog.findChild<QLabel*>("RandomNote");
     ASSERT_TRUE(flights && handicaps && note);
-    const bool ticked = flights->isChecked();
-    const int height = dialog.height();
+    if (!flights->isChecked()) heights[false].insert(dialog.height());
     for (int click = 0; click < 2; ++click) {
       flights->click();
       QApplication::processEvents();
       EXPECT_GE(note->geometry().top(), handicaps->geometry().bottom()) << tag << " click " << click;
-      if (click == 0) EXPECT_EQ(dialog.height() > height, !ticked) << tag;  // the modes came or went
+      heights[flights->isChecked()].insert(dialog.height());
     }
-    EXPECT_EQ(flights->isChecked(), ticked) << tag;
-    EXPECT_EQ(dialog.height(), height) << tag;
   }
+  EXPECT_EQ(heights[false].size(), 1u);
+  EXPECT_EQ(heights[true].size(), 1u);
+  EXPECT_GT(*heights[true].begin(), *heights[false].begin());
 }
 
 TEST(Calxsome, TooFewGolfersLeaveTheActiveTrialAsItWas) {
