@@ -104,7 +104,7 @@ LoadRosters::LoadRosters(model::DataContext& context, QWidget* parent) : QDialog
 
   resize(900, 420);
   shared::ApplyFonts(this);
-  buildList();
+  buildList(context_.program().ActiveRoster());  // the list opens on the roster in use
 }
 
 QPushButton* LoadRosters::button(const char* name) const { return findChild<QPushButton*>(name); }

@@ -75,6 +75,7 @@ SheetPane::SheetPane(QWidget* client, QWidget* bottomBar, RosterPane& roster, Pr
       sheet_(*program.data, tGrid_, program.gridSort) {
   tgrid = new platform::GridView(tGrid_, client);
   tgrid->setObjectName("tgrid");
+  tgrid->setCellEditing(false);  // the editors and the score card change what the sheet shows
   tgrid->setTextTipProvider([this](long col, long row) {
     return col == 1 && rows().code(row) > 0
                ? std::string("Drag and drop icon to reposition player on team, or move to another team")
@@ -153,18 +154,21 @@ SheetPane::SheetPane(QWidget* client, QWidget* bottomBar, RosterPane& roster, Pr
 
   DragTimer.setInterval(130);
   connect(&DragTimer, &QTimer::timeout, this, &SheetPane::DragTimer_Timer);
-  connect(tgrid, &platform::GridView::MouseMove, this, [this](int buttons, int, long col, long row) {
+  // A drag carries the row where the button went down, however far the pointer has moved since.
+  connect(tgrid, &platform::GridView::MouseMove, this, [this](int buttons, int, long, long) {
     if (buttons == 0 || DragTimer.isActive()) {
       DragTimer.stop();
       return;
     }
+    const auto [col, row] = tgrid->pressedCell();
     if (col == 1 && tGrid_.ColWidth(1) > 0 && rows().code(row) > 0) startDrag(*tgrid, row, DragOrigin::Sheet);
   });
-  connect(&roster_.view(), &platform::GridView::MouseMove, this, [this](int buttons, int, long col, long row) {
+  connect(&roster_.view(), &platform::GridView::MouseMove, this, [this](int buttons, int, long, long) {
     if (buttons == 0 || DragTimer.isActive()) {
       DragTimer.stop();
       return;
     }
+    const auto [col, row] = roster_.view().pressedCell();
     if (col == 1 && row >= 1 && tab_ == kSignUpTab) startDrag(roster_.view(), row, DragOrigin::Roster);
   });
   // Drops arrive at the cells of either grid, their frozen columns included.
@@ -575,6 +579,7 @@ void SheetPane::startDrag(platform::GridView& grid, long row, DragOrigin origin)
   platform::setRowDragPicture(*drag, grid, row);
   DragTimer.start();
   drag->exec(Qt::MoveAction);
+  grid.endPress();
   DragTimer.stop();
   emit statusSectionChanged(1, "");
 }

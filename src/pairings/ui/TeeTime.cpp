@@ -16,6 +16,7 @@
 #include "pairings/TeeTimeFill.h"
 #include "pairings/TeeTimeGrid.h"
 #include "pairings/ui/PairingDialogParts.h"
+#include "platform/prompt/Prompter.h"
 #include "platform/runtime/Basic.h"
 #include "platform/runtime/BasicDate.h"
 #include "platform/runtime/Format.h"
@@ -93,6 +94,12 @@ TeeTime::TeeTime(model::DataContext& data, model::GridSort& sort, QWidget* paren
 
   TGrid = new platform::GridView(tGrid_, this);
   TGrid->setObjectName("TGrid");
+  TGrid->setEditCheck([](long col, long, const std::string& typed) {
+    if (col != kTeeTimeColumn || isTeeTimeText(typed)) return true;
+    platform::showMessage(teeTimeRefusal(typed), "Tee Times", platform::MessageButtons::Ok,
+                          platform::MessageIcon::Warning);
+    return false;
+  });
   TGrid->setMinimumSize(platform::twipsToPixels(10600), platform::twipsToPixels(5000));
 
   auto* layout = new QVBoxLayout(this);

@@ -1,5 +1,7 @@
 #include "platform/ui/GridPrinter.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
@@ -66,6 +68,22 @@ bool noPrinterChosen(const QPrinter& printer) {
 }
 
 bool printersInstalled() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
+
+void proposePrintFile(QPrinter& printer, const std::string& name) {
+  if (printer.outputFormat() != QPrinter::PdfFormat && printersInstalled()) return;
+  QString file = QString::fromStdString(name).trimmed();
+  for (QChar& c : file)
+    if (c.unicode() < 32 || QStringLiteral("<>:\"/\\|?*").contains(c)) c = '_';
+  if (file.isEmpty() || file == "." || file == "..") file = "Kestrun";
+  const QString last = printer.outputFileName();
+  const QDir folder = last.isEmpty() ? QDir::home() : QFileInfo(last).dir();
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(folder.filePath(file + ".pdf"));
+}
+
+std::string printFile(const QPrinter& printer) {
+  return printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName().toStdString() : std::string();
+}
 
 PaperSize paperFor(const QPrinter& printer, const GridPrintSettings& print) {
   QPageLayout layout = printer.pageLayout();

@@ -65,7 +65,10 @@ GridPrintDialog::GridPrintDialog(std::filesystem::path dataFolder, QWidget* pare
   close_ = shared::namedControl<QPushButton>("CloseButton", this);
   connect(print_, &QPushButton::clicked, this, &GridPrintDialog::printClicked);
   connect(preview_, &QPushButton::clicked, this, &GridPrintDialog::previewClicked);
-  connect(printer_, &QPushButton::clicked, this, [] { platform::prompter().choosePrinter(); });
+  connect(printer_, &QPushButton::clicked, this, [this] {
+    platform::proposePrintFile(platform::sharedPrinter(), gridName_);
+    platform::prompter().choosePrinter();
+  });
   connect(export_, &QPushButton::clicked, this, &GridPrintDialog::exportClicked);
   connect(close_, &QPushButton::clicked, this, [this] { closeClicked(); });
 }

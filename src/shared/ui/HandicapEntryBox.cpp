@@ -57,7 +57,11 @@ NumberEntryBox::KeyOutcome HandicapEntryBox::filterKey(QChar key, const QString&
 
 // A number beyond the range stays as typed until the box is left, where it is limited in view
 // of the user (it was once emptied while typing and saved as 0).
-void HandicapEntryBox::afterChange() { value_ = platform::CSng(signedNumber(text(), typedNumber(text()))); }
+void HandicapEntryBox::afterChange() { value_ = typedValue(); }
+
+platform::Single HandicapEntryBox::typedValue() const {
+  return platform::CSng(signedNumber(text(), typedNumber(text())));
+}
 
 void HandicapEntryBox::leaveStep() {
   const QString typed = text();

@@ -126,7 +126,10 @@ bool NumberEntryBox::handleKey(QKeyEvent* event) {
   if (event->matches(QKeySequence::SelectAll) || event->matches(QKeySequence::Copy)) return false;
   const QString typed = event->text();
   const bool ctrl = event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
-  const KeyOutcome outcome = typed.size() == 1 && !ctrl ? filterKey(typed.front(), text1_->text()) : drop();
+  // A typed key replaces the selection: the rules judge the text as it will be.
+  QString kept = text1_->text();
+  if (text1_->hasSelectedText()) kept.remove(text1_->selectionStart(), text1_->selectedText().size());
+  const KeyOutcome outcome = typed.size() == 1 && !ctrl ? filterKey(typed.front(), kept) : drop();
   switch (outcome.kind) {
     case KeyOutcome::Drop: return true;
     case KeyOutcome::Pass:
