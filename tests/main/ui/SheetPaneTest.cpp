@@ -412,8 +412,8 @@ TEST_F(SheetPaneTest, ACancelledTeamFlightWindowStillHasTheTournamentRecordSaved
   EXPECT_EQ(stored.tournament().NumTeamFlights(), 3);
 }
 
-// Every player row shows its team's tee time and start hole, with the teams shown or as a flat
-// list; a player on no team shows "None".
+// As a flat list every player row shows its team's tee time and start hole, "None" for a player
+// on no team; with the teams shown they stand on the team's own row.
 TEST_F(SheetPaneTest, PlayerRowsShowTheirTeamsTeeTimeAndStartHole) {
   model::TeamClass& team = program_.data->team();
   team.GetRecord(1);
@@ -446,9 +446,18 @@ TEST_F(SheetPaneTest, PlayerRowsShowTheirTeamsTeeTimeAndStartHole) {
       for (long r = 1; r <= sheet().rows().rows(); ++r)
         if (sheet().rows().code(r) == player.record) row = r;
       ASSERT_GT(row, 0) << player.record;
-      EXPECT_EQ(sheet().grid().Text(time, row), player.time) << "teams " << teams << " player " << player.record;
-      EXPECT_EQ(sheet().grid().Text(hole, row), player.hole) << "teams " << teams << " player " << player.record;
+      EXPECT_EQ(sheet().grid().Text(time, row), teams ? "" : player.time)
+          << "teams " << teams << " player " << player.record;
+      EXPECT_EQ(sheet().grid().Text(hole, row), teams ? "" : player.hole)
+          << "teams " << teams << " player " << player.record;
     }
+    if (!teams) continue;
+    long teamRow = 0;
+    for (long r = 1; r <= sheet().rows().rows(); ++r)
+      if (sheet().rows().code(r) == -1001) teamRow = r;
+    ASSERT_GT(teamRow, 0);
+    EXPECT_EQ(sheet().grid().Text(time, teamRow), "08:30 am");
+    EXPECT_EQ(sheet().grid().Text(hole, teamRow), "10");
   }
 }
 
