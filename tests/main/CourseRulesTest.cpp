@@ -288,7 +288,8 @@ TEST_F(CourseLibraryTest, SavedTeeReadsBackWithItsSequenceAndSums) {
   EXPECT_EQ(course.Rating(3, 0), "35.5");
   EXPECT_EQ(course.Slope(3, 1), "125");
   EXPECT_EQ(course.ParOut(3), 36);
-  EXPECT_EQ(course.ParIn(3), 36);
+  EXPECT_EQ(course.ParIn(3), 0);  // the back nine's boxes are no holes of a front nine
+  EXPECT_EQ(course.ParTotal(3), 36);
   EXPECT_EQ(course.YardsOrMeters(), "Meters");
   EXPECT_EQ(course.StrkSqnc(3, 1), 2);
   EXPECT_EQ(
@@ -304,6 +305,45 @@ TEST_F(CourseLibraryTest, SavedTeeReadsBackWithItsSequenceAndSums) {
   SaveTeeData(course, 5, unnamed);
   EXPECT_EQ(course.TeeName(5), "NoName");
   EXPECT_EQ(course.TeeNameAbv(5), "N");
+}
+
+// A tee accepted again reads its boxes back from the course, a back nine with its copy on the
+// front nine: the stored sums stay those of the holes the course plays.
+TEST_F(CourseLibraryTest, ATeeEditedAgainKeepsTheSumsOfItsOwnHoles) {
+  const int pars[9] = {4, 3, 5, 4, 4, 3, 5, 4, 4};  // 36
+  struct Case {
+    CourseHoles holes;
+    TeeSums sums;
+  } const cases[] = {
+      {CourseHoles::BackNine, {0, 2880, 2880, 0, 36, 36}},
+      {CourseHoles::FrontNine, {2880, 0, 2880, 36, 0, 36}},
+      {CourseHoles::Eighteen, {2880, 2880, 5760, 36, 36, 72}},
+  };
+  for (const Case& c : cases) {
+    course.BuildBlankRecord();
+    TeeEntry tee = readTee(course, 1);
+    tee.name = "Gold";
+    tee.abbreviation = "G";
+    for (int h = firstPosition(c.holes); h <= lastPosition(c.holes); ++h) {
+      const std::size_t i = static_cast<std::size_t>(h - 1);
+      tee.par[i] = pars[(h - 1) % 9];
+      tee.yardage[i] = 300 + 5 * ((h - 1) % 9);  // 2880 a nine
+      tee.handicap[i] = (h - 1) % 9 + 1;
+    }
+    for (int edit = 1; edit <= 3; ++edit) {
+      if (edit > 1) tee = readTee(course, 1);
+      acceptTee(tee, c.holes);
+      SaveTeeData(course, 1, tee);
+      const std::string what = courseHolesText(c.holes) + ", edit " + std::to_string(edit);
+      EXPECT_EQ(course.YardOut(1), c.sums.yardOut) << what;
+      EXPECT_EQ(course.YardIn(1), c.sums.yardIn) << what;
+      EXPECT_EQ(course.YardTotal(1), c.sums.yardTotal) << what;
+      EXPECT_EQ(course.ParOut(1), c.sums.parOut) << what;
+      EXPECT_EQ(course.ParIn(1), c.sums.parIn) << what;
+      EXPECT_EQ(course.ParTotal(1), c.sums.parTotal) << what;
+      EXPECT_EQ(course.HolePar(1, lastPosition(c.holes)), "4") << what;
+    }
+  }
 }
 
 TEST_F(CourseLibraryTest, ListShowsTheCoursesInTheLibraryByName) {

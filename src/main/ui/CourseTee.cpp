@@ -246,7 +246,7 @@ void CourseTee::showHoleNumbers(bool backNine) {
 }
 
 void CourseTee::showSums() {
-  const TeeSums sums = teeSums(gather());
+  const TeeSums sums = teeSums(gather(), holes_);
   YardOut->setText(QString::number(sums.yardOut));
   YardIn->setText(QString::number(sums.yardIn));
   YardTotal->setText(QString::number(sums.yardTotal));

@@ -423,6 +423,42 @@ TEST_F(PlayerEditorsTest, TeamInformationStoresTheTeeTimeAndRewritesTheHeader) {
   EXPECT_EQ(sheet.grid().Text(sheet.columns().name, 5), "Eagles");
 }
 
+// The AM/PM list shows the stored half of the day, and OK without a change keeps the time read,
+// to the second.
+TEST_F(PlayerEditorsTest, TeamInformationUnchangedKeepsTheTeeTime) {
+  struct Case {
+    const char* stored;
+    const char* hour;
+    const char* minute;
+    const char* ampm;
+  };
+  const Case cases[] = {
+      {"08:00 AM", "08", "00", "AM"}, {"01:30 PM", "01", "30", "PM"}, {"07:59:57", "07", "59", "AM"},
+      {"12:10 AM", "12", "10", "AM"}, {"12:10 PM", "12", "10", "PM"},
+  };
+  toTab(KRMain::kSheetTab);
+  model::TeamClass& team = program_.data->team();
+  for (const Case& c : cases) {
+    team.GetRecord(1);
+    team.SetTeeTimeValue(c.stored);
+    team.SaveRecord(1);
+    const float stored = team.TeeTimeValue();
+    selectSheetRow(2);
+    bool shown = false;
+    whenShown<ui::TTeam>([&](ui::TTeam& editor) {
+      shown = true;
+      EXPECT_EQ(control<QLineEdit>(editor, "TeeTimeHour")->text().toStdString(), c.hour) << c.stored;
+      EXPECT_EQ(control<QLineEdit>(editor, "TeeTimeMinute")->text().toStdString(), c.minute) << c.stored;
+      EXPECT_EQ(control<QComboBox>(editor, "TeeTimeAMPM")->currentText().toStdString(), c.ampm) << c.stored;
+      control<QPushButton>(editor, "OKButton")->click();
+    });
+    click("EditTeamButton");
+    ASSERT_TRUE(shown) << c.stored;
+    team.GetRecord(1);
+    EXPECT_EQ(team.TeeTimeValue(), stored) << c.stored;
+  }
+}
+
 // The bottom-bar buttons follow the active row, and a double click opens the editor of its kind.
 TEST_F(PlayerEditorsTest, SheetButtonsFollowTheRowAndADoubleClickEditsIt) {
   toTab(KRMain::kSheetTab);
