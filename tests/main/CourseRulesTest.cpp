@@ -5,6 +5,8 @@
 #include "main/courses/CourseFormRules.h"
 #include "main/courses/CourseLibrary.h"
 #include "main/courses/CourseTeeRules.h"
+#include "main/courses/CourseUse.h"
+#include "main/TourParametersRecord.h"
 #include "model/CourseClass.h"
 #include "model/DataContext.h"
 #include "model/records/CourseRecord.h"
@@ -384,6 +386,42 @@ TEST_F(CourseLibraryTest, ClosingRebuildsTheIndexFilesFromTheList) {
   EXPECT_EQ(reread.Course9Name(1).substr(75), "00002");
   EXPECT_EQ(reread.CourseALLNumberofCourses(), 2);
   EXPECT_EQ(reread.CourseALLName(1).substr(0, 5), "Lakes");
+}
+
+// The rounds played on a course, or on one of its tees in a tee group played.
+TEST(CourseUse, RoundsPlayingACourseOrOneOfItsTees) {
+  TourParameterValues tournament;
+  tournament.numRounds = 3;
+  tournament.menTeeGroups = 2;
+  tournament.ladiesTeeGroups = 1;
+  const auto round = [&tournament](int r) -> RoundChoice& {
+    return tournament.rounds[static_cast<std::size_t>(r - 1)];
+  };
+  round(1).course = 1;
+  round(1).groups[0][1].tee = 2;  // men's tee group 2
+  round(2).course = 2;
+  round(3).course = 1;
+  round(3).groups[0][2].tee = 3;  // men's tee group 3, not played
+  round(3).groups[1][0].tee = 4;  // ladies' tee group 1
+  round(4).course = 1;            // no round of the tournament
+  round(4).groups[0][0].tee = 5;
+  struct Case {
+    long course;
+    int tee;
+    std::vector<int> rounds;
+  };
+  const Case cases[] = {{1, 0, {1, 3}}, {1, 2, {1}}, {1, 3, {}}, {1, 4, {3}}, {1, 5, {}}, {2, 0, {2}}, {3, 0, {}}};
+  for (const Case& c : cases)
+    EXPECT_EQ(roundsPlaying(tournament, c.course, c.tee), c.rounds) << c.course << "/" << c.tee;
+}
+
+TEST(CourseUse, TheQuestionsNameTheTournamentsAndRounds) {
+  const std::vector<TournamentRounds> uses{{1, "Club Cup", {2}}, {4, "Spring Open", {1, 3}}};
+  EXPECT_EQ(courseInUseQuestion("Meadow", uses),
+            "The course Meadow is played in:\n\n  Club Cup: round 2\n  Spring Open: rounds 1, 3\n\nDelete it anyway?");
+  EXPECT_EQ(teeInUseQuestion("Red", "Meadow", uses),
+            "The tee Red of Meadow is played in:\n\n  Club Cup: round 2\n  Spring Open: rounds 1, 3\n\nSwitch it off "
+            "anyway?");
 }
 
 TEST(CourseLibrary, HandicapProductIsFoundWithoutRegardToCase) {

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "main/RosterListRules.h"
+#include "main/courses/CourseUse.h"
 #include "main/ui/DialogButton.h"
 #include "model/CourseClass.h"
 #include "platform/prompt/Prompter.h"
@@ -208,8 +209,11 @@ QLineEdit* CourseTee::holeBox(HoleRow row, int position) const {
   return boxes[at(position)];
 }
 
-void CourseTee::fill(int t, CourseHoles holes, const std::string& courseName) {
+void CourseTee::fill(int t, CourseHoles holes, const std::string& courseName, long courseRecord) {
   holes_ = holes;
+  teeNumber_ = t;
+  courseRecord_ = courseRecord;
+  wasActive_ = course_.ActiveTees(t);
   tag_.clear();
   tee_ = readTee(course_, t);
   courseName_->setText(qs(courseName));
@@ -356,6 +360,10 @@ void CourseTee::OKButton_Click() {
       return;
     }
   }
+  if (wasActive_ && !entry.active &&
+      !maySwitchOffTee(course_.dataFolder(), courseRecord_, teeNumber_, tee_.oldName,
+                       courseName_->text().toStdString()))
+    return;
   acceptTee(entry, holes_);
   accepted_ = entry;
   tag_ = "OK";

@@ -164,6 +164,69 @@ TEST_F(TourParametersTest, SwitchingTo9HolesAsksAndOffersThe9HoleCourses) {
   EXPECT_EQ(tournament.CourseNumberPlayed(1), dialog.courseCell(1)->currentData().toInt());
 }
 
+// A round whose course was deleted, or whose tee was switched off, keeps them until the user
+// chooses others: they are shown as missing, a save stores them unchanged, and OK asks for them.
+TEST_F(TourParametersTest, ARoundKeepsItsCourseAndTeeUntilTheUserChoosesOthers) {
+  addCourses({{"Alpha", 18}, {"Beta", 18}});
+  tournament.SetNumRounds(2);
+  tournament.SetNumTeesMenPlay(1);
+  tournament.SetNumTeesLadiesPlay(1);
+  const int played[3][3] = {{1, 2, 1}, {2, 1, 2}, {2, 2, 2}};  // course, men's and ladies' tee; round 3 not played
+  for (int r = 1; r <= 3; ++r) {
+    tournament.SetCourseNumberPlayed(r, played[r - 1][0]);
+    tournament.SetTeeNumberPlayed(0, 1, r, played[r - 1][1]);
+    tournament.SetTeeNumberPlayed(1, 1, r, played[r - 1][2]);
+  }
+  tournament.SaveRecord();
+  model::CourseClass& course = context.course();
+  course.GetRecord(1);
+  course.SetActiveTees(2, false);  // Red of Alpha switched off
+  course.SaveRecord(1);
+  course.GetRecord(2);
+  course.Setactiveflag(0);  // Beta deleted
+  course.SaveRecord(2);
+  course.rebuildIndexFiles({1});
+
+  TourParameters& dialog = open();
+  EXPECT_EQ(dialog.courseCell(1)->currentText(), "Alpha");
+  EXPECT_EQ(dialog.teeCell(0, 1, 1)->currentText(), "Missing tee: Red");
+  EXPECT_EQ(dialog.teeCell(1, 1, 1)->currentData().toInt(), 1);
+  EXPECT_EQ(dialog.courseCell(2)->currentText(), "Missing course: Beta");
+  EXPECT_EQ(dialog.teeCell(0, 1, 2)->currentText(), "Missing tee: Blue");
+  EXPECT_EQ(dialog.teeCell(1, 1, 2)->currentText(), "Missing tee: Red");
+
+  const auto stored = [this] {
+    tournament.GetRecord();
+    std::vector<int> numbers;
+    for (int r = 1; r <= 3; ++r)
+      numbers.insert(numbers.end(), {tournament.CourseNumberPlayed(r), tournament.TeeNumberPlayed(0, 1, r),
+                                     tournament.TeeNumberPlayed(1, 1, r)});
+    return numbers;
+  };
+  const std::vector<int> before = stored();
+  control<QLineEdit>("TName")->setText("Renamed");
+  EXPECT_TRUE(dialog.save());
+  EXPECT_EQ(stored(), before);
+  context.team().GetRecord(1);
+  EXPECT_EQ(context.team().CourseNumberPlayed(2), 2);
+
+  // OK asks for the missing choices of the rounds played, one at a time.
+  dialog.OKButton_Click();
+  EXPECT_NE(dialog.result(), QDialog::Accepted);
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_EQ(prompter.messages.back().title, "Choose a tee");
+  dialog.teeCell(0, 1, 1)->setCurrentIndex(0);
+  dialog.OKButton_Click();
+  ASSERT_EQ(prompter.messages.size(), 2u);
+  EXPECT_EQ(prompter.messages.back().title, "Choose a course");
+  EXPECT_EQ(dialog.focusWidget(), dialog.courseCell(2));
+  dialog.courseCell(2)->setCurrentIndex(0);
+  emit dialog.courseCell(2)->activated(0);
+  dialog.OKButton_Click();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(stored(), (std::vector<int>{1, 1, 1, 1, 1, 1, 2, 2, 2}));
+}
+
 TEST_F(TourParametersTest, SaveAsksAboutTeamsAboveTheNewCountAndAboutMissingIndexes) {
   model::PlayerClass& player = context.player();
   for (long g = 1; g <= 10; ++g) {
