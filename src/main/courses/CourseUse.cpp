@@ -82,8 +82,8 @@ bool mayDeleteCourse(const std::filesystem::path& dataFolder, long course, std::
 
 bool maySwitchOffTee(const std::filesystem::path& dataFolder, long course, int tee, std::string_view teeName,
                      std::string_view courseName) {
-  const std::vector<TournamentRounds> uses = course > 0 ? tournamentsPlaying(dataFolder, course, tee)
-                                                        : std::vector<TournamentRounds>{};
+  const std::vector<TournamentRounds> uses =
+      course > 0 ? tournamentsPlaying(dataFolder, course, tee) : std::vector<TournamentRounds>{};
   return uses.empty() || answeredYes(teeInUseQuestion(teeName, courseName, uses), kTeeInUseTitle);
 }
 
