@@ -56,6 +56,7 @@ class CourseTee : public QDialog {
   void build();
   QGroupBox* buildNine(bool backNine);
   TeeEntry gather();
+  void centreOverCourseWindow();
   void showHoleNumbers(bool backNine);
   void showSums();
   void applyActive();

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -234,6 +235,41 @@ TEST_F(CourseWindowsTest, SwitchingOffATeeThatARoundPlaysAsksFirst) {
   table.reject();
 }
 
+// The tee window opens centred over the course window each time, wherever that window stands,
+// and at its full size: a nine-hole tee fits the test's small screen, an 18-hole one does not.
+TEST_F(CourseWindowsTest, TheTeeWindowOpensCentredOverTheCourseWindowAtItsFullSize) {
+  addMeadow();
+  CourseTable table(course, programs.path());
+  CourseForm& form = table.courseForm();
+  for (const int holes : {9, 18}) {
+    course.GetRecord(1);
+    course.SetHoleNumFlag(holes);
+    form.fillForEdit();
+    form.show();
+    const QPoint places[] = {{60, 40}, {250, 200}, {150, 100}};
+    for (const QPoint& place : places) {
+      form.move(place);
+      QApplication::processEvents();
+      QPoint offset;
+      QSize size, full;
+      whenShown<CourseTee>([&](CourseTee& tee) {
+        offset = tee.frameGeometry().center() - form.frameGeometry().center();
+        size = tee.size();
+        full = tee.layout()->totalMinimumSize();
+        tee.findChild<QPushButton*>("CancelButton")->click();
+      });
+      prompter_.messageAnswers.push_back(platform::MessageResult::Yes);  // "Cancel changes?"
+      form.editTeeButton()->click();
+      const std::string what = std::to_string(holes) + " holes at " + std::to_string(place.x());
+      EXPECT_GE(size.width(), full.width()) << what;
+      EXPECT_GE(size.height(), full.height()) << what;
+      // Centred to within the window frame's few pixels.
+      if (holes == 9) EXPECT_LE(offset.manhattanLength(), 6) << what << ": " << offset.x() << "," << offset.y();
+    }
+    form.hide();
+  }
+}
+
 class ShownTeeTest : public CourseWindowsTest {
  protected:
   void SetUp() override {
@@ -297,6 +333,28 @@ TEST_F(ShownTeeTest, ARefusedHandicapPutsTheFocusInItsBox) {
   EXPECT_EQ(QApplication::focusWidget(), tee.holeBox(HoleRow::Handicap, 16));
   ASSERT_FALSE(prompter_.messages.empty());
   EXPECT_EQ(prompter_.messages.back().icon, platform::MessageIcon::Critical);
+}
+
+// After a refused par the box has the focus with its text selected, so that the right par typed
+// replaces it, whether the typing had moved on to the next box or not.
+TEST_F(ShownTeeTest, ARefusedParIsSelectedForTheRightOne) {
+  const char* const refused[] = {"7", "0"};
+  for (const char* par : refused) {
+    typeTee(tee, "Blue");
+    QLineEdit* box = tee.holeBox(HoleRow::Par, 3);
+    focus(box);
+    kr::testing::typeKeys(box, par);
+    prompter_.messageAnswers.push_back(platform::MessageResult::Ok);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");  // the default button, OK
+    QApplication::sendEvent(QApplication::focusWidget(), &enter);
+    QApplication::processEvents();
+    ASSERT_FALSE(prompter_.messages.empty()) << par;
+    EXPECT_EQ(prompter_.messages.back().text, "Par must be between 1 and 6") << par;
+    EXPECT_EQ(QApplication::focusWidget(), box) << par;
+    EXPECT_EQ(box->selectedText().toStdString(), par);
+    kr::testing::typeKeys(box, "5");
+    EXPECT_EQ(box->text().toStdString(), "5") << par;
+  }
 }
 
 }  // namespace
