@@ -35,6 +35,7 @@
 #include "platform/ui/Twips.h"
 #include "shared/ui/ApplyFonts.h"
 #include "shared/ui/DateBox.h"
+#include "shared/ui/LimitedSpinBox.h"
 
 namespace kr::main::ui {
 namespace {
@@ -259,10 +260,10 @@ void TourParameters::buildTeeGrid() {
       for (int g = 1; g <= kTeeGroups; ++g) {
         const std::size_t s = static_cast<std::size_t>(sex), gi = static_cast<std::size_t>(g - 1);
         auto* tee = new QComboBox(teeGrid_);
-        auto* allowance = new QSpinBox(teeGrid_);
+        auto* allowance = new shared::LimitedSpinBox(teeGrid_);
         allowance->setRange(10, 200);
         allowance->setSingleStep(5);
-        auto* adjustment = new QSpinBox(teeGrid_);
+        auto* adjustment = new shared::LimitedSpinBox(teeGrid_);
         adjustment->setRange(-49, 49);
         for (QWidget* w : std::initializer_list<QWidget*>{tee, allowance, adjustment})
           w->setStyleSheet("color: " + colour + ";");

@@ -5,12 +5,14 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -384,6 +386,42 @@ TEST_F(PlayerEditorsTest, EveryShownEntryBoxOfTheEditorsHasAUsableWidth) {
     editor.reject();
   });
   click("EditTeamButton");
+}
+
+// Several players have no one index, gross or tournament handicap: all three are blank.
+TEST_F(PlayerEditorsTest, TournamentInfoForSeveralPlayersShowsNoOnesHandicaps) {
+  for (int indexToHandicap : {0, 1}) {
+    model::TournamentClass& tournament = program_.data->tournament();
+    tournament.SetIndextoHandicap(indexToHandicap);
+    tournament.SetHandicapMax(0, 99);
+    tournament.SaveRecord();
+    model::PlayerClass& player = tourPlayer(1);
+    player.SetTourIndex(12.4);
+    player.SetTourGrossHandicap(14);
+    player.SaveRecord(1, true);
+    toTab(KRMain::kSheetTab);
+    selectSheetRow(3);
+    window_->sheetPane().grid().selectBlock(platform::GridRange::rows(3, 4));
+    bool shown = false;
+    whenShown<ui::TGolfer>([&](ui::TGolfer& editor) {
+      shown = true;
+      EXPECT_EQ(editor.windowTitle(), "2 players selected");
+      EXPECT_EQ(control<QLabel>(editor, "GrossHcp")->text(), "") << indexToHandicap;
+      EXPECT_EQ(control<QLabel>(editor, "TourHcp")->text(), "") << indexToHandicap;
+      EXPECT_FALSE(control<QToolButton>(editor, "TourHcpButton")->isEnabled());
+      editor.reject();
+    });
+    click("EditTPlayer");
+    ASSERT_TRUE(shown);
+    // One player again: the worked-out handicaps are shown.
+    selectSheetRow(3);
+    whenShown<ui::TGolfer>([&](ui::TGolfer& editor) {
+      EXPECT_NE(control<QLabel>(editor, "TourHcp")->text(), "") << indexToHandicap;
+      EXPECT_TRUE(control<QToolButton>(editor, "TourHcpButton")->isEnabled());
+      editor.reject();
+    });
+    click("EditTPlayer");
+  }
 }
 
 TEST_F(PlayerEditorsTest, TheRosterInfoTabSavesAndOpensTheMembersRosterInfo) {

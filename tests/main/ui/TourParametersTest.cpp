@@ -1,6 +1,7 @@
 #include "main/ui/CourseTable.h"
 #include "main/ui/TourParameters.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QComboBox>
@@ -22,6 +23,7 @@
 #include "model/TournamentClass.h"
 #include "platform/prompt/ScriptedPrompter.h"
 #include "support/TempFolder.h"
+#include "shared/ui/TypeKeys.h"
 #include "support/WhenShown.h"
 
 namespace kr::main::ui {
@@ -225,6 +227,46 @@ TEST_F(TourParametersTest, ARoundKeepsItsCourseAndTeeUntilTheUserChoosesOthers) 
   dialog.OKButton_Click();
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
   EXPECT_EQ(stored(), (std::vector<int>{1, 1, 1, 1, 1, 1, 2, 2, 2}));
+}
+
+// A cell left with a number outside its range holds the nearest limit and says why.
+TEST_F(TourParametersTest, AnAllowanceOrAdjustmentTypedOutOfRangeIsLimitedWithANotice) {
+  TourParameters& dialog = open();
+  dialog.show();
+  QApplication::setActiveWindow(&dialog);
+  struct Case {
+    bool allowance;
+    const char* typed;
+    int value;
+    const char* notice;  // none: in range
+  };
+  const Case cases[] = {
+      {true, "250", 200, "\"250\" is outside the numbers 10 to 200; the cell now holds 200."},
+      {true, "5", 10, "\"5\" is outside the numbers 10 to 200; the cell now holds 10."},
+      {true, "85", 85, nullptr},
+      {false, "-60", -49, "\"-60\" is outside the numbers -49 to 49; the cell now holds -49."},
+      {false, "75", 49, "\"75\" is outside the numbers -49 to 49; the cell now holds 49."},
+      {false, "-7", -7, nullptr},
+  };
+  for (const Case& c : cases) {
+    QSpinBox* cell = c.allowance ? dialog.allowanceCell(1, 1, 1) : dialog.adjustmentCell(1, 1, 1);
+    cell->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    cell->selectAll();
+    prompter.messages.clear();
+    kr::testing::typeKeys(cell, c.typed);
+    control<QLineEdit>("TName")->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(cell->value(), c.value) << c.typed;
+    if (!c.notice) {
+      EXPECT_TRUE(prompter.messages.empty()) << c.typed;
+      continue;
+    }
+    ASSERT_EQ(prompter.messages.size(), 1u) << c.typed;
+    EXPECT_EQ(prompter.messages[0].text, c.notice);
+    EXPECT_EQ(prompter.messages[0].title, "Value limited");
+  }
+  dialog.hide();
 }
 
 TEST_F(TourParametersTest, SaveAsksAboutTeamsAboveTheNewCountAndAboutMissingIndexes) {
