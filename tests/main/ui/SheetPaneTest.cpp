@@ -126,6 +126,12 @@ class SheetPaneTest : public ::testing::Test {
       player.SaveRecord(record, true);
     }
   }
+  // The sheet's column of that header; 0 when there is none.
+  long sheetColumn(const char* header) {
+    for (long col = 1; col <= sheet().grid().MaxCols(); ++col)
+      if (sheet().grid().Text(col, 0) == header) return col;
+    return 0;
+  }
   void click(const char* button) { window_->findChild<QPushButton*>(button)->click(); }
   void toSignUpTab() {
     prompter_.messageAnswers.push_back(platform::MessageResult::Ok);
@@ -338,9 +344,7 @@ TEST_F(SheetPaneTest, TeamRowsFollowAPlayerDraggedToAnotherTeam) {
   ASSERT_EQ(codes(), (std::vector<long>{N, H1, 1, 2, H2, V2, V2}));
   giveHandicaps({10, 20});
   sheet().FillTournamentSheet(false);
-  long handicap = 0;
-  for (long col = 1; col <= sheet().grid().MaxCols(); ++col)
-    if (sheet().grid().Text(col, 0) == "Tour Hcp") handicap = col;
+  const long handicap = sheetColumn("Tour Hcp");
   ASSERT_GT(handicap, 0);
   EXPECT_EQ(sheet().grid().Text(handicap, 2), "15");
   dropFrom(4);
@@ -387,9 +391,7 @@ TEST_F(SheetPaneTest, ClosingTheCourseLibraryRefreshesTheHandicaps) {
   player.SetTourIndex(17.3);  // 17.3 x 124 / 113 = 18.98; x 135 / 113 = 20.67
   player.SaveRecord(1, true);
   sheet().FillTournamentSheet(false);
-  long handicap = 0;
-  for (long col = 1; col <= sheet().grid().MaxCols(); ++col)
-    if (sheet().grid().Text(col, 0) == "Tour Hcp") handicap = col;
+  const long handicap = sheetColumn("Tour Hcp");
   ASSERT_GT(handicap, 0);
   EXPECT_EQ(sheet().grid().Text(handicap, 3), "19");
 
