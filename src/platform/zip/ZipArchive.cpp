@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <map>
 #include <memory>
 #include <system_error>
 
 #include "platform/runtime/ProgramFolder.h"
+#include "platform/zip/FolderNames.h"
 #include "platform/zip/ZipHandles.h"
 
 namespace kr::platform {
@@ -65,11 +67,9 @@ bool isLinkEntry(zip_t* archive, zip_uint64_t index) {
   return system == ZIP_OPSYS_UNIX && ((attributes >> 16) & S_IFMT) == S_IFLNK;
 }
 
-// True when `path` lies inside `folder` once the links on the way are followed.
-bool staysInside(const fs::path& folder, const fs::path& path) {
+// True when `path` lies inside the folder `base` (canonical) once the links on the way are followed.
+bool staysInside(const fs::path& base, const fs::path& path) {
   std::error_code error;
-  const fs::path base = fs::weakly_canonical(folder, error);
-  if (error) return false;
   const fs::path target = fs::weakly_canonical(path, error);
   if (error) return false;
   const auto mismatch = std::mismatch(base.begin(), base.end(), target.begin(), target.end());
@@ -77,11 +77,15 @@ bool staysInside(const fs::path& folder, const fs::path& path) {
 }
 
 // Writes the entry into a temporary file beside the target and renames it over the target;
-// more than `claimedBytes` is a corrupt entry.
+// more than `claimedBytes` stops it.
 ZipCode extractEntry(zip_file_t* entry, const fs::path& target, std::uint64_t claimedBytes) {
   const fs::path draft =
       target.parent_path() / ("." + target.filename().string() + ".unzip-" + std::to_string(::getpid()));
-  const int fd = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
+  // A new file, never one that a file of the folder shares its bytes with.
+  constexpr int kNewFile = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW;
+  std::error_code error;
+  int fd = ::open(draft.c_str(), kNewFile, 0666);
+  if (fd < 0 && errno == EEXIST && fs::remove(draft, error)) fd = ::open(draft.c_str(), kNewFile, 0666);
   if (fd < 0) return errno == ENOSPC ? ZipCode::DiskFull : ZipCode::CannotAccess;
   ZipCode code = ZipCode::Ok;
   char buffer[1 << 16];
@@ -90,7 +94,7 @@ ZipCode extractEntry(zip_file_t* entry, const fs::path& target, std::uint64_t cl
   while (code == ZipCode::Ok && (got = zip_fread(entry, buffer, sizeof buffer)) > 0) {
     total += static_cast<std::uint64_t>(got);
     if (total > claimedBytes) {
-      code = ZipCode::Corrupted;
+      code = ZipCode::EntryOverrun;
       break;
     }
     for (zip_int64_t done = 0; done < got;) {
@@ -105,7 +109,6 @@ ZipCode extractEntry(zip_file_t* entry, const fs::path& target, std::uint64_t cl
   }
   if (code == ZipCode::Ok && got < 0) code = codeFor(zip_file_get_error(entry));
   if (::close(fd) != 0 && code == ZipCode::Ok) code = errno == ENOSPC ? ZipCode::DiskFull : ZipCode::CannotAccess;
-  std::error_code error;
   if (code == ZipCode::Ok) {
     fs::rename(draft, target, error);
     if (error) code = ZipCode::CannotAccess;
@@ -182,6 +185,7 @@ ZipCode unzipAll(const fs::path& archivePath, const fs::path& folder, std::uint6
   if (!archive) return codeForNumber(openError);
   const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
   if (count <= 0) return ZipCode::Empty;
+  if (static_cast<std::uint64_t>(count) > kMaxArchiveEntries) return ZipCode::TooManyEntries;
   std::vector<std::uint64_t> claimed(static_cast<std::size_t>(count), 0);
   std::uint64_t claimedTotal = 0;
   for (zip_int64_t index = 0; index < count; ++index) {
@@ -194,18 +198,33 @@ ZipCode unzipAll(const fs::path& archivePath, const fs::path& folder, std::uint6
   }
   fs::create_directories(folder, error);
   if (error) return ZipCode::CannotAccess;
+  const fs::path base = fs::weakly_canonical(folder, error);
+  if (error) return ZipCode::CannotAccess;
 
+  FolderNames names;
+  const StepResolver resolve = [&names](const fs::path& in, std::string_view step) { return names.resolve(in, step); };
+  // Each folder entries go into, checked and made once: inside the folder or not. A file is
+  // renamed into place, so a link in its own name's place is replaced, never followed.
+  std::map<fs::path, bool> folders;
   bool skipped = false;
   for (zip_uint64_t index = 0; index < static_cast<zip_uint64_t>(count); ++index) {
     const char* rawName = zip_get_name(archive.get(), index, ZIP_FL_ENC_GUESS);
     const std::string name = rawName ? rawName : "";
-    const fs::path target = safeEntryPath(folder, name);
-    if (target.empty() || isLinkEntry(archive.get(), index) || !staysInside(folder, target)) {
+    const fs::path target = name.empty() ? fs::path() : mapWindowsPath(folder, name, resolve);
+    if (target.empty() || isLinkEntry(archive.get(), index)) {
       skipped = true;
       continue;
     }
-    fs::create_directories(isFolderEntry(name) ? target : target.parent_path(), error);
-    if (error) return ZipCode::CannotAccess;
+    const fs::path parent = isFolderEntry(name) ? target : target.parent_path();
+    const auto [checked, first] = folders.try_emplace(parent, false);
+    if (first && (checked->second = staysInside(base, parent))) {
+      fs::create_directories(parent, error);
+      if (error) return ZipCode::CannotAccess;
+    }
+    if (!checked->second) {
+      skipped = true;
+      continue;
+    }
     if (isFolderEntry(name) || target == folder) continue;
     Entry entry(zip_fopen_index(archive.get(), index, 0));
     if (!entry) return codeFor(zip_get_error(archive.get()));
