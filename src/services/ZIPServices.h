@@ -25,7 +25,7 @@ class ZIPServices {
   // that would leave the folder are skipped ("Some files were skipped...").
   // At most maxUnpackedBytes are written (platform::unzipAll).
   bool UnZip(const std::filesystem::path& zippedFile, const std::filesystem::path& unZipToFolder,
-             std::uint64_t maxUnpackedBytes = std::numeric_limits<std::uint64_t>::max());
+             std::uint64_t maxUnpackedBytes = platform::kMaxUnpackedBytes);
   // The same without a notice: the caller says what the result means.
   platform::ZipCode unpack(const std::filesystem::path& zippedFile, const std::filesystem::path& unZipToFolder,
                            std::uint64_t maxUnpackedBytes);

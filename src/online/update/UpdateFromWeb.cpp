@@ -89,6 +89,7 @@ std::string UpdateFromWeb::check(std::string& programToUpdate, const std::string
         http.DownLoadFile(site, "infofromweb", base + ".zip", archive, static_cast<std::uint64_t>(listedSize));
       if (!archiveMatches(archive, catalogue)) {
         fs::remove(archive, ignored);
+        fs::remove(catalogueFile, ignored);
         return "Downloaded bad ZIP file";
       }
       const fs::path target = updates / programToUpdate;
