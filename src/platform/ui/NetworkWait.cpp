@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -47,10 +48,27 @@ void NetworkWait::waiting(HttpClient& client, double elapsedSeconds) {
   text_->setText(QString("Waiting for %1 to answer... %2 s").arg(QString::fromStdString(host_)).arg(seconds));
   if (!isVisible()) {
     cancel_->setEnabled(true);
-    if (QWidget* over = QApplication::activeWindow()) move(over->geometry().center() - rect().center());
+    adjustSize();
+    const QRect over = waitingWindowArea();
+    if (over.isValid()) move(over.center() - rect().center());
     show();
     raise();
   }
+}
+
+QRect NetworkWait::waitingWindowArea() const {
+  // The active window; a program whose window is disabled while it waits may have none.
+  QWidget* over = QApplication::activeWindow();
+  if (!over) over = QApplication::activeModalWidget();
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (over) break;
+    if (window != this && window->isVisible() &&
+        (window->windowType() == Qt::Window || window->windowType() == Qt::Dialog))
+      over = window;
+  }
+  if (over) return over->frameGeometry();
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->availableGeometry() : QRect();
 }
 
 void NetworkWait::ended(HttpClient& client) {

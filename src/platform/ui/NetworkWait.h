@@ -2,7 +2,8 @@
 // The window "Waiting for the server": shown when a network request has waited a second,
 // above every other window of the program (which may be disabled while it works), with the
 // host, the seconds waited and a Cancel button that ends the request at once. It hides when
-// the request ends. A program installs one for all its requests (platform::setWaitWatcher).
+// the request ends; it opens centred over the window that waits. A program installs one for
+// all its requests (platform::setWaitWatcher).
 #include <QWidget>
 #include <string>
 
@@ -31,6 +32,9 @@ class NetworkWait : public QWidget, public WaitWatcher {
 
  private:
   void cancelRequest();
+  // Where the window that waits is: the active window, else the program's visible window,
+  // else the screen.
+  QRect waitingWindowArea() const;
 
   QLabel* text_;
   QPushButton* cancel_;
