@@ -1,35 +1,14 @@
 #include "platform/ui/NetworkWait.h"
 
-#include <QApplication>
-#include <QCloseEvent>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
-#include <QScreen>
 #include <QUrl>
-#include <QVBoxLayout>
 
 namespace kr::platform {
 
 NetworkWait::NetworkWait()
-    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint) {
+    : WaitWindow("Waiting for the server", [this] {
+        if (client_) client_->cancel();
+      }) {
   setObjectName("NetworkWait");
-  setWindowTitle("Waiting for the server");
-  setWindowModality(Qt::ApplicationModal);
-  auto* layout = new QVBoxLayout(this);
-  text_ = new QLabel(this);
-  text_->setObjectName("WaitText");
-  text_->setMinimumWidth(360);
-  text_->setWordWrap(true);
-  layout->addWidget(text_);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  cancel_ = new QPushButton("Cancel", this);
-  cancel_->setObjectName("CancelButton");
-  buttons->addWidget(cancel_);
-  layout->addLayout(buttons);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
-  connect(cancel_, &QPushButton::clicked, this, &NetworkWait::cancelRequest);
 }
 
 NetworkWait::~NetworkWait() = default;
@@ -37,51 +16,16 @@ NetworkWait::~NetworkWait() = default;
 void NetworkWait::started(HttpClient& client, const std::string& url) {
   client_ = &client;
   host_ = QUrl(QString::fromStdString(url)).host().toStdString();
-  shownSeconds_ = -1;
 }
 
 void NetworkWait::waiting(HttpClient& client, double elapsedSeconds) {
-  if (&client != client_ || elapsedSeconds < kShowAfterSeconds) return;
-  const int seconds = static_cast<int>(elapsedSeconds);
-  if (seconds == shownSeconds_) return;
-  shownSeconds_ = seconds;
-  text_->setText(QString("Waiting for %1 to answer... %2 s").arg(QString::fromStdString(host_)).arg(seconds));
-  if (!isVisible()) {
-    cancel_->setEnabled(true);
-    adjustSize();
-    const QRect over = waitingWindowArea();
-    if (over.isValid()) move(over.center() - rect().center());
-    show();
-    raise();
-  }
-}
-
-QRect NetworkWait::waitingWindowArea() const {
-  // The active window; a program whose window is disabled while it waits may have none.
-  QWidget* over = QApplication::activeWindow();
-  if (!over) over = QApplication::activeModalWidget();
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (over) break;
-    if (window != this && window->isVisible() &&
-        (window->windowType() == Qt::Window || window->windowType() == Qt::Dialog))
-      over = window;
-  }
-  if (over) return over->frameGeometry();
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  return screen ? screen->availableGeometry() : QRect();
+  if (&client == client_) waited(elapsedSeconds, QString::fromStdString(host_) + " to answer");
 }
 
 void NetworkWait::ended(HttpClient& client) {
   if (&client != client_) return;
   client_ = nullptr;
-  hide();
-}
-
-void NetworkWait::cancelRequest() {
-  if (!client_) return;
-  cancel_->setEnabled(false);
-  text_->setText("Cancelling...");
-  client_->cancel();
+  WaitWindow::ended();
 }
 
 }  // namespace kr::platform
