@@ -133,7 +133,9 @@ TEST_F(UpdateFromWebTest, WhatTheCatalogueAndArchiveGive) {
     EXPECT_FALSE(unpacked());
     EXPECT_EQ(shared::storedSetting(settings::updatelocalfiles), "");
     // A refused archive takes its downloaded catalogue with it.
-    if (std::string_view(c.result) == "Downloaded bad ZIP file") EXPECT_FALSE(fs::exists(folder / "kr9update.xml"));
+    if (std::string_view(c.result) == "Downloaded bad ZIP file") {
+      EXPECT_FALSE(fs::exists(folder / "kr9update.xml"));
+    }
   }
 }
 

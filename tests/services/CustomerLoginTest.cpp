@@ -288,7 +288,9 @@ TEST_F(CustomerLoginTest, AnEndlessLoginReplyIsSaidToBeMoreThanExpectedNotABlock
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.errorCode, 4);
     EXPECT_EQ(messages(), c.messages);
-    if (!c.messages.empty()) EXPECT_EQ(prompter.messages[0].title, "Error cannot connect to " + host);
+    if (!c.messages.empty()) {
+      EXPECT_EQ(prompter.messages[0].title, "Error cannot connect to " + host);
+    }
   }
 }
 

@@ -328,7 +328,9 @@ TEST_F(SpreadSheetEditorTest, AReaderThatHangsShowsTheWaitingWindowWhoseCancelEn
   EXPECT_TRUE(prompter.messages.empty());  // the user ended it: nothing to tell
   EXPECT_EQ(grid(kBody).Text(1, 1), "kept");
   for (QWidget* window : QApplication::topLevelWidgets())
-    if (window->objectName() == "WaitWindow") EXPECT_FALSE(window->isVisible());
+    if (window->objectName() == "WaitWindow") {
+      EXPECT_FALSE(window->isVisible());
+    }
 }
 
 }  // namespace
