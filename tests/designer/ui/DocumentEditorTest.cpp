@@ -294,6 +294,24 @@ TEST_F(DocumentEditorTest, AFileTooLongToReadIsRefusedAndTheDocumentKept) {
   EXPECT_EQ(plainText(editor_.document()), "kept\n");
 }
 
+TEST_F(DocumentEditorTest, AFileThatWouldMakeMoreParagraphsThanADocumentHoldsIsRefusedAndTheDocumentKept) {
+  editor_.textArea()->textCursor().insertText("kept");
+  std::string paragraphs = "{\\rtf1 ", lines;
+  for (std::size_t i = 0; i <= kMaxDocumentParagraphs; ++i) {
+    paragraphs += "\\par ";
+    lines += "\n";
+  }
+  for (const auto& [name, bytes] :
+       {std::pair{"empty paragraphs.rtf", paragraphs + "}"}, std::pair{"lines.txt", lines}}) {
+    const auto file = folder_.write(name, bytes);
+    prompter_.messages.clear();
+    EXPECT_FALSE(editor_.importFile(file)) << name;
+    ASSERT_EQ(prompter_.messages.size(), 1u) << name;
+    EXPECT_EQ(prompter_.messages[0].text, documentTooLarge(file.string()));
+  }
+  EXPECT_EQ(plainText(editor_.document()), "kept\n");
+}
+
 TEST(PictureEncodingTest, PhotosGoOutAsJpegAndFlatDrawingsAsPng) {
   const auto encode = [](const QImage& image) {
     QByteArray png;

@@ -11,18 +11,23 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolTip>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 #include "platform/grid/GridFile.h"
 #include "platform/prompt/ScriptedPrompter.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WaitWindow.h"
 #include "reports/savedreports/OpenSaveWebReports.h"
 #include "sheeteditor/SheetEditCommands.h"
 #include "sheeteditor/ui/SpreadSheetEditorFormatCells.h"
@@ -287,4 +292,46 @@ TEST_F(SpreadSheetEditorTest, OnlyBodyCellsWithALinkShowATip) {
   EXPECT_EQ(QToolTip::text(), " Press CTRL+K to change or remove link to -->  - News\r");
 }
 
+}  // namespace kr::sheeteditor::ui
+
+namespace kr::sheeteditor::ui {
+namespace {
+
+TEST_F(SpreadSheetEditorTest, AReaderThatHangsShowsTheWaitingWindowWhoseCancelEndsItAtOnce) {
+  testing::TempFolder readers;
+  const auto reader = readers.write("xlsreader", "#!/bin/sh\nexec sleep 60\n");
+  std::filesystem::permissions(reader, std::filesystem::perms::owner_all);
+  editor.SetReaderFolder(readers.path());
+  grid(kBody).SetText(1, 1, "kept");
+  prompter.fileAnswers.push_back(folder.write("book.xls", "workbook").string());
+
+  const auto started = std::chrono::steady_clock::now();
+  double shownAfter = 0;
+  QString shownText;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (window->objectName() != "WaitWindow" || !window->isVisible() || !shownText.isEmpty()) continue;
+      shownAfter = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+      shownText = window->findChild<QLabel*>("WaitText")->text();
+      EXPECT_EQ(window->windowTitle(), "Waiting for xlsreader");
+      window->findChild<QPushButton*>("CancelButton")->click();
+    }
+  });
+  poll.start(100);
+  editor.action(SheetItem::ImportSpreadsheet)->trigger();
+  const auto took = std::chrono::steady_clock::now() - started;
+
+  EXPECT_GE(shownAfter, platform::WaitWindow::kShowAfterSeconds);
+  EXPECT_TRUE(shownText.startsWith("Waiting for xlsreader to read the workbook... 1 s")) << shownText.toStdString();
+  EXPECT_LT(took, std::chrono::seconds(5));
+  EXPECT_TRUE(prompter.messages.empty());  // the user ended it: nothing to tell
+  EXPECT_EQ(grid(kBody).Text(1, 1), "kept");
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window->objectName() == "WaitWindow") {
+      EXPECT_FALSE(window->isVisible());
+    }
+}
+
+}  // namespace
 }  // namespace kr::sheeteditor::ui
