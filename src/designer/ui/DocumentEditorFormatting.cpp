@@ -73,7 +73,7 @@ void DocumentEditor::paragraphFrames() {
   format.setProperty(kFrameStyleProperty, dialog.style());
   if (const auto chosen = dialog.lineWidth()) format.setProperty(kFrameWidthProperty, static_cast<int>(*chosen));
   if (const auto chosen = dialog.distance()) format.setProperty(kFrameDistanceProperty, static_cast<int>(*chosen));
-  edit(kParagraphFormatting, [&] { cursor.mergeBlockFormat(format); });
+  edit(kParagraphFormatting, [&] { mergeParagraphFormat(cursor, format); });
   TXTextControl1->viewport()->update();
 }
 
@@ -87,7 +87,11 @@ void DocumentEditor::insertTable() {
   format.setCellPadding(4);
   format.setCellSpacing(0);
   format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
-  edit(kInsertTable, [&] { TXTextControl1->textCursor().insertTable(dialog.rows(), dialog.columns(), format); });
+  edit(kInsertTable, [&] {
+    QTextCursor cursor = TXTextControl1->textCursor();
+    const QTextTable* table = cursor.insertTable(dialog.rows(), dialog.columns(), format);
+    TXTextControl1->setTextCursor(table->cellAt(0, 0).firstCursorPosition());
+  });
 }
 
 void DocumentEditor::applyList(DocItem item) {
@@ -230,7 +234,7 @@ void DocumentEditor::paragraphDialog() {
   QTextCursor cursor = TXTextControl1->textCursor();
   const auto format = paragraphFormatDialog(this, cursor.blockFormat());
   if (!format) return;
-  edit(kParagraphFormatting, [&] { cursor.mergeBlockFormat(*format); });
+  edit(kParagraphFormatting, [&] { mergeParagraphFormat(cursor, *format); });
 }
 
 void DocumentEditor::tabsDialog() {
@@ -239,7 +243,7 @@ void DocumentEditor::tabsDialog() {
   if (!tabs) return;
   QTextBlockFormat format;
   format.setTabPositions(*tabs);
-  edit(kParagraphFormatting, [&] { cursor.mergeBlockFormat(format); });
+  edit(kParagraphFormatting, [&] { mergeParagraphFormat(cursor, format); });
 }
 
 void DocumentEditor::stylesDialog() {
@@ -247,7 +251,7 @@ void DocumentEditor::stylesDialog() {
   const auto applied = namedStylesDialog(this, styles_, cursor);
   if (!applied) return;
   edit(kStyle, [&] {
-    cursor.mergeBlockFormat(applied->first);
+    mergeParagraphFormat(cursor, applied->first);
     QTextCursor block = cursor;
     block.select(QTextCursor::BlockUnderCursor);
     block.mergeCharFormat(applied->second);

@@ -18,6 +18,7 @@
 #include "designer/ui/SitePages.h"
 #include "designer/ui/WebDesign.h"
 #include "designer/ui/WebNewPage.h"
+#include "platform/grid/GridFile.h"
 #include "platform/prompt/ScriptedPrompter.h"
 #include "platform/runtime/ProgramFolder.h"
 #include "platform/ui/ProgramStarter.h"
@@ -148,6 +149,46 @@ TEST_F(SitePagesTest, ASavedReportIsInsertedAsAMenuItem) {
     onMenu = onMenu || designer.site().menu().item(number)->pageId == pageIdOf('b');
   EXPECT_TRUE(onMenu);
   EXPECT_EQ(designer.currentPage(), pageIdOf('b'));
+}
+
+TEST_F(SitePagesTest, AnUntypedSheetFromTheEditorIsInsertedAsASheetPageThatTheBuildWrites) {
+  WebDesign& designer = *window;
+  const std::string id = pageIdOf('f');
+  std::ofstream(home / "VNData" / (id + ".webs"))
+      << "<?xml version=\"1.0\"?><webpage><onweb>N</onweb><file>" << id
+      << "</file><fromprogram></fromprogram><name>Club Sheet</name><comments></comments></webpage>";
+  platform::GridModel body(3, 2);
+  body.SetText(1, 1, "Spring foursomes");
+  ASSERT_TRUE(platform::saveGridFile(body, home / "VNData" / (id + ".ssb")).ok);
+  clickMenuItem(menuItemNumber("Announcements Page"));
+  testing::whenShown<WebNewPage>([&](WebNewPage& chooser) {
+    ASSERT_TRUE(chooser.selectType("1"));
+    testing::whenShown<reports::ui::OpenSaveWebReportsDialog>([&](reports::ui::OpenSaveWebReportsDialog& list) {
+      for (long row = 1; row <= list.list().MaxRows(); ++row)
+        if (list.list().Text(1, row) == "Club Sheet") list.list().SetActiveCell(1, row);
+      testing::whenShown<PageProperties>([](PageProperties& information) { information.accept(); });
+      list.OpenButton_Click();
+    });
+    chooser.insert();
+  });
+  designer.runCommand(DesignerCommand::InsertMenuItem);
+  ASSERT_EQ(designer.currentPage(), id);
+  ASSERT_TRUE(designer.site().OpenPage(id));
+  EXPECT_EQ(designer.site().PageType(), "SPREADSHEET");
+  auto* sheet = designer.findChild<sheeteditor::ui::SpreadSheetEditor*>();
+  ASSERT_NE(sheet, nullptr);
+  EXPECT_TRUE(sheet->isVisibleTo(&designer));
+
+  window->runCommand(DesignerCommand::Publish);
+  const std::string menu = website("menu.htm");
+  const std::regex href("href= ?\"([^\"]+)\"");
+  bool linked = false;
+  for (auto it = std::sregex_iterator(menu.begin(), menu.end(), href); it != std::sregex_iterator(); ++it) {
+    EXPECT_TRUE(fs::exists(home / "VNData/website" / (*it)[1].str())) << (*it)[1].str();
+    linked = linked || (*it)[1].str() == id + ".htm";
+  }
+  EXPECT_TRUE(linked);
+  EXPECT_NE(website(id + ".htm").find("Spring foursomes"), std::string::npos);
 }
 
 TEST_F(SitePagesTest, ANewSheetPageKeepsTheNameGivenInItsPageInformation) {
