@@ -34,6 +34,18 @@ Extent afterDelete(Extent span, long at, long count) {
 
 bool joinsNothing(const CellSpan& span) { return span.cols < 1 || span.rows < 1 || (span.cols == 1 && span.rows == 1); }
 
+// Changes every span's extent along rows or columns (the members given) and drops the spans
+// left joining nothing.
+template <class Change>
+void reshape(std::vector<CellSpan>& spans, long CellSpan::*start, long CellSpan::*length, Change change) {
+  for (CellSpan& s : spans) {
+    const Extent changed = change(Extent{s.*start, s.*length});
+    s.*start = changed.start;
+    s.*length = changed.length;
+  }
+  std::erase_if(spans, joinsNothing);
+}
+
 }  // namespace
 
 const CellSpan* GridSpans::at(long col, long row) const {
@@ -82,40 +94,22 @@ void GridSpans::removeIf(const std::function<bool(const CellSpan&)>& drop) {
 }
 
 void GridSpans::insertRows(long at, long count) {
-  for (CellSpan& s : spans_) {
-    const Extent rows = afterInsert({s.row, s.rows}, at, count);
-    s.row = rows.start;
-    s.rows = rows.length;
-  }
+  reshape(spans_, &CellSpan::row, &CellSpan::rows, [&](Extent e) { return afterInsert(e, at, count); });
   rebuildIndex();
 }
 
 void GridSpans::deleteRows(long at, long count) {
-  for (CellSpan& s : spans_) {
-    const Extent rows = afterDelete({s.row, s.rows}, at, count);
-    s.row = rows.start;
-    s.rows = rows.length;
-  }
-  std::erase_if(spans_, joinsNothing);
+  reshape(spans_, &CellSpan::row, &CellSpan::rows, [&](Extent e) { return afterDelete(e, at, count); });
   rebuildIndex();
 }
 
 void GridSpans::insertCols(long at, long count) {
-  for (CellSpan& s : spans_) {
-    const Extent cols = afterInsert({s.col, s.cols}, at, count);
-    s.col = cols.start;
-    s.cols = cols.length;
-  }
+  reshape(spans_, &CellSpan::col, &CellSpan::cols, [&](Extent e) { return afterInsert(e, at, count); });
   rebuildIndex();
 }
 
 void GridSpans::deleteCols(long at, long count) {
-  for (CellSpan& s : spans_) {
-    const Extent cols = afterDelete({s.col, s.cols}, at, count);
-    s.col = cols.start;
-    s.cols = cols.length;
-  }
-  std::erase_if(spans_, joinsNothing);
+  reshape(spans_, &CellSpan::col, &CellSpan::cols, [&](Extent e) { return afterDelete(e, at, count); });
   rebuildIndex();
 }
 

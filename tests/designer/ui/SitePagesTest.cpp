@@ -216,6 +216,52 @@ TEST_F(SitePagesTest, ANewSheetPageKeepsTheNameGivenInItsPageInformation) {
   EXPECT_EQ(designer.site().PageName(), "Winter League");
 }
 
+TEST_F(SitePagesTest, EveryReferenceOfABuiltSiteResolves) {
+  WebDesign& designer = *window;
+  record(pageIdOf('c'), "Scores", "SPREADSHEET");
+  platform::GridModel scores(3, 2);
+  scores.SetText(1, 1, "Round 1");
+  ASSERT_TRUE(platform::saveGridFile(scores, home / "VNData" / (pageIdOf('c') + ".ssb")).ok);
+  record(pageIdOf('e'), "Fees", "TABLE");
+  std::ofstream(home / "VNData" / (pageIdOf('g') + ".webs"))
+      << "<?xml version=\"1.0\"?><webpage><file>" << pageIdOf('g') << "</file><name>Draw</name></webpage>";
+  for (char letter : {'c', 'e'}) designer.site().NewMenuItem(1, SiteMenu::Place::Next, pageIdOf(letter));
+  designer.site().OpenPage(pageIdOf('g'));
+  designer.site().TypeInsertedItem();
+  designer.site().NewMenuItem(1, SiteMenu::Place::Next, pageIdOf('g'));
+  designer.refreshMenuTree();
+
+  clickMenuItem(menuItemNumber("Fees"));
+  auto* grid = designer.findChild<PageGrid*>("Grid1");
+  ASSERT_NE(grid, nullptr);
+  grid->grid().SetText(3, 1, "Green fees");
+  grid->grid().SetText(4, 6, "Members");
+  grid->grid().SetActiveCell(5, 6);
+  prompter.messageAnswers = {MessageResult::Yes};
+  grid->deleteColumn();
+  clickMenuItem(menuItemNumber("Announcements Page"));
+
+  window->runCommand(DesignerCommand::Publish);
+  const fs::path site = home / "VNData/website";
+  const std::regex reference("(?:href|src)= ?\"([^\"#?]+)[^\"]*\"", std::regex::icase);
+  int references = 0;
+  for (const auto& entry : fs::directory_iterator(site)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.ends_with(".htm") && !name.ends_with(".html")) continue;
+    const std::string page = testing::TempFolder::read(entry.path());
+    for (auto it = std::sregex_iterator(page.begin(), page.end(), reference); it != std::sregex_iterator(); ++it) {
+      const std::string target = (*it)[1].str();
+      if (target.find("://") != std::string::npos || target.starts_with("mailto:") || target.starts_with("javascript:"))
+        continue;
+      ++references;
+      EXPECT_TRUE(fs::exists(site / target)) << name << " -> " << target;
+    }
+  }
+  EXPECT_GE(references, 6);
+  EXPECT_NE(website(pageIdOf('e') + ".htm").find("Green fees"), std::string::npos);
+  EXPECT_NE(website(pageIdOf('e') + ".htm").find("Members"), std::string::npos);
+}
+
 // The visible menus of the menu bar by caption, and how many visible items answer to a key.
 QStringList barMenus(QMainWindow& window) {
   QStringList titles;
