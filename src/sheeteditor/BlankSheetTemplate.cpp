@@ -17,7 +17,6 @@ using reports::OpenSaveWebReports;
 
 namespace {
 
-
 bool missing(const fs::path& folder, const std::string& name) {
   std::error_code ignored;
   return !fs::exists(platform::resolveInFolder(folder, name), ignored);
@@ -25,8 +24,8 @@ bool missing(const fs::path& folder, const std::string& name) {
 
 std::string record() {
   return "<?xml version=\"1.0\"?>\r\n<webpage><onweb>N</onweb><file>" + std::string(kBlankSheetTemplate) +
-         "</file><fromprogram></fromprogram><name></name><type>" +
-         std::string(OpenSaveWebReports::kTypeSpreadsheet) + "</type><comments></comments></webpage>\r\n";
+         "</file><fromprogram></fromprogram><name></name><type>" + std::string(OpenSaveWebReports::kTypeSpreadsheet) +
+         "</type><comments></comments></webpage>\r\n";
 }
 
 }  // namespace

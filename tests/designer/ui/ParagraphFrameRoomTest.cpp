@@ -57,7 +57,12 @@ const FrameCase kFrameCases[] = {
     {"left and bottom, 12 pt", {.left = true, .bottom = true}, 240, 0, 0, 0},
     {"bottom, 1 pt, with distance", {.bottom = true}, 20, 60, 0, 0},
     {"top and bottom with spacing", {.top = true, .bottom = true}, 100, 40, 120, 200},
-    {"all around, double", {.left = true, .right = true, .top = true, .bottom = true, .doubleLines = true}, 60, 20, 0, 0},
+    {"all around, double",
+     {.left = true, .right = true, .top = true, .bottom = true, .doubleLines = true},
+     60,
+     20,
+     0,
+     0},
     {"top only, 12 pt", {.top = true}, 240, 0, 0, 0},
 };
 
@@ -114,7 +119,8 @@ TEST(ParagraphFrameRoom, TheFramesCommandMakesRoomAndThePagesSavedFromItKeepThei
   document.documentLayout()->documentSize();
   const QTextBlock framed = document.begin();
   ASSERT_TRUE(hasFrameLines(framed.blockFormat().intProperty(kFrameStyleProperty)));
-  EXPECT_LE(lineReach(document, framed).bottom, document.documentLayout()->blockBoundingRect(framed.next()).top() + 0.5);
+  EXPECT_LE(lineReach(document, framed).bottom,
+            document.documentLayout()->blockBoundingRect(framed.next()).top() + 0.5);
 
   const RichDocument saved = editor.document();
   ASSERT_GE(saved.blocks.size(), 2u);
