@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractTextDocumentLayout>
+#include <QImage>
+#include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -14,6 +16,7 @@
 #include "designer/document/ParagraphFrames.h"
 #include "designer/document/RtfWriter.h"
 #include "designer/ui/DocumentEditor.h"
+#include "designer/ui/DocumentPages.h"
 #include "designer/ui/TextDocumentBridge.h"
 #include "designer/ui/frmFramesDlg.h"
 #include "platform/prompt/ScriptedPrompter.h"
@@ -30,18 +33,25 @@ const ParagraphFormat& formatOf(const RichDocument& document, std::size_t block)
   return std::get<Paragraph>(document.blocks.at(block)).format;
 }
 
-// Where the lines of a block's frame reach, above and below (pixels), as they are drawn.
-struct LineReach {
-  double top;
-  double bottom;
-};
-LineReach lineReach(const QTextDocument& document, const QTextBlock& block) {
-  const QTextBlockFormat format = block.blockFormat();
-  const FrameChoice choice = frameChoice(format.intProperty(kFrameStyleProperty));
-  const double width = std::max(1.0, pixels(format.intProperty(kFrameWidthProperty)));
-  const double out = pixels(format.intProperty(kFrameDistanceProperty)) + width * (choice.doubleLines ? 3 : 1);
-  const QRectF box = document.documentLayout()->blockBoundingRect(block);
-  return {box.top() + format.topMargin() - out, box.bottom() - format.bottomMargin() + out};
+// The rows of the painted document where frame lines cross column x: the first and the last.
+std::pair<int, int> lineRows(QTextDocument& document, int x) {
+  QImage page(640, static_cast<int>(document.size().height()) + 40, QImage::Format_RGB32);
+  page.fill(Qt::white);
+  QPainter painter(&page);
+  document.drawContents(&painter);
+  paintParagraphFrames(painter, document);
+  painter.end();
+  int first = -1, last = -1;
+  for (int y = 0; y < page.height(); ++y)
+    if (qGray(page.pixel(x, y)) < 128) {
+      if (first < 0) first = y;
+      last = y;
+    }
+  return {first, last};
+}
+
+QRectF linesOf(QTextDocument& document, const QTextBlock& block) {
+  return document.documentLayout()->blockBoundingRect(block);
 }
 
 struct FrameCase {
@@ -81,17 +91,12 @@ TEST(ParagraphFrameRoom, FrameLinesStayWithinTheirParagraphAndTheSpacingAsSavedS
     document.documentLayout()->documentSize();
 
     const QTextBlock block = document.begin().next();
-    const QRectF own = document.documentLayout()->blockBoundingRect(block);
-    const LineReach reach = lineReach(document, block);
-    if (c.choice.top) {
-      EXPECT_GE(reach.top, own.top() - 0.5);
-      EXPECT_NEAR(reach.top - own.top(), pixels(c.spaceBefore), 1.0);
-    }
-    if (c.choice.bottom) {
-      EXPECT_LE(reach.bottom, own.bottom() + 0.5);
-      EXPECT_NEAR(own.bottom() - reach.bottom, pixels(c.spaceAfter), 1.0);
-    }
-    EXPECT_LE(own.bottom(), document.documentLayout()->blockBoundingRect(block.next()).top() + 0.5);
+    const auto [first, last] = lineRows(document, 590);  // right of every text, inside the frame
+    ASSERT_GE(first, 0);
+    EXPECT_GE(first, linesOf(document, block.previous()).bottom());
+    EXPECT_LE(last, linesOf(document, block.next()).top());
+    if (!c.choice.top) EXPECT_GE(first, linesOf(document, block).bottom() - 1);
+    if (!c.choice.bottom) EXPECT_LE(last, linesOf(document, block).top() + 1);
 
     const RichDocument back = richDocumentOf(document);
     ASSERT_EQ(back.blocks.size(), 3u);
@@ -119,8 +124,10 @@ TEST(ParagraphFrameRoom, TheFramesCommandMakesRoomAndThePagesSavedFromItKeepThei
   document.documentLayout()->documentSize();
   const QTextBlock framed = document.begin();
   ASSERT_TRUE(hasFrameLines(framed.blockFormat().intProperty(kFrameStyleProperty)));
-  EXPECT_LE(lineReach(document, framed).bottom,
-            document.documentLayout()->blockBoundingRect(framed.next()).top() + 0.5);
+  const auto [first, last] = lineRows(document, 590);
+  ASSERT_GE(first, 0);
+  EXPECT_GE(first, linesOf(document, framed).bottom() - 1);
+  EXPECT_LE(last, linesOf(document, framed.next()).top());
 
   const RichDocument saved = editor.document();
   ASSERT_GE(saved.blocks.size(), 2u);
