@@ -18,9 +18,11 @@
 #include "designer/document/RtfReader.h"
 #include "designer/ui/DocumentEditor.h"
 #include "designer/ui/PictureEncoding.h"
+#include "designer/ui/frmTableDlg.h"
 #include "platform/prompt/ScriptedPrompter.h"
 #include "support/PdfText.h"
 #include "support/TempFolder.h"
+#include "support/WhenShown.h"
 
 namespace kr::designer::ui {
 namespace {
@@ -186,6 +188,22 @@ TEST_F(DocumentEditorTest, TabGoesFromCellToCellAndAddsARowAfterTheLast) {
   EXPECT_EQ(table->rows(), 3);
   EXPECT_EQ(tab(Qt::Key_Backtab), std::pair(1, 1));
   EXPECT_EQ(area->toPlainText().count('\t'), 0);
+}
+
+TEST_F(DocumentEditorTest, InsertTablePutsTheCaretInTheFirstCell) {
+  QTextEdit* area = editor_.textArea();
+  area->setPlainText("Draw for Saturday");
+  area->moveCursor(QTextCursor::End);
+  kr::testing::whenShown<frmTableDlg>([](frmTableDlg& dialog) {
+    dialog.rowsBox()->setCurrentText("3");
+    dialog.columnsBox()->setCurrentText("2");
+    dialog.accept();
+  });
+  editor_.runItem(DocItem::InsertTable);
+  QTextTable* table = area->textCursor().currentTable();
+  ASSERT_NE(table, nullptr);
+  const QTextTableCell cell = table->cellAt(area->textCursor());
+  EXPECT_EQ(std::pair(cell.row(), cell.column()), std::pair(0, 0));
 }
 
 TEST_F(DocumentEditorTest, PicturesAreSizeCheckedAndCopiedUnderFreeNames) {
