@@ -98,7 +98,7 @@ std::vector<BuiltEmail> ReadBuiltEmails(const std::filesystem::path& xmlFolder) 
 
 BuildResult BuildEmails(const EmailRequest& request, const std::function<void(long, long)>& progress) {
   const bool selected = sendsToSelected(request.sendEmailTo);
-  const std::filesystem::path rosterFile = request.xmlFolder / (request.rosterGuid + ".rst");
+  const std::filesystem::path rosterFile = platform::resolveInFolder(request.xmlFolder, request.rosterGuid + ".rst");
   std::error_code ignored;
   if (selected && !std::filesystem::exists(rosterFile, ignored))
     return stopWith(BuildStop::PlayersNotYet, "Player list not yet available, try again in a few seconds.", "");

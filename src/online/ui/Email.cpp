@@ -366,7 +366,7 @@ void Email::SetSendEmailTo(const std::string& value) {
 
 void Email::autoLoad() {
   std::error_code ignored;
-  if (!std::filesystem::exists(dataPathXML_ / (rosterGuid_ + ".rst"), ignored)) return;
+  if (!std::filesystem::exists(platform::resolveInFolder(dataPathXML_, rosterGuid_ + ".rst"), ignored)) return;
   SetSendEmailTo(sendEmailTo_);
   autoLoadTimer_->stop();
 }
