@@ -9,6 +9,7 @@
 #include "designer/backup/WebBackup.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/runtime/BasicText.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/Twips.h"
 #include "shared/FileRoutines.h"
 #include "shared/ui/ApplyFonts.h"
@@ -39,7 +40,7 @@ BackupRestore::BackupRestore(const fs::path& programFolder, const fs::path& webs
   resize(twipsToPixels(7260), twipsToPixels(4500));
   auto* layout = new QVBoxLayout(this);
   const std::string archive = backupArchiveName(kBackupTag);
-  auto* text = new QLabel(
+  auto* text = new platform::TextLabel(
       QString::fromStdString(
           "This utility backs up the data files which reside in the " + websiteFolder.string() + " directory.  " +
           "If ever need to restore a backup, use the RESTORE option.  It is highly recommended that you rotate your "
@@ -57,7 +58,7 @@ BackupRestore::BackupRestore(const fs::path& programFolder, const fs::path& webs
   another_ = new QPushButton("Backup to Another Drive", this);
   another_->setObjectName("BackupData");
   cancel_ = new QPushButton("Cancel", this);
-  status_ = new QLabel(this);
+  status_ = new platform::TextLabel(this);
   status_->setObjectName("StatusLabel");
   layout->addWidget(text, 1);
   layout->addWidget(another_);

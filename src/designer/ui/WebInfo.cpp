@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "designer/store/SiteFolders.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/Twips.h"
 #include "shared/ui/ApplyFonts.h"
 
@@ -20,11 +21,13 @@ WebInfo::WebInfo(const DesignerCommandLine& command, const std::string& websiteN
   setMinimumWidth(platform::twipsToPixels(6000));
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;
-  form->addRow("Website name:", new QLabel(QString::fromStdString(websiteName), this));
-  form->addRow("Customer number:", new QLabel(QString::fromStdString(customerNumberText(command.CustomerIDNum)), this));
-  auto* folder = new QLabel(QString::fromStdString(siteFolders(dataPath).website.string()), this);
+  form->addRow(new platform::TextLabel("Website name:"),
+               new platform::TextLabel(QString::fromStdString(websiteName), this));
+  form->addRow(new platform::TextLabel("Customer number:"),
+               new platform::TextLabel(QString::fromStdString(customerNumberText(command.CustomerIDNum)), this));
+  auto* folder = new platform::TextLabel(QString::fromStdString(siteFolders(dataPath).website.string()), this);
   folder->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  form->addRow("Built pages:", folder);
+  form->addRow(new platform::TextLabel("Built pages:"), folder);
   layout->addLayout(form);
   auto* buttons = new QDialogButtonBox(this);
   QPushButton* publish = buttons->addButton("&Publish Website to internet", QDialogButtonBox::AcceptRole);

@@ -15,6 +15,7 @@
 #include "main/ui/Import.h"
 #include "platform/runtime/ProgramFolder.h"
 #include "platform/ui/HelpTopic.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/Twips.h"
 #include "shared/ui/ApplyFonts.h"
 
@@ -31,7 +32,7 @@ ImportFirstStep::ImportFirstStep(const char* firstTabCaption, const char* note, 
   tabs_->setObjectName("ImportSteps");
   auto* page = new QWidget;
   stepLayout_ = new QVBoxLayout(page);
-  auto* noteLabel = new QLabel(note, page);
+  auto* noteLabel = new platform::TextLabel(note, page);
   noteLabel->setWordWrap(true);
   stepLayout_->addWidget(noteLabel);
   Destination = new QLineEdit(page);

@@ -85,6 +85,8 @@ std::string attachmentName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+bool attachmentNameStorable(const std::string& path) { return platform::windowsCanStore(attachmentName(path)); }
+
 std::vector<BuiltEmail> ReadBuiltEmails(const std::filesystem::path& xmlFolder) {
   std::vector<BuiltEmail> list;
   pugi::xml_document document;

@@ -1,5 +1,7 @@
 #include "platform/ui/NetworkWait.h"
 
+#include "platform/ui/TextLabel.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -16,7 +18,7 @@ NetworkWait::NetworkWait()
   setWindowTitle("Waiting for the server");
   setWindowModality(Qt::ApplicationModal);
   auto* layout = new QVBoxLayout(this);
-  text_ = new QLabel(this);
+  text_ = new platform::TextLabel(this);
   text_->setObjectName("WaitText");
   text_->setMinimumWidth(360);
   text_->setWordWrap(true);

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "services/htmlpage/HTMLCompress.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/Twips.h"
 #include "shared/ui/ApplyFonts.h"
 
@@ -14,7 +15,7 @@ HTMLCompressWindow::HTMLCompressWindow(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
   setObjectName("HTMLCompress");
   auto* layout = new QVBoxLayout(this);
-  workingLabel_ = new QLabel("Compressing ...", this);
+  workingLabel_ = new platform::TextLabel("Compressing ...", this);
   workingLabel_->setObjectName("WorkingLabel");
   workingLabel_->setAlignment(Qt::AlignCenter);
   workingLabel_->hide();

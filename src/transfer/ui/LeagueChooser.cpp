@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "transfer/LeagueFiles.h"
+#include "platform/ui/TextLabel.h"
 
 namespace kr::transfer {
 
@@ -13,7 +14,7 @@ LeagueChooser::LeagueChooser(QWidget* mainPanel, std::function<void(const QStrin
     : QFrame(parent), mainPanel_(mainPanel), chosen_(std::move(chosen)) {
   setObjectName("LeagueChooser");
   setFrameShape(QFrame::StyledPanel);
-  label_ = new QLabel;
+  label_ = new platform::TextLabel;
   label_->setObjectName("LoadLeagueLabel");
   QFont bold = label_->font();
   bold.setBold(true);

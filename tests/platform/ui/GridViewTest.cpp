@@ -228,6 +228,42 @@ TEST_F(GridViewFixture, AMultiLineCellTakesLineBreaksFromShiftAndAltEnter) {
   EXPECT_EQ(grid.Text(1, 3), "Dear membe");  // held to the cell's length
 }
 
+namespace {
+// Qt's warnings while a test runs.
+std::vector<std::string> qtWarnings;
+void keepWarning(QtMsgType type, const QMessageLogContext&, const QString& text) {
+  if (type == QtWarningMsg) qtWarnings.push_back(text.toStdString());
+}
+}  // namespace
+
+TEST_F(GridViewFixture, AnEditEndsInTheTableAloneWithoutWarnings) {
+  grid.applyStyle(GridRange::cell(1, 3), [](CellStyle& s) { s.multiLine = true; });
+  qtWarnings.clear();
+  const QtMessageHandler previous = qInstallMessageHandler(keepWarning);
+  for (const int row : {2, 3}) {
+    const QModelIndex cell = view->model()->index(row - 1, 0);
+    view->setCurrentIndex(cell);
+    view->edit(cell);
+    QWidget* editor = QApplication::focusWidget();
+    if (auto* line = view->findChild<QLineEdit*>()) {
+      line->setText("Al");
+      editor = line;
+    }
+    if (auto* lines = view->findChild<GridMultiLineEditor*>()) {
+      lines->setCellText("Al");
+      editor = lines;
+    }
+    ASSERT_NE(editor, nullptr);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    QApplication::sendEvent(editor, &enter);
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(grid.Text(1, row), "Al") << row;
+  }
+  qInstallMessageHandler(previous);
+  EXPECT_EQ(qtWarnings, std::vector<std::string>{});
+}
+
 TEST_F(GridViewFixture, ReportsWidthChangesScrollingMouseMovesAndTextTips) {
   std::vector<long> widths;
   std::vector<std::tuple<long, long, long, long>> scrolls;
