@@ -52,7 +52,8 @@ bool SendEmails(const EmailSendRequest& request, services::HTTPServices& http,
   std::vector<std::filesystem::path> files{request.xmlFolder / kEmailsFile};
   for (const std::string& attachment : request.attachments) files.emplace_back(attachment);
   services::ZIPServices zip;
-  if (!zip.Zip(files, zipFile)) return problem("Problem zipping emails. NO emails were sent.");
+  if (!zip.Zip(files, zipFile))
+    return problem("Problem zipping emails into " + zipFile.string() + ". NO emails were sent.");
 
   const services::Queries club{{"idclub", request.customerNumber}};
   begin("Initializing email(s)...");

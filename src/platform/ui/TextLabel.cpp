@@ -15,6 +15,6 @@ TextLabel::TextLabel(const QString& text, QWidget* parent) : QLabel(parent) {
 
 QString captionText(std::string_view text) { return qs(text).replace('&', "&&"); }
 
-QString tipText(const QString& text) { return Qt::convertFromPlainText(text); }
+QString tipText(const QString& text) { return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text) : text; }
 
 }  // namespace kr::platform

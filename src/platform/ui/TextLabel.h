@@ -18,8 +18,8 @@ class TextLabel : public QLabel {
 // doubled, so that it shows instead of marking the next letter as a shortcut.
 QString captionText(std::string_view text);
 
-// A tool tip holding outside text: written out as rich text with the text escaped, since a
-// tip takes any text that looks like markup as markup.
+// A tool tip holding outside text. A tip takes any text that looks like markup as markup:
+// such a text is written out as rich text with the text escaped; any other stays as it is.
 QString tipText(const QString& text);
 
 }  // namespace kr::platform

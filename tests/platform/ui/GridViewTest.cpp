@@ -14,6 +14,8 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QTextDocument>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -298,6 +300,14 @@ TEST_F(GridViewFixture, ReportsWidthChangesScrollingMouseMovesAndTextTips) {
   QHelpEvent help(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
   QApplication::sendEvent(view->viewport(), &help);
   EXPECT_EQ(asked, (std::vector<std::pair<long, long>>{{1, row}}));
+  EXPECT_EQ(QToolTip::text(), "Drag and drop icon to signup player");
+
+  // A cell's text that looks like markup is shown as it is written.
+  view->setTextTipProvider([](long, long) { return std::string("<b>Bob</b> O'Brien"); });
+  QApplication::sendEvent(view->viewport(), &help);
+  QTextDocument shown;
+  shown.setHtml(QToolTip::text());
+  EXPECT_EQ(shown.toPlainText(), "<b>Bob</b> O'Brien");
 }
 
 // A wheel over a frozen pane scrolls the table; at the end of the table's range the wheel comes
