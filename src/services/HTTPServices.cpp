@@ -112,6 +112,10 @@ std::string maskPasswords(std::string text) {
   return text;
 }
 
+std::string withConfiguredHttpPort(const std::string& address) {
+  return platform::withDefaultHttpPort(address, storedNumber(settings::httpport));
+}
+
 std::string ErrorReport(const std::string& text, const std::string& procedure, const Failure& failure) {
   std::string report = "Error Msg: " + text;
   if (!failure.description.empty()) report += "\r\nDescription: " + failure.description;
@@ -239,9 +243,11 @@ std::string HTTPServices::DownLoadFile(const std::string& url, const std::string
   request.url = address;
   request.maxBodyBytes = maxBytes;
   request.bodySink = [&out](std::string_view piece) { return out.write(piece); };
-  // Whatever the status, the body is what the server sent; the callers check the content.
   const platform::HttpResult result = send(std::move(request));
   if (!result.completed && out.good()) return RequestFailed("Error during Download " + url, result);
+  // A server's error page ("404 Not Found") is no copy of the file: nothing is kept.
+  if (result.status < 200 || result.status > 299)
+    return RequestFailed("Error during Download " + url, result, {result.statusLine(), result.status, ""});
   if (!out.commit()) return RequestFailed("Error during Download " + url, result, cannotWrite);
   return "OK";
 }

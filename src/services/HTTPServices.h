@@ -40,6 +40,10 @@ struct Failure {
 // Password values (pw=, password=) in it are masked.
 std::string ErrorReport(const std::string& text, const std::string& procedure, const Failure& failure = {});
 
+// An http address of the maker's servers as a browser is to open it: with the configured
+// HTTP port when that is not 80.
+std::string withConfiguredHttpPort(const std::string& address);
+
 // The web-service password of the settings, which every service request carries as pw.
 std::string webServicePassword();
 
@@ -74,10 +78,10 @@ class HTTPServices {
   // value ("OK" on success; any other answer is also shown in "Upload Error").
   std::string UpLoadFile(const std::string& url, const std::string& serverPath, const std::string& serverFileName,
                          const std::filesystem::path& localFile, const std::string& action);
-  // GETs url/serverPath/serverFileName and saves whatever body arrives into localFile: "OK",
-  // or an error report when the transfer failed (the local file is then left as it was). The
-  // body is written to disk as it arrives and may not pass maxBytes: a longer one is stopped
-  // there and fails.
+  // GETs url/serverPath/serverFileName and saves the body into localFile: "OK", or an error
+  // report when the transfer failed or the server answered with other than success (the
+  // local file is then left as it was). The body is written to disk as it arrives and may
+  // not pass maxBytes: a longer one is stopped there and fails.
   std::string DownLoadFile(const std::string& url, const std::string& serverPath, const std::string& serverFileName,
                            const std::filesystem::path& localFile, std::uint64_t maxBytes = kMaxServiceFileBytes);
   // Sends the file in numbered pieces and has the server join them: "OK" or "".

@@ -9,6 +9,7 @@
 #include "exporters/avtoxml/AVToXMLMod.h"
 #include "exporters/avtoxml/HandicapPlayerFile.h"
 #include "services/handicap/AV5DataFileFormat.h"
+#include "platform/runtime/BasicText.h"
 #include "shared/DateStamps.h"
 
 namespace kr::exporters {
@@ -369,6 +370,38 @@ TEST_F(AVToXMLTest, TheImportTakesMarkedEmailAddressesAndDropsTheOtherMarks) {
   EXPECT_EQ(kr::testing::TempFolder::read(unknown), marked);
   EXPECT_EQ(kr::testing::TempFolder::read(folder_.home() / "x.ply"), marked);
   EXPECT_EQ(status("avplayersconverted"), "0");
+}
+
+TEST_F(AVToXMLTest, TheImportFindsTheRosterWhateverCaseItsIdentifierIsWrittenIn) {
+  const std::string upper = "A0B1C2D3E4F5A6B7C8D9EAFBACBDCECF";
+  const std::string lower = platform::LCase(upper);
+  const std::string mixed = "a0B1c2D3e4F5a6B7c8D9eAfBaCbDcEcF";
+  struct Case {
+    std::string header, argument;
+  };
+  const Case cases[] = {{upper, upper}, {upper, lower}, {upper, mixed}, {lower, upper}};
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.header + " / " + c.argument);
+    RecordBuffer header = HandicapTestFolder::header(1);
+    header.setText(AVRosterHeaderRecord::RosterGUID, c.header);
+    folder_.writeHeader("Club", header);
+    RecordBuffer golfer = HandicapTestFolder::golfer(11, "Ann", "Ames");
+    golfer.setText(AVGolferRecord::Email, "old@example.org");
+    folder_.writeGolfer("Club", 1, golfer);
+    fs::remove_all(folder_.emailFolder());
+    ASSERT_EQ(run("ExportEmail:" + c.argument), 0);
+    const std::string address = "new" + std::to_string(++n) + "@example.org";
+    markEdited(emailPlayer(11), "email", address);
+
+    EXPECT_EQ(run("ImportEmail:" + c.argument), 0);
+
+    services::AV5DataFileFormat rosters(folder_.avdata());
+    ASSERT_TRUE(rosters.OpenRosterFiles("Club"));
+    rosters.GetGolfer(1);
+    EXPECT_EQ(platform::Trim(rosters.golfer().text(AVGolferRecord::Email)), address);
+    EXPECT_EQ(xmlCount(emailPlayer(11), "//@x"), 0);
+  }
 }
 
 TEST_F(AVToXMLTest, ABadRosterArgumentDoesNoWork) {

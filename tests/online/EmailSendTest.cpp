@@ -79,5 +79,20 @@ TEST_F(EmailSendTest, AMissingAttachmentStopsTheSendBeforeAnythingIsUploaded) {
   for (const standin::Request& r : server.requests()) EXPECT_EQ(r.path.find("Email"), std::string::npos) << r.path;
 }
 
+TEST_F(EmailSendTest, AnAttachmentNamedAsWindowsCannotStoreStopsTheSendAndIsNamed) {
+  for (const char* name : {"small & <x>.txt", "a:b.txt", "what?.txt", "trailing.", "con.txt"}) {
+    SCOPED_TRACE(name);
+    const std::string file = folder.write(name, "bytes").string();
+    const EmailSendRequest request = built({file});
+    EXPECT_FALSE(SendEmails(request, *http));
+    EXPECT_EQ(prompter.messages.back().text,
+              "The attached file " + file + " has a name the email service cannot store. NO emails were sent.");
+    EXPECT_FALSE(fs::exists(received("emails.xml")));
+  }
+  const std::string storable = folder.write("small & x (1).txt", "bytes").string();
+  ASSERT_TRUE(SendEmails(built({storable}), *http));
+  EXPECT_EQ(kr::testing::TempFolder::read(received("small & x (1).txt")), "bytes");
+}
+
 }  // namespace
 }  // namespace kr::online

@@ -219,7 +219,8 @@ TEST_F(PublishDesignerSite, AFirstRunSendsTheLinkedPagesAndPicturesAndRebuildsTh
   EXPECT_TRUE(fs::exists(serverFolder / "~menulogo.jpg"));
 
   ASSERT_EQ(opened.size(), 1u);
-  EXPECT_EQ(opened[0], "http://" + host + "/MenuVNAutoRebuild.aspx?password=kavro&vqid=123&logo=Yes");
+  EXPECT_EQ(opened[0], "http://" + host + ":" + std::to_string(server.port()) +
+                           "/MenuVNAutoRebuild.aspx?password=kavro&vqid=123&logo=Yes");
   const auto requests = server.requests();
   const auto stop =
       std::find_if(requests.begin(), requests.end(), [](const auto& r) { return r.path == "/StopVNSite.ashx"; });

@@ -101,7 +101,12 @@ TEST_F(UploadToTarvishTest, LoadListsTheProductsPagesByNameAndKeepsTheIndexForHa
   EXPECT_EQ(upload.pages(), (std::vector<IndexPage>{{"Ladies day", "05/01/2024"}, {"Results", "06/12/2024"}}));
   EXPECT_EQ(upload.rowOf("RESULTS"), 1);
   EXPECT_EQ(stamp(settings::serverurl), host);
+  // The browser reaches the builder on the port the connection settings give.
+  EXPECT_EQ(upload.previewAddress("Results"),
+            "http://" + host + ":" + std::to_string(server.port()) + "/WebData/123/KR/Results.html");
+  setting(shared::settings::httpport, "80");
   EXPECT_EQ(upload.previewAddress("Results"), "http://" + host + "/WebData/123/KR/Results.html");
+  setting(shared::settings::httpport, std::to_string(server.port()));
 
   // Within 30 minutes the local index is used again, without a request.
   server.clearRequests();
@@ -149,6 +154,20 @@ TEST_F(UploadToTarvishTest, ASiteThatIsNotThereAsksToCreateIt) {
   }
 }
 
+TEST_F(UploadToTarvishTest, AnIndexTheServerDoesNotHaveIsNeitherStoredNorCounted) {
+  const std::string earlier = "<root><Tree/></root>";
+  folder.write("XML/~index.xml", earlier);
+  setting(settings::serverurl, "earlier.example");
+  fs::remove(serverIndex);
+  prompter.messageAnswers = {MessageResult::No};
+  EXPECT_FALSE(rules().Load(*client()));
+  EXPECT_EQ(TempFolder::read(xml / "~index.xml"), earlier);
+  EXPECT_EQ(stamp(settings::serverurl), "earlier.example");
+  EXPECT_EQ(stamp(settings::lasttimeindexfiledownloaded), "19000101000000");
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_EQ(prompter.messages[0].title, "Create Website?");
+}
+
 TEST_F(UploadToTarvishTest, SavingUnderAListedNameAsksAndNoKeepsTheWindow) {
   writePart(".ssb", sheet("Body"));
   auto upload = rules();
@@ -164,6 +183,29 @@ TEST_F(UploadToTarvishTest, SavingUnderAListedNameAsksAndNoKeepsTheWindow) {
   EXPECT_EQ(upload.Save("  ", *http), UploadToTarvishRules::SaveOutcome::Stay);
   ASSERT_EQ(prompter.messages.size(), 1u);
   EXPECT_EQ(prompter.messages[0].title, "No Report name");
+}
+
+TEST_F(UploadToTarvishTest, ReplacingAPageTypedInOtherCapitalsUploadsItUnderItsListedName) {
+  for (const char* typed : {"results", "RESULTS", "rESULTS"}) {
+    SCOPED_TRACE(typed);
+    writePart(".ssb", sheet("Body"));
+    auto upload = rules();
+    auto http = client();
+    ASSERT_TRUE(upload.Load(*http));
+    server.clearRequests();
+    prompter.messageAnswers = {MessageResult::Yes};
+    EXPECT_EQ(upload.Save(typed, *http), UploadToTarvishRules::SaveOutcome::End);
+    const fs::path site = services.root() / "webdata" / "123" / "KR";
+    std::vector<std::string> pages;
+    for (const auto& entry : fs::directory_iterator(site))
+      if (entry.path().extension() == ".html") pages.push_back(entry.path().filename().string());
+    EXPECT_EQ(pages, std::vector<std::string>{"Results.html"});
+    EXPECT_EQ(zipEntries(xml / "tzupload.zip"), std::vector<std::string>{"Results.html"});
+    ASSERT_FALSE(server.requests().empty());
+    EXPECT_EQ(server.requests().back().field("file"), "Results");
+    // The next run reads the index again.
+    setting(settings::lasttimeindexfiledownloaded, "19000101000000");
+  }
 }
 
 TEST_F(UploadToTarvishTest, SaveBuildsZipsUploadsAndRegistersThePage) {

@@ -105,7 +105,7 @@ TEST_F(WebServiceClient, ASecondRequestWhileOneRunsGivesAnErrorText) {
   EXPECT_EQ(inner.rfind("Error Msg: A request is still running", 0), 0u) << inner;
 }
 
-TEST_F(WebServiceClient, ADownloadSavesWhateverTheServerSends) {
+TEST_F(WebServiceClient, ADownloadSavesWhatTheServerSendsOnlyWithASuccess) {
   auto http = client();
   std::filesystem::create_directories(services.root() / "webdata" / "00123");
   folder.write("server/webdata/00123/Spring signup.xml", "<sheet/>");
@@ -116,8 +116,13 @@ TEST_F(WebServiceClient, ADownloadSavesWhateverTheServerSends) {
   EXPECT_EQ(server.requests().back().path, "/webdata/00123/Spring signup.xml");
   EXPECT_EQ(server.requests().back().target.find(' '), std::string::npos);
 
-  EXPECT_EQ(http->DownLoadFile(host, "webdata\\00123", "missing.xml", local), "OK");
-  EXPECT_EQ(TempFolder::read(local), "<html><body>Not found</body></html>");
+  // The server's error page is no copy of the file: reported, and the earlier copy kept.
+  const std::string missing = http->DownLoadFile(host, "webdata\\00123", "missing.xml", local);
+  EXPECT_EQ(missing.rfind("Error Msg: ", 0), 0u) << missing;
+  EXPECT_NE(missing.find("404"), std::string::npos) << missing;
+  EXPECT_EQ(TempFolder::read(local), "<sheet/>");
+  EXPECT_NE(http->DownLoadFile(host, "webdata", "missing.xml", folder / "other.xml"), "OK");
+  EXPECT_FALSE(std::filesystem::exists(folder / "other.xml"));
 
   services.nextShortDownload(3);
   EXPECT_EQ(http->DownLoadFile(host, "WEBDATA/00123", "spring SIGNUP.xml", local), "OK");

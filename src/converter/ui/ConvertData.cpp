@@ -15,6 +15,7 @@
 #include "platform/runtime/BasicDate.h"
 #include "platform/ui/ProgramStarter.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/Twips.h"
 #include "shared/DateStamps.h"
 
@@ -25,9 +26,9 @@ ConvertData::ConvertData(Settings settings, QWidget* parent)
   setObjectName("ConvertData");
   setWindowTitle("Convert Data");
   setMinimumSize(platform::twipsToPixels(2805), platform::twipsToPixels(1065));
-  label1_ = new QLabel("Converting data 8.0 to 9.0 format.", this);
+  label1_ = new platform::TextLabel("Converting data 8.0 to 9.0 format.", this);
   label1_->setObjectName("Label1");
-  workingLabel_ = new QLabel(this);
+  workingLabel_ = new platform::TextLabel(this);
   workingLabel_->setObjectName("WorkingLabel");
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(label1_);

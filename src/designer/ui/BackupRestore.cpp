@@ -10,6 +10,7 @@
 #include "platform/prompt/Prompter.h"
 #include "platform/runtime/BasicText.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/Twips.h"
 #include "shared/FileRoutines.h"
 #include "shared/ui/ApplyFonts.h"
@@ -40,7 +41,7 @@ BackupRestore::BackupRestore(const fs::path& programFolder, const fs::path& webs
   resize(twipsToPixels(7260), twipsToPixels(4500));
   auto* layout = new QVBoxLayout(this);
   const std::string archive = backupArchiveName(kBackupTag);
-  auto* text = new QLabel(
+  auto* text = new platform::TextLabel(
       platform::qs(
           "This utility backs up the data files which reside in the " + websiteFolder.string() + " directory.  " +
           "If ever need to restore a backup, use the RESTORE option.  It is highly recommended that you rotate your "
@@ -58,7 +59,7 @@ BackupRestore::BackupRestore(const fs::path& programFolder, const fs::path& webs
   another_ = new QPushButton("Backup to Another Drive", this);
   another_->setObjectName("BackupData");
   cancel_ = new QPushButton("Cancel", this);
-  status_ = new QLabel(this);
+  status_ = new platform::TextLabel(this);
   status_->setObjectName("StatusLabel");
   layout->addWidget(text, 1);
   layout->addWidget(another_);

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "designer/convert/OldSiteConversion.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/Twips.h"
 
 namespace kr::designer::ui {
@@ -17,7 +18,7 @@ ConvertOldData::ConvertOldData(const std::filesystem::path& dataFolder, QWidget*
   setWindowTitle("Converting Old Data");
   setMinimumWidth(platform::twipsToPixels(5000));
   auto* layout = new QVBoxLayout(this);
-  label_ = new QLabel("Converting the website's old files...", this);
+  label_ = new platform::TextLabel("Converting the website's old files...", this);
   progress_ = new QProgressBar(this);
   layout->addWidget(label_);
   layout->addWidget(progress_);

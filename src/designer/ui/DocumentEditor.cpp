@@ -26,6 +26,7 @@
 #include "platform/runtime/BasicText.h"
 #include "platform/ui/MenuTable.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/Twips.h"
 #include "sheeteditor/ui/SheetButtonIcons.h"
 
@@ -74,7 +75,7 @@ QToolButton* DocumentEditor::toolButton(const char* tip) const {
 std::string DocumentEditor::title() const { return TitleLabel->text().toStdString(); }
 
 void DocumentEditor::buildControls() {
-  TitleLabel = new QLabel(this);
+  TitleLabel = new platform::TextLabel(this);
   TitleLabel->setObjectName("TitleLabel");
   TitleLabel->setAutoFillBackground(true);
   TitleLabel->setStyleSheet("QLabel { background: #808080; color: white; font-weight: bold; }");
@@ -206,7 +207,7 @@ void DocumentEditor::buildTextArea() {
     refreshBar();
   });
   connect(TXTextControl1, &QTextEdit::selectionChanged, this, [this] { refreshButtons(); });
-  TXStatusBar1 = new QLabel(this);
+  TXStatusBar1 = new platform::TextLabel(this);
   TXStatusBar1->setObjectName("TXStatusBar1");
   TXStatusBar1->setFrameShape(QFrame::StyledPanel);
   pageCountTimer_ = new QTimer(this);

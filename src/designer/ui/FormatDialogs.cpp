@@ -22,6 +22,7 @@
 #include "designer/ui/TextDocumentBridge.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/TextLabel.h"
 
 namespace kr::designer::ui {
 
@@ -57,8 +58,8 @@ std::optional<std::pair<double, double>> imageSizeDialog(QWidget* parent, double
   auto* form = new QFormLayout(&dialog);
   auto* widthBox = inches(&dialog, width, 0.05);
   auto* heightBox = inches(&dialog, height, 0.05);
-  form->addRow("Width:", widthBox);
-  form->addRow("Height:", heightBox);
+  form->addRow(new platform::TextLabel("Width:"), widthBox);
+  form->addRow(new platform::TextLabel("Height:"), heightBox);
   form->addRow(okCancel(dialog));
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return std::make_pair(widthBox->value() * kPixelsPerInch, heightBox->value() * kPixelsPerInch);
@@ -82,12 +83,12 @@ std::optional<QTextBlockFormat> paragraphFormatDialog(QWidget* parent, const QTe
   first->setMinimum(-22);
   auto* before = inches(&dialog, current.topMargin() - current.doubleProperty(kFrameRoomTopProperty));
   auto* after = inches(&dialog, current.bottomMargin() - current.doubleProperty(kFrameRoomBottomProperty));
-  form->addRow("Alignment:", alignment);
-  form->addRow("Indent left:", left);
-  form->addRow("Indent right:", right);
-  form->addRow("First line:", first);
-  form->addRow("Space before:", before);
-  form->addRow("Space after:", after);
+  form->addRow(new platform::TextLabel("Alignment:"), alignment);
+  form->addRow(new platform::TextLabel("Indent left:"), left);
+  form->addRow(new platform::TextLabel("Indent right:"), right);
+  form->addRow(new platform::TextLabel("First line:"), first);
+  form->addRow(new platform::TextLabel("Space before:"), before);
+  form->addRow(new platform::TextLabel("Space after:"), after);
   form->addRow(okCancel(dialog));
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   static const Qt::Alignment kAlign[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight, Qt::AlignJustify};
@@ -112,7 +113,7 @@ std::optional<QList<QTextOption::Tab>> tabPositionsDialog(QWidget* parent, const
   QStringList lines;
   for (const QTextOption::Tab& tab : current) lines << QString::number(tab.position / kPixelsPerInch, 'f', 2);
   list->setPlainText(lines.join('\n'));
-  layout->addWidget(new QLabel("Tab positions in inches, one on each line:", &dialog));
+  layout->addWidget(new platform::TextLabel("Tab positions in inches, one on each line:", &dialog));
   layout->addWidget(list);
   layout->addWidget(okCancel(dialog));
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
@@ -191,9 +192,9 @@ void findReplaceDialog(QWidget* parent, QTextEdit& text, bool replace, const std
   auto* find = new QLineEdit(text.textCursor().selectedText(), &dialog);
   auto* with = new QLineEdit(&dialog);
   auto* matchCase = new QCheckBox("Match &case", &dialog);
-  form->addRow("Fi&nd what:", find);
+  form->addRow(new platform::TextLabel("Fi&nd what:"), find);
   if (replace)
-    form->addRow("Re&place with:", with);
+    form->addRow(new platform::TextLabel("Re&place with:"), with);
   else
     with->hide();
   form->addRow(matchCase);
@@ -270,7 +271,7 @@ std::optional<int> tableBorderDialog(QWidget* parent, int border) {
   width->setRange(0, 12);
   width->setSuffix(" pt");
   width->setValue(border);
-  form->addRow("Cell lines:", width);
+  form->addRow(new platform::TextLabel("Cell lines:"), width);
   form->addRow(okCancel(dialog));
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return width->value();

@@ -19,6 +19,7 @@
 #include "platform/runtime/ProgramFolder.h"
 #include "platform/ui/GridPrinter.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WebBrowser.h"
 #include "shared/FileRoutines.h"
@@ -48,7 +49,8 @@ QString pathKey(const fs::path& path) {
 
 HTMLPage::HTMLPage(QWidget* parent) : QWidget(parent) {
   setObjectName("HTMLPage1");
-  notice_ = new QLabel("This HMTL file you imported can only be altered in the program that created it.", this);
+  notice_ =
+      new platform::TextLabel("This HMTL file you imported can only be altered in the program that created it.", this);
   notice_->setObjectName("Label1");
   buttonRow_ = new QWidget(this);
   auto* row = new QHBoxLayout(buttonRow_);

@@ -10,6 +10,7 @@
 
 #include "designer/DesignerSettings.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/Twips.h"
 #include "shared/ui/ApplyFonts.h"
 
@@ -33,7 +34,7 @@ InfoForm::InfoForm(QWidget* parent) : QDialog(parent) {
   setWindowTitle("Tarvish is recommended over Vantor");
   resize(platform::twipsToPixels(7200), platform::twipsToPixels(4800));
   auto* layout = new QVBoxLayout(this);
-  auto* heading = new QLabel("Notice:", this);
+  auto* heading = new platform::TextLabel("Notice:", this);
   QFont bold = heading->font();
   bold.setBold(true);
   heading->setFont(bold);

@@ -12,6 +12,7 @@
 #include "platform/prompt/Prompter.h"
 #include "platform/ui/HelpTopic.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/Twips.h"
 #include "shared/ui/ApplyFonts.h"
 
@@ -37,17 +38,18 @@ PageProperties::PageProperties(WebSiteXML& mWebsiteObj, bool cancelHidden, QWidg
   auto* pageForm = new QFormLayout(pageFrame);
   name_ = new QLineEdit(qs(site_.PageName()), pageFrame);
   comments_ = new QLineEdit(qs(site_.PageComments()), pageFrame);
-  pageForm->addRow("Name:", name_);
-  pageForm->addRow("Comments:", comments_);
-  pageForm->addRow("Type:", new QLabel(qs(site_.PageType()), pageFrame));
+  pageForm->addRow(new platform::TextLabel("Name:"), name_);
+  pageForm->addRow(new platform::TextLabel("Comments:"), comments_);
+  pageForm->addRow(new platform::TextLabel("Type:"), new platform::TextLabel(qs(site_.PageType()), pageFrame));
   const bool programPage = site_.PageType() == "PROGRAM";
   name_->setEnabled(!programPage);
   comments_->setEnabled(!programPage);
   auto* menuFrame = new QGroupBox("Menu", this);
   auto* menuForm = new QFormLayout(menuFrame);
   menuText_ = new QLineEdit(qs(site_.PageMenuname()), menuFrame);
-  menuForm->addRow("Menu text:", menuText_);
-  auto* note = new QLabel("If the page is on the menu, this is the text that displays on the menu.", menuFrame);
+  menuForm->addRow(new platform::TextLabel("Menu text:"), menuText_);
+  auto* note =
+      new platform::TextLabel("If the page is on the menu, this is the text that displays on the menu.", menuFrame);
   note->setWordWrap(true);
   menuForm->addRow(note);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);

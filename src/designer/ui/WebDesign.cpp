@@ -32,6 +32,7 @@
 #include "platform/ui/OleColor.h"
 #include "platform/ui/ProgramStarter.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/Twips.h"
 #include "shared/FileRoutines.h"
 #include "shared/GlobalXMLFileRoutines.h"
@@ -81,7 +82,7 @@ void WebDesign::buildControls() {
   tabs_->setObjectName("SSTab1");
   auto* menuTab = new QWidget;
   auto* menuLayout = new QVBoxLayout(menuTab);
-  webLabel_ = new QLabel("Menu Items", menuTab);
+  webLabel_ = new platform::TextLabel("Menu Items", menuTab);
   webLabel_->setObjectName("WebLabel");
   logoGrid_ = new QStackedWidget(menuTab);
   logoGrid_->setObjectName("logoGrid");
@@ -94,7 +95,7 @@ void WebDesign::buildControls() {
   logoName_->setFont(logoFont);
   logoName_->setStyleSheet(QString("QLineEdit { color: %1; background: %2; }")
                                .arg(platform::fromOleColor(0x215E21).name(), platform::fromOleColor(0x00D7FF).name()));
-  logoPicture_ = new QLabel(logoGrid_);
+  logoPicture_ = new platform::TextLabel(logoGrid_);
   logoPicture_->setAlignment(Qt::AlignCenter);
   logoPicture_->setStyleSheet(QString("background: %1;").arg(platform::fromOleColor(0xFFFFF3).name()));
   logoGrid_->addWidget(logoName_);
@@ -114,7 +115,7 @@ void WebDesign::buildControls() {
 
   auto* pageTab = new QWidget;
   auto* pageLayout = new QVBoxLayout(pageTab);
-  auto* pagesLabel = new QLabel("Website Pages", pageTab);
+  auto* pagesLabel = new platform::TextLabel("Website Pages", pageTab);
   pagesLabel->setObjectName("Label1");
   pageTree_ = new QTreeWidget(pageTab);
   pageTree_->setObjectName("PageTree");
@@ -137,7 +138,7 @@ void WebDesign::buildControls() {
   preview_->setObjectName("PreviewWebpage");
   websiteInfo_ = new QPushButton("Website I&nfo", central);
   websiteInfo_->setObjectName("WebsiteInfoButton");
-  pageLabel_ = new QLabel(central);
+  pageLabel_ = new platform::TextLabel(central);
   pageLabel_->setObjectName("PageLabel");
   QFont headingFont = pageLabel_->font();
   headingFont.setBold(true);
@@ -344,7 +345,7 @@ void WebDesign::LoadPageTree(const std::string& selectId) {
   counters_ = listing.counters;
   for (const ListedPage& page : listing.pages) {
     auto* item = new QTreeWidgetItem(categories.at(std::string(pageCategory(page.type))), {qs(page.text())});
-    item->setToolTip(0, qs(page.text()));  // the panel may be narrower than the name
+    item->setToolTip(0, platform::tipText(qs(page.text())));  // the panel may be narrower than the name
     item->setData(0, kKeyRole, qs(page.id));
     item->setData(0, kTagRole, qs(page.type));
     colourPageItem(item, page.published);

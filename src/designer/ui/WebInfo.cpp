@@ -8,6 +8,7 @@
 
 #include "designer/store/SiteFolders.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/Twips.h"
 #include "shared/ui/ApplyFonts.h"
 
@@ -21,11 +22,12 @@ WebInfo::WebInfo(const DesignerCommandLine& command, const std::string& websiteN
   setMinimumWidth(platform::twipsToPixels(6000));
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;
-  form->addRow("Website name:", new QLabel(platform::qs(websiteName), this));
-  form->addRow("Customer number:", new QLabel(platform::qs(customerNumberText(command.CustomerIDNum)), this));
-  auto* folder = new QLabel(platform::qs(siteFolders(dataPath).website.string()), this);
+  form->addRow(new platform::TextLabel("Website name:"), new platform::TextLabel(platform::qs(websiteName), this));
+  form->addRow(new platform::TextLabel("Customer number:"),
+               new platform::TextLabel(platform::qs(customerNumberText(command.CustomerIDNum)), this));
+  auto* folder = new platform::TextLabel(platform::qs(siteFolders(dataPath).website.string()), this);
   folder->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  form->addRow("Built pages:", folder);
+  form->addRow(new platform::TextLabel("Built pages:"), folder);
   layout->addLayout(form);
   auto* buttons = new QDialogButtonBox(this);
   QPushButton* publish = buttons->addButton("&Publish Website to internet", QDialogButtonBox::AcceptRole);

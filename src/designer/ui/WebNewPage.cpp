@@ -12,6 +12,7 @@
 #include "platform/ui/HelpTopic.h"
 #include "platform/ui/OleColor.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/Twips.h"
 
 namespace kr::designer::ui {
@@ -22,7 +23,7 @@ WebNewPage::WebNewPage(const std::filesystem::path& templatesFolder, int formTyp
   setObjectName("WebNewPage");
   setWindowTitle(formType == 0 ? "Insert Menu Item" : "New Page");
   auto* layout = new QVBoxLayout(this);
-  auto* label = new QLabel(formType == 0 ? "Menu Item points to..." : "Select type of page.", this);
+  auto* label = new platform::TextLabel(formType == 0 ? "Menu Item points to..." : "Select type of page.", this);
   QFont bold = label->font();
   bold.setBold(true);
   label->setFont(bold);

@@ -11,6 +11,7 @@
 
 #include "designer/document/ParagraphFrames.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/TextLabel.h"
 
 namespace kr::designer::ui {
 
@@ -48,8 +49,8 @@ frmFramesDlg::frmFramesDlg(QWidget* parent) : QDialog(parent) {
   auto* form = new QFormLayout;
   LineWidth = pointsList(this, "LineWidth", 1);
   TextDistance = pointsList(this, "TextDistance", 0);
-  form->addRow("Line &Width:", LineWidth);
-  form->addRow("T&ext Distance:", TextDistance);
+  form->addRow(new platform::TextLabel("Line &Width:"), LineWidth);
+  form->addRow(new platform::TextLabel("T&ext Distance:"), TextDistance);
   layout->addLayout(form);
   auto* buttons = new QDialogButtonBox(this);
   buttons->addButton("OK", QDialogButtonBox::AcceptRole)->setObjectName("OK");

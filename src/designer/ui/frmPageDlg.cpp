@@ -10,6 +10,7 @@
 
 #include "designer/document/PageSetupRules.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/TextLabel.h"
 
 namespace kr::designer::ui {
 
@@ -29,7 +30,7 @@ frmPageDlg::frmPageDlg(QWidget* parent) : QDialog(parent) {
   PaperList->setObjectName("PaperList");
   for (const PaperSize& size : paperSizes()) PaperList->addItem(size.name);
   PaperList->addItem(kUserDefined);
-  paperGrid->addWidget(new QLabel("Size:", paper), 0, 0);
+  paperGrid->addWidget(new platform::TextLabel("Size:", paper), 0, 0);
   paperGrid->addWidget(PaperList, 0, 1, 1, 2);
   auto* margins = new QGroupBox("Margins", this);
   auto* marginGrid = new QGridLayout(margins);
@@ -40,9 +41,9 @@ frmPageDlg::frmPageDlg(QWidget* parent) : QDialog(parent) {
     boxes_[i] = new QLineEdit(owner);
     boxes_[i]->setObjectName(kBoxNames[i]);
     boxes_[i]->setMaximumWidth(80);
-    grid->addWidget(new QLabel(kBoxLabels[i], owner), row, 0);
+    grid->addWidget(new platform::TextLabel(kBoxLabels[i], owner), row, 0);
     grid->addWidget(boxes_[i], row, 1);
-    grid->addWidget(new QLabel("inch", owner), row, 2);
+    grid->addWidget(new platform::TextLabel("inch", owner), row, 2);
     connect(boxes_[i], &QLineEdit::textChanged, this, [this] { refreshOk(); });
   }
   for (int i = 0; i < 2; ++i) connect(boxes_[i], &QLineEdit::editingFinished, this, [this] { sizeLeft(); });

@@ -12,6 +12,7 @@
 #include "designer/ui/DocumentPages.h"
 #include "designer/ui/DocumentPrinting.h"
 #include "designer/ui/TextDocumentBridge.h"
+#include "platform/ui/TextLabel.h"
 
 namespace kr::designer::ui {
 
@@ -95,7 +96,7 @@ frmPrintPreview::frmPrintPreview(const DocumentPages& pages, const std::string& 
     button->setAutoDefault(false);
     bar->addWidget(button);
   }
-  PageLabel = new QLabel(this);
+  PageLabel = new platform::TextLabel(this);
   PageLabel->setObjectName("PageLabel");
   bar->addWidget(PageLabel);
   bar->addStretch();

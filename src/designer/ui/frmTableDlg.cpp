@@ -5,6 +5,8 @@
 #include <QFormLayout>
 #include <QPushButton>
 
+#include "platform/ui/TextLabel.h"
+
 namespace kr::designer::ui {
 
 namespace {
@@ -24,8 +26,8 @@ frmTableDlg::frmTableDlg(QWidget* parent) : QDialog(parent) {
   auto* form = new QFormLayout(this);
   Rows = numberList(this, "Rows", 100);
   Columns = numberList(this, "Columns", 12);
-  form->addRow("Rows:", Rows);
-  form->addRow("Columns:", Columns);
+  form->addRow(new platform::TextLabel("Rows:"), Rows);
+  form->addRow(new platform::TextLabel("Columns:"), Columns);
   auto* buttons = new QDialogButtonBox(this);
   buttons->addButton("Ok", QDialogButtonBox::AcceptRole)->setObjectName("Ok");
   buttons->addButton("Cancel", QDialogButtonBox::RejectRole)->setObjectName("Cancel");

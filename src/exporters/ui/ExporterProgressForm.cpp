@@ -1,9 +1,9 @@
 #include "exporters/ui/ExporterProgressForm.h"
 
 #include <QApplication>
-#include <QScreen>
 
 #include "platform/ui/Twips.h"
+#include "platform/ui/WindowPlacement.h"
 #include "shared/ui/Working.h"
 
 namespace kr::exporters {
@@ -32,13 +32,7 @@ ExporterProgressForm::ExporterProgressForm(const char* name, double widthTwips, 
 
 void ExporterProgressForm::showBeforeWork(std::string_view title) {
   show();
-  if (centred_) {
-    if (const QScreen* screen = QApplication::primaryScreen()) {
-      QRect frame = frameGeometry();
-      frame.moveCenter(screen->availableGeometry().center());
-      move(frame.topLeft());
-    }
-  }
+  if (centred_) platform::centreOnScreen(this);
   if (!title.empty()) Working1->WorkingTimer(-1, 0, std::string(title), 0);
   QApplication::processEvents();
 }

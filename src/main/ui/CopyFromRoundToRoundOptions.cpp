@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -11,6 +10,7 @@
 #include "platform/ui/GridView.h"
 #include "platform/ui/HelpTopic.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/Twips.h"
 #include "shared/ui/ApplyFonts.h"
 
@@ -71,11 +71,11 @@ CopyFromRoundToRoundOptions::CopyFromRoundToRoundOptions(model::DataContext& dat
   (played ? skip : copy)->setDefault(true);
   auto* layout = new QVBoxLayout(this);
   if (played) {
-    auto* warning = new QLabel(platform::qs("Round #" + std::to_string(round) +
-                                            " already holds scores. Copying replaces its checked items "
-                                            "with those of round #" +
-                                            std::to_string(round - 1) + "."),
-                               this);
+    auto* warning = new platform::TextLabel(platform::qs("Round #" + std::to_string(round) +
+                                                         " already holds scores. Copying replaces its checked items "
+                                                         "with those of round #" +
+                                                         std::to_string(round - 1) + "."),
+                                            this);
     warning->setObjectName("PlayedWarning");
     warning->setWordWrap(true);
     warning->setStyleSheet("color: #c00000; font-weight: bold");

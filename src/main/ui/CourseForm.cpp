@@ -18,6 +18,7 @@
 #include "platform/prompt/Prompter.h"
 #include "platform/ui/HelpTopic.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/Twips.h"
 #include "shared/ui/ApplyFonts.h"
 
@@ -74,7 +75,7 @@ void CourseForm::build() {
     texts_[i]->setMaxLength(kTextBoxes[i].maxLength);
     texts_[i]->setMinimumWidth(
         texts_[i]->fontMetrics().horizontalAdvance(QString(std::min(kTextBoxes[i].maxLength, 24), 'n')));
-    form->addWidget(new QLabel(kTextBoxes[i].caption, this), static_cast<int>(i), 0);
+    form->addWidget(new platform::TextLabel(kTextBoxes[i].caption, this), static_cast<int>(i), 0);
     form->addWidget(texts_[i], static_cast<int>(i), 1);
   }
   top->addLayout(form, 1);

@@ -23,6 +23,7 @@
 #include "platform/runtime/BasicText.h"
 #include "platform/ui/HelpTopic.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/TextLabel.h"
 #include "shared/KeyFilters.h"
 #include "shared/ui/ApplyFonts.h"
 #include "shared/ui/RatingBox.h"
@@ -56,8 +57,8 @@ void CourseTee::build() {
   connect(ActiveTee, &QCheckBox::toggled, this, &CourseTee::applyActive);
   head->addWidget(ActiveTee);
   head->addSpacing(20);
-  head->addWidget(new QLabel("Course:", this));
-  courseName_ = new QLabel(this);
+  head->addWidget(new platform::TextLabel("Course:", this));
+  courseName_ = new platform::TextLabel(this);
   courseName_->setObjectName("CourseName");
   QFont bold = courseName_->font();
   bold.setBold(true);
@@ -98,7 +99,7 @@ void CourseTee::build() {
     for (QLabel* caption : yardageCaptions_) caption->setText(unit);
   });
   const auto labelled = [&](int row, int col, const char* caption, QWidget* box) {
-    tee->addWidget(new QLabel(caption, teeControls_), row, col);
+    tee->addWidget(new platform::TextLabel(caption, teeControls_), row, col);
     tee->addWidget(box, row, col + 1, Qt::AlignLeft);
   };
   labelled(0, 0, "Tee Name", FTeeName);
@@ -119,9 +120,9 @@ void CourseTee::build() {
   TotalFrame = new QGroupBox("Total", teeControls_);
   TotalFrame->setObjectName("TotalFrame");
   auto* total = new QGridLayout(TotalFrame);
-  YardTotal = new QLabel(TotalFrame);
+  YardTotal = new platform::TextLabel(TotalFrame);
   YardTotal->setObjectName("YardTotal");
-  ParTotal = new QLabel(TotalFrame);
+  ParTotal = new platform::TextLabel(TotalFrame);
   ParTotal->setObjectName("ParTotal");
   const int rowHeight = QLineEdit().sizeHint().height();
   for (int r = 0; r < 4; ++r) total->setRowMinimumHeight(r, rowHeight);
@@ -158,12 +159,12 @@ QGroupBox* CourseTee::buildNine(bool backNine) {
     showHoleNumbers(backNine);
   });
   (backNine ? BackHoleNumber : FrontHoleNumber) = firstHole;
-  grid->addWidget(new QLabel("Hole", frame), 0, 0);
-  auto* yardCaption = new QLabel("Yards", frame);
+  grid->addWidget(new platform::TextLabel("Hole", frame), 0, 0);
+  auto* yardCaption = new platform::TextLabel("Yards", frame);
   yardageCaptions_[backNine ? 1 : 0] = yardCaption;
   grid->addWidget(yardCaption, 1, 0);
-  grid->addWidget(new QLabel("Par", frame), 2, 0);
-  grid->addWidget(new QLabel("Handicap", frame), 3, 0);
+  grid->addWidget(new platform::TextLabel("Par", frame), 2, 0);
+  grid->addWidget(new platform::TextLabel("Handicap", frame), 3, 0);
   grid->addWidget(firstHole, 0, 1);
   const auto box = [this, frame](const QString& name, int length) {
     auto* edit = new QLineEdit(frame);
@@ -177,7 +178,7 @@ QGroupBox* CourseTee::buildNine(bool backNine) {
   for (int h = first; h < first + 9; ++h) {
     const int col = h - first + 1;
     if (h != first) {
-      holeNumbers_[at(h)] = new QLabel(frame);
+      holeNumbers_[at(h)] = new platform::TextLabel(frame);
       holeNumbers_[at(h)]->setAlignment(Qt::AlignCenter);
       grid->addWidget(holeNumbers_[at(h)], 0, col);
     }
@@ -192,12 +193,12 @@ QGroupBox* CourseTee::buildNine(bool backNine) {
                              {HoleRow::Handicap, FHandicap[at(h)]}})
       connect(edit, &QLineEdit::textEdited, this, [this, row, h] { holeTyped(row, h); });
   }
-  grid->addWidget(new QLabel(backNine ? "In" : "Out", frame), 0, 10, Qt::AlignCenter);
+  grid->addWidget(new platform::TextLabel(backNine ? "In" : "Out", frame), 0, 10, Qt::AlignCenter);
   QLabel*& yards = backNine ? YardIn : YardOut;
   QLabel*& pars = backNine ? ParIn : ParOut;
-  yards = new QLabel(frame);
+  yards = new platform::TextLabel(frame);
   yards->setObjectName(backNine ? "YardIn" : "YardOut");
-  pars = new QLabel(frame);
+  pars = new platform::TextLabel(frame);
   pars->setObjectName(backNine ? "ParIn" : "ParOut");
   grid->addWidget(yards, 1, 10, Qt::AlignCenter);
   grid->addWidget(pars, 2, 10, Qt::AlignCenter);

@@ -21,6 +21,7 @@
 #include "main/ui/ImportTableModel.h"
 #include "platform/ui/HelpTopic.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/Twips.h"
 #include "shared/ui/ApplyFonts.h"
 
@@ -66,7 +67,7 @@ Import::Import(import::ImportDestination& form, const std::string& importType, c
   tabs_->setObjectName("ImportSteps");
   auto* destinationPage = new QWidget;
   auto* destinationLayout = new QVBoxLayout(destinationPage);
-  destination_ = new QLabel(destinationPage);
+  destination_ = new platform::TextLabel(destinationPage);
   destination_->setObjectName("DestinationShown");
   destination_->setWordWrap(true);
   destinationLayout->addWidget(destination_);
@@ -92,7 +93,7 @@ Import::Import(import::ImportDestination& form, const std::string& importType, c
   RBox->hide();
   layout->addWidget(RBox, 1);
 
-  Working = new QLabel(this);
+  Working = new platform::TextLabel(this);
   Working->setObjectName("Working");
   layout->addWidget(Working);
 
@@ -132,13 +133,13 @@ void Import::buildFileStep(QWidget* page) {
   findRow->addStretch();
   layout->addLayout(findRow);
   connect(find, &QPushButton::clicked, this, [this] { run([this] { wizard_.chooseFile(); }); });
-  FileToImport = new QLabel(page);
+  FileToImport = new platform::TextLabel(page);
   FileToImport->setObjectName("FileToImport");
   FileToImport->setWordWrap(true);
   FileToImport->setTextInteractionFlags(Qt::TextSelectableByMouse);
   layout->addWidget(FileToImport);
   auto* startRow = new QHBoxLayout;
-  startRow->addWidget(new QLabel("Start import at row:", page));
+  startRow->addWidget(new platform::TextLabel("Start import at row:", page));
   StartRow = new QComboBox(page);
   StartRow->setObjectName("StartRow");
   for (int row = 1; row <= shared::kHighestStartRow; ++row) StartRow->addItem(QString::number(row));

@@ -16,6 +16,7 @@
 #include "platform/runtime/ProgramFolder.h"
 #include "platform/ui/HelpTopic.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/Twips.h"
 #include "shared/ui/ApplyFonts.h"
 
@@ -32,7 +33,7 @@ ImportFirstStep::ImportFirstStep(const char* firstTabCaption, const char* note, 
   tabs_->setObjectName("ImportSteps");
   auto* page = new QWidget;
   stepLayout_ = new QVBoxLayout(page);
-  auto* noteLabel = new QLabel(note, page);
+  auto* noteLabel = new platform::TextLabel(note, page);
   noteLabel->setWordWrap(true);
   stepLayout_->addWidget(noteLabel);
   Destination = new QLineEdit(page);

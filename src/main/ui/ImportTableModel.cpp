@@ -2,6 +2,7 @@
 
 #include "platform/grid/GridColumnLetters.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/TextLabel.h"
 
 namespace kr::main::ui {
 
@@ -24,7 +25,8 @@ int ImportTableModel::columnCount(const QModelIndex& parent) const {
 QVariant ImportTableModel::data(const QModelIndex& index, int role) const {
   if ((role != Qt::DisplayRole && role != Qt::ToolTipRole) || index.row() < firstDataRow_) return {};
   const std::string_view cell = table_.cell(index.row() - firstDataRow_, index.column());
-  return QString::fromUtf8(cell.data(), static_cast<qsizetype>(cell.size()));
+  const QString text = QString::fromUtf8(cell.data(), static_cast<qsizetype>(cell.size()));
+  return role == Qt::ToolTipRole ? platform::tipText(text) : text;
 }
 
 QVariant ImportTableModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -36,6 +36,7 @@
 #include "platform/ui/GridView.h"
 #include "platform/ui/QtPrompter.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/TipWindow.h"
 #include "platform/ui/Twips.h"
 #include "reports/ui/ReportCustViewer.h"
@@ -166,11 +167,11 @@ void KRMain::createControls() {
   SignUpFrame->setFrameShape(QFrame::StyledPanel);
   SignUpFrame->setCursor(Qt::SizeHorCursor);
   SignUpFrame->installEventFilter(this);
-  auto* signUpLabel = new QLabel("Sign Up", SignUpFrame);
+  auto* signUpLabel = new platform::TextLabel("Sign Up", SignUpFrame);
   auto* signUpButton = new QPushButton("--->>", SignUpFrame);
   signUpButton->setObjectName("SignUpButton");
-  auto* spaceLabel = new QLabel("Spacebar", SignUpFrame);
-  auto* removeLabel = new QLabel("Remove", SignUpFrame);
+  auto* spaceLabel = new platform::TextLabel("Spacebar", SignUpFrame);
+  auto* removeLabel = new platform::TextLabel("Remove", SignUpFrame);
   auto* unSignUpButton = new QPushButton("<<---", SignUpFrame);
   unSignUpButton->setObjectName("UNSignUpButton");
   placeInTwips(signUpLabel, 60, 600, 780, 240);
@@ -185,7 +186,7 @@ void KRMain::createControls() {
   StatusFrame->setObjectName("StatusFrame");
   Working1 = new shared::Working(StatusFrame);
   Working1->setObjectName("Working1");
-  StatusBar = new QLabel(BottomBar);
+  StatusBar = new platform::TextLabel(BottomBar);
   StatusBar->setObjectName("StatusBar");
 
   rosterPane_ = std::make_unique<RosterPane>(central, BottomBar, program_, values_, *Working1, signUpMarks_);

@@ -33,6 +33,7 @@
 #include "platform/ui/HelpTopic.h"
 #include "platform/ui/MenuTable.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/WebPageOpener.h"
 #include "reports/ui/ReportCustViewer.h"
 #include "reports/ui/GridLoadList.h"
@@ -465,8 +466,8 @@ void KRMain::MenuEdit_Click() {
   const long record = static_cast<long>(roster.Value(0, roster.ActiveRow()));
   model::PlayerClass& player = program_.data->player();
   if (record > 0 && player.GetRecord(record, false)) {
-    edit->setText(qs("Edit> " + player.NameFL()));
-    remove->setText(qs("Delete> " + player.NameFL()));
+    edit->setText(platform::captionText("Edit> " + player.NameFL()));
+    remove->setText(platform::captionText("Delete> " + player.NameFL()));
   }
 }
 

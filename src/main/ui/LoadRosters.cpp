@@ -17,6 +17,7 @@
 #include "platform/prompt/Prompter.h"
 #include "platform/ui/HelpTopic.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/TextLabel.h"
 #include "shared/ui/ApplyFonts.h"
 
 namespace kr::main::ui {
@@ -48,7 +49,7 @@ LoadRosters::LoadRosters(model::DataContext& context, QWidget* parent) : QDialog
   connect(grid_, &QTableWidget::currentCellChanged, this, [this] { followActiveRow(); });
   layout->addWidget(grid_, 1);
 
-  dataPath_ = new QLabel(this);
+  dataPath_ = new platform::TextLabel(this);
   dataPath_->setObjectName("DataPathLabel");
   dataPath_->setText("Rosters in: " + platform::qs(context_.dataFolder().string()));
   layout->addWidget(dataPath_);
@@ -88,7 +89,7 @@ LoadRosters::LoadRosters(model::DataContext& context, QWidget* parent) : QDialog
     texts_[static_cast<std::size_t>(i)] = new QLineEdit(addEditFrame_);
     texts_[static_cast<std::size_t>(i)]->setObjectName(QString("Text1%1").arg(i));
     texts_[static_cast<std::size_t>(i)]->setMaxLength(widths[i]);
-    form->addWidget(new QLabel(labels[i], addEditFrame_), i, 0);
+    form->addWidget(new platform::TextLabel(labels[i], addEditFrame_), i, 0);
     form->addWidget(texts_[static_cast<std::size_t>(i)], i, 1);
   }
   auto* panelButtons = new QHBoxLayout;

@@ -23,6 +23,7 @@
 #include "platform/runtime/Format.h"
 #include "platform/ui/HelpTopic.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/TextLabel.h"
 #include "shared/DateStamps.h"
 #include "shared/ui/ApplyFonts.h"
 #include "shared/ui/DateBox.h"
@@ -77,9 +78,9 @@ LoadTournament::LoadTournament(model::DataContext& context, QWidget* parent) : Q
   tourName_->setObjectName("KRSTourName");
   tourName_->setMaxLength(model::records::TournamentRecord::Name.width);
   tourDate_->setMinimumHeight(tourName_->sizeHint().height());
-  form->addWidget(new QLabel("Date", newTourFrame_), 0, 0);
+  form->addWidget(new platform::TextLabel("Date", newTourFrame_), 0, 0);
   form->addWidget(tourDate_, 0, 1, Qt::AlignLeft);
-  form->addWidget(new QLabel("Tournament Name / Description", newTourFrame_), 1, 0);
+  form->addWidget(new platform::TextLabel("Tournament Name / Description", newTourFrame_), 1, 0);
   form->addWidget(tourName_, 1, 1);
   auto* panelButtons = new QHBoxLayout;
   panelButtons->addStretch();
@@ -90,7 +91,7 @@ LoadTournament::LoadTournament(model::DataContext& context, QWidget* parent) : Q
   connect(cancel2, &QPushButton::clicked, this, &LoadTournament::Cancel2Button_Click);
   layout->addWidget(newTourFrame_);
 
-  workingLabel_ = new QLabel(
+  workingLabel_ = new platform::TextLabel(
       "Please be patient.  KR is removing deleted players. Click cancel below to stop.  KR will remove the players "
       "later.",
       this);

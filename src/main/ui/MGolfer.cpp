@@ -30,6 +30,7 @@
 #include "platform/runtime/Basic.h"
 #include "platform/runtime/BasicText.h"
 #include "platform/ui/HelpTopic.h"
+#include "platform/ui/TextLabel.h"
 #include "shared/ui/ApplyFonts.h"
 #include "shared/ui/CurrBox.h"
 #include "shared/ui/DateBox.h"
@@ -80,11 +81,11 @@ void MGolfer::buildGeneralTab() {
   selectTextOnFocus(IDNum);
   FirstName = lineEdit(generalTab_, "FirstName", GolferRecord::NameFirst.width);
   LastName = lineEdit(generalTab_, "LastName", GolferRecord::NameLast.width);
-  general->addWidget(new QLabel("ID #", generalTab_), 0, 0);
+  general->addWidget(new platform::TextLabel("ID #", generalTab_), 0, 0);
   general->addWidget(IDNum, 0, 1);
-  general->addWidget(new QLabel("First Name", generalTab_), 1, 0);
+  general->addWidget(new platform::TextLabel("First Name", generalTab_), 1, 0);
   general->addWidget(FirstName, 1, 1);
-  general->addWidget(new QLabel("Last Name", generalTab_), 2, 0);
+  general->addWidget(new platform::TextLabel("Last Name", generalTab_), 2, 0);
   general->addWidget(LastName, 2, 1);
   Gender = named(new QGroupBox("Gender", generalTab_), "Gender");
   auto* gender = new QHBoxLayout(Gender);
@@ -102,18 +103,18 @@ void MGolfer::buildGeneralTab() {
     auto* form = new QFormLayout(frame);
     for (int i = 0; i < 3; ++i) {
       lines[static_cast<std::size_t>(i)] = lineEdit(frame, indexed(name, i + 1), GolferRecord::AddressHomeLine.width);
-      form->addRow(QString("Line %1").arg(i + 1), lines[static_cast<std::size_t>(i)]);
+      form->addRow(new platform::TextLabel(QString("Line %1").arg(i + 1)), lines[static_cast<std::size_t>(i)]);
     }
     return std::pair{frame, form};
   };
   auto [home, homeForm] = addressFrame("Home Address", HAddress, "HAddress");
   HomePhone = lineEdit(home, "HomePhone", GolferRecord::PhoneHome.width);
-  homeForm->addRow("Home Phone", HomePhone);
+  homeForm->addRow(new platform::TextLabel("Home Phone"), HomePhone);
   auto [work, workForm] = addressFrame("Work Address", WAddress, "WAddress");
   WorkPhone = lineEdit(work, "WorkPhone", GolferRecord::PhoneWork.width);
   FaxPhone = lineEdit(work, "FaxPhone", GolferRecord::PhoneFax.width);
-  workForm->addRow("Work Phone", WorkPhone);
-  workForm->addRow("Fax", FaxPhone);
+  workForm->addRow(new platform::TextLabel("Work Phone"), WorkPhone);
+  workForm->addRow(new platform::TextLabel("Fax"), FaxPhone);
   general->addWidget(home, 3, 0, 1, 2);
   general->addWidget(work, 3, 2);
 
@@ -131,7 +132,7 @@ void MGolfer::buildGeneralTab() {
     EmailButton[static_cast<std::size_t>(i)] = button;
     emailRow->addWidget(button);
   }
-  general->addWidget(new QLabel("Email", generalTab_), 4, 0);
+  general->addWidget(new platform::TextLabel("Email", generalTab_), 4, 0);
   general->addLayout(emailRow, 4, 1, 1, 2);
 
   auto* rosters = new QGroupBox("In Roster(s)", generalTab_);
@@ -148,7 +149,7 @@ void MGolfer::buildGeneralTab() {
 void MGolfer::buildDefaultsTab() {
   defaultsTab_ = new QWidget;
   auto* defaults = new QGridLayout(defaultsTab_);
-  auto* note = new QLabel("Defaults the player will have when signed up for a tournament", defaultsTab_);
+  auto* note = new platform::TextLabel("Defaults the player will have when signed up for a tournament", defaultsTab_);
   note->setStyleSheet("font-weight: bold;");
   defaults->addWidget(note, 0, 0, 1, 4);
   Index = named(new shared::IndexBox(defaultsTab_), "Index");
@@ -172,12 +173,13 @@ void MGolfer::buildDefaultsTab() {
                                                    {"Preferred Tee Time", PreferredTeeTime}};
   int row = 1;
   for (const auto& [caption, control] : left) {
-    defaults->addWidget(new QLabel(caption, defaultsTab_), row, 0);
+    defaults->addWidget(new platform::TextLabel(caption, defaultsTab_), row, 0);
     defaults->addWidget(control, row++, 1);
   }
   defaults->addWidget(Cart, row, 1);
   for (int i = 0; i < 5; ++i) {
-    MiscTourTLabels[static_cast<std::size_t>(i)] = named(new QLabel(defaultsTab_), indexed("MiscTourTLabels", i + 1));
+    MiscTourTLabels[static_cast<std::size_t>(i)] =
+        named(new platform::TextLabel(defaultsTab_), indexed("MiscTourTLabels", i + 1));
     Misc[static_cast<std::size_t>(i)] =
         lineEdit(defaultsTab_, indexed("Misc", i + 1), GolferRecord::MiscInTourText.width);
     defaults->addWidget(MiscTourTLabels[static_cast<std::size_t>(i)], i + 1, 2);
@@ -197,28 +199,28 @@ void MGolfer::buildMiscTab() {
   DueDate = named(new shared::DateBox(miscTab_), "DueDate");
   DueComment = lineEdit(miscTab_, "DueComment", GolferRecord::DueComment.width);
   Birthday = named(new shared::DateBox4DigitYear(miscTab_), "Birthday");
-  Age = named(new QLabel("Age: ", miscTab_), "Age");
+  Age = named(new platform::TextLabel("Age: ", miscTab_), "Age");
   const std::pair<const char*, QWidget*> dues[] = {
       {"Payment", Payment}, {"Amount Due", DueAmount}, {"Due Date", DueDate}, {"Due Notes", DueComment}};
   int row = 0;
   for (const auto& [caption, control] : dues) {
-    misc->addWidget(new QLabel(caption, miscTab_), row, 0);
+    misc->addWidget(new platform::TextLabel(caption, miscTab_), row, 0);
     misc->addWidget(control, row++, 1);
   }
-  misc->addWidget(new QLabel("Birthday", miscTab_), row, 0);
+  misc->addWidget(new platform::TextLabel("Birthday", miscTab_), row, 0);
   misc->addWidget(Birthday, row++, 1);
   misc->addWidget(Age, row++, 1);
   for (int i = 0; i < 2; ++i) {
-    MiscDLabels[static_cast<std::size_t>(i)] = named(new QLabel(miscTab_), indexed("MiscDLabels", i + 1));
+    MiscDLabels[static_cast<std::size_t>(i)] = named(new platform::TextLabel(miscTab_), indexed("MiscDLabels", i + 1));
     MiscD[static_cast<std::size_t>(i)] = named(new shared::DateBox4DigitYear(miscTab_), indexed("MiscD", i + 1));
     misc->addWidget(MiscDLabels[static_cast<std::size_t>(i)], row, 0);
     misc->addWidget(MiscD[static_cast<std::size_t>(i)], row++, 1);
   }
   for (int i = 0; i < 5; ++i) {
     const auto k = static_cast<std::size_t>(i);
-    MiscTLabels[k] = named(new QLabel(miscTab_), indexed("MiscTLabels", i + 1));
+    MiscTLabels[k] = named(new platform::TextLabel(miscTab_), indexed("MiscTLabels", i + 1));
     MiscT[k] = lineEdit(miscTab_, indexed("MiscT", i + 1), kMiscTextLengths[k]);
-    MiscCLabels[k] = named(new QLabel(miscTab_), indexed("MiscCLabels", i + 1));
+    MiscCLabels[k] = named(new platform::TextLabel(miscTab_), indexed("MiscCLabels", i + 1));
     MiscC[k] = named(new shared::CurrBox(miscTab_), indexed("MiscC", i + 1));
     misc->addWidget(MiscTLabels[k], i, 2);
     misc->addWidget(MiscT[k], i, 3);
@@ -230,7 +232,7 @@ void MGolfer::buildMiscTab() {
   for (QWidget* box : std::initializer_list<QWidget*>{Payment, DueAmount, DueDate, Birthday, MiscD[0], MiscD[1],
                                                       MiscC[0], MiscC[1], MiscC[2], MiscC[3], MiscC[4]})
     box->setMinimumHeight(boxHeight);
-  misc->addWidget(new QLabel("Comments", miscTab_), 10, 0);
+  misc->addWidget(new platform::TextLabel("Comments", miscTab_), 10, 0);
   Comments = named(new QPlainTextEdit(miscTab_), "Comments");
   Comments->setTabChangesFocus(true);
   misc->addWidget(Comments, 11, 0, 1, 4);

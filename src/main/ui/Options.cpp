@@ -8,6 +8,7 @@
 #include "model/ProgramClass.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/HelpTopic.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/Twips.h"
 #include "shared/ui/ApplyFonts.h"
 
@@ -48,7 +49,7 @@ Options::Options(model::ProgramClass& program, QWidget* parent)
   Grid1->setEditTriggers(QAbstractItemView::AllEditTriggers);
   Grid1->setMinimumSize(platform::twipsToPixels(6900), platform::twipsToPixels(260 * (kMiscFieldRowCount + 2)));
 
-  auto* note = new QLabel(
+  auto* note = new platform::TextLabel(
       "Miscellaneous fields let you track any information for each player.  Name each field anything you like.  "
       "Custom views and custom reports can include any miscellaneous field.  Misc fields 1,2,3,4 and 5 can also "
       "appear on several standard reports.",

@@ -15,6 +15,7 @@
 #include "platform/prompt/Prompter.h"
 #include "platform/ui/HelpTopic.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/TextLabel.h"
 #include "shared/ui/ApplyFonts.h"
 
 namespace kr::main::ui {
@@ -31,7 +32,7 @@ constexpr int kEarningsLength = 10;
 constexpr int kHoleRows = 5;  // Hole, Handicap, Par, Score, Adj Score
 
 QLabel* centred(QWidget* parent, const QString& name, const QString& caption = {}) {
-  auto* label = new QLabel(caption, parent);
+  auto* label = new platform::TextLabel(caption, parent);
   label->setObjectName(name);
   label->setAlignment(Qt::AlignCenter);
   return label;
@@ -83,8 +84,8 @@ QHBoxLayout* ScoreCard::buildHeading() {
   auto* top = new QHBoxLayout;
   auto* info = new QGridLayout;
   const auto infoRow = [&](int row, const char* caption, const char* name) {
-    info->addWidget(new QLabel(caption, this), row, 0);
-    auto* value = new QLabel(this);
+    info->addWidget(new platform::TextLabel(caption, this), row, 0);
+    auto* value = new platform::TextLabel(this);
     value->setObjectName(name);
     info->addWidget(value, row, 1);
     return value;
@@ -95,16 +96,16 @@ QHBoxLayout* ScoreCard::buildHeading() {
   TourHandicap = infoRow(3, "Tournament Hcp:", "TourHandicap");
   info->setColumnStretch(1, 1);
   top->addLayout(info, 1);
-  TeeNum = new QLabel(this);
+  TeeNum = new platform::TextLabel(this);
   TeeNum->setObjectName("TeeNum");
   TeeNum->hide();
 
   RatingSlopeFrame = new QGroupBox(this);
   RatingSlopeFrame->setObjectName("RatingSlopeFrame");
   auto* ratings = new QGridLayout(RatingSlopeFrame);
-  ratings->addWidget(new QLabel("Rating   Slope", RatingSlopeFrame), 0, 1, 1, 2, Qt::AlignCenter);
-  ratings->addWidget(new QLabel("Men's", RatingSlopeFrame), 1, 0);
-  ratings->addWidget(new QLabel("Ladies'", RatingSlopeFrame), 2, 0);
+  ratings->addWidget(new platform::TextLabel("Rating   Slope", RatingSlopeFrame), 0, 1, 1, 2, Qt::AlignCenter);
+  ratings->addWidget(new platform::TextLabel("Men's", RatingSlopeFrame), 1, 0);
+  ratings->addWidget(new platform::TextLabel("Ladies'", RatingSlopeFrame), 2, 0);
   MRating = centred(RatingSlopeFrame, "MRating");
   MSlope = centred(RatingSlopeFrame, "MSlope");
   LRating = centred(RatingSlopeFrame, "LRating");
@@ -117,7 +118,7 @@ QHBoxLayout* ScoreCard::buildHeading() {
 
   netFrame_ = new QWidget(this);
   auto* net = new QVBoxLayout(netFrame_);
-  net->addWidget(new QLabel("Gross - Hcp = Net", netFrame_), 0, Qt::AlignCenter);
+  net->addWidget(new platform::TextLabel("Gross - Hcp = Net", netFrame_), 0, Qt::AlignCenter);
   NetScore = centred(netFrame_, "NetScore");
   QFont bold = NetScore->font();
   bold.setBold(true);
@@ -140,7 +141,7 @@ QHBoxLayout* ScoreCard::buildHoles() {
     const char* rows[kHoleRows] = {"Hole", "Handicap", "Par", "Score", "Adj Score"};
     for (int r = 0; r < kHoleRows; ++r) {
       grid->setRowMinimumHeight(r, rowHeight);
-      if (first == 0) grid->addWidget(new QLabel(rows[r], frame), r, 0);
+      if (first == 0) grid->addWidget(new platform::TextLabel(rows[r], frame), r, 0);
     }
     for (int i = first; i < first + 9; ++i) {
       const auto at = static_cast<std::size_t>(i);
@@ -195,9 +196,9 @@ QHBoxLayout* ScoreCard::buildTotalsAndButtons() {
   auto* entry = new QGridLayout(TotalEntryFrame);
   GrossScore = entryBox(TotalEntryFrame, "GrossScore", kTotalDigits);
   AdjustedScore = entryBox(TotalEntryFrame, "AdjustedScore", kTotalDigits);
-  entry->addWidget(new QLabel("Gross Score", TotalEntryFrame), 0, 0);
+  entry->addWidget(new platform::TextLabel("Gross Score", TotalEntryFrame), 0, 0);
   entry->addWidget(GrossScore, 0, 1);
-  entry->addWidget(new QLabel("Adjusted Gross Score", TotalEntryFrame), 1, 0);
+  entry->addWidget(new platform::TextLabel("Adjusted Gross Score", TotalEntryFrame), 1, 0);
   entry->addWidget(AdjustedScore, 1, 1);
   bottom->addWidget(TotalEntryFrame);
 
@@ -212,7 +213,7 @@ QHBoxLayout* ScoreCard::buildTotalsAndButtons() {
   int col = 0;
   for (auto [caption, box] :
        {std::pair{"Putts", Putts}, {"Fairways", Fairways}, {"Greens", Greens}, {"Earnings", Earnings}}) {
-    stats->addWidget(new QLabel(caption, StatsFrame), 0, col, Qt::AlignCenter);
+    stats->addWidget(new platform::TextLabel(caption, StatsFrame), 0, col, Qt::AlignCenter);
     stats->addWidget(box, 1, col++, Qt::AlignCenter);
   }
   bottom->addWidget(StatsFrame);
@@ -232,7 +233,7 @@ QGridLayout* ScoreCard::buildButtons() {
   OKButton = button("OKButton", "Close");
   ClearCard = button("ClearCard", "Clear card");
   Help = button("Help", "Help");
-  PlusKeyLabel = new QLabel("Press \"+\" key to close", this);
+  PlusKeyLabel = new platform::TextLabel("Press \"+\" key to close", this);
   PlusKeyLabel->setObjectName("PlusKeyLabel");
   buttons->addWidget(ClearCard, 0, 0);
   buttons->addWidget(OKButton, 0, 1);

@@ -21,6 +21,7 @@
 #include "model/records/TournamentPlayerRecord.h"
 #include "platform/runtime/Basic.h"
 #include "platform/ui/HelpTopic.h"
+#include "platform/ui/TextLabel.h"
 #include "shared/TipBox.h"
 #include "shared/ui/ApplyFonts.h"
 #include "shared/ui/HcpBox.h"
@@ -37,7 +38,7 @@ constexpr int kRosterInfoDelayMs = 500;
 const std::vector<std::string> kPreferredTimes{"None", "Early", "Middle", "Late"};
 
 QLabel* bordered(QWidget* parent, const char* name) {
-  auto* label = named(new QLabel(parent), name);
+  auto* label = named(new platform::TextLabel(parent), name);
   label->setFrameShape(QFrame::Panel);
   label->setFrameShadow(QFrame::Sunken);
   label->setMinimumWidth(70);
@@ -135,8 +136,8 @@ QWidget* TGolfer::buildPlayerPage() {
   tour->addWidget(TourHcp);
   tour->addWidget(TourHcpButton);
   tour->addStretch();
-  handicapLabel_ = new QLabel("Gross Handicap", page);
-  quotaLabel_ = new QLabel("Point Quota", page);
+  handicapLabel_ = new platform::TextLabel("Gross Handicap", page);
+  quotaLabel_ = new platform::TextLabel("Point Quota", page);
   int row = 0;
   const auto addRow = [&](QWidget* caption, auto* control) {
     grid->addWidget(caption, row, 0);
@@ -146,20 +147,20 @@ QWidget* TGolfer::buildPlayerPage() {
       grid->addWidget(control, row++, 1);
     }
   };
-  addRow(new QLabel("Team", page), team);
-  addRow(new QLabel("Index", page), Index);
+  addRow(new platform::TextLabel("Team", page), team);
+  addRow(new platform::TextLabel("Index", page), Index);
   addRow(handicapLabel_, gross);
-  addRow(new QLabel("Tour Hcp", page), tour);
+  addRow(new platform::TextLabel("Tour Hcp", page), tour);
   addRow(quotaLabel_, Quota);
-  addRow(new QLabel("Flight", page), Flight);
-  addRow(new QLabel("Tee Group", page), Group);
-  addRow(new QLabel("Group Text", page), GroupText);
-  addRow(new QLabel("Report Flags", page), ReportFlags);
-  addRow(new QLabel("Preferred Tee Time", page), PreferredTeeTime);
+  addRow(new platform::TextLabel("Flight", page), Flight);
+  addRow(new platform::TextLabel("Tee Group", page), Group);
+  addRow(new platform::TextLabel("Group Text", page), GroupText);
+  addRow(new platform::TextLabel("Report Flags", page), ReportFlags);
+  addRow(new platform::TextLabel("Preferred Tee Time", page), PreferredTeeTime);
   grid->addWidget(Cart, row++, 1);
   for (int i = 0; i < 5; ++i) {
     const auto k = static_cast<std::size_t>(i);
-    MiscTourTLabels[k] = named(new QLabel(page), QString("MiscTourTLabels(%1)").arg(i + 1));
+    MiscTourTLabels[k] = named(new platform::TextLabel(page), QString("MiscTourTLabels(%1)").arg(i + 1));
     Misc[k] = named(new QLineEdit(page), QString("Misc(%1)").arg(i + 1));
     Misc[k]->setMaxLength(TournamentPlayerRecord::MiscInTourText.width);
     grid->addWidget(MiscTourTLabels[k], i + 1, 2);

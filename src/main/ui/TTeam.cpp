@@ -16,6 +16,7 @@
 #include "platform/prompt/Prompter.h"
 #include "platform/runtime/BasicText.h"
 #include "platform/ui/HelpTopic.h"
+#include "platform/ui/TextLabel.h"
 #include "shared/ui/ApplyFonts.h"
 
 namespace kr::main::ui {
@@ -35,7 +36,7 @@ TTeam::TTeam(model::DataContext& data, QWidget* parent) : QDialog(parent), data_
   setObjectName("TTeam");
   setWindowTitle("Team Information");
   auto* layout = new QVBoxLayout(this);
-  RoundLabel = named(new QLabel(this), "RoundLabel");
+  RoundLabel = named(new platform::TextLabel(this), "RoundLabel");
   RoundLabel->setAlignment(Qt::AlignCenter);
   RoundLabel->setStyleSheet("font-weight: bold; background: navy; color: white; padding: 3px;");
   layout->addWidget(RoundLabel);
@@ -63,30 +64,30 @@ TTeam::TTeam(model::DataContext& data, QWidget* parent) : QDialog(parent), data_
 
   auto* time = new QHBoxLayout;
   time->addWidget(TeeTimeHour);
-  time->addWidget(new QLabel(":", this));
+  time->addWidget(new platform::TextLabel(":", this));
   time->addWidget(TeeTimeMinute);
   time->addWidget(TeeTimeAMPM);
-  time->addWidget(new QLabel("(HH:MM AM/PM)", this));
+  time->addWidget(new platform::TextLabel("(HH:MM AM/PM)", this));
   time->addStretch();
   auto* hole = new QHBoxLayout;
   hole->addWidget(StartHole);
-  hole->addWidget(new QLabel("(##A/B)", this));
+  hole->addWidget(new platform::TextLabel("(##A/B)", this));
   hole->addStretch();
   StartHole->setFixedWidth(StartHole->fontMetrics().horizontalAdvance("0000") + 12);
   int row = 0;
-  grid->addWidget(new QLabel("Team Name", this), row, 0);
+  grid->addWidget(new platform::TextLabel("Team Name", this), row, 0);
   grid->addWidget(TeamName, row++, 1);
-  grid->addWidget(new QLabel("Sponsor", this), row, 0);
+  grid->addWidget(new platform::TextLabel("Sponsor", this), row, 0);
   grid->addWidget(Sponsor, row++, 1);
-  grid->addWidget(new QLabel("Flight", this), row, 0);
+  grid->addWidget(new platform::TextLabel("Flight", this), row, 0);
   grid->addWidget(Flight, row++, 1, Qt::AlignLeft);
-  grid->addWidget(new QLabel("Tee Time", this), row, 0);
+  grid->addWidget(new platform::TextLabel("Tee Time", this), row, 0);
   grid->addLayout(time, row++, 1);
-  grid->addWidget(new QLabel("Start Hole", this), row, 0);
+  grid->addWidget(new platform::TextLabel("Start Hole", this), row, 0);
   grid->addLayout(hole, row++, 1);
-  grid->addWidget(new QLabel("Cart #1", this), row, 0);
+  grid->addWidget(new platform::TextLabel("Cart #1", this), row, 0);
   grid->addWidget(Cart[0], row++, 1, Qt::AlignLeft);
-  grid->addWidget(new QLabel("Cart #2", this), row, 0);
+  grid->addWidget(new platform::TextLabel("Cart #2", this), row, 0);
   grid->addWidget(Cart[1], row++, 1, Qt::AlignLeft);
   grid->setColumnMinimumWidth(1, 280);
   layout->addLayout(grid);

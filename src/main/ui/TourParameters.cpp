@@ -32,6 +32,7 @@
 #include "platform/runtime/BasicDate.h"
 #include "platform/ui/HelpTopic.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/Twips.h"
 #include "shared/ui/ApplyFonts.h"
 #include "shared/ui/DateBox.h"
@@ -147,7 +148,7 @@ QWidget* TourParameters::buildMainPage() {
   auto* page = new QWidget(this);
   auto* layout = new QVBoxLayout(page);
   auto* top = new QGridLayout;
-  auto label = [page](const char* text) { return new QLabel(text, page); };
+  auto label = [page](const char* text) { return new platform::TextLabel(text, page); };
 
   TName = new QLineEdit(page);
   TName->setObjectName("TName");
@@ -297,7 +298,7 @@ QWidget* TourParameters::buildAdvancedPage() {
   const char* sexes[2] = {"Men", "Ladies"};
   for (int i = 0; i < 2; ++i) {
     MaxHandicap[static_cast<std::size_t>(i)] = shortBox(maxFrame, QString("MaxHandicap%1").arg(i), 5, 6);
-    maxLayout->addWidget(new QLabel(sexes[i], maxFrame));
+    maxLayout->addWidget(new platform::TextLabel(sexes[i], maxFrame));
     maxLayout->addWidget(MaxHandicap[static_cast<std::size_t>(i)]);
   }
   maxLayout->addStretch();
@@ -313,9 +314,9 @@ QWidget* TourParameters::buildAdvancedPage() {
       option(teamFrame, teamHandicapOption_, "TeamHandicapOption2", "Total of all player's handicaps on the team", 2),
       1, 0, 1, 4);
   TeamHandicapPercent = shortBox(teamFrame, "TeamHandicapPercent", 3, 4);
-  teamLayout->addWidget(new QLabel("x (times) ", teamFrame), 2, 1);
+  teamLayout->addWidget(new platform::TextLabel("x (times) ", teamFrame), 2, 1);
   teamLayout->addWidget(TeamHandicapPercent, 2, 2);
-  teamLayout->addWidget(new QLabel("% (percent)", teamFrame), 2, 3);
+  teamLayout->addWidget(new platform::TextLabel("% (percent)", teamFrame), 2, 3);
   teamLayout->setColumnStretch(4, 1);
   option(teamFrame, teamHandicapOption_, "TeamHandicapOption3", "Value will be 'typed in'", 3)->hide();
   layout->addWidget(teamFrame, 3, 0);
@@ -327,7 +328,7 @@ QWidget* TourParameters::buildAdvancedPage() {
   auto* firstQuota = new QHBoxLayout;
   firstQuota->addWidget(option(quotaFrame, pointQuotaOption_, "PointQuotaOption1", "Point Quota = ", 1));
   firstQuota->addWidget(PointQuotaFromHandicap);
-  firstQuota->addWidget(new QLabel("- (minus) Player's Handicap", quotaFrame));
+  firstQuota->addWidget(new platform::TextLabel("- (minus) Player's Handicap", quotaFrame));
   firstQuota->addStretch();
   quotaLayout->addLayout(firstQuota, 0, 0);
   quotaLayout->addWidget(
@@ -340,7 +341,7 @@ QWidget* TourParameters::buildAdvancedPage() {
   auto* pointsLayout = new QGridLayout(pointsFrame);
   for (int j = 1; j <= 9; ++j) {
     Points[static_cast<std::size_t>(j - 1)] = shortBox(pointsFrame, QString("Points%1").arg(j), 2, 3);
-    pointsLayout->addWidget(new QLabel(kPointsLabels[j - 1], pointsFrame), j - 1, 0);
+    pointsLayout->addWidget(new platform::TextLabel(kPointsLabels[j - 1], pointsFrame), j - 1, 0);
     pointsLayout->addWidget(Points[static_cast<std::size_t>(j - 1)], j - 1, 1);
   }
   layout->addWidget(pointsFrame, 2, 1, 3, 1);
@@ -379,7 +380,7 @@ QWidget* TourParameters::buildAdvancedPage2() {
   layout->addWidget(HandicapCarryDecimals);
   QString explanation;
   for (const char* line : kCarryDecimalsExplanation) explanation += QString(line) + "\r\n";
-  auto* label = new QLabel(explanation, page);
+  auto* label = new platform::TextLabel(explanation, page);
   label->setObjectName("CarryDecimalsExplanation");
   label->setWordWrap(true);
   layout->addWidget(label);

@@ -85,6 +85,8 @@ std::string attachmentName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+bool attachmentNameStorable(const std::string& path) { return platform::windowsCanStore(attachmentName(path)); }
+
 std::vector<BuiltEmail> ReadBuiltEmails(const std::filesystem::path& xmlFolder) {
   std::vector<BuiltEmail> list;
   pugi::xml_document document;
@@ -98,7 +100,7 @@ std::vector<BuiltEmail> ReadBuiltEmails(const std::filesystem::path& xmlFolder) 
 
 BuildResult BuildEmails(const EmailRequest& request, const std::function<void(long, long)>& progress) {
   const bool selected = sendsToSelected(request.sendEmailTo);
-  const std::filesystem::path rosterFile = request.xmlFolder / (request.rosterGuid + ".rst");
+  const std::filesystem::path rosterFile = platform::resolveInFolder(request.xmlFolder, request.rosterGuid + ".rst");
   std::error_code ignored;
   if (selected && !std::filesystem::exists(rosterFile, ignored))
     return stopWith(BuildStop::PlayersNotYet, "Player list not yet available, try again in a few seconds.", "");

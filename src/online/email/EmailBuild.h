@@ -43,6 +43,9 @@ bool sendsToSelected(const std::string& sendEmailTo);
 long fileSizeKB(const std::filesystem::path& file);
 // The name of an attached file without its folder.
 std::string attachmentName(const std::string& path);
+// The service keeps attachments under their own names on a Windows server: true when it can
+// store this file's name.
+bool attachmentNameStorable(const std::string& path);
 
 struct BuiltEmail {
   std::string name;

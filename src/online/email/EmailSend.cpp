@@ -1,5 +1,7 @@
 #include "online/email/EmailSend.h"
 
+#include <fstream>
+
 #include "services/HTTPServices.h"
 #include "services/ZIPServices.h"
 #include "online/email/EmailBuild.h"
@@ -13,6 +15,20 @@ namespace {
 bool problem(const std::string& text) {
   platform::showMessage(text, "", platform::MessageButtons::Ok, platform::MessageIcon::Critical);
   return false;
+}
+
+// The notice for the first attachment that cannot go, naming it; empty when all can.
+std::string attachmentProblem(const std::vector<std::string>& attachments) {
+  std::error_code ignored;
+  for (const std::string& attachment : attachments) {
+    if (!std::filesystem::is_regular_file(attachment, ignored))
+      return "The attached file " + attachment + " cannot be found. NO emails were sent.";
+    if (!attachmentNameStorable(attachment))
+      return "The attached file " + attachment + " has a name the email service cannot store. NO emails were sent.";
+    if (!std::ifstream(attachment, std::ios::binary))
+      return "The attached file " + attachment + " cannot be read. NO emails were sent.";
+  }
+  return {};
 }
 
 }  // namespace
@@ -32,13 +48,12 @@ bool SendEmails(const EmailSendRequest& request, services::HTTPServices& http,
   std::int32_t errorCode = 0;
   if (!http.CustomerLogin(request.customerNumber, "email", currentDate, host, errorCode, true)) return false;
 
-  for (const std::string& attachment : request.attachments)
-    if (!std::filesystem::is_regular_file(attachment, ignored))
-      return problem("The attached file " + attachment + " cannot be found. NO emails were sent.");
+  if (const std::string notice = attachmentProblem(request.attachments); !notice.empty()) return problem(notice);
   std::vector<std::filesystem::path> files{request.xmlFolder / kEmailsFile};
   for (const std::string& attachment : request.attachments) files.emplace_back(attachment);
   services::ZIPServices zip;
-  if (!zip.Zip(files, zipFile)) return problem("Problem zipping emails. NO emails were sent.");
+  if (!zip.Zip(files, zipFile))
+    return problem("Problem zipping emails into " + zipFile.string() + ". NO emails were sent.");
 
   const services::Queries club{{"idclub", request.customerNumber}};
   begin("Initializing email(s)...");

@@ -69,8 +69,8 @@ bool UploadToTarvishRules::fillList() {
 }
 
 std::string UploadToTarvishRules::previewAddress(std::string_view name) const {
-  return "http://" + host_ + "/WebData/" + builderNumber() + "/" + context_.productCode + "/" + std::string(name) +
-         ".html";
+  return services::withConfiguredHttpPort("http://" + host_ + "/WebData/" + builderNumber() + "/" +
+                                          context_.productCode + "/" + std::string(name) + ".html");
 }
 
 bool UploadToTarvishRules::DeletePage(int row, services::HTTPServices& http) {
@@ -93,19 +93,22 @@ bool UploadToTarvishRules::DeletePage(int row, services::HTTPServices& http) {
 
 UploadToTarvishRules::SaveOutcome UploadToTarvishRules::Save(std::string_view nameBox, services::HTTPServices& http,
                                                              const services::PartShow& show) {
-  const std::string name = online::WebPageFile(platform::Trim(nameBox));
+  std::string name = online::WebPageFile(platform::Trim(nameBox));
   if (name.empty()) {
     platform::showMessage("You must give the " + reportType_ + " you are saving to display on your website a name",
                           "No " + reportType_ + " name", platform::MessageButtons::Ok,
                           platform::MessageIcon::Information);
     return SaveOutcome::Stay;
   }
-  if (rowOf(name) >= 0 &&
-      platform::showMessage(
-          "A web page with this name has already been saved to display on your website.  Do you wish to replace it?",
-          "Replace " + reportType_, platform::MessageButtons::YesNo,
-          platform::MessageIcon::Question) != platform::MessageResult::Yes) {
-    return SaveOutcome::Stay;
+  if (const int listed = rowOf(name); listed >= 0) {
+    if (platform::showMessage(
+            "A web page with this name has already been saved to display on your website.  Do you wish to replace it?",
+            "Replace " + reportType_, platform::MessageButtons::YesNo,
+            platform::MessageIcon::Question) != platform::MessageResult::Yes) {
+      return SaveOutcome::Stay;
+    }
+    // The replacement keeps the listed spelling, so the index gains no second entry for it.
+    name = pages_[static_cast<std::size_t>(listed)].name;
   }
   const fs::path folder = xmlFolder();
   if (!services::BuildThePage(folder, reportType_, show)) {

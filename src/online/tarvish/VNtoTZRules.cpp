@@ -151,8 +151,9 @@ bool VNtoTZRules::Publish(const std::string& title, services::HTTPServices& http
                   shared::readSetting(settings::secondsitepassword), "",
                   {{"vqid", n_}, {"url", publicHost + "/" + n_}});
   if (openBrowser) {
-    openBrowser("http://" + host_ + "/MenuVNAutoRebuild.aspx?password=" + services::webServicePassword() +
-                "&vqid=" + n_ + "&logo=" + logoFlag_);
+    openBrowser(services::withConfiguredHttpPort("http://" + host_ +
+                                                 "/MenuVNAutoRebuild.aspx?password=" + services::webServicePassword() +
+                                                 "&vqid=" + n_ + "&logo=" + logoFlag_));
   }
   if (fs::exists(newPublished)) fs::rename(newPublished, published, ignored);
   return true;

@@ -32,6 +32,7 @@
 #include "platform/ui/HelpTopic.h"
 #include "platform/ui/ProgramStarter.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/Twips.h"
 #include "shared/FileRoutines.h"
 #include "shared/Settings.h"
@@ -73,7 +74,7 @@ QTableWidget* grid(const char* name, const std::vector<std::pair<const char*, in
 }
 
 QLabel* wrapped(const QString& text, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
+  auto* label = new platform::TextLabel(text, parent);
   label->setWordWrap(true);
   return label;
 }
@@ -167,10 +168,10 @@ QWidget* AVWeb::makeSynchronizeTab() {
   revisionDate_->setDisplayFormat("MM/dd/yyyy");
   revisionDate_->setCalendarPopup(true);
   dateRow->addWidget(revisionDate_);
-  dateRow->addWidget(new QLabel("Revision date for calculation", tab));
+  dateRow->addWidget(new platform::TextLabel("Revision date for calculation", tab));
   dateRow->addStretch();
   layout->addLayout(dateRow);
-  lastSynch_ = new QLabel("Last synchronize: ", tab);
+  lastSynch_ = new platform::TextLabel("Last synchronize: ", tab);
   lastSynch_->setObjectName("lastSynch");
   layout->addWidget(lastSynch_);
   instructions_ = wrapped("", tab);
@@ -210,14 +211,14 @@ QWidget* AVWeb::makeRostersTab() {
   courseGrid_->setFixedHeight(platform::twipsToPixels(2000));
   connect(courseGrid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { switchCourse(row); });
   left->addWidget(courseGrid_);
-  left->addWidget(new QLabel("Double-click to select / unselect course", courses));
+  left->addWidget(new platform::TextLabel("Double-click to select / unselect course", courses));
   courseLayout->addLayout(left);
   auto* right = new QVBoxLayout;
-  right->addWidget(new QLabel("When a new score is posted....", courses));
+  right->addWidget(new platform::TextLabel("When a new score is posted....", courses));
   for (auto [combo, caption, name] :
        {std::tuple{&courseCombo18_, "Default 18 hole course selected...", "CourseCombo18"},
         std::tuple{&courseCombo9_, "Default 9 hole course selected...", "CourseCombo9"}}) {
-    right->addWidget(new QLabel(caption, courses));
+    right->addWidget(new platform::TextLabel(caption, courses));
     *combo = new QComboBox(courses);
     (*combo)->setObjectName(name);
     (*combo)->setMinimumWidth(platform::twipsToPixels(4200));
@@ -298,7 +299,7 @@ bool AVWeb::Form_Load() {
 }
 
 void AVWeb::showWebsite() {
-  websiteEntry_->setText(qs(kWebsiteCaption + website_));
+  websiteEntry_->setText(platform::captionText(kWebsiteCaption + website_));
   websiteEntry_->setVisible(!website_.empty());
   instructions_->setText(qs(synchronizeInstructions(website_)));
 }

@@ -22,6 +22,7 @@
 #include "platform/prompt/Prompter.h"
 #include "platform/ui/HelpTopic.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/TextLabel.h"
 #include "shared/Settings.h"
 #include "shared/ui/ApplyFonts.h"
 #include "shared/ui/Working.h"
@@ -97,7 +98,7 @@ QWidget* BackupRestore::makeBackupTab() {
 
   auto* programs = new QGroupBox("Select Programs to Backup", tab);
   auto* programsLayout = new QVBoxLayout(programs);
-  auto* instruction = new QLabel("Check the box of each program you wish to backup.", programs);
+  auto* instruction = new platform::TextLabel("Check the box of each program you wish to backup.", programs);
   instruction->setObjectName("BackupLabel");
   programsLayout->addWidget(instruction);
   for (std::size_t i = 0; i < productChecks_.size(); ++i) {
@@ -112,19 +113,19 @@ QWidget* BackupRestore::makeBackupTab() {
 
   auto* where = new QGroupBox("Backup to", tab);
   auto* grid = new QGridLayout(where);
-  grid->addWidget(new QLabel("Select where to save your backups", where), 0, 0, 1, 3);
+  grid->addWidget(new platform::TextLabel("Select where to save your backups", where), 0, 0, 1, 3);
   backupDisk_ = option("Disk:", "disk", where);
   backupInternet_ = option("Internet:", "internet", where);
   backupDisk_->setObjectName("backup_to");
   backupInternet_->setObjectName("backup_to");
   grid->addWidget(backupDisk_, 1, 0);
-  grid->addWidget(new QLabel("File(s):", where), 1, 1, Qt::AlignTop);
+  grid->addWidget(new platform::TextLabel("File(s):", where), 1, 1, Qt::AlignTop);
   fileList_ = new QListWidget(where);
   fileList_->setObjectName("FileList");
   fileList_->setMinimumWidth(440);
   fileList_->setFixedHeight(90);
   grid->addWidget(fileList_, 1, 2);
-  grid->addWidget(new QLabel("Location:", where), 2, 1);
+  grid->addWidget(new platform::TextLabel("Location:", where), 2, 1);
   location_ = new QLineEdit(where);
   location_->setObjectName("backup_location");
   grid->addWidget(location_, 2, 2);
@@ -132,7 +133,7 @@ QWidget* BackupRestore::makeBackupTab() {
   selectLocation_->setObjectName("SelectLocationButton");
   grid->addWidget(selectLocation_, 3, 2, Qt::AlignLeft);
   grid->addWidget(backupInternet_, 4, 0, Qt::AlignTop);
-  internetNote_ = new QLabel(
+  internetNote_ = new platform::TextLabel(
       "Internet/Online backup copies your data files to an offsite data center for protection against loss.  Also "
       "allows you to move data from one computer to another via the internet.",
       where);
@@ -168,9 +169,9 @@ QWidget* BackupRestore::makeRestoreTab() {
   restoreDisk_->setObjectName("backup_from");
   restoreInternet_->setObjectName("backup_from");
   grid->addWidget(restoreDisk_, 0, 0);
-  grid->addWidget(new QLabel("Restore data from a local backup.", from), 0, 1);
+  grid->addWidget(new platform::TextLabel("Restore data from a local backup.", from), 0, 1);
   grid->addWidget(restoreInternet_, 1, 0);
-  restoreInternetLabel_ = new QLabel("Restore data from Internet/Online backup.", from);
+  restoreInternetLabel_ = new platform::TextLabel("Restore data from Internet/Online backup.", from);
   grid->addWidget(restoreInternetLabel_, 1, 1);
   grid->setColumnStretch(1, 1);
   layout->addWidget(from);

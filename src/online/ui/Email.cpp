@@ -35,6 +35,7 @@
 #include "platform/ui/HelpTopic.h"
 #include "platform/ui/ProgramStarter.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/Twips.h"
 #include "shared/TextRoutines.h"
 #include "shared/ui/ApplyFonts.h"
@@ -65,9 +66,9 @@ bool yes(const std::string& text, const std::string& title) {
 }
 
 // A label that reacts to a click.
-class ClickLabel : public QLabel {
+class ClickLabel : public platform::TextLabel {
  public:
-  ClickLabel(std::function<void()> clicked, QWidget* parent) : QLabel(parent), clicked_(std::move(clicked)) {
+  ClickLabel(std::function<void()> clicked, QWidget* parent) : TextLabel(parent), clicked_(std::move(clicked)) {
     setCursor(Qt::PointingHandCursor);
   }
 
@@ -176,7 +177,7 @@ QWidget* Email::buildEditor() {
   fromCaption->setText("From:");
   peopleLayout->addWidget(fromCaption, 0, 0);
   peopleLayout->addWidget(from_, 0, 1);
-  peopleLayout->addWidget(new QLabel("To:", people), 1, 0);
+  peopleLayout->addWidget(new platform::TextLabel("To:", people), 1, 0);
   peopleLayout->addWidget(to_, 1, 1);
   peopleLayout->addWidget(choose, 1, 2);
   peopleLayout->setColumnStretch(1, 1);
@@ -212,7 +213,7 @@ QWidget* Email::buildEditor() {
   buildProgress_->hide();
 
   auto* subjectRow = new QHBoxLayout;
-  subjectRow->addWidget(new QLabel("Subject:", page));
+  subjectRow->addWidget(new platform::TextLabel("Subject:", page));
   subjectRow->addWidget(subject_, 1);
   auto* buttons = new QHBoxLayout;
   for (auto* b : {loadButton_, insertField_}) buttons->addWidget(b);
@@ -240,22 +241,28 @@ QWidget* Email::buildEditor() {
 
 QWidget* Email::buildPreview() {
   auto* page = new QWidget(this);
-  previewFrom_ = new QLabel(page);
-  previewTo_ = new QLabel(page);
-  previewSubject_ = new QLabel(page);
+  previewFrom_ = new platform::TextLabel(page);
+  previewTo_ = new platform::TextLabel(page);
+  previewSubject_ = new platform::TextLabel(page);
   previewBody_ = new QPlainTextEdit(page);
   previewBody_->setObjectName("PreviewBody");
   previewBody_->installEventFilter(this);
   previous_ = new QPushButton("<< Previous Email", page);
   next_ = new QPushButton("Next Email >>", page);
-  previewCount_ = new QLabel(page);
+  // Each keeps its place while the other comes and goes, so repeated clicks page one way.
+  for (QPushButton* button : {previous_, next_}) {
+    QSizePolicy keepPlace = button->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    button->setSizePolicy(keepPlace);
+  }
+  previewCount_ = new platform::TextLabel(page);
   previewSend_ = new QPushButton("Send Emails", page);
   auto* close = new QPushButton("Close Preview", page);
   auto* heads = new QGridLayout;
   const std::pair<const char*, QLabel*> lines[] = {
       {"From:", previewFrom_}, {"To:", previewTo_}, {"Subject:", previewSubject_}};
   for (int i = 0; i < 3; ++i) {
-    heads->addWidget(new QLabel(lines[i].first, page), i, 0);
+    heads->addWidget(new platform::TextLabel(lines[i].first, page), i, 0);
     heads->addWidget(lines[i].second, i, 1);
   }
   heads->setColumnStretch(1, 1);
@@ -279,7 +286,7 @@ QWidget* Email::buildPreview() {
 
 QWidget* Email::buildSending() {
   auto* page = new QWidget(this);
-  sendingLabel_ = new QLabel(page);
+  sendingLabel_ = new platform::TextLabel(page);
   sendingProgress_ = new QProgressBar(page);
   sendingProgress_->setRange(0, kProgressRange);
   auto* layout = new QVBoxLayout(page);
@@ -366,7 +373,7 @@ void Email::SetSendEmailTo(const std::string& value) {
 
 void Email::autoLoad() {
   std::error_code ignored;
-  if (!std::filesystem::exists(dataPathXML_ / (rosterGuid_ + ".rst"), ignored)) return;
+  if (!std::filesystem::exists(platform::resolveInFolder(dataPathXML_, rosterGuid_ + ".rst"), ignored)) return;
   SetSendEmailTo(sendEmailTo_);
   autoLoadTimer_->stop();
 }
@@ -416,6 +423,11 @@ void Email::AttachFile() {
   const std::optional<std::string> file = platform::prompter().chooseFile(request);
   if (!file || platform::Trim(*file).empty()) return;
   const std::string name = attachmentName(*file);
+  if (!attachmentNameStorable(*file)) {
+    information("The email service cannot store a file named " + name + ". Rename the file and attach it again.",
+                "Attach File");
+    return;
+  }
   for (const std::string& attached : attachmentPaths()) {
     // The archive holds the files by name alone: a second of the same name would replace the first.
     if (platform::EqualsText(attachmentName(attached), name)) {

@@ -9,6 +9,7 @@
 #include "platform/prompt/Prompter.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/HelpTopic.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/Twips.h"
 #include "shared/ui/ApplyFonts.h"
 
@@ -25,7 +26,7 @@ EmailDataFields::EmailDataFields(const std::filesystem::path& dataPath, QWidget*
   setModal(true);
   view_ = new platform::GridView(grid_, this);
   view_->setObjectName("Grid1");
-  auto* label = new QLabel("Double-click the data field you wish to insert.", this);
+  auto* label = new platform::TextLabel("Double-click the data field you wish to insert.", this);
   auto* insert = new QPushButton("<< Insert Field", this);
   auto* cancel = new QPushButton("Cancel", this);
   auto* help = new QPushButton("Help", this);

@@ -12,6 +12,7 @@
 #include "platform/ui/GridView.h"
 #include "platform/ui/HelpTopic.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/Twips.h"
 #include "shared/ui/ApplyFonts.h"
 
@@ -37,7 +38,7 @@ EmailPlayers::EmailPlayers(QWidget* parent) : QDialog(parent), grid_(4, 0) {
   setModal(true);
   view_ = new platform::GridView(grid_, this);
   view_->setObjectName("Grid1");
-  auto* label = new QLabel(
+  auto* label = new platform::TextLabel(
       "Double-click or press spacebar to select/unselect a player.\nDouble-click Email to edit email.", this);
   auto* selectAll = new QPushButton("Select All Players", this);
   auto* unselectAll = new QPushButton("UnSelect All Players", this);
@@ -123,7 +124,7 @@ bool EmailPlayers::fill(FlagMode mode) {
 
 void EmailPlayers::showActiveRow(long row) {
   if (row < 1 || row > grid_.MaxRows()) return;
-  emailOne_->setText(platform::qs("Email only " + grid_.Text(kPlayerCol, row)));
+  emailOne_->setText(platform::captionText("Email only " + grid_.Text(kPlayerCol, row)));
   view_->setFocus();
 }
 

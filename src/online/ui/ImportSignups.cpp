@@ -1,14 +1,12 @@
 #include "online/ui/ImportSignups.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -19,7 +17,9 @@
 #include "platform/runtime/BasicText.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/HelpTopic.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WebPageOpener.h"
 #include "reports/ui/GridPreview.h"
 #include "shared/ui/ApplyFonts.h"
 
@@ -31,7 +31,7 @@ constexpr int kProgressTickMs = 999;
 constexpr int kProgressWrap = 120;
 constexpr long kSheetValueCol = 1, kSheetTextCol = 2, kSheetDateCol = 3;
 
-void openInBrowser(const std::string& address) { QDesktopServices::openUrl(QUrl(platform::qs(address))); }
+void openInBrowser(const std::string& address) { platform::openWebPage(address); }
 
 // The help topic of the calling product; none for another product code.
 int helpTopicFor(const std::string& cat) {
@@ -67,14 +67,14 @@ ImportSignups::ImportSignups(const ProgramValues& values, std::function<void(con
   auto* sheetView = new platform::GridView(sheets_, first);
   sheetView->setObjectName("SheetGrid");
   auto* firstLayout = new QVBoxLayout(first);
-  firstLayout->addWidget(new QLabel("Select the Signup Sheet to import players from...", first));
+  firstLayout->addWidget(new platform::TextLabel("Select the Signup Sheet to import players from...", first));
   firstLayout->addWidget(sheetView, 1);
   tabs_->addTab(first, "Step 1");
 
   auto* second = new QWidget(tabs_);
   auto* playersView = new platform::GridView(players_, second);
   playersView->setObjectName("PlayersGrid");
-  signupsLabel_ = new QLabel("0 Signups", second);
+  signupsLabel_ = new platform::TextLabel("0 Signups", second);
   QFont bold = signupsLabel_->font();
   bold.setBold(true);
   signupsLabel_->setFont(bold);
@@ -89,7 +89,8 @@ ImportSignups::ImportSignups(const ProgramValues& values, std::function<void(con
   tabs_->addTab(second, "Step 2");
   auto* third = new QWidget(tabs_);
   auto* thirdLayout = new QVBoxLayout(third);
-  thirdLayout->addWidget(new QLabel("Importing the players into the roster of the sheet's name...", third));
+  thirdLayout->addWidget(
+      new platform::TextLabel("Importing the players into the roster of the sheet's name...", third));
   thirdLayout->addStretch(1);
   tabs_->addTab(third, "Step 3");
 

@@ -14,6 +14,7 @@
 #include "shared/Settings.h"
 #include "shared/TextRoutines.h"
 #include "shared/ui/ApplyFonts.h"
+#include "platform/ui/TextLabel.h"
 
 namespace kr::online {
 
@@ -29,7 +30,7 @@ PasswordDialog::PasswordDialog(QWidget* parent)
   setWindowTitle("Password required to access this service");
 
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel("Type in your Password", this));
+  layout->addWidget(new platform::TextLabel("Type in your Password", this));
   passwordBox_ = new QLineEdit(this);
   passwordBox_->setObjectName("PasswordBox");
   passwordBox_->setEchoMode(QLineEdit::Password);
@@ -48,7 +49,7 @@ PasswordDialog::PasswordDialog(QWidget* parent)
   buttons->addWidget(cancel);
   layout->addLayout(buttons);
 
-  information_ = new QLabel(this);
+  information_ = new platform::TextLabel(this);
   information_->setObjectName("InformationLabel");
   information_->setWordWrap(true);
   information_->setMinimumWidth(420);

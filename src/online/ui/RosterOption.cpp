@@ -20,6 +20,7 @@
 #include "platform/runtime/BasicDate.h"
 #include "platform/ui/HelpTopic.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/TextLabel.h"
 #include "shared/ui/ApplyFonts.h"
 
 namespace kr::online {
@@ -120,7 +121,7 @@ QWidget* RosterOption::makeOptionsTab() {
     // A box with a wrapped caption beside it: the long captions would not fit one line.
     options_[i] = new QCheckBox(group);
     options_[i]->setObjectName(QString("OptionCheck%1").arg(i));
-    auto* label = new QLabel(kOptionCaptions[i].caption, group);
+    auto* label = new platform::TextLabel(kOptionCaptions[i].caption, group);
     label->setWordWrap(true);
     label->setBuddy(options_[i]);
     auto* row = new QHBoxLayout;
@@ -128,7 +129,7 @@ QWidget* RosterOption::makeOptionsTab() {
     row->addWidget(label, 1);
     groupLayout->addLayout(row);
   }
-  auto* note = new QLabel(
+  auto* note = new platform::TextLabel(
       "If you track points and need to enter 0,1,2 etc..as a score, on a course with a 0 rating, you should mark the "
       "above validation options.",
       tab);
@@ -140,28 +141,28 @@ QWidget* RosterOption::makeOptionsTab() {
 QWidget* RosterOption::makeOrganisationTab() {
   auto* tab = new QWidget(this);
   auto* layout = new QGridLayout(tab);
-  layout->addWidget(new QLabel("Season Start Date:", tab), 0, 0);
+  layout->addWidget(new platform::TextLabel("Season Start Date:", tab), 0, 0);
   seasonStart_ = new QDateEdit(tab);
   seasonStart_->setObjectName("SeasonStart");
   seasonStart_->setDisplayFormat("MM/dd/yyyy");
   layout->addWidget(seasonStart_, 0, 1, Qt::AlignLeft);
-  layout->addWidget(new QLabel("Name:", tab), 1, 0);
+  layout->addWidget(new platform::TextLabel("Name:", tab), 1, 0);
   orgName_ = textBox(40, tab, "OrgName");
   layout->addWidget(orgName_, 1, 1);
-  layout->addWidget(new QLabel("Address:", tab), 2, 0);
+  layout->addWidget(new platform::TextLabel("Address:", tab), 2, 0);
   for (int i = 0; i < 3; ++i) {
     orgAddress_[i] = textBox(30, tab, "OrgAddress");
     layout->addWidget(orgAddress_[i], 2 + i, 1);
   }
-  layout->addWidget(new QLabel("Phone:", tab), 5, 0);
+  layout->addWidget(new platform::TextLabel("Phone:", tab), 5, 0);
   orgPhone_ = textBox(20, tab, "OrgPhone");
   layout->addWidget(orgPhone_, 5, 1);
-  layout->addWidget(new QLabel("Home Course:", tab), 6, 0);
+  layout->addWidget(new platform::TextLabel("Home Course:", tab), 6, 0);
   home_ = makeCourseRow(tab);
   layout->addWidget(home_.course, 6, 1);
-  layout->addWidget(new QLabel("Men's Tee:", tab), 7, 0);
+  layout->addWidget(new platform::TextLabel("Men's Tee:", tab), 7, 0);
   layout->addWidget(home_.mens, 7, 1);
-  layout->addWidget(new QLabel("Ladies' Tee:", tab), 8, 0);
+  layout->addWidget(new platform::TextLabel("Ladies' Tee:", tab), 8, 0);
   layout->addWidget(home_.ladies, 8, 1);
   layout->setRowStretch(9, 1);
   return tab;
@@ -170,7 +171,7 @@ QWidget* RosterOption::makeOrganisationTab() {
 QWidget* RosterOption::makeCoursesTab() {
   auto* tab = new QWidget(this);
   auto* layout = new QVBoxLayout(tab);
-  auto* explanation = new QLabel(
+  auto* explanation = new platform::TextLabel(
       "A golfer's Handicap (converted from the his\\her index) can be displayed for up to five different "
       "courses\\tees.  These handicaps can be displayed on any custom list or custom report.  Note: These values are "
       "only valid if you are calculating a handicap under your golf association's rules.  The formula for "
@@ -178,23 +179,23 @@ QWidget* RosterOption::makeCoursesTab() {
       tab);
   explanation->setWordWrap(true);
   layout->addWidget(explanation);
-  auto* formula =
-      new QLabel(qs(handicapFormulaCaption(header_.byte(services::AVRosterHeaderRecord::CalculationMode))), tab);
+  auto* formula = new platform::TextLabel(
+      qs(handicapFormulaCaption(header_.byte(services::AVRosterHeaderRecord::CalculationMode))), tab);
   formula->setObjectName("Formula");
   layout->addWidget(formula);
   auto* group = new QGroupBox("Additional Course Handicaps", tab);
   auto* grid = new QGridLayout(group);
-  grid->addWidget(new QLabel("Course", group), 0, 1);
-  grid->addWidget(new QLabel("Men's Tee", group), 0, 2);
-  grid->addWidget(new QLabel("Ladies' Tee", group), 0, 3);
+  grid->addWidget(new platform::TextLabel("Course", group), 0, 1);
+  grid->addWidget(new platform::TextLabel("Men's Tee", group), 0, 2);
+  grid->addWidget(new platform::TextLabel("Ladies' Tee", group), 0, 3);
   for (int i = 0; i < RosterOptionValues::kAdditionalCourses; ++i) {
     additional_[i] = makeCourseRow(group);
-    grid->addWidget(new QLabel(QString("Handicap %1 on").arg(i + 1), group), i + 1, 0);
+    grid->addWidget(new platform::TextLabel(QString("Handicap %1 on").arg(i + 1), group), i + 1, 0);
     grid->addWidget(additional_[i].course, i + 1, 1);
     grid->addWidget(additional_[i].mens, i + 1, 2);
     grid->addWidget(additional_[i].ladies, i + 1, 3);
   }
-  layout->addWidget(new QLabel("Primary Course Handicap: the home course on the Organization tab.", tab));
+  layout->addWidget(new platform::TextLabel("Primary Course Handicap: the home course on the Organization tab.", tab));
   layout->addWidget(group);
   layout->addStretch();
   return tab;
@@ -216,7 +217,7 @@ QWidget* RosterOption::makeMiscTab() {
     misc_->setItem(row, 0, type);
   }
   layout->addWidget(misc_);
-  auto* note = new QLabel(
+  auto* note = new platform::TextLabel(
       "Miscellaneous fields let you track any information.  Name each field anything you like.  Lists and custom "
       "reports can include any miscellaneous field.",
       tab);
@@ -230,7 +231,7 @@ QWidget* RosterOption::makeWebTab() {
   auto* layout = new QGridLayout(tab);
   onWeb_ = new QCheckBox(tab);
   onWeb_->setObjectName("OnWeb");
-  auto* onWebCaption = new QLabel(
+  auto* onWebCaption = new platform::TextLabel(
       "Put roster on web for internet access. Any golfers you mark for internet access can view scores and other "
       "information online.",
       tab);
@@ -244,11 +245,12 @@ QWidget* RosterOption::makeWebTab() {
   for (auto [caption, box] :
        {std::pair{"Organization Name:", webOrgName_}, std::pair{"Organization Phone:", webOrgPhone_},
         std::pair{"Organization Email:", webOrgEmail_}}) {
-    layout->addWidget(new QLabel(caption, tab), row, 0, 1, 1, Qt::AlignRight);
+    layout->addWidget(new platform::TextLabel(caption, tab), row, 0, 1, 1, Qt::AlignRight);
     layout->addWidget(box, row++, 1, 1, 2);
   }
-  layout->addWidget(new QLabel("Info appears on web pages.", tab), row++, 1, 1, 2);
-  layout->addWidget(new QLabel("Master Password to access ANY internet account", tab), row, 0, 1, 2, Qt::AlignRight);
+  layout->addWidget(new platform::TextLabel("Info appears on web pages.", tab), row++, 1, 1, 2);
+  layout->addWidget(new platform::TextLabel("Master Password to access ANY internet account", tab), row, 0, 1, 2,
+                    Qt::AlignRight);
   masterPassword_ = textBox(12, tab, "MasterPassword");
   // Only letters and digits get in, also by a paste.
   connect(masterPassword_, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -256,13 +258,13 @@ QWidget* RosterOption::makeWebTab() {
     if (kept != text) masterPassword_->setText(kept);
   });
   layout->addWidget(masterPassword_, row++, 2);
-  auto* passwordNote = new QLabel(
+  auto* passwordNote = new platform::TextLabel(
       "3 to 12 alphanumeric characters.  If no password is entered then only an individual golfer's password can be "
       "used to access his/her online account.",
       tab);
   passwordNote->setWordWrap(true);
   layout->addWidget(passwordNote, row++, 1, 1, 2);
-  auto* guid = new QLabel(qs("Global Unique ID: " + values_.guid), tab);
+  auto* guid = new platform::TextLabel(qs("Global Unique ID: " + values_.guid), tab);
   guid->setObjectName("GuidLabel");
   guid->setTextInteractionFlags(Qt::TextSelectableByMouse);
   layout->addWidget(guid, row++, 0, 1, 3);

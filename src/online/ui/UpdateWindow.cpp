@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/Twips.h"
 #include "shared/ui/ApplyFonts.h"
 
@@ -21,7 +22,7 @@ UpdateWindow::UpdateWindow(QWidget* parent)
   setObjectName("Update");
   setWindowTitle("Update");
   auto* layout = new QVBoxLayout(this);
-  auto* title = new QLabel("Updating...", this);
+  auto* title = new platform::TextLabel("Updating...", this);
   title->setObjectName("WorkingTitle");
   working_ = new QProgressBar(this);
   working_->setObjectName("Working");

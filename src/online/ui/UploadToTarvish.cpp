@@ -1,7 +1,6 @@
 #include "online/ui/UploadToTarvish.h"
 
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,14 +9,16 @@
 #include <QRegularExpressionValidator>
 #include <QShortcut>
 #include <QTimer>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include "online/tarvish/TarvishSettings.h"
 #include "platform/ui/QtText.h"
 #include "services/ui/HTMLCompressWindow.h"
 #include "platform/ui/GridView.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WebPageOpener.h"
+#include "platform/ui/WindowPlacement.h"
 #include "shared/ui/ApplyFonts.h"
 
 namespace kr::online {
@@ -29,7 +30,7 @@ constexpr platform::GridColour kButtonFace = 0xE0E0E0;
 constexpr platform::GridColour kButtonEdge = 0x808080;
 constexpr long kColumnWidths[] = {800, 5500, 1300, 700};
 
-void openInBrowser(const std::string& address) { QDesktopServices::openUrl(QUrl(platform::qs(address))); }
+void openInBrowser(const std::string& address) { platform::openWebPage(address); }
 
 }  // namespace
 
@@ -47,7 +48,7 @@ UploadToTarvish::UploadToTarvish(const ProgramValues& values, std::function<void
   view_->setObjectName("Grid1");
   auto* help = new QPushButton("Help", this);
   help->setObjectName("HelpButton");
-  auto* nameLabel = new QLabel("Name:", this);
+  auto* nameLabel = new platform::TextLabel("Name:", this);
   nameBox_ = new QLineEdit(this);
   nameBox_->setObjectName("NameText");
   nameBox_->setValidator(new QRegularExpressionValidator(QRegularExpression("[A-Za-z0-9 ()_-]*"), nameBox_));
@@ -90,6 +91,7 @@ UploadToTarvish::UploadToTarvish(const ProgramValues& values, std::function<void
 
   shared::ApplyFonts(this);
   resize(platform::twipsToPixels(8800), platform::twipsToPixels(6000));
+  platform::centreOnScreen(this);
 }
 
 UploadToTarvish::~UploadToTarvish() = default;

@@ -2,19 +2,19 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include "platform/runtime/ProgramFolder.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WebPageOpener.h"
 #include "shared/ui/ApplyFonts.h"
 
 namespace kr::online {
@@ -27,19 +27,19 @@ VNtoTZ::VNtoTZ(const ProgramValues& values, std::function<void()> end, QWidget* 
   setObjectName("VNtoTZ");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle("Publish Vantor to Tarvish (2012.06)");
-  rules_.openBrowser = [](const std::string& address) { QDesktopServices::openUrl(QUrl(platform::qs(address))); };
+  rules_.openBrowser = [](const std::string& address) { platform::openWebPage(address); };
   rules_.status = [this](const std::string& text) {
     status_->setText(platform::qs(text));
     status_->repaint();
     QCoreApplication::processEvents();
   };
 
-  auto* titleLabel = new QLabel("Title of site", this);
+  auto* titleLabel = new platform::TextLabel("Title of site", this);
   websiteName_ = new QLineEdit(this);
   websiteName_->setObjectName("WebsiteName");
   websiteName_->setMaxLength(50);
   titleLabel->setBuddy(websiteName_);
-  status_ = new QLabel(this);
+  status_ = new platform::TextLabel(this);
   status_->setObjectName("StatusLabel");
   cancel_ = new QPushButton("Cancel", this);
   cancel_->setObjectName("CancelButton");

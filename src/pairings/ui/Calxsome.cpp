@@ -17,6 +17,7 @@
 #include "pairings/ui/PairingDialogParts.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/ui/HelpTopic.h"
+#include "platform/ui/TextLabel.h"
 #include "shared/ui/ApplyFonts.h"
 #include "shared/ui/Working.h"
 
@@ -69,9 +70,10 @@ void Calxsome::buildControls() {
   NumTrials->setMaxLength(2);
   NumTrials->setFixedWidth(fontMetrics().horizontalAdvance("000") + 12);
   trialLayout->addWidget(NumTrials, 0, 0);
-  trialLayout->addWidget(new QLabel("# trials (1 to 12)", TrialFrame), 0, 1);
+  trialLayout->addWidget(new platform::TextLabel("# trials (1 to 12)", TrialFrame), 0, 1);
   trialLayout->addWidget(
-      new QLabel("Each trial tries to make sure different golfers play with one another", TrialFrame), 1, 0, 1, 2);
+      new platform::TextLabel("Each trial tries to make sure different golfers play with one another", TrialFrame), 1,
+      0, 1, 2);
   connect(NumTrials, &QLineEdit::editingFinished, this, &Calxsome::NumTrials_LostFocus);
   layout->addWidget(TrialFrame);
 
@@ -79,7 +81,7 @@ void Calxsome::buildControls() {
   PriorityFrame->setObjectName("PriorityFrame");
   auto* priorities = new QGridLayout(PriorityFrame);
   int row = 0;
-  priorities->addWidget(new QLabel("1. Maintain teams golfers LOCKED on", PriorityFrame), row++, 0, 1, 3);
+  priorities->addWidget(new platform::TextLabel("1. Maintain teams golfers LOCKED on", PriorityFrame), row++, 0, 1, 3);
   SpousePairing = checkBox(PriorityFrame, "SpousePairing", "2. Put SPOUSES on different Xsomes");
   GroupPairing = checkBox(PriorityFrame, "GroupPairing", "3. Balance GROUPS in each Xsome");
   GenderPairing = checkBox(PriorityFrame, "GenderPairing", "4. Pair Male\\Female (Mixed Xsome)");
@@ -87,8 +89,8 @@ void Calxsome::buildControls() {
   FlightPairingCheck = checkBox(PriorityFrame, "FlightPairingCheck", "6. Maintain FLIGHTS in each Xsome");
   for (QCheckBox* box : {SpousePairing, GroupPairing, GenderPairing, CartPairing, FlightPairingCheck})
     priorities->addWidget(box, row++, 0, 1, 3);
-  flightLabels_[0] = new QLabel("A,B,C,D", PriorityFrame);
-  flightLabels_[1] = new QLabel("A,A,A,A", PriorityFrame);
+  flightLabels_[0] = new platform::TextLabel("A,B,C,D", PriorityFrame);
+  flightLabels_[1] = new platform::TextLabel("A,A,A,A", PriorityFrame);
   for (int mode = 0; mode < 5; ++mode) {
     FlightPairingOpt[mode] = new QRadioButton(kFlightModes[mode], PriorityFrame);
     FlightPairingOpt[mode]->setObjectName(QString("FlightPairingOpt(%1)").arg(mode));
@@ -107,7 +109,7 @@ void Calxsome::buildControls() {
   HandicapPairing = checkBox(PriorityFrame, "HandicapPairing", "8. Maintain equal team handicaps");
   priorities->addWidget(PTimePairing, row++, 0, 1, 3);
   priorities->addWidget(HandicapPairing, row++, 0, 1, 3);
-  auto* randomNote = new QLabel(
+  auto* randomNote = new platform::TextLabel(
       "If you check NO pairing priorites above, KR will randomly place golfers in each Xsome.", PriorityFrame);
   randomNote->setObjectName("RandomNote");
   randomNote->setWordWrap(true);

@@ -15,6 +15,7 @@
 #include "platform/ui/GridView.h"
 #include "platform/ui/HelpTopic.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/Twips.h"
 #include "shared/ui/ApplyFonts.h"
 
@@ -91,12 +92,12 @@ void FlightDialog::buildControls() {
   connect(help, &QPushButton::clicked, this, [] { platform::showHelpTopic(kHelpTopic); });
 
   auto* left = new QVBoxLayout;
-  RowsLabel = new QLabel(players ? "Players" : "Teams", this);
+  RowsLabel = new platform::TextLabel(players ? "Players" : "Teams", this);
   left->addWidget(RowsLabel);
   left->addWidget(FGrid, 1);
   auto* right = new QVBoxLayout;
   right->addLayout(settings);
-  right->addWidget(new QLabel("Flight Ranges", this));
+  right->addWidget(new platform::TextLabel("Flight Ranges", this));
   right->addWidget(RGrid, 1);
   for (QPushButton* b : {AutoFlight, update, equal, manual}) right->addWidget(b);
   auto* closing = new QHBoxLayout;
@@ -175,12 +176,12 @@ QGridLayout* FlightDialog::buildSettings() {
     ComboSex->addItems({"Men & Ladies", "Men only", "Ladies only"});
     settings->addWidget(ComboSex, 0, 1);
   }
-  settings->addWidget(new QLabel("Determine flights using", this), 1, 0);
+  settings->addWidget(new platform::TextLabel("Determine flights using", this), 1, 0);
   FlightTypeCombo = new QComboBox(this);
   FlightTypeCombo->setObjectName("FlightTypeCombo");
   FlightTypeCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   settings->addWidget(FlightTypeCombo, 1, 1);
-  settings->addWidget(new QLabel("Number of flights (1-26)", this), 2, 0);
+  settings->addWidget(new platform::TextLabel("Number of flights (1-26)", this), 2, 0);
   NumFlights = new QComboBox(this);
   NumFlights->setObjectName("NumFlights");
   for (int i = 1; i <= kMaxFlights; ++i) NumFlights->addItem(QString::number(i));

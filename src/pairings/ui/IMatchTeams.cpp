@@ -10,6 +10,7 @@
 #include "model/MatchFiles.h"
 #include "pairings/TeamMatchGrid.h"
 #include "platform/ui/GridView.h"
+#include "platform/ui/TextLabel.h"
 #include "shared/ui/ApplyFonts.h"
 
 namespace kr::pairings::ui {
@@ -24,7 +25,7 @@ IMatchTeams::IMatchTeams(std::unique_ptr<TeamMatchGrid> grid, std::filesystem::p
   changeMatches([this, &file] { grid_.load(model::readTeamMatches(file)); });
 
   const int signUp = buttonColumn().indexOf(findChild<QWidget*>("SignUpButton"));
-  buttonColumn().insertWidget(signUp + 1, new QLabel("Spacebar", this), 0, Qt::AlignHCenter);
+  buttonColumn().insertWidget(signUp + 1, new platform::TextLabel("Spacebar", this), 0, Qt::AlignHCenter);
   auto* options = new QWidget(this);
   options->setObjectName("HandicapStyleFrame");
   options->setAutoFillBackground(true);
@@ -32,7 +33,7 @@ IMatchTeams::IMatchTeams(std::unique_ptr<TeamMatchGrid> grid, std::filesystem::p
   colours.setColor(QPalette::Window, Qt::gray);
   colours.setColor(QPalette::WindowText, Qt::white);
   options->setPalette(colours);
-  auto* label = new QLabel("When you signup match, set player's handicap to:", options);
+  auto* label = new platform::TextLabel("When you signup match, set player's handicap to:", options);
   QFont bold = label->font();
   bold.setBold(true);
   auto* optionRows = new QVBoxLayout(options);

@@ -16,6 +16,7 @@
 #include "platform/ui/GridView.h"
 #include "platform/ui/HelpTopic.h"
 #include "platform/ui/RowDragPicture.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/Twips.h"
 
 namespace kr::pairings::ui {
@@ -99,17 +100,17 @@ MatchDialog::MatchDialog(std::unique_ptr<MatchGrid> grid, std::filesystem::path 
     view->viewport()->installEventFilter(this);
   }
 
-  auto* playersLabel = new QLabel("Players", this);
-  auto* matches = new QLabel(matchesLabel, this);
+  auto* playersLabel = new platform::TextLabel("Players", this);
+  auto* matches = new platform::TextLabel(matchesLabel, this);
   auto* left = new QVBoxLayout;
   left->addWidget(playersLabel);
   left->addWidget(PGrid, 1);
   buttons_ = new QVBoxLayout;
   buttons_->addSpacing(platform::twipsToPixels(600));
-  buttons_->addWidget(new QLabel("Sign Up", this), 0, Qt::AlignHCenter);
+  buttons_->addWidget(new platform::TextLabel("Sign Up", this), 0, Qt::AlignHCenter);
   buttons_->addWidget(signUp);
   buttons_->addSpacing(platform::twipsToPixels(200));
-  buttons_->addWidget(new QLabel("Remove", this), 0, Qt::AlignHCenter);
+  buttons_->addWidget(new platform::TextLabel("Remove", this), 0, Qt::AlignHCenter);
   buttons_->addWidget(remove);
   auto* right = new QVBoxLayout;
   right->addWidget(matches);

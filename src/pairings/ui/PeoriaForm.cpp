@@ -18,6 +18,7 @@
 #include "platform/ui/GridView.h"
 #include "platform/ui/HelpTopic.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/Twips.h"
 #include "shared/ui/ApplyFonts.h"
 
@@ -84,14 +85,14 @@ PeoriaForm::PeoriaForm(model::DataContext& data, QWidget* parent) : QDialog(pare
   });
 
   auto* courseRow = new QHBoxLayout;
-  courseRow->addWidget(new QLabel("Course:", this));
-  auto* courseLabel = new QLabel(qs(course.course), this);
+  courseRow->addWidget(new platform::TextLabel("Course:", this));
+  auto* courseLabel = new platform::TextLabel(qs(course.course), this);
   courseLabel->setObjectName("CourseLabel");
   courseRow->addWidget(courseLabel, 1);
   auto* tees = new QHBoxLayout;
-  auto* mensTee = new QLabel(qs(course.mensTee), this);
+  auto* mensTee = new platform::TextLabel(qs(course.mensTee), this);
   mensTee->setObjectName("MTeeLabel");
-  auto* ladiesTee = new QLabel(qs(course.ladiesTee), this);
+  auto* ladiesTee = new platform::TextLabel(qs(course.ladiesTee), this);
   ladiesTee->setObjectName("WTeeLabel");
   tees->addSpacing(platform::twipsToPixels(525 + 525));
   for (QLabel* tee : {mensTee, ladiesTee}) {
@@ -101,7 +102,7 @@ PeoriaForm::PeoriaForm(model::DataContext& data, QWidget* parent) : QDialog(pare
   }
   tees->addStretch();
 
-  auto* text = new QLabel(kInstructions, this);
+  auto* text = new platform::TextLabel(kInstructions, this);
   text->setObjectName("TextLabel");
   text->setWordWrap(true);
   text->setMinimumWidth(platform::twipsToPixels(3000));

@@ -12,6 +12,7 @@
 #include "pairings/ui/PairingDialogParts.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/Twips.h"
 #include "shared/ui/ApplyFonts.h"
 #include "shared/ui/Working.h"
@@ -35,7 +36,7 @@ const char* const kScheduleFound =
 using platform::qs;
 
 QLabel* label(QWidget* parent, const char* name, const QString& text = {}) {
-  auto* l = new QLabel(text, parent);
+  auto* l = new platform::TextLabel(text, parent);
   l->setObjectName(name);
   return l;
 }

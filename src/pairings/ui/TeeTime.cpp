@@ -23,6 +23,7 @@
 #include "platform/ui/GridView.h"
 #include "platform/ui/HelpTopic.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/Twips.h"
 #include "shared/ui/ApplyFonts.h"
 
@@ -58,25 +59,25 @@ TeeTime::TeeTime(model::DataContext& data, model::GridSort& sort, QWidget* paren
   RegularStartFrame->setObjectName("RegularStartFrame");
   auto* regular = new QHBoxLayout(RegularStartFrame);
   regular->setContentsMargins(0, 0, 0, 0);
-  auto* incrementLabel = new QLabel("&Time increment", RegularStartFrame);
+  auto* incrementLabel = new platform::TextLabel("&Time increment", RegularStartFrame);
   TimeIncMinute = box("TimeIncMinute", 2);
   TimeIncSecond = box("TimeIncSecond", 2);
   incrementLabel->setBuddy(TimeIncMinute);
   regular->addWidget(incrementLabel);
   regular->addWidget(TimeIncMinute);
-  regular->addWidget(new QLabel(":", RegularStartFrame));
+  regular->addWidget(new platform::TextLabel(":", RegularStartFrame));
   regular->addWidget(TimeIncSecond);
-  regular->addWidget(new QLabel("(mm:ss) between teeoffs.", RegularStartFrame));
+  regular->addWidget(new platform::TextLabel("(mm:ss) between teeoffs.", RegularStartFrame));
   regular->addStretch();
 
-  IncLabel = new QLabel(this);
+  IncLabel = new platform::TextLabel(this);
   IncLabel->setObjectName("IncLabel");
   TeamInc = box("TeamInc", 1);
   TeamInc->setText("1");
   auto* steps = new QHBoxLayout;
   steps->addWidget(IncLabel);
   steps->addWidget(TeamInc);
-  steps->addWidget(new QLabel("team(s).", this));
+  steps->addWidget(new platform::TextLabel("team(s).", this));
   steps->addStretch();
 
   auto button = [this](const char* name, const QString& caption) { return dialogButton(this, name, caption); };

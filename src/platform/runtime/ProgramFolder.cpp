@@ -90,4 +90,12 @@ bool isSafeFileName(std::string_view name) {
   return true;
 }
 
+bool windowsCanStore(std::string_view name) {
+  if (!isSafeFileName(name) || name.back() == '.' || name.back() == ' ') return false;
+  const std::string stem = UCase(name.substr(0, name.find('.')));
+  if (stem == "CON" || stem == "PRN" || stem == "AUX" || stem == "NUL") return false;
+  const bool numbered = stem.size() == 4 && (stem.starts_with("COM") || stem.starts_with("LPT"));
+  return !(numbered && stem[3] >= '1' && stem[3] <= '9');
+}
+
 }  // namespace kr::platform

@@ -24,6 +24,7 @@
 #include "platform/ui/OleColor.h"
 #include "platform/ui/QtGridTextMeasure.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/Twips.h"
 
 namespace kr::platform {
@@ -384,7 +385,8 @@ QTableView* GridView::makeFrozenPane(const char* name) {
   pane->setStyle(cellStyle_);
   pane->setModel(items_);
   pane->setSelectionModel(selectionModel());
-  pane->setItemDelegate(itemDelegate());
+  // A delegate of its own: a shared one would hand the table's editors to every pane too.
+  pane->setItemDelegate(new GridCellDelegate(grid_, pane));
   pane->setSelectionMode(selectionMode());
   pane->setEditTriggers(editTriggers());
   pane->setFocusPolicy(Qt::NoFocus);
@@ -641,7 +643,7 @@ bool GridView::viewportEvent(QEvent* event) {
     if (tip.empty())
       QToolTip::hideText();
     else
-      QToolTip::showText(help->globalPos(), qs(tip), viewport());
+      QToolTip::showText(help->globalPos(), tipText(qs(tip)), viewport());
     return true;
   }
   if (event->type() == QEvent::ContextMenu) {

@@ -14,6 +14,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -96,6 +97,7 @@ QtPrompter::~QtPrompter() = default;
 MessageResult QtPrompter::message(const MessageRequest& request) {
   QMessageBox box(standardIcon(request.icon), boxTitle(request.title), promptText(request.text),
                   standardButtons(request.buttons), QApplication::activeWindow());
+  box.setTextFormat(Qt::PlainText);  // the text may hold names and file names
   if (request.defaultButton) box.setDefaultButton(standardButton(*request.defaultButton));
   // A box sized to a short text ("Kestrun 2012", a version) is narrower than its title bar
   // needs; it is made wide enough for the title beside the window manager's buttons.
@@ -132,12 +134,14 @@ TipWindow& QtPrompter::modelessTipWindow() {
 }
 
 std::optional<std::string> QtPrompter::input(const InputRequest& request) {
-  bool ok = false;
-  const QString text =
-      QInputDialog::getText(QApplication::activeWindow(), boxTitle(request.title), promptText(request.prompt),
-                            request.masked ? QLineEdit::Password : QLineEdit::Normal, qs(request.defaultText), &ok);
-  if (!ok) return std::nullopt;
-  return text.toStdString();
+  QInputDialog dialog(QApplication::activeWindow());
+  dialog.setWindowTitle(boxTitle(request.title));
+  dialog.setLabelText(promptText(request.prompt));
+  dialog.setTextEchoMode(request.masked ? QLineEdit::Password : QLineEdit::Normal);
+  dialog.setTextValue(qs(request.defaultText));
+  for (QLabel* label : dialog.findChildren<QLabel*>()) label->setTextFormat(Qt::PlainText);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.textValue().toStdString();
 }
 
 QString QtPrompter::toQtFilter(const std::string& filter) {

@@ -1,3 +1,4 @@
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/TipWindow.h"
 
 #include "platform/ui/QtText.h"
@@ -17,8 +18,8 @@ TipWindow::TipWindow(QWidget* owner)
     : QDialog(owner, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint |
                          Qt::WindowCloseButtonHint) {
   setObjectName("TipBox");
-  icon_ = new QLabel(this);
-  title_ = new QLabel("Did you know...", this);
+  icon_ = new platform::TextLabel(this);
+  title_ = new platform::TextLabel("Did you know...", this);
   title_->setObjectName("Title");
   QFont bold = title_->font();
   bold.setBold(true);

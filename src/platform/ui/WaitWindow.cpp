@@ -2,10 +2,11 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+
+#include "platform/ui/TextLabel.h"
 
 namespace kr::platform {
 
@@ -16,7 +17,7 @@ WaitWindow::WaitWindow(const QString& title, std::function<void()> cancel)
   setWindowTitle(title);
   setWindowModality(Qt::ApplicationModal);
   auto* layout = new QVBoxLayout(this);
-  text_ = new QLabel(this);
+  text_ = new TextLabel(this);
   text_->setObjectName("WaitText");
   text_->setMinimumWidth(360);
   text_->setWordWrap(true);

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/QtText.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/Twips.h"
 #include "reports/editors/ColumnChooser.h"
 
@@ -59,7 +60,7 @@ ColumnChooserPanel::ColumnChooserPanel(const QString& chosenHeading, QWidget* pa
   GroupNameList = new QComboBox(this);
   GroupNameList->setObjectName("GroupNameList");
   layout->addWidget(GroupNameList, 0, 0);
-  heading_ = new QLabel(chosenHeading, this);
+  heading_ = new platform::TextLabel(chosenHeading, this);
   heading_->setObjectName("ChosenHeading");
   heading_->setWordWrap(true);
   layout->addWidget(heading_, 0, 2);

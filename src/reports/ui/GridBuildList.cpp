@@ -12,6 +12,7 @@
 #include "platform/prompt/Prompter.h"
 #include "platform/ui/HelpTopic.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/TextLabel.h"
 #include "reports/editors/LayoutNames.h"
 #include "reports/ui/BuilderPrompts.h"
 #include "reports/ui/ColumnChooserPanel.h"
@@ -26,7 +27,7 @@ GridBuildList::GridBuildList(std::filesystem::path dataFolder, const ColumnValue
   auto* layout = new QVBoxLayout(this);
 
   auto* nameRow = new QHBoxLayout;
-  nameRow->addWidget(new QLabel("View Name", this));
+  nameRow->addWidget(new platform::TextLabel("View Name", this));
   ListName = new QLineEdit(this);
   ListName->setObjectName("ListName");
   useNameBoxRules(ListName);
@@ -38,12 +39,12 @@ GridBuildList::GridBuildList(std::filesystem::path dataFolder, const ColumnValue
   tabs_->addTab(panel_, "View Columns");
   auto* options = new QWidget(tabs_);
   auto* optionsRow = new QHBoxLayout(options);
-  optionsRow->addWidget(new QLabel("Freeze the first", options));
+  optionsRow->addWidget(new platform::TextLabel("Freeze the first", options));
   FrozenCols = new QComboBox(options);
   FrozenCols->setObjectName("FrozenCols");
   for (int n = 0; n <= ViewBuilderModel::kMostFrozenColumns; ++n) FrozenCols->addItem(QString::number(n));
   optionsRow->addWidget(FrozenCols);
-  auto* frozenNote = new QLabel(
+  auto* frozenNote = new platform::TextLabel(
       "columns on the screen.  These columns will not move if the view is scrolled left and right.", options);
   frozenNote->setWordWrap(true);
   optionsRow->addWidget(frozenNote, 1);

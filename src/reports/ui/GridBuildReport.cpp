@@ -16,6 +16,7 @@
 #include "platform/runtime/Basic.h"
 #include "platform/ui/HelpTopic.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/TextLabel.h"
 #include "reports/ui/BuilderPrompts.h"
 #include "reports/ui/ColumnChooserPanel.h"
 #include "shared/ui/ApplyFonts.h"
@@ -34,7 +35,7 @@ GridBuildReport::GridBuildReport(std::filesystem::path dataFolder, const ColumnV
   auto* layout = new QVBoxLayout(this);
 
   auto* nameRow = new QHBoxLayout;
-  nameRow->addWidget(new QLabel("Report Layout Name", this));
+  nameRow->addWidget(new platform::TextLabel("Report Layout Name", this));
   ReportName = new QLineEdit(this);
   ReportName->setObjectName("ReportName");
   useNameBoxRules(ReportName);
@@ -47,12 +48,12 @@ GridBuildReport::GridBuildReport(std::filesystem::path dataFolder, const ColumnV
   panel_ = new ColumnChooserPanel("Report Layout - items below will appear on report", columnsPage);
   columnsLayout->addWidget(panel_, 1);
   auto* perRow = new QHBoxLayout;
-  perRow->addWidget(new QLabel("Print", columnsPage));
+  perRow->addWidget(new platform::TextLabel("Print", columnsPage));
   GolfersPerRow = new QComboBox(columnsPage);
   GolfersPerRow->setObjectName("GolfersPerRow");
   for (int n = 1; n <= 3; ++n) GolfersPerRow->addItem(QString::number(n));
   perRow->addWidget(GolfersPerRow);
-  PerRowLabel = new QLabel(columnsPage);
+  PerRowLabel = new platform::TextLabel(columnsPage);
   PerRowLabel->setObjectName("PerRowLabel");
   perRow->addWidget(PerRowLabel);
   perRow->addStretch();
@@ -79,7 +80,7 @@ GridBuildReport::~GridBuildReport() = default;
 QWidget* GridBuildReport::buildHeaderPage() {
   auto* page = new QWidget(tabs_);
   auto* grid = new QGridLayout(page);
-  auto* hint = new QLabel("Type in text or select item from the drop down list.", page);
+  auto* hint = new platform::TextLabel("Type in text or select item from the drop down list.", page);
   hint->setWordWrap(true);
   grid->addWidget(hint, 0, 1);
   for (int k = 0; k < 3; ++k) {
@@ -87,7 +88,7 @@ QWidget* GridBuildReport::buildHeaderPage() {
     box->setEditable(true);
     box->setObjectName(QString("ReportTitle%1").arg(k + 1));
     box->setMinimumWidth(360);
-    grid->addWidget(new QLabel(QString("Report Header %1").arg(k + 1), page), k + 1, 0);
+    grid->addWidget(new platform::TextLabel(QString("Report Header %1").arg(k + 1), page), k + 1, 0);
     grid->addWidget(box, k + 1, 1);
   }
   PageNumber = new QCheckBox("Page Number", page);
@@ -117,7 +118,7 @@ QWidget* GridBuildReport::buildFontsPage() {
   auto* grid = new QGridLayout(page);
   const char* captions[3] = {"Report Header", "Column Headers", "Report Body"};
   for (int f = 0; f < 3; ++f) {
-    QLabel* box = FontBox[static_cast<std::size_t>(f)] = new QLabel(page);
+    QLabel* box = FontBox[static_cast<std::size_t>(f)] = new platform::TextLabel(page);
     box->setObjectName(QString("FontBox%1").arg(f + 1));
     box->setFrameShape(QFrame::Panel);
     box->setFrameShadow(QFrame::Sunken);
@@ -129,7 +130,7 @@ QWidget* GridBuildReport::buildFontsPage() {
     choose->setAutoDefault(false);
     choose->setFixedWidth(36);
     connect(choose, &QPushButton::clicked, this, [this, f] { chooseFont(f); });
-    grid->addWidget(new QLabel(captions[f], page), f, 0);
+    grid->addWidget(new platform::TextLabel(captions[f], page), f, 0);
     grid->addWidget(box, f, 1);
     grid->addWidget(choose, f, 2, Qt::AlignTop);
   }
@@ -145,12 +146,12 @@ QWidget* GridBuildReport::buildFontsPage() {
   SeparatorDetails = new QWidget(page);
   auto* details = new QHBoxLayout(SeparatorDetails);
   details->setContentsMargins(24, 0, 0, 0);
-  details->addWidget(new QLabel("Line between every", SeparatorDetails));
+  details->addWidget(new platform::TextLabel("Line between every", SeparatorDetails));
   SeparatorRows = new QComboBox(SeparatorDetails);
   SeparatorRows->setObjectName("SeparatorRows");
   for (int n = 1; n <= 12; ++n) SeparatorRows->addItem(QString::number(n));
   details->addWidget(SeparatorRows);
-  details->addWidget(new QLabel("row(s).", SeparatorDetails));
+  details->addWidget(new platform::TextLabel("row(s).", SeparatorDetails));
   LineColour = new QComboBox(SeparatorDetails);
   LineColour->setObjectName("LineColour");
   LineColour->addItems({"Light gray line", "Gray line", "Black line"});

@@ -14,6 +14,7 @@
 #include "platform/runtime/BasicText.h"
 #include "platform/ui/HelpTopic.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/Twips.h"
 #include "reports/editors/LayoutNames.h"
 #include "reports/editors/ViewList.h"
@@ -53,7 +54,7 @@ GridLoadList::GridLoadList(std::filesystem::path dataFolder, const ColumnValueSo
   connect(Grid1, &QTableWidget::cellDoubleClicked, this, [this] { LoadButton_Click(); });
   layout->addWidget(Grid1, 1);
 
-  FolderLabel = new QLabel(this);
+  FolderLabel = new platform::TextLabel(this);
   FolderLabel->setObjectName("FolderLabel");
   FolderLabel->setWordWrap(true);
   FolderLabel->setText("Views in: " + qs(dataFolder_.string()));
@@ -89,7 +90,7 @@ GridLoadList::GridLoadList(std::filesystem::path dataFolder, const ColumnValueSo
   NewFrame = new QGroupBox("Create a View", this);
   NewFrame->setObjectName("NewFrame");
   auto* newLayout = new QHBoxLayout(NewFrame);
-  newLayout->addWidget(new QLabel("View Name", NewFrame));
+  newLayout->addWidget(new platform::TextLabel("View Name", NewFrame));
   ViewName = new QLineEdit(NewFrame);
   ViewName->setObjectName("ViewName");
   useNameBoxRules(ViewName);

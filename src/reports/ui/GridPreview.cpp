@@ -9,6 +9,7 @@
 #include "platform/ui/GridPreviewControl.h"
 #include "platform/ui/GridPrinter.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/Twips.h"
 #include "reports/printing/PreviewPaging.h"
 #include "reports/ui/GridPreviewPrint.h"
@@ -28,7 +29,7 @@ GridPreview::GridPreview(QWidget* parent) : QDialog(parent) {
   print_ = shared::namedControl<QPushButton>("PrintButton", "Print...", this);
   previous_ = shared::namedControl<QPushButton>("PreviousButton", "<-- Previous", this);
   next_ = shared::namedControl<QPushButton>("NextButton", "Next -->", this);
-  label_ = shared::namedControl<QLabel>("PageLabel", this);
+  label_ = shared::namedControl<platform::TextLabel>("PageLabel", this);
   zoom_ = shared::namedControl<QComboBox>("ZoomList", this);
   for (const PreviewZoom& zoom : kPreviewZooms) zoom_->addItem(zoom.caption);
   close_ = shared::namedControl<QPushButton>("CloseButton", "Close", this);

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "platform/runtime/Basic.h"
+#include "platform/ui/TextLabel.h"
 #include "reports/printing/PrintRange.h"
 #include "reports/ui/PrintPages.h"
 #include "shared/ui/ApplyFonts.h"
@@ -48,14 +49,14 @@ GridPreviewPrint::GridPreviewPrint(QWidget* parent) : QDialog(parent) {
   rangeLayout->addWidget(all_, 0, 0, 1, 4);
   rangeLayout->addWidget(from_, 1, 0);
   rangeLayout->addWidget(start_, 1, 1);
-  rangeLayout->addWidget(new QLabel("to", range), 1, 2);
+  rangeLayout->addWidget(new platform::TextLabel("to", range), 1, 2);
   rangeLayout->addWidget(end_, 1, 3);
   rangeLayout->addWidget(current_, 2, 0, 1, 4);
 
   auto* copiesRow = new QHBoxLayout;
   copies_ = numberBox("NumberCopies", 2, this);
   copies_->setText("1");
-  copiesRow->addWidget(new QLabel("Number of Copies", this));
+  copiesRow->addWidget(new platform::TextLabel("Number of Copies", this));
   copiesRow->addWidget(copies_);
   copiesRow->addStretch();
 

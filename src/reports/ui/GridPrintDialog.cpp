@@ -19,6 +19,7 @@
 #include "platform/runtime/Format.h"
 #include "platform/ui/GridPrinter.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/TextLabel.h"
 #include "reports/printing/GridFileExport.h"
 #include "reports/printing/PrintRange.h"
 #include "reports/ui/GridPreview.h"
@@ -83,15 +84,15 @@ void GridPrintDialog::finishLayout(QWidget* ownBoxes, const char* exportCaption,
   auto* marginBox = new QGroupBox("Margins", this);
   auto* marginLayout = new QGridLayout(marginBox);
   for (int i = 0; i < 4; ++i) {
-    marginLayout->addWidget(new QLabel(kMarginCaptions[i], marginBox), 0, i);
+    marginLayout->addWidget(new platform::TextLabel(kMarginCaptions[i], marginBox), 0, i);
     marginLayout->addWidget(margins_[i], 1, i);
   }
-  marginLayout->addWidget(new QLabel("Inches", marginBox), 1, 4);
-  marginLayout->addWidget(new QLabel("All Margins", marginBox), 2, 0, 1, 2, Qt::AlignRight);
+  marginLayout->addWidget(new platform::TextLabel("Inches", marginBox), 1, 4);
+  marginLayout->addWidget(new platform::TextLabel("All Margins", marginBox), 2, 0, 1, 2, Qt::AlignRight);
   marginLayout->addWidget(allMargins_, 2, 2, 1, 2);
 
   auto* copiesRow = new QHBoxLayout;
-  copiesRow->addWidget(new QLabel("Number of Copies", this));
+  copiesRow->addWidget(new platform::TextLabel("Number of Copies", this));
   copies_->setMaximumWidth(50);
   copiesRow->addWidget(copies_);
   copiesRow->addStretch();

@@ -15,6 +15,7 @@
 #include "platform/runtime/BasicText.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/Twips.h"
 #include "shared/DateStamps.h"
 #include "shared/Settings.h"
@@ -41,7 +42,7 @@ OpenSaveWebReportsDialog::OpenSaveWebReportsDialog(OpenSaveWebReports& store, QW
   setObjectName("OpenSaveWebReports");
   setModal(true);
   auto* layout = new QVBoxLayout(this);
-  PathLabel = new QLabel(this);
+  PathLabel = new platform::TextLabel(this);
   PathLabel->setObjectName("PathLabel");
   layout->addWidget(PathLabel);
 
@@ -77,7 +78,7 @@ OpenSaveWebReportsDialog::OpenSaveWebReportsDialog(OpenSaveWebReports& store, QW
   });
 
   auto* nameRow = new QHBoxLayout;
-  NameLabel = new QLabel("Name:", this);
+  NameLabel = new platform::TextLabel("Name:", this);
   NameLabel->setObjectName("NameLabel");
   NameText = new QLineEdit(this);
   NameText->setObjectName("NameText");

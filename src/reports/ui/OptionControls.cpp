@@ -13,6 +13,7 @@
 
 #include "platform/ui/GridView.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/Twips.h"
 #include "reports/options/ReportParameterValues.h"
 
@@ -84,7 +85,7 @@ QWidget* OptionControls::makeAlignment(const OptionControl& control, QWidget* pa
   auto* layout = new QVBoxLayout(box);
   const std::string explanation = alignmentExplanation(std::stoi(group));
   if (!explanation.empty()) {
-    auto* note = new QLabel(qs(explanation), box);
+    auto* note = new platform::TextLabel(qs(explanation), box);
     note->setWordWrap(true);
     layout->addWidget(note);
   }
@@ -98,7 +99,7 @@ QWidget* OptionControls::makeAlignment(const OptionControl& control, QWidget* pa
     } else {
       bar->setFixedWidth(platform::twipsToPixels(1800));
     }
-    auto* caption = new QLabel(qs(alignmentCaption(vertical, 0)), box);
+    auto* caption = new platform::TextLabel(qs(alignmentCaption(vertical, 0)), box);
     caption->setObjectName(qs((vertical ? "YAlignment" : "XAlignment") + group));
     caption->setMinimumWidth(platform::twipsToPixels(1600));
     QObject::connect(bar, &QScrollBar::valueChanged, caption,
@@ -115,7 +116,7 @@ QWidget* OptionControls::makeControl(const OptionControl& control, QWidget* pare
   const QString name = qs(control.name);
   QWidget* made = nullptr;
   switch (control.kind) {
-    case OptionKind::Label: return new QLabel(qs(control.caption), parent);
+    case OptionKind::Label: return new platform::TextLabel(qs(control.caption), parent);
     case OptionKind::Check: made = new QCheckBox(qs(control.caption), parent); break;
     case OptionKind::Option: {
       auto* button = new QRadioButton(qs(control.caption), parent);

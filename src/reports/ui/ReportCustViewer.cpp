@@ -19,6 +19,7 @@
 #include "platform/ui/GridPrinter.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/Twips.h"
 #include "reports/standard/viewer/ReportHandOver.h"
 #include "reports/standard/ReportMenu.h"
@@ -133,7 +134,7 @@ void ReportCustViewer::buildControls() {
   auto* layout = new QVBoxLayout(central);
   layout->setContentsMargins(platform::twipsToPixels(25), 0, 0, 0);
   layout->setSpacing(0);
-  ReportName = new QLabel(central);
+  ReportName = new platform::TextLabel(central);
   ReportName->setObjectName("ReportName");
   ReportName->setFixedHeight(platform::twipsToPixels(kTitleBandHeight));
   ReportName->setAutoFillBackground(true);
@@ -149,7 +150,7 @@ void ReportCustViewer::buildControls() {
   PrintButton->setObjectName("PrintButton");
   PrintButton->setIcon(QIcon::fromTheme("document-print", PrintButton->icon()));
   connect(PrintButton, &QPushButton::clicked, this, [this] { PrintReport(1); });
-  MessageText = new QLabel(BottomBar);
+  MessageText = new platform::TextLabel(BottomBar);
   MessageText->setObjectName("MessageText");
   MessageText->setFrameShape(QFrame::Panel);
   MessageText->setFrameShadow(QFrame::Sunken);
@@ -173,9 +174,9 @@ void ReportCustViewer::buildControls() {
   WorkingFrame->setAutoFillBackground(true);
   WorkingFrame->resize(platform::twipsToPixels(kWorkingWidth), platform::twipsToPixels(kWorkingHeight));
   auto* working = new QVBoxLayout(WorkingFrame);
-  WorkingLabel = new QLabel(WorkingFrame);
+  WorkingLabel = new platform::TextLabel(WorkingFrame);
   WorkingLabel->setAlignment(Qt::AlignCenter);
-  WorkingCount = new QLabel(WorkingFrame);
+  WorkingCount = new platform::TextLabel(WorkingFrame);
   WorkingCount->setAlignment(Qt::AlignCenter);
   working->addWidget(WorkingLabel);
   working->addWidget(WorkingCount);

@@ -20,6 +20,7 @@
 #include "platform/prompt/Prompter.h"
 #include "platform/ui/HelpTopic.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/Twips.h"
 #include "reports/filter/FilteredPlayers.h"
 #include "shared/KeyFilters.h"
@@ -69,7 +70,7 @@ ReportFilterPlayers::ReportFilterPlayers(model::DataContext& context, QWidget* p
   IncludeOnlyMarkedToPrint->setObjectName("IncludeOnlyMarkedToPrint");
   IncludeOnlyMarkedToPrint->setChecked(true);
   rosterLayout->addWidget(IncludeOnlyMarkedToPrint);
-  rosterLayout->addWidget(new QLabel("Include only players in roster", RosterFrame));
+  rosterLayout->addWidget(new platform::TextLabel("Include only players in roster", RosterFrame));
   RosterCombo = new QComboBox(RosterFrame);
   RosterCombo->setObjectName("RosterCombo");
   rosterLayout->addWidget(RosterCombo);
@@ -79,7 +80,7 @@ ReportFilterPlayers::ReportFilterPlayers(model::DataContext& context, QWidget* p
   PlayerFrame->setObjectName("PlayerFrame");
   auto* playerLayout = new QVBoxLayout(PlayerFrame);
   auto* flightRow = new QHBoxLayout;
-  flightRow->addWidget(new QLabel("Include flight(s)", PlayerFrame));
+  flightRow->addWidget(new platform::TextLabel("Include flight(s)", PlayerFrame));
   IncludeFlightList = new QComboBox(PlayerFrame);
   IncludeFlightList->setObjectName("IncludeFlightList");
   IncludeFlightList->setEditable(true);
@@ -88,21 +89,21 @@ ReportFilterPlayers::ReportFilterPlayers(model::DataContext& context, QWidget* p
   keepFiltered(IncludeFlightList->lineEdit(), kSpaces | kUpperCase | kNoDigits);
   flightRow->addWidget(IncludeFlightList, 1);
   playerLayout->addLayout(flightRow);
-  auto* flightNote = new QLabel(
+  auto* flightNote = new platform::TextLabel(
       "To show multiple flights on a report type the letter of each flight. For example to show flights A and C, type "
       "AC.",
       PlayerFrame);
   flightNote->setWordWrap(true);
   playerLayout->addWidget(flightNote);
   auto* flagRow = new QHBoxLayout;
-  flagRow->addWidget(new QLabel("Report Flag", PlayerFrame));
+  flagRow->addWidget(new platform::TextLabel("Report Flag", PlayerFrame));
   IncludeReportFlag = new QLineEdit(PlayerFrame);
   IncludeReportFlag->setObjectName("IncludeReportFlag");
   keepFiltered(IncludeReportFlag, kSpaces | kUpperCase);
   IncludeReportFlag->installEventFilter(this);
   flagRow->addWidget(IncludeReportFlag, 1);
   playerLayout->addLayout(flagRow);
-  ReportFlagLabel = new QLabel(qs(reportFlagLabel("")), PlayerFrame);
+  ReportFlagLabel = new platform::TextLabel(qs(reportFlagLabel("")), PlayerFrame);
   ReportFlagLabel->setObjectName("ReportFlagLabel");
   ReportFlagLabel->setWordWrap(true);
   playerLayout->addWidget(ReportFlagLabel);
@@ -112,7 +113,7 @@ ReportFilterPlayers::ReportFilterPlayers(model::DataContext& context, QWidget* p
   auto* playedRow = new QHBoxLayout;
   IncludePlayedRound = new QCheckBox(PlayerFrame);
   IncludePlayedRound->setObjectName("IncludePlayedRound");
-  PlayedRoundCaption = new QLabel(PlayerFrame);
+  PlayedRoundCaption = new platform::TextLabel(PlayerFrame);
   PlayedRoundCaption->setObjectName("PlayedRoundCaption");
   PlayedRoundCaption->setWordWrap(true);
   PlayedRoundCaption->installEventFilter(this);

@@ -18,6 +18,7 @@
 #include "platform/runtime/ProgramFolder.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/HelpTopic.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/Twips.h"
 #include "shared/ui/ApplyFonts.h"
 
@@ -99,7 +100,7 @@ ReportFinder::ReportFinder(model::DataContext& context, model::GridSort& sorter,
   top->addWidget(ReportGroup);
   auto* right = new QVBoxLayout;
   top->addLayout(right, 1);
-  ReportGroupLabel = new QLabel(this);
+  ReportGroupLabel = new platform::TextLabel(this);
   ReportGroupLabel->setObjectName("ReportGroupLabel");
   ReportGroupLabel->setWordWrap(true);
   right->addWidget(ReportGroupLabel);

@@ -24,6 +24,7 @@
 #include "platform/ui/GridView.h"
 #include "platform/ui/HelpTopic.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/TextLabel.h"
 #include "shared/ui/ApplyFonts.h"
 
 namespace kr::reports::ui {
@@ -109,8 +110,8 @@ QFormLayout* XReportsCustomTeamResults::buildNameRows() {
     if (fixed != text) description_->setText(fixed);
     layout_.description = fixed.toStdString();
   });
-  nameRow->addRow("Report Name", name_);
-  nameRow->addRow("Description", description_);
+  nameRow->addRow(new platform::TextLabel("Report Name"), name_);
+  nameRow->addRow(new platform::TextLabel("Description"), description_);
   return nameRow;
 }
 
@@ -148,8 +149,8 @@ QWidget* XReportsCustomTeamResults::buildBallSelectionTab() {
   style_ = new QComboBox;
   style_->setObjectName("cboBallSelection");
   for (const char* s : kStyles) style_->addItem(s);
-  ballForm->addRow("Holes scored differently", holes_);
-  ballForm->addRow("Players per team", players_);
+  ballForm->addRow(new platform::TextLabel("Holes scored differently"), holes_);
+  ballForm->addRow(new platform::TextLabel("Players per team"), players_);
   ballForm->addRow(differentBalls_);
   ballForm->addRow(sameBalls_);
   ballForm->addRow(style_);
@@ -176,12 +177,12 @@ QWidget* XReportsCustomTeamResults::buildHeaderTab() {
     });
     connect(box, &QComboBox::activated, this,
             [this, k, box] { SetReportHeaderItem(k + 1, box->currentText().toStdString()); });
-    headerForm->addRow(QString("Header line %1").arg(k + 1), box);
+    headerForm->addRow(new platform::TextLabel(QString("Header line %1").arg(k + 1)), box);
   }
   reportNumber_ = new QLineEdit;
   connect(reportNumber_, &QLineEdit::textChanged, this,
           [this](const QString& t) { layout_.reportNumber = t.toStdString(); });
-  headerForm->addRow("Report Number", reportNumber_);
+  headerForm->addRow(new platform::TextLabel("Report Number"), reportNumber_);
   auto addFlag = [&](QCheckBox*& box, const char* caption, bool TeamResultsLayout::*flag) {
     box = new QCheckBox(caption);
     connect(box, &QCheckBox::toggled, this, [this, flag](bool on) { layout_.*flag = on; });
@@ -197,14 +198,14 @@ QWidget* XReportsCustomTeamResults::buildHeaderTab() {
   const std::array<const char*, 3> fontCaptions{"Report Header Font", "Column Header Font", "Report Body Font"};
   for (int f = 0; f < 3; ++f) {
     auto* row = new QHBoxLayout;
-    fontSamples_[f] = new QLabel;
+    fontSamples_[f] = new platform::TextLabel;
     fontSamples_[f]->setObjectName(QString("lblFontSample%1").arg(f + 1));
     fontSamples_[f]->installEventFilter(this);
     auto* choose = new QPushButton("...");
     connect(choose, &QPushButton::clicked, this, [this, f] { chooseFont(f); });
     row->addWidget(fontSamples_[f], 1);
     row->addWidget(choose);
-    headerForm->addRow(fontCaptions[f], row);
+    headerForm->addRow(new platform::TextLabel(fontCaptions[f]), row);
   }
   return headerTab;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/runtime/ProgramFolder.h"
 #include "shared/XMLClass.h"
 
 namespace kr::services {
@@ -12,7 +13,10 @@ namespace kr::services {
 class ExchangeFileXML : protected shared::XMLClass {
  public:
   void SetDataPath(const std::filesystem::path& folder) { dataPath_ = folder; }
-  bool OpenFile(std::string_view guid) { return XMLClass::OpenFile(fileOf(guid)); }
+  // GUIDs come in either case; the file is found whatever case its name was written in.
+  bool OpenFile(std::string_view guid) {
+    return XMLClass::OpenFile(platform::resolveInFolder(dataPath_, std::string(guid) + extension_));
+  }
   void SaveOpenedFile() { SaveFile(); }
   using XMLClass::SetOwnerOnly;
   // False when there was no file to delete.

@@ -6,6 +6,7 @@
 
 #include "platform/ui/QtText.h"
 #include "services/htmlpage/HTMLCompress.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/Twips.h"
 #include "shared/ui/ApplyFonts.h"
 
@@ -15,7 +16,7 @@ HTMLCompressWindow::HTMLCompressWindow(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
   setObjectName("HTMLCompress");
   auto* layout = new QVBoxLayout(this);
-  workingLabel_ = new QLabel("Compressing ...", this);
+  workingLabel_ = new platform::TextLabel("Compressing ...", this);
   workingLabel_->setObjectName("WorkingLabel");
   workingLabel_->setAlignment(Qt::AlignCenter);
   workingLabel_->hide();

@@ -16,6 +16,7 @@
 #include "shared/Settings.h"
 #include "shared/ui/ApplyFonts.h"
 #include "shared/ui/FormBinding.h"
+#include "platform/ui/TextLabel.h"
 
 namespace kr::services {
 
@@ -69,7 +70,7 @@ InternetSetup::InternetSetup(QWidget* parent)
   }
 
   layout->addWidget(advancedBand(this));
-  layout->addWidget(new QLabel("For your internet connection:", this));
+  layout->addWidget(new platform::TextLabel("For your internet connection:", this));
 
   ftpProxy_ = boundBox(this, settings::ftpproxy);
   httpProxy_ = boundBox(this, settings::httpproxy);
@@ -82,7 +83,7 @@ InternetSetup::InternetSetup(QWidget* parent)
   uploadChunk_->setCurrentIndex(-1);  // a value not in the list shows nothing, and reads as bad
 
   auto* grid = proxyAndPortGrid(this, ftpProxy_, httpProxy_, httpPort_, ftpPort_);
-  grid->addWidget(new QLabel("Upload Chunk Size", this), 4, 0);
+  grid->addWidget(new platform::TextLabel("Upload Chunk Size", this), 4, 0);
   grid->addWidget(uploadChunk_, 4, 2);
   layout->addLayout(grid);
   layout->addWidget(portNote(this));

@@ -3,6 +3,7 @@
 #include "platform/prompt/Prompter.h"
 #include "platform/runtime/BasicText.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/WindowsFontNames.h"
 #include "shared/Settings.h"
 
@@ -29,8 +30,8 @@ Fonts::Fonts(QWidget* parent)
 
   auto* rows = new QGridLayout;
   for (int row = 1; row <= 2; ++row) {
-    rows->addWidget(new QLabel(kRowCaptions[row - 1], this), row - 1, 0);
-    QLabel* label = new QLabel(this);
+    rows->addWidget(new platform::TextLabel(kRowCaptions[row - 1], this), row - 1, 0);
+    QLabel* label = new platform::TextLabel(this);
     label->setObjectName(QString("FontLabel%1").arg(row));
     label->setFrameShape(QFrame::Box);
     label->setAutoFillBackground(true);
@@ -61,7 +62,7 @@ Fonts::Fonts(QWidget* parent)
                            "changed, not font sizes.",
                            "Most 'Views' can be printed.  The 'View' font is the font the list will be viewed and "
                            "printed in."}) {
-    auto* label = new QLabel(note, this);
+    auto* label = new platform::TextLabel(note, this);
     label->setWordWrap(true);
     layout->addWidget(label);
   }

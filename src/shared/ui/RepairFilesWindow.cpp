@@ -1,6 +1,7 @@
 #include "shared/ui/RepairFilesWindow.h"
 
 #include "platform/ui/QtText.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/Twips.h"
 #include "shared/RepairFiles.h"
 
@@ -12,7 +13,8 @@
 namespace kr::shared {
 
 RepairFilesWindow::RepairFilesWindow(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), label_(new QLabel(this)) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      label_(new platform::TextLabel(this)) {
   setObjectName("RepairFiles");
   setWindowTitle("Repairing files");
   label_->setObjectName("Label1");

@@ -2,6 +2,7 @@
 
 #include "platform/ui/OleColor.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/Twips.h"
 
 #include <QApplication>
@@ -21,7 +22,7 @@ constexpr double kHeightMarginTwips = 50;
 }  // namespace
 
 Working::Working(QWidget* parent) : QWidget(parent) {
-  workingLabel_ = new QLabel(this);
+  workingLabel_ = new platform::TextLabel(this);
   workingLabel_->setObjectName("WorkingLabel");
   workingLabel_->setFrameShape(QFrame::Box);
   workingLabel_->setAttribute(Qt::WA_TranslucentBackground);
@@ -31,7 +32,7 @@ Working::Working(QWidget* parent) : QWidget(parent) {
   workingLabel_->setFont(font);
   workingLabel_->setStyleSheet("color: black;");
 
-  workingTime_ = new QLabel(this);
+  workingTime_ = new platform::TextLabel(this);
   workingTime_->setObjectName("WorkingTime");
   workingTime_->setAutoFillBackground(true);
   QPalette palette = workingTime_->palette();

@@ -25,6 +25,7 @@
 #include "platform/ui/OleColor.h"
 #include "platform/ui/MenuTable.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/Twips.h"
 #include "reports/ui/GridPrintReport.h"
 #include "reports/ui/OpenSaveWebReportsDialog.h"
@@ -107,7 +108,7 @@ SpreadSheetEditor::~SpreadSheetEditor() {
 }
 
 void SpreadSheetEditor::buildControls() {
-  TitleLabel = new QLabel(this);
+  TitleLabel = new platform::TextLabel(this);
   TitleLabel->setObjectName("TitleLabel");
   TitleLabel->setAutoFillBackground(true);
   TitleLabel->setStyleSheet("QLabel { background: #808080; color: white; font-weight: bold; }");
@@ -175,7 +176,7 @@ void SpreadSheetEditor::buildButtonBar() {
 
 // The text entry line and the strip of the three sheet parts.
 void SpreadSheetEditor::buildEntryAndTabs() {
-  TextEntryLabel = new QLabel("Text:", this);
+  TextEntryLabel = new platform::TextLabel("Text:", this);
   TextEntryLabel->setObjectName("TextEntryLabel");
   TextEntryLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   TextEntry = new QLineEdit(this);
@@ -229,7 +230,7 @@ void SpreadSheetEditor::wireGrid(int part) {
   view->installEventFilter(this);
   for (QHeaderView* header : {view->horizontalHeader(), view->verticalHeader()})
     header->viewport()->installEventFilter(this);
-  auto* corner = new QLabel(kCornerLabels[part], view);
+  auto* corner = new platform::TextLabel(kCornerLabels[part], view);
   corner->setAlignment(Qt::AlignCenter);
   corner->setAttribute(Qt::WA_TransparentForMouseEvents);
   QFont small = corner->font();

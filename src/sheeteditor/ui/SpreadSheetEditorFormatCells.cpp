@@ -17,6 +17,7 @@
 #include "platform/prompt/Prompter.h"
 #include "platform/ui/OleColor.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/TextLabel.h"
 #include "shared/ui/ApplyFonts.h"
 #include "sheeteditor/ui/ColourPalette.h"
 #include "sheeteditor/ui/FontNameModel.h"
@@ -60,7 +61,7 @@ SpreadSheetEditorFormatCells::SpreadSheetEditorFormatCells(QWidget* parent)
   tabs_->addTab(buildFontTab(), "Font");
   tabs_->addTab(buildColourTab(), "Colors");
 
-  Preview = new QLabel(this);
+  Preview = new platform::TextLabel(this);
   Preview->setObjectName("Preview");
   Preview->setFixedHeight(70);
   Preview->setFrameShape(QFrame::Box);
@@ -72,7 +73,7 @@ SpreadSheetEditorFormatCells::SpreadSheetEditorFormatCells(QWidget* parent)
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(tabs_);
-  layout->addWidget(new QLabel("Preview", this));
+  layout->addWidget(new platform::TextLabel("Preview", this));
   layout->addWidget(Preview);
   layout->addWidget(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -91,9 +92,9 @@ QWidget* SpreadSheetEditorFormatCells::buildAlignmentTab() {
   Vertical = new QComboBox(alignment);
   Vertical->setObjectName("Vertical");
   Vertical->addItems({"Top", "Center"});
-  grid->addWidget(new QLabel("Horizontal:", alignment), 0, 0);
+  grid->addWidget(new platform::TextLabel("Horizontal:", alignment), 0, 0);
   grid->addWidget(Horizontal, 0, 1);
-  grid->addWidget(new QLabel("Vertical:", alignment), 1, 0);
+  grid->addWidget(new platform::TextLabel("Vertical:", alignment), 1, 0);
   grid->addWidget(Vertical, 1, 1);
   auto* control = new QGroupBox("Text control", page);
   auto* controlLayout = new QVBoxLayout(control);
@@ -165,13 +166,13 @@ QWidget* SpreadSheetEditorFormatCells::buildFontTab() {
     updatePreview();
   });
 
-  grid->addWidget(new QLabel("Font:", page), 0, 0);
+  grid->addWidget(new platform::TextLabel("Font:", page), 0, 0);
   grid->addWidget(FontTypeText, 1, 0);
   grid->addWidget(FontGrid, 2, 0, 2, 1);
-  grid->addWidget(new QLabel("Font Style:", page), 0, 1);
+  grid->addWidget(new platform::TextLabel("Font Style:", page), 0, 1);
   grid->addWidget(FontStyleText, 1, 1);
   grid->addWidget(FontStyleList, 2, 1);
-  grid->addWidget(new QLabel("Size:", page), 0, 2);
+  grid->addWidget(new platform::TextLabel("Size:", page), 0, 2);
   grid->addWidget(FontSizeText, 1, 2);
   grid->addWidget(FontSizeList, 2, 2);
   grid->addWidget(Underline, 3, 1);
@@ -192,8 +193,8 @@ QWidget* SpreadSheetEditorFormatCells::buildColourTab() {
     PalletColor[i]->setObjectName(QString("PalletColor%1").arg(i));
     connect(PalletColor[i], &ColourPalette::clicked, this,
             [this, i](std::optional<std::uint32_t> colour) { paletteClicked(i, colour); });
-    ColorOriginal[i] = new QLabel(group);
-    ColorNew[i] = new QLabel(group);
+    ColorOriginal[i] = new platform::TextLabel(group);
+    ColorNew[i] = new platform::TextLabel(group);
     for (QLabel* swatch : {ColorOriginal[i], ColorNew[i]}) {
       swatch->setFixedSize(110, 40);
       swatch->setFrameShape(QFrame::Box);
@@ -209,8 +210,8 @@ QWidget* SpreadSheetEditorFormatCells::buildColourTab() {
     ColorRevert[i]->setFixedWidth(40);
     connect(ColorRevert[i], &QPushButton::clicked, this, [this, i] { revertClicked(i); });
     grid->addWidget(PalletColor[i], 0, 0, 1, 3, Qt::AlignCenter);
-    grid->addWidget(new QLabel("Original", group), 1, 0);
-    grid->addWidget(new QLabel("New", group), 1, 2);
+    grid->addWidget(new platform::TextLabel("Original", group), 1, 0);
+    grid->addWidget(new platform::TextLabel("New", group), 1, 2);
     grid->addWidget(ColorOriginal[i], 2, 0);
     grid->addWidget(ColorRevert[i], 2, 1);
     grid->addWidget(ColorNew[i], 2, 2);

@@ -11,6 +11,7 @@
 #include "platform/prompt/Prompter.h"
 #include "platform/ui/GridPrinter.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/TextLabel.h"
 #include "shared/ui/ApplyFonts.h"
 #include "sheeteditor/SheetPrint.h"
 
@@ -34,7 +35,7 @@ SpreadSheetEditorPrintText::SpreadSheetEditorPrintText(std::filesystem::path dat
   setObjectName("SpreadSheetEditorPrintText");
   setWindowTitle("Print Report");
   setAttribute(Qt::WA_DeleteOnClose, false);
-  PrinterName = new QLabel(this);
+  PrinterName = new platform::TextLabel(this);
   PrinterName->setObjectName("PrinterName");
   PrinterName->setMinimumWidth(260);
   auto* printer = new QPushButton("&Printer/Properties", this);
@@ -51,11 +52,11 @@ SpreadSheetEditorPrintText::SpreadSheetEditorPrintText(std::filesystem::path dat
   connect(cancel, &QPushButton::clicked, this, [this] { reject(); });
 
   auto* layout = new QGridLayout(this);
-  layout->addWidget(new QLabel("Printer:", this), 0, 0);
+  layout->addWidget(new platform::TextLabel("Printer:", this), 0, 0);
   layout->addWidget(PrinterName, 0, 1);
   layout->addWidget(printer, 0, 2);
   layout->addWidget(PrintToFile, 1, 0, 1, 2);
-  layout->addWidget(new QLabel("FILE so you can load it into a word processor.", this), 2, 0, 1, 3);
+  layout->addWidget(new platform::TextLabel("FILE so you can load it into a word processor.", this), 2, 0, 1, 3);
   layout->addWidget(ok, 3, 1, Qt::AlignRight);
   layout->addWidget(cancel, 3, 2);
   layout->setSizeConstraint(QLayout::SetFixedSize);

@@ -10,6 +10,7 @@
 #include "platform/runtime/BasicText.h"
 #include "platform/ui/HelpTopic.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/Twips.h"
 #include "shared/ui/ApplyFonts.h"
 
@@ -29,13 +30,13 @@ WebLink::WebLink(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWi
   setWindowTitle("Insert Hyperlink");
   setFixedSize(twipsToPixels(8400), twipsToPixels(5400));
 
-  auto* textLabel = new QLabel("Text to display:", this);
+  auto* textLabel = new platform::TextLabel("Text to display:", this);
   textLabel->setGeometry(twipsToPixels(120), twipsToPixels(150), twipsToPixels(1500), twipsToPixels(300));
   LinkText = new QLineEdit(this);
   LinkText->setObjectName("LinkText");
   LinkText->setGeometry(twipsToPixels(1680), twipsToPixels(120), twipsToPixels(6480), twipsToPixels(330));
 
-  auto* listLabel = new QLabel("Link to page in your website", this);
+  auto* listLabel = new platform::TextLabel("Link to page in your website", this);
   listLabel->setGeometry(twipsToPixels(120), twipsToPixels(600), twipsToPixels(6000), twipsToPixels(300));
   Grid1 = new QTableWidget(0, 2, this);
   Grid1->setObjectName("Grid1");
@@ -52,7 +53,7 @@ WebLink::WebLink(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWi
   Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
   connect(Grid1, &QTableWidget::currentCellChanged, this, [this](int row) { chooseRow(row); });
 
-  auto* addressLabel = new QLabel("Web Address:", this);
+  auto* addressLabel = new platform::TextLabel("Web Address:", this);
   addressLabel->setGeometry(twipsToPixels(120), twipsToPixels(3570), twipsToPixels(1500), twipsToPixels(300));
   LinkAddress = new QLineEdit(this);
   LinkAddress->setObjectName("LinkAddress");
@@ -65,7 +66,7 @@ WebLink::WebLink(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWi
   LinkAddresstoInternalWebsite->hide();
   connect(LinkAddresstoInternalWebsite, &QPushButton::clicked, this, [this] { pageBoxClicked(); });
 
-  WebAddressLabel = new QLabel(
+  WebAddressLabel = new platform::TextLabel(
       "To link to any page on the internet, type in the full address.\nExample:  http://www.example.org/events.htm",
       this);
   WebAddressLabel->setObjectName("WebAddressLabel");
@@ -135,7 +136,7 @@ void WebLink::chooseRow(int row) {
     return;
   }
   // A button reads "&" as its access key; a page name shows as it is written.
-  LinkAddresstoInternalWebsite->setText(Grid1->item(row, 1)->text().replace('&', "&&"));
+  LinkAddresstoInternalWebsite->setText(platform::captionText(Grid1->item(row, 1)->text().toStdString()));
   LinkAddresstoInternalWebsite->show();
   LinkAddresstoInternalWebsite->raise();
 }

@@ -5,18 +5,19 @@
 
 #include "platform/ui/QtText.h"
 #include "transfer/AVCoursestoKRTransfer.h"
+#include "platform/ui/TextLabel.h"
 
 namespace kr::transfer {
 
 AVCoursestoKR::AVCoursestoKR(TransferProgram& program, QWidget* parent) : QDialog(parent), program_(program) {
   setObjectName("AVCoursestoKR");
   setWindowTitle("Transfer Ardvale Courses to the Kestrun");
-  auto* explanation = new QLabel(
+  auto* explanation = new platform::TextLabel(
       "Click the button below to copy (update) courses from the Ardvale's course library to the Kestrun's course "
       "library.");
   explanation->setWordWrap(true);
   explanation->setMinimumWidth(420);
-  transferLabel_ = new QLabel;
+  transferLabel_ = new platform::TextLabel;
   transferLabel_->setObjectName("TransferLabel");
   transferCourses_ = new QPushButton("Transfer Courses");
   transferCourses_->setObjectName("TransferCourses");

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "platform/ui/QtText.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/Twips.h"
 #include "transfer/AVtoKRTransfer.h"
 #include "transfer/ShownEntry.h"
@@ -56,15 +57,15 @@ AVtoKR::AVtoKR(TransferProgram& program, QWidget* parent) : QDialog(parent), pro
   sourceButton_ = button("SourceButton", "Find Handicap Roster");
   grid_ = new QTableWidget(kItemRows, 3);
   grid_->setObjectName("Grid1");
-  working_ = new QLabel;
+  working_ = new platform::TextLabel;
   working_->setObjectName("Working");
   setUpGrid();
 
   auto* rosters = new QGridLayout;
-  rosters->addWidget(new QLabel("Ardvale Roster"), 0, 0);
+  rosters->addWidget(new platform::TextLabel("Ardvale Roster"), 0, 0);
   rosters->addWidget(handicapRoster_, 1, 0);
   rosters->addWidget(sourceButton_, 1, 1);
-  rosters->addWidget(new QLabel("Kestrun Roster"), 0, 2);
+  rosters->addWidget(new platform::TextLabel("Kestrun Roster"), 0, 2);
   rosters->addWidget(tournamentRoster_, 1, 2);
   rosters->addWidget(destButton_, 1, 3);
   auto* buttons = new QHBoxLayout;

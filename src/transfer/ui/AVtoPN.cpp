@@ -8,13 +8,14 @@
 #include "transfer/AVtoPNTransfer.h"
 #include "transfer/ui/LoadRoster.h"
 #include "transfer/ui/SettingControls.h"
+#include "platform/ui/TextLabel.h"
 
 namespace kr::transfer {
 
 namespace {
 
 QLabel* fieldLabel(const char* name) {
-  auto* label = new QLabel;
+  auto* label = new platform::TextLabel;
   label->setObjectName(name);
   label->setFrameShape(QFrame::Panel);
   label->setFrameShadow(QFrame::Sunken);
@@ -44,13 +45,13 @@ AVtoPN::AVtoPN(TransferProgram& program, QWidget* parent)
   handicapPrct_->setObjectName("HandicapPrct");
   handicapPrct_->setMaximumWidth(60);
   auto* handicapGrid = new QGridLayout(handicapFrame);
-  handicapGrid->addWidget(new QLabel("AV is transferring a ---"), 0, 0, 1, 2);
+  handicapGrid->addWidget(new platform::TextLabel("AV is transferring a ---"), 0, 0, 1, 2);
   handicapGrid->addWidget(nineHole_, 1, 0);
-  handicapGrid->addWidget(new QLabel("(Divide by 2)"), 1, 1);
+  handicapGrid->addWidget(new platform::TextLabel("(Divide by 2)"), 1, 1);
   handicapGrid->addWidget(eighteenHole_, 2, 0);
   auto* percentRow = new QHBoxLayout;
   percentRow->addWidget(handicapPrct_);
-  percentRow->addWidget(new QLabel("% of handicap"));
+  percentRow->addWidget(new platform::TextLabel("% of handicap"));
   percentRow->addStretch(1);
   handicapGrid->addLayout(percentRow, 3, 0, 1, 2);
 

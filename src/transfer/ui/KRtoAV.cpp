@@ -8,6 +8,7 @@
 
 #include "platform/prompt/Prompter.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/TextLabel.h"
 #include "transfer/ShownEntry.h"
 #include "transfer/ui/EntryLists.h"
 #include "transfer/ui/LoadRoster.h"
@@ -26,7 +27,7 @@ QComboBox* list(const QString& name, int shownCharacters) {
 }
 
 QLabel* label(const QString& name, const QString& text = {}) {
-  auto* shown = new QLabel(text);
+  auto* shown = new platform::TextLabel(text);
   shown->setObjectName(name);
   return shown;
 }
@@ -45,10 +46,11 @@ KRtoAV::KRtoAV(TransferProgram& program, QWidget* parent) : QDialog(parent), pro
   setObjectName("KRtoAV");
   setWindowTitle("Transfer Kestrun to Ardvale");
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel("Transfer scores from specified tournament to the specified handicap roster."));
+  layout->addWidget(
+      new platform::TextLabel("Transfer scores from specified tournament to the specified handicap roster."));
   layout->addLayout(buildChoices());
   layout->addLayout(buildButtons());
-  layout->addWidget(new QLabel("  Transfer Messages"));
+  layout->addWidget(new platform::TextLabel("  Transfer Messages"));
   message_ = new QPlainTextEdit;
   message_->setObjectName("Message");
   message_->setReadOnly(true);
@@ -95,18 +97,18 @@ QGridLayout* KRtoAV::buildChoices() {
   courseCombo_ = list("CourseCombo", 30);
   QGridLayout* teeGrid = buildTeeGrid();
   auto* choices = new QGridLayout;
-  choices->addWidget(new QLabel("Tournament to transfer from..."), 0, 0);
+  choices->addWidget(new platform::TextLabel("Tournament to transfer from..."), 0, 0);
   choices->addWidget(tournamentList_, 1, 0);
   choices->addWidget(roundList_, 1, 1);
-  choices->addWidget(new QLabel("--->--->--->Transfer to --->--->--->"), 1, 2, Qt::AlignCenter);
-  choices->addWidget(new QLabel("Handicap roster.."), 0, 3);
+  choices->addWidget(new platform::TextLabel("--->--->--->Transfer to --->--->--->"), 1, 2, Qt::AlignCenter);
+  choices->addWidget(new platform::TextLabel("Handicap roster.."), 0, 3);
   auto* rosterRow = new QHBoxLayout;
   rosterRow->addWidget(handicapRoster_, 1);
   rosterRow->addWidget(destButton_);
   choices->addLayout(rosterRow, 1, 3);
-  choices->addWidget(new QLabel("Course played in tournament "), 2, 0);
+  choices->addWidget(new platform::TextLabel("Course played in tournament "), 2, 0);
   choices->addWidget(krCourse_, 3, 0, 1, 2);
-  choices->addWidget(new QLabel("Corresponding course in Ardvale"), 2, 3);
+  choices->addWidget(new platform::TextLabel("Corresponding course in Ardvale"), 2, 3);
   choices->addWidget(courseCombo_, 3, 3);
   choices->addLayout(teeGrid, 4, 0, 1, 4);
   choices->setColumnStretch(0, 1);

@@ -7,6 +7,7 @@
 
 #include "platform/ui/QtText.h"
 #include "transfer/LeagueFiles.h"
+#include "platform/ui/TextLabel.h"
 
 namespace kr::transfer {
 
@@ -14,7 +15,7 @@ LeagueChooser::LeagueChooser(QWidget* mainPanel, std::function<void(const QStrin
     : QFrame(parent), mainPanel_(mainPanel), chosen_(std::move(chosen)) {
   setObjectName("LeagueChooser");
   setFrameShape(QFrame::StyledPanel);
-  label_ = new QLabel;
+  label_ = new platform::TextLabel;
   label_->setObjectName("LoadLeagueLabel");
   QFont bold = label_->font();
   bold.setBold(true);

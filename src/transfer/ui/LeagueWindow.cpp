@@ -1,6 +1,7 @@
 #include "transfer/ui/LeagueWindow.h"
 
 #include "platform/ui/QtText.h"
+#include "platform/ui/TextLabel.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -23,7 +24,7 @@ LeagueWindow::LeagueWindow(TransferProgram& program, const char* name, const cha
   // Its lines are columns padded with blanks.
   message_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   message_->setMinimumHeight(140);
-  working_ = new QLabel;
+  working_ = new platform::TextLabel;
   working_->setObjectName("Working");
   chooser_ = new LeagueChooser(mainPanel_, std::move(chosen));
   chooser_->setObjectName(chooserPanel);
@@ -41,7 +42,7 @@ void LeagueWindow::layOut(QLayout* choices, QLayout* buttons) {
   panel->setContentsMargins(0, 0, 0, 0);
   panel->addLayout(choices);
   panel->addLayout(buttons);
-  panel->addWidget(new QLabel("  Transfer Messages"));
+  panel->addWidget(new platform::TextLabel("  Transfer Messages"));
   panel->addWidget(message_, 1);
   panel->addWidget(working_);
 }
@@ -67,13 +68,13 @@ QGridLayout* LeagueWindow::twoChoices(QPushButton* first, const char* firstCapti
                                       QWidget* secondField) {
   auto* grid = new QGridLayout;
   grid->addWidget(first, 0, 0);
-  grid->addWidget(new QLabel(firstCaption), 0, 1);
+  grid->addWidget(new platform::TextLabel(firstCaption), 0, 1);
   grid->addWidget(firstField, 0, 2);
-  auto* arrowLabel = new QLabel(arrows);
+  auto* arrowLabel = new platform::TextLabel(arrows);
   arrowLabel->setAlignment(Qt::AlignCenter);
   grid->addWidget(arrowLabel, 1, 0, 1, 3);
   grid->addWidget(second, 2, 0);
-  grid->addWidget(new QLabel(secondCaption), 2, 1);
+  grid->addWidget(new platform::TextLabel(secondCaption), 2, 1);
   grid->addWidget(secondField, 2, 2);
   grid->setColumnStretch(2, 1);
   return grid;

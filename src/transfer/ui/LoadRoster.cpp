@@ -10,6 +10,7 @@
 
 #include "platform/prompt/Prompter.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/TextLabel.h"
 
 namespace kr::transfer {
 
@@ -40,8 +41,8 @@ LoadRoster::LoadRoster(TransferProgram& program, QWidget* parent)
   connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { loadRow(row + 1); });
   connect(grid_->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this, [this] { loadRow(0); });
 
-  auto* pathCaption = new QLabel("Rosters in:");
-  dataPathLabel_ = new QLabel;
+  auto* pathCaption = new platform::TextLabel("Rosters in:");
+  dataPathLabel_ = new platform::TextLabel;
   dataPathLabel_->setObjectName("DataPathLabel");
   dataPathLabel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
@@ -63,11 +64,11 @@ LoadRoster::LoadRoster(TransferProgram& program, QWidget* parent)
   newRosterFrame_ = new QFrame;
   newRosterFrame_->setObjectName("NewRosterFrame");
   newRosterFrame_->setFrameShape(QFrame::StyledPanel);
-  auto* frameTitle = new QLabel("Start a New Roster");
+  auto* frameTitle = new platform::TextLabel("Start a New Roster");
   QFont bold = frameTitle->font();
   bold.setBold(true);
   frameTitle->setFont(bold);
-  auto* nameCaption = new QLabel("Roster Name");
+  auto* nameCaption = new platform::TextLabel("Roster Name");
   newRosterName_ = new QLineEdit;
   newRosterName_->setObjectName("NewRosterName");
   newRosterName_->setValidator(new QRegularExpressionValidator(QRegularExpression("[A-Za-z0-9 ]*"), newRosterName_));

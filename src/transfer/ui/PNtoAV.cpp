@@ -8,13 +8,14 @@
 #include "transfer/ui/EntryLists.h"
 #include "transfer/ui/LoadRoster.h"
 #include "transfer/ui/SettingControls.h"
+#include "platform/ui/TextLabel.h"
 
 namespace kr::transfer {
 
 namespace {
 
 QLabel* arrow() {
-  auto* label = new QLabel("--->");
+  auto* label = new platform::TextLabel("--->");
   label->setAlignment(Qt::AlignCenter);
   return label;
 }
@@ -54,14 +55,14 @@ PNtoAV::PNtoAV(TransferProgram& program, QWidget* parent)
 
   auto* choices = new QGridLayout;
   choices->addWidget(sourceButton_, 0, 0, 1, 2);
-  choices->addWidget(new QLabel("Transfer scores from LEAGUE ..."), 1, 0);
+  choices->addWidget(new platform::TextLabel("Transfer scores from LEAGUE ..."), 1, 0);
   choices->addWidget(leagueRoster_, 1, 1);
   choices->addWidget(arrow(), 2, 0);
   choices->addWidget(eventList_, 2, 1);
   choices->addWidget(arrow(), 3, 0);
   choices->addWidget(destButton_, 4, 0, 1, 2);
   choices->addWidget(arrow(), 5, 0);
-  choices->addWidget(new QLabel("To Ardvale ROSTER..."), 6, 0);
+  choices->addWidget(new platform::TextLabel("To Ardvale ROSTER..."), 6, 0);
   choices->addWidget(handicapRoster_, 6, 1);
   choices->setColumnStretch(1, 1);
   auto* buttons = new QHBoxLayout;

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/Twips.h"
 #include "transfer/ui/AVCoursestoKR.h"
 #include "transfer/ui/AVtoKR.h"
@@ -34,7 +35,8 @@ TransferMenu::TransferMenu(TransferProgram& program, TransferMenuRules::Launcher
   auto* columns = new QGridLayout(page);
   columns->setHorizontalSpacing(platform::twipsToPixels(240));
   for (int c = 0; c < 3; ++c) {
-    auto* label = new QLabel(QString::fromUtf8(kColumns[c].data(), static_cast<int>(kColumns[c].size())).trimmed());
+    auto* label =
+        new platform::TextLabel(QString::fromUtf8(kColumns[c].data(), static_cast<int>(kColumns[c].size())).trimmed());
     label->setAlignment(Qt::AlignCenter);
     QFont bold = label->font();
     bold.setBold(true);

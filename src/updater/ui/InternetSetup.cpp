@@ -13,6 +13,7 @@
 #include "services/ui/ConnectionLayout.h"
 #include "shared/ui/FormControls.h"
 #include "platform/prompt/Prompter.h"
+#include "platform/ui/TextLabel.h"
 #include "updater/UpdateHost.h"
 #include "updater/ui/ApplyFonts.h"
 
@@ -45,7 +46,7 @@ InternetSetup::InternetSetup(const shared::AllProgramsClass& fonts, QWidget* par
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(services::timeoutRow(this, timeout_));
   layout->addWidget(services::advancedBand(this));
-  layout->addWidget(new QLabel("For your internet connection:", this));
+  layout->addWidget(new platform::TextLabel("For your internet connection:", this));
   for (int type = 0; type < 3; ++type) {
     connection_[type] = namedControl<QRadioButton>(("ConnectionType(" + std::to_string(type) + ")").c_str(),
                                                    services::kConnectionCaptions[type], this);
@@ -70,7 +71,7 @@ InternetSetup::InternetSetup(const shared::AllProgramsClass& fonts, QWidget* par
                             platform::MessageIcon::Warning);
   });
   auto* certificateRow = new QHBoxLayout;
-  certificateRow->addWidget(new QLabel("Trusted certificates (CA file) for https:", this));
+  certificateRow->addWidget(new platform::TextLabel("Trusted certificates (CA file) for https:", this));
   certificateFile_ = namedControl<QLineEdit>("CertificateFile", this);
   certificateFile_->setMinimumWidth(260);
   certificateFile_->setPlaceholderText("the system's certificates");

@@ -17,6 +17,7 @@
 #include "platform/ui/GridView.h"
 #include "platform/ui/ProgramStarter.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/Twips.h"
 #include "shared/ui/FormControls.h"
 #include "shared/ui/Working.h"
@@ -35,7 +36,7 @@ constexpr int kLeftTwips = 25, kTopTwips = 25, kWidthTwips = 9400, kHeightTwips 
 constexpr int kBarHeightTwips = 330;
 
 QLabel* wrappedLabel(const char* text, QWidget* parent, bool bold = false) {
-  auto* label = new QLabel(text, parent);
+  auto* label = new platform::TextLabel(text, parent);
   label->setWordWrap(true);
   if (bold) {
     QFont font = label->font();

@@ -43,8 +43,8 @@ std::string pieceName(long number) {
   return digits + "X.brk";
 }
 
-// Unpacks every entry of the archive into `folder`; entries whose names would leave it are
-// refused. False when the archive cannot be read.
+// Unpacks every entry of the archive into `folder`; entries whose names would leave it, or
+// that Windows cannot store, are refused. False when the archive cannot be read.
 bool unzipInto(const fs::path& archive, const fs::path& folder) {
   int error = 0;
   zip_t* zip = zip_open(archive.c_str(), ZIP_RDONLY, &error);
@@ -61,6 +61,11 @@ bool unzipInto(const fs::path& archive, const fs::path& folder) {
     if (name.ends_with('/') || name.ends_with('\\')) {
       fs::create_directories(target);
       continue;
+    }
+    // The service runs on Windows, which cannot store every name a Linux folder can.
+    if (!platform::windowsCanStore(target.filename().string())) {
+      ok = false;
+      break;
     }
     zip_file_t* entry = zip_fopen_index(zip, i, 0);
     if (!entry) {

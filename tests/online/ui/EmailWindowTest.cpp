@@ -23,6 +23,7 @@
 #include "online/ui/EmailList.h"
 #include "online/ui/EmailPlayers.h"
 #include "online/ui/VelmoraToWeb.h"
+#include "platform/ui/GridView.h"
 #include "platform/ui/ProgramStarter.h"
 #include "shared/DateStamps.h"
 #include "support/WaitFor.h"
@@ -121,12 +122,49 @@ TEST_F(EmailWindow, ThePreviewPagesThroughTheMergedEmails) {
   EXPECT_EQ(window->previewBody()->toPlainText(), "Hi Al");
   EXPECT_EQ(window->previewTo()->text(), "L, Al  <a@x.example>");
   EXPECT_TRUE(window->previousButton()->isHidden());
+  window->show();
+  QApplication::processEvents();
+  const QRect next = window->nextButton()->geometry();
   window->showEmail(5);
   EXPECT_EQ(window->previewCount()->text(), "2 of 2");
   EXPECT_TRUE(window->nextButton()->isHidden());
   EXPECT_FALSE(window->previousButton()->isHidden());
+  // A second click on the same spot must not go back: neither button moves.
+  QApplication::processEvents();
+  EXPECT_FALSE(window->previousButton()->geometry().intersects(next));
+  window->showEmail(1);
+  QApplication::processEvents();
+  EXPECT_EQ(window->nextButton()->geometry(), next);
   window->ClosePreview();
   EXPECT_EQ(window->pages()->currentIndex(), 0);
+}
+
+TEST_F(EmailWindow, NamesShowAsTheyAreWrittenAndNeverActAsFormatting) {
+  testing::writeEmailFiles(
+      xml(), "R1",
+      {{"Bob",
+        {{"firstname", "&lt;b&gt;Bob O'Brien"}, {"lastname", "L"}, {"email", "bob@x.example"}, {"emailflag", "Y"}}},
+       {"Mu", {{"firstname", "Anna"}, {"lastname", "Müller &amp; Sons"}, {"email", "m@x.example"}}}});
+  window->show();
+  window->SetSendEmailTo("Bob");
+  EXPECT_EQ(window->toLabel()->text().toStdString(), "<b>Bob O'Brien L  <bob@x.example>");
+  ASSERT_TRUE(window->PreviewInitilize());
+  EXPECT_EQ(window->previewTo()->text().toStdString(), "L, <b>Bob O'Brien  <bob@x.example>");
+  for (const QLabel* label : {window->toLabel(), window->fromLabel(), window->previewTo()})
+    EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->text().toStdString();
+  window->ClosePreview();
+
+  EmailPlayers picker;
+  picker.SetDataPath(xml());
+  picker.SetRosterGUID("R1");
+  ASSERT_TRUE(picker.Form_Load());
+  picker.show();
+  auto* view = picker.findChild<platform::GridView*>("Grid1");
+  ASSERT_NE(view, nullptr);
+  emit view->Click(2, 2);
+  const QString caption = picker.emailOneButton()->text();
+  EXPECT_EQ(caption.toStdString(), "Email only Müller && Sons, Anna");
+  EXPECT_TRUE(QKeySequence::mnemonic(caption).isEmpty());
 }
 
 TEST_F(EmailWindow, AttachmentsAreCheckedForSizeAndName) {
@@ -135,12 +173,15 @@ TEST_F(EmailWindow, AttachmentsAreCheckedForSizeAndName) {
   const std::string fits = folder.write("fits.pdf", std::string(3072000, 'x')).string();
   fs::create_directories(folder / "other");
   const std::string sameName = folder.write("other/fits.pdf", "x").string();
-  prompter.fileAnswers = {big, fits, sameName};
-  for (int i = 0; i < 3; ++i) window->AttachFile();
-  ASSERT_EQ(prompter.messages.size(), 2u);
+  const std::string windowsCannotStore = folder.write("small & <x>.txt", "x").string();
+  prompter.fileAnswers = {big, fits, sameName, windowsCannotStore};
+  for (int i = 0; i < 4; ++i) window->AttachFile();
+  ASSERT_EQ(prompter.messages.size(), 3u);
   EXPECT_EQ(prompter.messages[0].text,
             "This file (3001KB in size) is too big to attach. File must be smaller than 3000KB.");
   EXPECT_EQ(prompter.messages[1].text, "A file named fits.pdf is attached already.");
+  EXPECT_EQ(prompter.messages[2].text,
+            "The email service cannot store a file named small & <x>.txt. Rename the file and attach it again.");
   ASSERT_EQ(window->attachmentList()->count(), 1);
   EXPECT_EQ(window->attachmentList()->item(0)->text().toStdString(), fits);
   EXPECT_TRUE(window->changed());

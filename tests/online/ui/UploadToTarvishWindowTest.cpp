@@ -1,11 +1,15 @@
 #include "online/ui/UploadToTarvish.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 #include "services/OnlineSettings.h"
 #include "online/standin/OnlineFixture.h"
 #include "platform/grid/GridFile.h"
+#include "platform/ui/GridView.h"
+#include "platform/ui/WebPageOpener.h"
 #include "shared/DateStamps.h"
 
 namespace kr::online {
@@ -73,6 +77,27 @@ TEST_F(UploadToTarvishWindow, SaveOfAListedNameThatIsNotToBeReplacedKeepsTheWind
   QApplication::processEvents();
   EXPECT_TRUE(ended);
   EXPECT_TRUE(fs::exists(services.root() / "webdata" / "123" / "KR" / "Draw.html"));
+}
+
+TEST_F(UploadToTarvishWindow, OpensCentredAndItsPreviewSaysSoWhenNoBrowserStarts) {
+  window->show();
+  const QRect screen = window->screen()->availableGeometry();
+  // Within the few pixels of a frame the window system adds once the window shows.
+  EXPECT_LE((window->frameGeometry().center() - screen.center()).manhattanLength(), 16);
+
+  std::vector<std::string> asked;
+  platform::setWebPageOpener([&asked](const std::string& address) {
+    asked.push_back(address);
+    return false;
+  });
+  auto* view = window->findChild<platform::GridView*>("Grid1");
+  ASSERT_NE(view, nullptr);
+  emit view->ButtonClicked(1, 1);
+  platform::setWebPageOpener({});
+  const std::string page = "http://" + host + ":" + std::to_string(server.port()) + "/WebData/123/KR/Draw.html";
+  EXPECT_EQ(asked, std::vector<std::string>{page});
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_EQ(prompter.messages[0].text, "No web browser could be started to show " + page + ".");
 }
 
 }  // namespace

@@ -99,5 +99,13 @@ TEST(ProgramFolderNames, SafeFileNames) {
     EXPECT_FALSE(isSafeFileName(bad)) << bad;
 }
 
+TEST(ProgramFolderNames, NamesAWindowsServerCanStore) {
+  for (const char* good : {"small & x.txt", "Müller (1).pdf", "console.txt", "COM0.txt", "LPT10", "a.b.c", "nul-1.txt"})
+    EXPECT_TRUE(windowsCanStore(good)) << good;
+  for (const char* bad : {"small & <x>.txt", "a:b.txt", "what?.txt", "trailing.", "trailing ", "CON", "con.txt",
+                          "Prn.log", "aux", "NUL.tar.gz", "com1.txt", "LPT9", ""})
+    EXPECT_FALSE(windowsCanStore(bad)) << bad;
+}
+
 }  // namespace
 }  // namespace kr::platform

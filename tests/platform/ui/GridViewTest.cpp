@@ -14,6 +14,8 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QTextDocument>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -228,6 +230,42 @@ TEST_F(GridViewFixture, AMultiLineCellTakesLineBreaksFromShiftAndAltEnter) {
   EXPECT_EQ(grid.Text(1, 3), "Dear membe");  // held to the cell's length
 }
 
+namespace {
+// Qt's warnings while a test runs.
+std::vector<std::string> qtWarnings;
+void keepWarning(QtMsgType type, const QMessageLogContext&, const QString& text) {
+  if (type == QtWarningMsg) qtWarnings.push_back(text.toStdString());
+}
+}  // namespace
+
+TEST_F(GridViewFixture, AnEditEndsInTheTableAloneWithoutWarnings) {
+  grid.applyStyle(GridRange::cell(1, 3), [](CellStyle& s) { s.multiLine = true; });
+  qtWarnings.clear();
+  const QtMessageHandler previous = qInstallMessageHandler(keepWarning);
+  for (const int row : {2, 3}) {
+    const QModelIndex cell = view->model()->index(row - 1, 0);
+    view->setCurrentIndex(cell);
+    view->edit(cell);
+    QWidget* editor = QApplication::focusWidget();
+    if (auto* line = view->findChild<QLineEdit*>()) {
+      line->setText("Al");
+      editor = line;
+    }
+    if (auto* lines = view->findChild<GridMultiLineEditor*>()) {
+      lines->setCellText("Al");
+      editor = lines;
+    }
+    ASSERT_NE(editor, nullptr);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+    QApplication::sendEvent(editor, &enter);
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(grid.Text(1, row), "Al") << row;
+  }
+  qInstallMessageHandler(previous);
+  EXPECT_EQ(qtWarnings, std::vector<std::string>{});
+}
+
 TEST_F(GridViewFixture, ReportsWidthChangesScrollingMouseMovesAndTextTips) {
   std::vector<long> widths;
   std::vector<std::tuple<long, long, long, long>> scrolls;
@@ -262,6 +300,14 @@ TEST_F(GridViewFixture, ReportsWidthChangesScrollingMouseMovesAndTextTips) {
   QHelpEvent help(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
   QApplication::sendEvent(view->viewport(), &help);
   EXPECT_EQ(asked, (std::vector<std::pair<long, long>>{{1, row}}));
+  EXPECT_EQ(QToolTip::text(), "Drag and drop icon to signup player");
+
+  // A cell's text that looks like markup is shown as it is written.
+  view->setTextTipProvider([](long, long) { return std::string("<b>Bob</b> O'Brien"); });
+  QApplication::sendEvent(view->viewport(), &help);
+  QTextDocument shown;
+  shown.setHtml(QToolTip::text());
+  EXPECT_EQ(shown.toPlainText(), "<b>Bob</b> O'Brien");
 }
 
 // A column 0 wide stays 0 wide when the grid shows its columns again, and a border dragged with
