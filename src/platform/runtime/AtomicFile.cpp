@@ -61,9 +61,9 @@ bool AtomicFileWriter::write(std::string_view bytes) {
   return false;
 }
 
-bool AtomicFileWriter::commit() {
+bool AtomicFileWriter::commit(Flush flush) {
   if (fd_ < 0) return false;
-  bool done = ::fsync(fd_) == 0;
+  bool done = flush == Flush::Later || ::fsync(fd_) == 0;
   int failure = done ? 0 : errno;
   if (::close(fd_) != 0 && done) {
     done = false;
@@ -82,6 +82,16 @@ void AtomicFileWriter::discard() {
   ::close(fd_);
   fd_ = -1;
   ::unlink(temporary_.c_str());
+}
+
+bool syncFileSystem(const std::filesystem::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool synced = ::syncfs(fd) == 0;
+  const int failure = errno;
+  ::close(fd);
+  errno = failure;
+  return synced;
 }
 
 bool writeFileAtomically(const std::filesystem::path& target, std::string_view bytes, bool ownerOnly) {

@@ -22,8 +22,11 @@ class AtomicFileWriter {
   // After a failure of write() or commit(), errno tells why.
   bool write(std::string_view bytes);
   bool good() const { return fd_ >= 0; }
+  // When the bytes reach the disk: at the commit, or at a later syncFileSystem() of many files
+  // written together (an archive's entries), which costs one flush instead of one per file.
+  enum class Flush { AtCommit, Later };
   // True when the target now holds every byte written.
-  bool commit();
+  bool commit(Flush flush = Flush::AtCommit);
 
  private:
   void discard();
@@ -32,6 +35,9 @@ class AtomicFileWriter {
   std::filesystem::path temporary_;
   int fd_ = -1;
 };
+
+// Flushes to disk every file written on the file system that holds `path`; false when that fails.
+bool syncFileSystem(const std::filesystem::path& path);
 
 // The whole content at once. False (target untouched, temporary removed) on any failure.
 bool writeFileAtomically(const std::filesystem::path& target, std::string_view bytes, bool ownerOnly = false);

@@ -75,8 +75,8 @@ bool staysInside(const fs::path& base, const fs::path& path) {
   return mismatch.first == base.end();
 }
 
-// Writes the entry through the atomic writer: a new file that appears whole and on disk, or not
-// at all. More than `claimedBytes` stops it.
+// Writes the entry through the atomic writer: a new file that appears whole, or not at all; the
+// extraction flushes its files to disk together at its end. More than `claimedBytes` stops it.
 ZipCode extractEntry(zip_file_t* entry, const fs::path& target, std::uint64_t claimedBytes) {
   const auto writeFailure = [] { return errno == ENOSPC ? ZipCode::DiskFull : ZipCode::CannotAccess; };
   AtomicFileWriter out(target);
@@ -90,7 +90,7 @@ ZipCode extractEntry(zip_file_t* entry, const fs::path& target, std::uint64_t cl
     if (!out.write(std::string_view(buffer, static_cast<std::size_t>(got)))) return writeFailure();
   }
   if (got < 0) return codeFor(zip_file_get_error(entry));
-  return out.commit() ? ZipCode::Ok : writeFailure();
+  return out.commit(AtomicFileWriter::Flush::Later) ? ZipCode::Ok : writeFailure();
 }
 
 }  // namespace
@@ -206,6 +206,7 @@ ZipCode unzipAll(const fs::path& archivePath, const fs::path& folder, std::uint6
     if (!entry) return codeFor(zip_get_error(archive.get()));
     if (const ZipCode code = extractEntry(entry.get(), target, claimed[index]); code != ZipCode::Ok) return code;
   }
+  if (!syncFileSystem(folder)) return errno == ENOSPC ? ZipCode::DiskFull : ZipCode::CannotAccess;
   return skipped ? ZipCode::Skipped : ZipCode::Ok;
 }
 
