@@ -18,6 +18,7 @@
 #include "platform/runtime/BasicDate.h"
 #include "reports/DataColumnValues.h"
 #include "reports/GridClass.h"
+#include "reports/standard/viewer/RankedScores.h"
 #include "reports/standard/viewer/ReportViewerSeams.h"
 
 namespace kr::model {
@@ -111,6 +112,10 @@ class ReportViewerCore {
   std::optional<std::string> reportFlight();
   void AddHoleParRows(bool printPars, bool printHandicaps, platform::GridColour colour);
 
+  // Moves the sort grid's rows whose record or team number is not complete to its end,
+  // keeping the order within both parts; gives the last row of a complete one.
+  long moveIncompleteLast(const std::function<bool(long number)>& complete);
+
   // ---- Styles and grid routines on the body grid
   // Block mode: TextStyle works on the block instead of the current cell.
   void SetBlockMode(const platform::GridRange& block) { block_ = block; }
@@ -134,12 +139,11 @@ class ReportViewerCore {
   // Presets the grid sort with the layout's keys on the sort grid and sorts it.
   void sortByLayoutKeys();
   // The filled sort grid in report order with its positions: sorted by the layout's keys,
-  // tournament players without a score in what the layout ranks after the others, without
-  // a position.
+  // tournament players whose score is incomplete in what the layout ranks after the others,
+  // without a position.
   void rankSortGrid();
-  // Moves the players without a score in the ranked rounds to the end of the sort grid,
-  // keeping the order within both parts; gives the last row of a player with a score.
-  long moveUnscoredPlayersLast();
+  // The rounds the layout's first score key ranks; none when no key is a score.
+  std::optional<RankedRounds> rankedRoundsOfLayout();
   // 11 (positions within each flight) when the first sort key is a flight column, else 1.
   long positionStyle() const;
   void takeFilterSettings(int count);
