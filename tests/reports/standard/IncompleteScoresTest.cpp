@@ -24,12 +24,12 @@ class IncompletePlayers : public ViewerFixture {
     installShippedLayouts(data.context.dataFolder());
     data.tournament().SetActiveRound(3);
     data.tournament().SaveRecord();
-    add("Able", {{4, 4, 4}});                   // 216, complete
-    add("Baker", {{5, 5, 5}});                  // 270, complete
-    add("Cole", {{0, 0, 0}});                   // no card
-    add("Dunn", {{3, 3, 0}});                   // misses the last round
-    add("Ebert", {{3, 0, 3}});                  // misses a middle round
-    add("Fisk", {{3, 3, 3}, {16, 17, 18}});     // a short card in round 3
+    add("Able", {{4, 4, 4}});                // 216, complete
+    add("Baker", {{5, 5, 5}});               // 270, complete
+    add("Cole", {{0, 0, 0}});                // no card
+    add("Dunn", {{3, 3, 0}});                // misses the last round
+    add("Ebert", {{3, 0, 3}});               // misses a middle round
+    add("Fisk", {{3, 3, 3}, {16, 17, 18}});  // a short card in round 3
   }
   void add(const std::string& name, const Rounds& rounds) {
     data.addPlayer(name, [&](model::PlayerClass& p) {

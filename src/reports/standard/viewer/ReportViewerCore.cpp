@@ -100,6 +100,14 @@ void ReportViewerCore::sortByLayoutKeys() {
     ascending[static_cast<std::size_t>(k - 1)] = layout_->ColumnSortedHow(k) != 0;
   }
   sorter_.GridAutoSort(cols[0], ascending[0], cols[1], ascending[1], cols[2], ascending[2]);
+  keepReportSort();
+}
+
+void ReportViewerCore::keepReportSort() {
+  for (std::size_t k = 0; k < 3; ++k) {
+    reportSort_.cols[k] = sorter_.ColumnSorted(static_cast<int>(k + 1));
+    reportSort_.ascending[k] = sorter_.ColumnSortedHow(static_cast<int>(k + 1));
+  }
 }
 
 void ReportViewerCore::rankSortGrid() {

@@ -8,6 +8,7 @@
 // columns, row 1 their headers, one record a row from row 2 with its record or team number in
 // column 0. Header grid: three rows of left (report number, page), centre (title lines) and
 // right (date) texts.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -138,6 +139,9 @@ class ReportViewerCore {
   enum class RecordKind { Team, Golfer, TournamentPlayer };
   // Presets the grid sort with the layout's keys on the sort grid and sorts it.
   void sortByLayoutKeys();
+  // Takes the grid sort's last keys as the report's own. The grid sort is the program's: the
+  // main window's sheets sort with it while the report stays on screen.
+  void keepReportSort();
   // The filled sort grid in report order with its positions: sorted by the layout's keys,
   // tournament players whose score is incomplete in what the layout ranks after the others,
   // without a position.
@@ -175,6 +179,11 @@ class ReportViewerCore {
   PaperForGrid paperFor_ = letterPaper;
   std::function<platform::Date()> today_ = platform::Today;
   long lastRankedRow_ = 0;  // rows 2..lastRankedRow_ of the sort grid have positions
+  struct SortKeys {
+    std::array<long, 3> cols{};
+    std::array<bool, 3> ascending{};
+  };
+  SortKeys reportSort_;  // the keys the report on screen was sorted with
 };
 
 }  // namespace kr::reports
