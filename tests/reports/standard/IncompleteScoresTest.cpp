@@ -69,9 +69,10 @@ TEST_F(IncompletePlayers, RankOnlyAfterEveryCompleteScore) {
     for (std::size_t i = 0; i < 6; ++i) {
       const bool ranked = i < c.ranked.size();
       SCOPED_TRACE(names[i]);
-      if (ranked) EXPECT_EQ(names[i], c.ranked[i] + ", Pat");
-      if (ranked) EXPECT_EQ(positions[i], std::to_string(i + 1));
-      if (!ranked) EXPECT_EQ(positions[i], "");
+      EXPECT_EQ(positions[i], ranked ? std::to_string(i + 1) : std::string());
+      if (ranked) {
+        EXPECT_EQ(names[i], c.ranked[i] + ", Pat");
+      }
     }
   }
 }

@@ -146,7 +146,9 @@ TEST_F(CardsPrint, TwoLandscapeCardsAPageOnA4AndLetter) {
       const PdfWord* word = find(words, "Team" + std::to_string(team));
       ASSERT_NE(word, nullptr) << team;
       EXPECT_EQ(word->page, (team + 1) / 2) << team;
-      if (team % 2 == 1) EXPECT_NEAR(word->yMin, edge + 225 / 20.0, 225 / 20.0) << "at the printable top";
+      if (team % 2 == 1) {
+        EXPECT_NEAR(word->yMin, edge + 225 / 20.0, 225 / 20.0) << "at the printable top";
+      }
     }
     for (const PdfWord& word : words) EXPECT_LE(word.yMax, size.width() - edge) << word.text;  // landscape
     // Each rendered page holds two cards: ink in its upper and its lower half.
