@@ -97,6 +97,12 @@ const RuleChoice& choiceWithCode(const std::vector<RuleChoice>& choices, std::st
   return found != choices.end() ? *found : choices.front();
 }
 
+const RuleChoice& choiceWithCaption(const std::vector<RuleChoice>& choices, std::string_view caption) {
+  const auto found =
+      std::find_if(choices.begin(), choices.end(), [&](const RuleChoice& c) { return c.caption == caption; });
+  return found != choices.end() ? *found : choices.front();
+}
+
 std::string ordinal(int n) {
   switch (n) {
     case 1: return "1st";

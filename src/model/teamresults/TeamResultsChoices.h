@@ -25,6 +25,9 @@ const std::vector<RuleChoice>& scoreCodeChoices(int players);
 // The entry carrying the code, or the first entry when none does.
 const RuleChoice& choiceWithCode(const std::vector<RuleChoice>& choices, std::string_view code);
 
+// The entry with the caption, or the first entry when none has it.
+const RuleChoice& choiceWithCaption(const std::vector<RuleChoice>& choices, std::string_view caption);
+
 // "1st", "2nd", "3rd", then the number and "th".
 std::string ordinal(int n);
 

@@ -19,6 +19,7 @@ constexpr int kRounds = 5;
 constexpr int kItems = 4;
 constexpr int kMaxPlayersPerTeam = 15;
 constexpr int kGross = 0, kNet = 1, kGrossPoints = 2, kNetPoints = 3;
+constexpr long kCompleteMarkCol = 7;  // a free column of the team work grid
 
 enum class Use : unsigned char { Free, Tentative, Final };
 using UseSet = std::array<Use, kBallRows + 1>;
@@ -69,6 +70,7 @@ void XBallEngine::XBallInitializeTeamGrid(std::optional<int> teams) {
   const int count = std::max(0, teams ? *teams : context_.tournament().NumTeams());
   for (XBallWorkGrid& grid : playerGrids_) grid.reset(kRowsPerTeam * count);
   teamGrid_ = platform::GridModel(kTeamGridCols, count);
+  shortHoles_.assign(static_cast<std::size_t>(count) + 1, {});
 }
 
 void XBallEngine::writeTeamGridHeadings(int startRound, int endRound) {
@@ -190,6 +192,7 @@ void XBallEngine::XBallCalculateTeamScore(std::string_view rule, bool calcPoints
                                           std::optional<int> index) {
   if (calcPoints) return;
   const Range range = scoreRange(startRound, endRound, index);
+  if (!range.single) firstRoundScored_ = std::max(1, startRound);
   for (XBallWorkGrid& grid : playerGrids_) {
     if (range.single)
       grid.clearCountedColumn(GridColumnForScore(range.first));
@@ -252,6 +255,10 @@ void XBallEngine::calculateHole(int t, int i, const HoleCodes& codes, std::strin
     return grossFirst.total < netFirst.total ? grossFirst : netFirst;
   }()
                                        : runPass(balls, codes, rule != "DN", sharedUse);
+  int asked = 0;
+  for (const auto& kind : codes)
+    for (const Code& code : kind) asked += code.letter == 'X' ? std::min(code.balls, 1) : code.balls;
+  if (t < static_cast<int>(shortHoles_.size())) shortHoles_[static_cast<std::size_t>(t)][i] = picks.balls < asked;
   for (int kind : {kGross, kNet}) {
     XBallWorkGrid& grid = playerGrids_[kind];
     XBallWorkGrid& pointsGrid = playerGrids_[kind == kGross ? kGrossPoints : kNetPoints];
@@ -296,6 +303,7 @@ XBallEngine::HolePicks XBallEngine::runPass(const HoleBalls& balls, const HoleCo
           used[choice] = Use::Final;
           picks.counted[kind][choice] = true;
           picks.total += balls.value[kind][choice];
+          ++picks.balls;
           if (letter == 'X')
             for (Use& u : used)
               if (u == Use::Tentative) u = Use::Free;
@@ -412,6 +420,12 @@ void XBallEngine::XBallSortTeamStandings(long key1, bool asc1, long key2, bool a
   for (int k = 1; k <= kRounds; ++k)
     for (int item = 1; item <= kItems; ++item) sortForPositions(k, item, pointsMode, byFlight);
   sorter_.GridAutoSort(key1, asc1, key2, asc2, key3, asc3);
+  for (long key : {key1, key2, key3}) {
+    if (const auto ranked = rankedItemOf(key)) {
+      moveIncompleteLast(ranked->first, ranked->second, byFlight, asc1);
+      break;
+    }
+  }
 }
 
 void XBallEngine::sortForPositions(int k, int item, bool pointsMode, bool byFlight) {
@@ -421,15 +435,57 @@ void XBallEngine::sortForPositions(int k, int item, bool pointsMode, bool byFlig
   const bool sorted = byFlight ? sorter_.GridAutoSort(kTeamFlightCol, ascending, col, ascending, col, ascending)
                                : sorter_.GridAutoSort(col, ascending, col, ascending, col, ascending);
   if (!sorted) return;
+  const long lastComplete = moveIncompleteLast(k, item, byFlight, ascending);
   const long rows = teamGrid_.MaxRows();
-  sorter_.CalculatePositions(1, rows, byFlight ? 11 : 1);
+  sorter_.CalculatePositions(1, byFlight ? rows : lastComplete, byFlight ? 11 : 1);
   const int option = context_.tournament().PositionOption();
   std::vector<long>& positions = positions_[k - 1][item - 1];
   for (long row = 1; row <= rows; ++row) {
     const long team = static_cast<long>(teamGrid_.Value(0, row));
     if (team < 1 || team >= static_cast<long>(positions.size()) || teamGrid_.Text(col, row).empty()) continue;
+    if (teamGrid_.Text(kCompleteMarkCol, row) != "0") continue;
     positions[team] = sorter_.position(row, option);
   }
+}
+
+bool XBallEngine::itemComplete(int t, int k, int item) const {
+  if (t < 1 || t >= static_cast<int>(shortHoles_.size())) return false;
+  const auto& holes = shortHoles_[static_cast<std::size_t>(t)];
+  const int last = holesPerRound(context_.tournament().RoundType());
+  const int firstHole = item == 2 ? 10 : 1, lastHole = item == 1 ? std::min(9, last) : last;
+  const int firstRound = item == 4 ? firstRoundScored_ : k;
+  for (int round = firstRound; round <= k; ++round)
+    for (int h = firstHole; h <= lastHole; ++h)
+      if (holes[static_cast<std::size_t>(scoreIndex(round, h))]) return false;
+  return true;
+}
+
+long XBallEngine::moveIncompleteLast(int k, int item, bool byFlight, bool flightAscending) {
+  const long rows = teamGrid_.MaxRows();
+  long lastComplete = 0;
+  for (long row = 1; row <= rows; ++row) {
+    const bool complete = itemComplete(static_cast<int>(teamGrid_.Value(0, row)), k, item);
+    teamGrid_.SetText(kCompleteMarkCol, row, complete ? "0" : "1");
+    if (complete) ++lastComplete;
+  }
+  using platform::GridSortKey, platform::SortOrder, platform::SortKind;
+  const GridSortKey mark{kCompleteMarkCol, SortOrder::Ascending, SortKind::Number};
+  const GridSortKey flight{kTeamFlightCol, flightAscending ? SortOrder::Ascending : SortOrder::Descending,
+                           SortKind::Text};
+  teamGrid_.sortRows(
+      1, rows, 0, teamGrid_.MaxCols(),
+      byFlight ? std::array{flight, mark, GridSortKey{}} : std::array{mark, GridSortKey{}, GridSortKey{}});
+  return lastComplete;
+}
+
+// The round and item a team work grid column ranks: the tie-break keys the active round,
+// a hole its round; none for the flight and the unsorted column.
+std::optional<std::pair<int, int>> XBallEngine::rankedItemOf(long col) const {
+  if (col >= kFirstTiebreakCol && col < kFirstTiebreakCol + 4) return std::pair{activeRound(context_), 3};
+  long work = col > kTeamPointsOffset ? col - kTeamPointsOffset : col - kTeamScoreOffset;
+  if (work < 1 || work > kWorkGridCols) return std::nullopt;
+  const int k = static_cast<int>((work - 1) / 22) + 1, value = static_cast<int>((work - 1) % 22) + 1;
+  return std::pair{k, value == 10 ? 1 : value == 20 ? 2 : value == 22 ? 4 : 3};
 }
 
 long XBallEngine::position(int round, int item, int team) const {

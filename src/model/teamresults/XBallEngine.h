@@ -11,12 +11,14 @@
 //
 // A report runs XBallInitializeTeamGrid, PopulateTeamGrid, XBallConsiderWhichScores (scores),
 // XBallCalculateTeamScore, XBallConsiderWhichScores (points) and XBallSortTeamStandings, and
-// then reads the work grids and `position`. Teams without scores keep blank cells, sort after
-// every team with scores and have no position (0).
+// then reads the work grids and `position`. Teams without scores keep blank cells. A team
+// short of a ball the layout counts on a hole of an item is incomplete there: it sorts after
+// every complete team and has no position (0).
 #include <array>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/teamresults/TeamResultsLayout.h"
@@ -107,6 +109,7 @@ class XBallEngine {
   struct HolePicks {
     std::array<std::array<bool, kBallRows + 1>, 2> counted;
     double total;
+    int balls;  // the balls counted
   };
   HoleCodes holeCodes(int i) const;
   void calculateHole(int team, int i, const HoleCodes& codes, std::string_view rule);
@@ -116,6 +119,14 @@ class XBallEngine {
   void writeTeamGridRow(int team);
   void writeTiebreakKeys(int team, const std::array<int, 18>& handicapOrder);
   void sortForPositions(int round, int item, bool pointsMode, bool byFlight);
+  // True when team t has every ball the layout counts on each hole of the item of round k
+  // (the nine, the round, or every round from the first one scored to k).
+  bool itemComplete(int t, int k, int item) const;
+  // Writes 0 for a complete team and 1 for an incomplete one into the mark column and sorts
+  // the rows stably by it (within each flight when byFlight, the flight in that direction);
+  // gives the last row of a complete team (within the whole grid when not by flight).
+  long moveIncompleteLast(int k, int item, bool byFlight, bool flightAscending);
+  std::optional<std::pair<int, int>> rankedItemOf(long col) const;
 
   DataContext& context_;
   GridSort& sorter_;
@@ -124,6 +135,9 @@ class XBallEngine {
   platform::GridModel teamGrid_;
   // [round 1..5][item 1..4][team]
   std::array<std::array<std::vector<long>, 4>, 5> positions_;
+  // [team][score index]: the team counted fewer balls on the hole than the layout asks for.
+  std::vector<std::array<bool, kScoreIndexes + 1>> shortHoles_;
+  int firstRoundScored_ = 1;
 };
 
 }  // namespace kr::model::teamresults

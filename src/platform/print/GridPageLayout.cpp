@@ -81,11 +81,35 @@ long GridPageLayout::nextPageBreakRow(long firstRow) const {
   for (long r = std::max(1L, firstRow); r <= lastRow_; ++r) {
     if (grid_.RowHidden(r)) continue;
     const long height = grid_.RowHeight(r);
-    if (placed && (grid_.RowPageBreak(r) || used + height > rowRoom_)) return r;
+    if (placed && grid_.RowPageBreak(r)) return r;
+    if (placed && used + height > rowRoom_) {
+      // The last row before a forced break or the end may run past the paper's edge when it
+      // has no content (a card's empty foot): it would otherwise fill a page alone.
+      long next = r + 1;
+      while (next <= lastRow_ && grid_.RowHidden(next)) ++next;
+      if (rowHasNoContent(r) && (next > lastRow_ || grid_.RowPageBreak(next))) return next > lastRow_ ? 0 : next;
+      return r;
+    }
     used += height;
     placed = true;
   }
   return 0;
+}
+
+bool GridPageLayout::rowHasNoContent(long row) const {
+  const GridPrintSettings& settings = grid_.printSettings();
+  if (settings.rowHeaders) return false;
+  for (long c = 1; c <= lastCol_; ++c) {
+    if (grid_.ColHidden(c)) continue;
+    if (!grid_.Text(c, row).empty() || grid_.spanAt(c, row) != nullptr) return false;
+    const CellStyle& style = grid_.style(c, row);
+    const CellBorderLine none{};
+    if (!style.picture.empty() || style.backColour != kGridWhite) return false;
+    if (style.left.style != none.style || style.right.style != none.style || style.top.style != none.style ||
+        style.bottom.style != none.style)
+      return false;
+  }
+  return true;
 }
 
 long GridPageLayout::nextColBreak(long firstCol) const {

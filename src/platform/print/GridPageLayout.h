@@ -2,10 +2,10 @@
 // How a grid falls onto printed pages, in twips, from the grid's print settings and the
 // paper: the page header on top, then the column-header row and the rows that fit, with the
 // row-header column on the left. Rows go down a page until the next visible row does not fit
-// or carries a forced page break; columns that do not fit across go to further pages, which
-// follow all the pages of the columns before them. Smart printing shrinks the grid so that
-// every column fits across one page. Preview, printing and the page count all read this one
-// layout, so they agree.
+// or carries a forced page break (the last row before a forced break or the end may run past
+// the paper's edge when it has no content, so two cards a page stay on one page); columns that do not fit across go to
+// further pages, which follow all the pages of the columns before them. Smart printing shrinks the grid so that every
+// column fits across one page. Preview, printing and the page count all read this one layout, so they agree.
 #include <vector>
 
 #include "platform/grid/GridModel.h"
@@ -72,6 +72,9 @@ class GridPageLayout {
 
  private:
   long nextColBreak(long firstCol) const;
+  // True when the row has no content: no text, picture, border or shading in a printed
+  // column and no row header; grid lines may rule it.
+  bool rowHasNoContent(long row) const;
 
   const GridModel& grid_;
   PaperSize paper_;

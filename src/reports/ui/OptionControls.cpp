@@ -1,8 +1,11 @@
 #include "reports/ui/OptionControls.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,6 +25,7 @@ namespace kr::reports::ui {
 namespace {
 
 constexpr long kGridRowHeight = 285;
+constexpr long kAlignmentNoteWidth = 3400, kVerticalBarLength = 900, kHorizontalBarLength = 1800;
 
 using platform::qs;
 
@@ -82,33 +86,40 @@ platform::GridView* OptionControls::buildGrid(std::string_view name, QWidget* pa
 QWidget* OptionControls::makeAlignment(const OptionControl& control, QWidget* parent) {
   const std::string group = indexOf(control.name);
   auto* box = new QGroupBox("Alignment", parent);
-  auto* layout = new QVBoxLayout(box);
+  auto* layout = new QGridLayout(box);
   const std::string explanation = alignmentExplanation(std::stoi(group));
+  int row = 0;
   if (!explanation.empty()) {
+    // A wrapped text's height follows its width: the width is fixed so the box reserves it.
     auto* note = new platform::TextLabel(qs(explanation), box);
     note->setWordWrap(true);
-    layout->addWidget(note);
+    note->setFixedWidth(platform::twipsToPixels(kAlignmentNoteWidth));
+    note->setMinimumHeight(note->heightForWidth(note->width()));
+    layout->addWidget(note, row++, 0, 1, 2);
   }
   for (const bool vertical : {true, false}) {
-    auto* row = new QHBoxLayout;
     auto* bar = new QScrollBar(vertical ? Qt::Vertical : Qt::Horizontal, box);
     bar->setObjectName(qs((vertical ? "YScroll(" : "XScroll(") + group + ")"));
     bar->setRange(kScrollMinimum, kScrollMaximum);
     if (vertical) {
-      bar->setFixedHeight(platform::twipsToPixels(900));
+      bar->setFixedHeight(platform::twipsToPixels(kVerticalBarLength));
     } else {
-      bar->setFixedWidth(platform::twipsToPixels(1800));
+      bar->setFixedWidth(platform::twipsToPixels(kHorizontalBarLength));
     }
     auto* caption = new platform::TextLabel(qs(alignmentCaption(vertical, 0)), box);
     caption->setObjectName(qs((vertical ? "YAlignment" : "XAlignment") + group));
-    caption->setMinimumWidth(platform::twipsToPixels(1600));
+    // Wide enough for the longest caption, "1.00 inches right".
+    int widest = 0;
+    for (const int value : {kScrollMinimum, kScrollMaximum, 0})
+      widest = std::max(widest, caption->fontMetrics().horizontalAdvance(qs(alignmentCaption(vertical, value))));
+    caption->setMinimumWidth(widest + caption->fontMetrics().averageCharWidth());
     QObject::connect(bar, &QScrollBar::valueChanged, caption,
                      [caption, vertical](int value) { caption->setText(qs(alignmentCaption(vertical, value))); });
-    row->addWidget(bar);
-    row->addWidget(caption, 1);
-    layout->addLayout(row);
+    layout->addWidget(bar, row, 0, vertical ? Qt::AlignHCenter : Qt::Alignment());
+    layout->addWidget(caption, row++, 1);
     widgets_[bar->objectName().toStdString()] = bar;
   }
+  layout->setColumnStretch(1, 1);
   return box;
 }
 

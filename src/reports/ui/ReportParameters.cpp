@@ -1,5 +1,7 @@
 #include "reports/ui/ReportParameters.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -101,7 +103,18 @@ void ReportParameters::SetReportTabtoUse(int panel) {
   SortSelectFrame->setVisible(area.shown);
   SortSelectFrame->setIncludeShown(area.includeShown);
   if (QWidget* use = controls_.widget("T11List")) use->setVisible(area.useListShown);
-  setFixedHeight(twipsToPixels(kFormHeight));
+  fitToPanel();
+}
+
+// The form is as tall as its design, or taller when the panel shown needs it; the other
+// panels do not count.
+void ReportParameters::fitToPanel() {
+  for (int i = 0; i < ReportTabs->count(); ++i) {
+    const QSizePolicy::Policy policy = i == ReportTabs->currentIndex() ? QSizePolicy::Preferred : QSizePolicy::Ignored;
+    ReportTabs->widget(i)->setSizePolicy(policy, policy);
+  }
+  layout_->invalidate();
+  setFixedHeight(std::max(twipsToPixels(kFormHeight), layout_->totalMinimumSize().height()));
 }
 
 void ReportParameters::SetBallCountShown(bool shown) {
@@ -121,6 +134,8 @@ void ReportParameters::showEvent(QShowEvent* event) {
   action_.clear();
   if (SortSelectFrame->isVisibleTo(this)) SortSelectFrame->refreshSortSummary();
   applyCustomFieldCaptions();
+  ensurePolished();
+  fitToPanel();
   QDialog::showEvent(event);
 }
 

@@ -60,6 +60,7 @@ class ReportParameters : public QDialog {
 
  private:
   void applyCustomFieldCaptions();
+  void fitToPanel();
 
   std::filesystem::path dataFolder_;
   std::filesystem::path file_;

@@ -46,15 +46,10 @@ constexpr std::array<const char*, 3> kStyles{
 
 using platform::qs;
 
-// A choice as a cell of the rule grid lists it: caption, 40 spaces, "|" and the code.
-std::string entryText(const RuleChoice& choice) { return choice.caption + std::string(40, ' ') + "|" + choice.code; }
-std::string codeOfEntry(const std::string& text) {
-  const auto bar = text.find('|');
-  return bar == std::string::npos ? text : text.substr(bar + 1);
-}
+// A rule cell shows a choice's caption; its code stands behind it in the choice list.
 std::vector<std::string> entryList(const std::vector<RuleChoice>& choices) {
   std::vector<std::string> list;
-  for (const RuleChoice& c : choices) list.push_back(entryText(c));
+  for (const RuleChoice& c : choices) list.push_back(c.caption);
   return list;
 }
 
@@ -534,9 +529,9 @@ void XReportsCustomTeamResults::refreshRuleColumn(int i) {
   const int players = layout_.PlayersPerTeam();
   for (int s = 0; s < kSelections; ++s) {
     const BallRule& rule = layout_.ruleAt(s, i);
-    ruleGrid_.SetText(col, 4 * s + 1, entryText(choiceWithCode(playerSetChoices(players), rule.players)));
-    ruleGrid_.SetText(col, 4 * s + 2, entryText(choiceWithCode(scoreCodeChoices(players), rule.gross)));
-    ruleGrid_.SetText(col, 4 * s + 3, entryText(choiceWithCode(scoreCodeChoices(players), rule.net)));
+    ruleGrid_.SetText(col, 4 * s + 1, choiceWithCode(playerSetChoices(players), rule.players).caption);
+    ruleGrid_.SetText(col, 4 * s + 2, choiceWithCode(scoreCodeChoices(players), rule.gross).caption);
+    ruleGrid_.SetText(col, 4 * s + 3, choiceWithCode(scoreCodeChoices(players), rule.net).caption);
   }
 }
 
@@ -564,7 +559,9 @@ void XReportsCustomTeamResults::onPlayersChosen() {
 
 void XReportsCustomTeamResults::onRuleGridEdit(long col, long row) {
   rememberSelectedBlocks(ruleGrid_.selections());
-  chooseRuleCell(col, row, codeOfEntry(ruleGrid_.Text(col, row)));
+  const int players = layout_.PlayersPerTeam();
+  const auto& choices = row == 1 || row == 5 ? playerSetChoices(players) : scoreCodeChoices(players);
+  chooseRuleCell(col, row, choiceWithCaption(choices, ruleGrid_.Text(col, row)).code);
 }
 
 void XReportsCustomTeamResults::rememberSelectedBlocks(const std::vector<GridRange>& blocks) {

@@ -105,3 +105,36 @@ TEST(GridPageLayoutTest, AGridWithoutRowsPrintsOnePage) {
   EXPECT_LT(layout.page(1).lastRow, layout.page(1).firstRow);
   EXPECT_TRUE(layout.pageBreakRows().empty());
 }
+
+// The last row before a forced break or the end may run past the paper when it has no
+// content, so it fills no page alone; any other row that does not fit starts a page.
+TEST(GridPageLayoutTest, AnEmptyLastRowBeforeABreakRunsPastThePaper) {
+  struct Case {
+    const char* name;
+    bool textInRow11;
+    bool borderInRow11;
+    long breakRow;  // 0: none
+    long rows;
+    std::vector<long> breaks;
+  };
+  const Case cases[] = {
+      {"empty before a forced break", false, false, 12, 20, {12}},
+      {"empty at the end", false, false, 0, 11, {}},
+      {"text before a forced break", true, false, 12, 20, {11, 12}},
+      {"ruled by a border", false, true, 12, 20, {11, 12}},
+      {"empty with rows after it", false, false, 0, 20, {11}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GridModel grid = filledGrid(2, c.rows);
+    grid.printSettings().useDataMax = false;
+    for (long col = 1; col <= 2; ++col) grid.SetText(col, 11, c.textInRow11 ? "x" : "");
+    if (c.borderInRow11)
+      grid.applyStyle(GridRange::cell(1, 11),
+                      [](CellStyle& s) { s.setBorder(kBorderBottom, BorderStyle::Solid, kGridBlack); });
+    if (c.breakRow > 0) grid.SetRowPageBreak(c.breakRow, true);
+    for (long r = 12; r <= c.rows && c.breakRow == 0; ++r)
+      for (long col = 1; col <= 2; ++col) grid.SetText(col, r, "");
+    EXPECT_EQ(GridPageLayout(grid, paperOfRows(10)).pageBreakRows(), c.breaks);
+  }
+}

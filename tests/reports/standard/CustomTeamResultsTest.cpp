@@ -3,6 +3,8 @@
 #include <chrono>
 #include <future>
 
+#include <gmock/gmock.h>
+
 #include "TeamReportFixture.h"
 #include "model/teamresults/TeamResultsLayoutFile.h"
 
@@ -85,9 +87,10 @@ TEST_F(CustomTeamResultsTest, HolesShowTheStrokesAfterTheGrossScore) {
 }
 
 TEST_F(CustomTeamResultsTest, TiedTeamsShareTheWinnersLine) {
-  addTeam("Team A", "A", {{"Ames", 4}});
-  addTeam("Team B", "A", {{"Baker", 4}});
-  addTeam("Team C", "A", {{"Cole", 5}});
+  // Two players a team: the layout counts a gross and a net ball of different players.
+  addTeam("Team A", "A", {{"Ames", 4}, {"Amos", 4}});
+  addTeam("Team B", "A", {{"Baker", 4}, {"Bale", 4}});
+  addTeam("Team C", "A", {{"Cole", 5}, {"Cobb", 5}});
   ASSERT_TRUE(run());
   const long heading = rowWith(2, "===Team Winners (Rnd #1)===");
   ASSERT_GT(heading, 0);
@@ -98,6 +101,39 @@ TEST_F(CustomTeamResultsTest, TiedTeamsShareTheWinnersLine) {
   const long teamA = rowWith(2, "Team A");
   EXPECT_EQ(body.RowItemData(teamA), -1);
   EXPECT_EQ(body.RowItemData(teamA + 1), -1);
+}
+
+// A team short of a card the layout counts has no position and is no winner.
+TEST_F(CustomTeamResultsTest, ATeamShortOfACountedCardRanksLast) {
+  addTeam("Full", "A", {{"Ames", 5}, {"Baker", 5}, {"Cole", 5}, {"Drew", 5}});
+  addTeam("Short", "A", {{"Egan", 4}, {"Funk", 4}, {"Gray", 4}, {"Hale", 0}});
+  addTeam("Lone", "A", {{"Ives", 3}, {"Jory", 0}, {"Kent", 0}, {"Lund", 0}});
+  options.sortKeys[0] = {31, -1};  // the round total of round 1, lowest first
+  struct Case {
+    std::string code;
+    std::vector<std::string> order;  // team, front, back and round positions
+    std::string winner;
+  };
+  const Case cases[] = {
+      {"L1234", {"Full 111", "Lone ", "Short "}, "Full"},    // every card
+      {"L12", {"Short 111", "Full 222", "Lone "}, "Short"},  // the best two
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    TeamResultsLayout layout = TeamResultsLayout::newLayout();
+    for (int i = 1; i <= model::teamresults::kScoreIndexes; ++i) layout.SetNetScoresToUse(0, i, c.code);
+    model::teamresults::saveLayout(data.context.dataFolder(), "BestBall", ".rr", layout);
+    ASSERT_TRUE(run());
+    std::vector<std::pair<long, std::string>> rows;
+    for (const char* team : {"Full", "Short", "Lone"}) {
+      const long row = rowWith(2, team);
+      rows.emplace_back(row, std::string(team) + " " + text(12, row) + text(22, row) + text(23, row));
+    }
+    std::sort(rows.begin(), rows.end());
+    for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].second, c.order[i]);
+    const long heading = rowWith(2, "===Team Winners (Rnd #1)===");
+    for (int line = 1; line <= 3; ++line) EXPECT_THAT(text(2, heading + line), ::testing::EndsWith(": " + c.winner));
+  }
 }
 
 TEST_F(CustomTeamResultsTest, OneLaterRoundShowsOnlyItsOwnBlock) {
@@ -129,7 +165,7 @@ TEST_F(CustomTeamResultsTest, TwoRoundsAreHeadedAndBreakAcrossPages) {
 
 TEST_F(CustomTeamResultsTest, NineHoleRoundsHideTheBackNineAndListOnlyTotals) {
   data.tournament().SetRoundType(9);
-  addTeam("Eagles", "A", {{"Ames", 4}});
+  addTeam("Eagles", "A", {{"Ames", 4}, {"Amos", 4}});
   pick("T1Option1(1)", "T1Option1(0)");
   ASSERT_TRUE(run());
   for (long col = 12; col <= 22; ++col) EXPECT_TRUE(hidden(col)) << col;

@@ -127,21 +127,46 @@ TEST_F(MatchPlayReportTest, CountsPerNineAndTheirSum) {
   EXPECT_EQ(holes(gross)[5], "+");
 }
 
-TEST_F(MatchPlayReportTest, AnUnplayedHoleIsNotScoredAndShowsNoStrokes) {
+// The receiver's strokes stand on every hole as allocated, played or not.
+TEST_F(MatchPlayReportTest, AnUnplayedHoleIsNotScoredYetShowsTheStrokesAllocated) {
   struct Case {
     std::string player;
-    std::string hole4;  // a hole both played
+    std::string hole3, hole4;  // hole 3 left unplayed, hole 4 played by both
   };
   // Ames and Cole leave hole 3 unplayed; Baker plays even, Dunn receives a stroke on every hole.
   individual({{player("Ames", 4, 10, {{3, 0}}), 10, player("Baker", 5, 10), 10},
               {player("Cole", 4, 10, {{3, 0}}), 10, player("Dunn", 6, 28), 28}});
   MatchPlayReport(run);
-  for (const Case& c : {Case{"Pat Ames", "+"}, Case{"Pat Cole", "+" + kStroke}}) {
+  for (const Case& c : {Case{"Pat Ames", "", "+"}, Case{"Pat Cole", kStroke, "+" + kStroke},
+                        Case{"Pat Dunn", kStroke, "--" + kStroke}}) {
     const long net = netRow(pageOf(c.player));
-    EXPECT_EQ(holes(net)[2], "") << c.player;
+    EXPECT_EQ(holes(net)[2], c.hole3) << c.player;
     EXPECT_EQ(holes(net)[3], c.hole4) << c.player;
-    EXPECT_EQ(counts(net), (std::vector<std::string>{"+8", "+9", "+17"})) << c.player;
   }
+  EXPECT_EQ(counts(netRow(pageOf("Pat Ames"))), (std::vector<std::string>{"+8", "+9", "+17"}));
+  EXPECT_EQ(counts(netRow(pageOf("Pat Cole"))), (std::vector<std::string>{"+8", "+9", "+17"}));
+}
+
+// A team match lists each player's gross with his strokes on every hole, also one he left
+// unplayed.
+TEST_F(MatchPlayReportTest, TeamRowsShowTheStrokesOnEveryHole) {
+  const long ames = player("Ames", 4, 10, {{3, 0}});
+  const long baker = player("Baker", 5, 10);
+  model::TeamMatch match;
+  match.sides[0][0] = {ames, 4};
+  match.sides[1][0] = {baker, 0};
+  teams({match});
+  MatchPlayReport(run);
+  const long page = pageOf("Pat Ames");
+  long row = 0;
+  for (long r = page; r <= body().dataRowCount() && row == 0; ++r)
+    if (body().Text(1, r) == "Ames, Pat (4)") row = r;
+  ASSERT_GT(row, 0);
+  const std::vector<std::string> texts = holes(row);
+  EXPECT_EQ(texts[0], "4" + kStroke);  // stroke indexes 1 to 4
+  EXPECT_EQ(texts[2], " " + kStroke);  // unplayed
+  EXPECT_EQ(texts[3], "4" + kStroke);
+  EXPECT_EQ(texts[4], "4");
 }
 
 TEST_F(MatchPlayReportTest, ThePageOfEachPlayerStartsAfterARowPageBreak) {

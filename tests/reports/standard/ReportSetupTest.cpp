@@ -109,6 +109,29 @@ TEST_F(ReportSetup, CancelLeavesTheLayoutFilesAsTheyWereAndOkRewritesThem) {
   EXPECT_EQ(saved.FilteredHowStr(2), "All Flights");
 }
 
+// The grid sort is shared with the main window: a sheet sorted while the report is on screen
+// changes neither the keys the report saves nor its next run.
+TEST_F(ReportSetup, ASheetSortedMeanwhileLeavesTheReportItsOwnKeys) {
+  flightField(3);
+  for (const bool withDialog : {false, true}) {
+    SCOPED_TRACE(withDialog ? "with the options" : "without the options");
+    ASSERT_TRUE(viewer.GetReportSetup("Standings", "Player", withDialog));
+    platform::GridModel sheet(3, 3);
+    for (long col = 1; col <= 3; ++col) sheet.SetText(col, 0, "Sheet column " + std::to_string(col));
+    sheet.SetRowsFrozen(1);
+    for (long col = 1; col <= 3; ++col) sheet.SetText(col, 1, "Sheet column " + std::to_string(col));
+    sorter.SetGridToSort(&sheet);
+    ASSERT_TRUE(sorter.GridAutoSort(1, true, 2, true, 1, true));
+    viewer.SaveReportState(true);
+    GridClass saved(data.context.dataFolder());
+    ASSERT_GT(saved.LoadGridReport("Standings", ".rt"), 0);
+    EXPECT_EQ(saved.ColumnSorted(1), 3);
+    EXPECT_EQ(saved.ColumnSorted(2), 3);
+    ASSERT_TRUE(viewer.GetReportSetup("Standings", "Player", false));
+    EXPECT_EQ(sortColumn(3), (std::vector<std::string>{"54", "72", "72", "90", "90"}));
+  }
+}
+
 TEST_F(ReportSetup, FilterChosenInTheDialogIsStoredAndApplied) {
   flightField(2);
   struct PickFlightB : ScriptedDialogs {

@@ -80,7 +80,7 @@ TEST(TeamPositions, KeysAreReadFromTheGivenSortGridColumns) {
   grid.SetText(22, 2, "37");
   grid.SetText(24, 2, "73");
   grid.SetText(0, 3, "2");
-  const std::vector<TeamPassKeys> rows = teamPassKeysOf(grid, 1, {12, 22, 24});
+  const std::vector<TeamPassKeys> rows = teamPassKeysOf(grid, 1, {12, 22, 24}, 3);
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0].team, 7);
   EXPECT_EQ(rows[0].flight, "B");

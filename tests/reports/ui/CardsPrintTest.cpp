@@ -30,16 +30,19 @@ class CardsPrint : public TeamReportFixture {
  protected:
   CardsPrint() {
     data.editCourse([](model::CourseClass& course) { course.SetTeeName(1, "Blue"); });
-    for (int t = 1; t <= 3; ++t) {
-      const int number = addTeam("Team" + std::to_string(t), "A", {{"Pl" + std::to_string(t), 0, 10.0}});
-      model::TeamClass& team = data.context.team();
-      team.GetRecord(static_cast<double>(number));
-      team.SetCourseNumberPlayed(1, 1);
-      team.SaveRecord(number);
-    }
+    for (int t = 1; t <= 3; ++t) addCardTeam(t);
     option("T0Check(13)", 1);
     option("T0Check(1)", 1);
     option("T0List(0)", 2);
+  }
+
+  // Team t with its one player Pl<t> on the fixture's course.
+  void addCardTeam(int t) {
+    const int number = addTeam("Team" + std::to_string(t), "A", {{"Pl" + std::to_string(t), 0, 10.0}});
+    model::TeamClass& team = data.context.team();
+    team.GetRecord(static_cast<double>(number));
+    team.SetCourseNumberPlayed(1, 1);
+    team.SaveRecord(number);
   }
 
   std::filesystem::path printCards(int alignLeft, int alignTop) {
@@ -49,7 +52,7 @@ class CardsPrint : public TeamReportFixture {
     const std::filesystem::path pdf = data.context.dataFolder() / "cards.pdf";
     platform::GridModel& body = viewer.BodyGrid();
     body.SetMaxRows(body.dataRowCount());
-    printLayoutToLetterPdf(body, data.context.dataFolder(), ")ScoreCards", pdf);
+    printLayoutToPdf(body, data.context.dataFolder(), ")ScoreCards", pdf);
     edge_ = platform::paperFor(platform::sharedPrinter(), body.printSettings()).minimumMargin / 20.0;
     return pdf;
   }
@@ -121,6 +124,41 @@ TEST_F(CardsPrint, StrokePicturesPrintInTheirCells) {
   EXPECT_NEAR((hole1.left + hole1.right) / 2, edge_ + (kHole1Left + kHole1Right) / 2, kTolerance) << "centred";
   EXPECT_GT(hole1.bottom, bottom - 2) << "at the bottom";
   EXPECT_TRUE(page.darkBox(edge_ + kHole18Left + 1, top, edge_ + kHole18Right - 1, bottom).empty);
+}
+
+// Two landscape cards a page on A4 and on Letter, the first at the page's printable top;
+// only the empty foot of the second may run to the paper's edge.
+TEST_F(CardsPrint, TwoLandscapeCardsAPageOnA4AndLetter) {
+  for (int t = 4; t <= 6; ++t) addCardTeam(t);
+  for (const auto& [paper, name] : {std::pair{QPageSize::A4, "A4"}, {QPageSize::Letter, "Letter"}}) {
+    SCOPED_TRACE(name);
+    BuildScoreCardsLandscape(run, false);
+    platform::GridModel& body = viewer.BodyGrid();
+    body.SetMaxRows(body.dataRowCount());
+    const std::filesystem::path pdf = data.context.dataFolder() / (std::string(name) + ".pdf");
+    printLayoutToPdf(body, data.context.dataFolder(), ")ScoreCards", pdf, paper);
+    const QSizeF size = QPageSize(paper).size(QPageSize::Point);
+    const double edge = platform::paperFor(platform::sharedPrinter(), body.printSettings()).minimumMargin / 20.0;
+    int pages = 0;
+    const std::vector<PdfWord> words = kr::testing::pdfWords(pdf, &pages);
+    EXPECT_EQ(pages, 3);
+    for (int team = 1; team <= 6; ++team) {
+      const PdfWord* word = find(words, "Team" + std::to_string(team));
+      ASSERT_NE(word, nullptr) << team;
+      EXPECT_EQ(word->page, (team + 1) / 2) << team;
+      if (team % 2 == 1) {
+        EXPECT_NEAR(word->yMin, edge + 225 / 20.0, 225 / 20.0) << "at the printable top";
+      }
+    }
+    for (const PdfWord& word : words) EXPECT_LE(word.yMax, size.width() - edge) << word.text;  // landscape
+    // Each rendered page holds two cards: ink in its upper and its lower half.
+    for (int page = 1; page <= pages; ++page) {
+      const kr::testing::GreyPage grey = kr::testing::renderPdfPage(pdf, page, 72);
+      const double half = size.width() / 2;
+      EXPECT_FALSE(grey.darkBox(0, 0, size.height(), half).empty) << page;
+      EXPECT_FALSE(grey.darkBox(0, half, size.height(), size.width()).empty) << page;
+    }
+  }
 }
 
 }  // namespace

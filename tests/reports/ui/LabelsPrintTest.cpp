@@ -39,7 +39,7 @@ TEST_F(LabelsPrint, ThirtyOneLabelsLineUpWithTheSheetOnTwoPages) {
   DirectoryAndLabelsReport(run, kMailingLabels, true);
 
   const std::filesystem::path pdf = data.context.dataFolder() / "labels.pdf";
-  printLayoutToLetterPdf(viewer.BodyGrid(), data.context.dataFolder(), ")MailingLabels", pdf);
+  printLayoutToPdf(viewer.BodyGrid(), data.context.dataFolder(), ")MailingLabels", pdf);
 
   const auto words = wordBoxes(pdf);
   const auto at = [&](int label) { return words.at("L" + platform::Format(label, "0000")); };

@@ -5,6 +5,11 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QLabel>
+#include <QAbstractButton>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -220,6 +225,47 @@ TEST_F(OptionWindows, PanelChoosesTheSortAndIncludeArea) {
   EXPECT_TRUE(window.sortIncludeArea()->isVisible());
   EXPECT_FALSE(window.findChild<QPushButton*>("IncludeButton")->isVisible());
   EXPECT_GT(window.sortIncludeArea()->x(), window.findChild<QWidget*>("ReportTabs")->x());
+}
+
+// Every control of the panels with alignment bars is shown at its size, also maximised: the
+// bars can be moved both ways and their captions stand apart.
+TEST_F(OptionWindows, AlignmentPanelsShowEveryControlAtItsSize) {
+  for (const int panel : {0, 3, 4, 15}) {
+    for (const bool maximised : {false, true}) {
+      SCOPED_TRACE("panel " + std::to_string(panel) + (maximised ? " maximised" : ""));
+      ReportParameters window(folder.path(), sorter);
+      window.SetReportTabtoUse(panel);
+      if (maximised)
+        window.showMaximized();
+      else
+        window.show();
+      QApplication::processEvents();
+      // A screen narrower than the form cannot show it whole, maximised or not.
+      if (maximised && window.minimumSizeHint().width() > window.screen()->availableGeometry().width()) continue;
+      window.grab().save(QString("/tmp/i71/panel%1%2.png").arg(panel).arg(maximised ? "max" : ""));
+      QWidget* page = window.findChild<QStackedWidget*>("ReportTabs")->currentWidget();
+      std::vector<QWidget*> shown;
+      for (QWidget* w : page->findChildren<QWidget*>())
+        if (w->isVisible() && (qobject_cast<QAbstractButton*>(w) || qobject_cast<QScrollBar*>(w) ||
+                               qobject_cast<QLabel*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QLineEdit*>(w)))
+          shown.push_back(w);
+      ASSERT_FALSE(shown.empty());
+      for (QWidget* w : shown) {
+        const QSize hint = w->minimumSizeHint().expandedTo(w->minimumSize());
+        EXPECT_GE(w->height(), hint.height()) << w->objectName().toStdString() << " " << w->metaObject()->className();
+        EXPECT_GE(w->width(), std::min(hint.width(), 40)) << w->objectName().toStdString();
+        EXPECT_TRUE(page->rect().contains(QRect(w->mapTo(page, QPoint(0, 0)), w->size())))
+            << w->objectName().toStdString() << " lies outside its panel";
+      }
+      for (std::size_t a = 0; a < shown.size(); ++a)
+        for (std::size_t b = a + 1; b < shown.size(); ++b) {
+          const QRect ra(shown[a]->mapTo(page, QPoint(0, 0)), shown[a]->size());
+          const QRect rb(shown[b]->mapTo(page, QPoint(0, 0)), shown[b]->size());
+          EXPECT_FALSE(ra.intersects(rb))
+              << shown[a]->objectName().toStdString() << " over " << shown[b]->objectName().toStdString();
+        }
+    }
+  }
 }
 
 TEST_F(OptionWindows, BlankCardsHideThePlayerChoicesAndValuesAreKeptAtUnload) {

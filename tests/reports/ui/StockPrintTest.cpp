@@ -30,7 +30,7 @@ class StockPrint : public StockFixture {
   // Prints the report on screen with its layout's print setup to a Letter PDF.
   std::filesystem::path print(const std::string& layout, const std::string& name) {
     const std::filesystem::path pdf = data.context.dataFolder() / (name + ".pdf");
-    printLayoutToLetterPdf(body(), data.context.dataFolder(), layout, pdf);
+    printLayoutToPdf(body(), data.context.dataFolder(), layout, pdf);
     return pdf;
   }
   platform::GridPageLayout pageLayout() {

@@ -5,6 +5,7 @@
 #include "model/ScoringFixture.h"
 #include "model/teamresults/TeamResultsLayoutFile.h"
 #include "platform/prompt/ScriptedPrompter.h"
+#include "platform/ui/GridView.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -123,6 +124,21 @@ TEST_F(BuilderTest, NewLayoutShowsRulesAndSample) {
   window->chooseRuleCell(2, 1, "0");
   EXPECT_EQ(window->GrossScoresToUse(0, 1), "NONE");
   EXPECT_EQ(window->NetScoresToUse(0, 1), "NONE");
+}
+
+// A rule cell and its list show the choices' texts; picking a text applies its code.
+TEST_F(BuilderTest, RuleCellsShowTextsAndApplyTheirCodes) {
+  auto window = open(XReportsCustomTeamResults::kActionNew, "");
+  platform::GridModel& grid = window->ruleGrid();
+  EXPECT_EQ(grid.Text(2, 1), "ALL Players");
+  EXPECT_EQ(grid.Text(2, 2), "Use NO score");
+  for (const std::string& entry : grid.style(2, 2).comboList) EXPECT_EQ(entry.find('|'), std::string::npos) << entry;
+  grid.SetText(2, 2, "1 best ball (Low ball)");
+  auto* view = window->findChild<platform::GridView*>("LayoutGrid");
+  ASSERT_NE(view, nullptr);
+  emit view->EditChange(2, 2);
+  EXPECT_EQ(window->GrossScoresToUse(0, 1), "L1");
+  EXPECT_EQ(grid.Text(2, 2), "1 best ball (Low ball)");
 }
 
 TEST_F(BuilderTest, VisibleColumnsEndBeforeTheFirstHiddenHole) {

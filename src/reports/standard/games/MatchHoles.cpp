@@ -16,7 +16,6 @@ MatchHoleMarks compareHoles(const HoleValues& mine, const HoleValues& theirs) {
   MatchHoleMarks result;
   for (std::size_t h = 0; h < kMatchHoles; ++h) {
     if (!mine[h] || !theirs[h]) continue;
-    result.scored[h] = true;
     if (*mine[h] == *theirs[h]) continue;
     const bool won = *mine[h] < *theirs[h];
     result.marks[h] = won ? "+" : "--";

@@ -16,7 +16,6 @@ using HoleValues = std::array<std::optional<int>, kMatchHoles>;
 
 struct MatchHoleMarks {
   std::array<std::string, kMatchHoles> marks;
-  std::array<bool, kMatchHoles> scored{};  // both sides have a value on the hole
   int front = 0, back = 0;
   int total() const { return front + back; }
 };

@@ -140,8 +140,7 @@ class MatchPlayBuilder {
   void marksRow(const MatchHoleMarks& marks, const std::array<int, kMatchHoles>* strokes) {
     std::array<std::string, kMatchHoles> texts = marks.marks;
     if (strokes != nullptr)
-      for (std::size_t h = 0; h < kMatchHoles; ++h)
-        if (marks.scored[h]) texts[h] += strokeMarks((*strokes)[h]);  // an unplayed hole has no strokes
+      for (std::size_t h = 0; h < kMatchHoles; ++h) texts[h] += strokeMarks((*strokes)[h]);
     holeRow(texts, kMatchValue, {matchCount(marks.front), matchCount(marks.back), matchCount(marks.total())},
             kMatchTotal);
   }
@@ -171,11 +170,11 @@ class MatchPlayBuilder {
     MatchCard card;
     for (int h = 1; h <= kMatchHoles; ++h) {
       const std::size_t i = static_cast<std::size_t>(h - 1);
+      card.strokes[i] = player_.TourHoleStrokes(h);  // allocated on every hole, played or not
       const int gross = player_.TourScoreGrossValue(h);
       if (gross <= 0) continue;
       card.gross[i] = gross;
       card.net[i] = static_cast<int>(platform::Val(player_.TourScoreNet(h)));
-      card.strokes[i] = player_.TourHoleStrokes(h);
     }
     return card;
   }

@@ -29,7 +29,7 @@ class BestTotalXofY {
     const bool printPars = o.checked("T12Check(0)");
     x_ = std::max(1, o.number("T12List") + 1);
 
-    frame_.rankTeams({kOut, kIn, kTotal}, true);
+    frame_.rankTeams({kOut, kIn, kTotal}, true, {false, x_});
     frame_.prepareGrid(gross_ ? kTotal : kNetTotal);
     std::vector<TeamHeading> headings{{1, padded("Flt")},
                                       {kOut, padded("Out"), kSilverLine},
@@ -61,8 +61,7 @@ class BestTotalXofY {
     const std::array<long, 3> cols =
         gross_ ? std::array<long, 3>{kOut, kIn, kTotal} : std::array<long, 3>{kNetOut, kNetIn, kNetTotal};
     for (int pass = 1; pass <= 3; ++pass) {
-      cell(cols[static_cast<std::size_t>(pass - 1)], row, std::to_string(frame_.positions().at(number, pass)),
-           team_style::kTeamPosition);
+      cell(cols[static_cast<std::size_t>(pass - 1)], row, frame_.positionText(number, pass), team_style::kTeamPosition);
     }
     frame_.styleTeamRow(row);
     if (longForm_) writePlayers(number);

@@ -241,7 +241,8 @@ class CustomTeamResults {
       write(blockCol(r, 2), row, name, kLeftBold);
       const long positionCols[4] = {12, 22, 23, 24};
       for (int item = 1; item <= 4; ++item) {
-        write(blockCol(r, positionCols[item - 1]), row, std::to_string(engine_.position(r, item, team)), kCentredBold);
+        const long position = engine_.position(r, item, team);
+        write(blockCol(r, positionCols[item - 1]), row, position > 0 ? std::to_string(position) : "", kCentredBold);
       }
     }
     body_.SetActiveCell(1, row);

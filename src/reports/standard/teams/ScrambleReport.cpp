@@ -35,7 +35,7 @@ class Scramble {
     lastNames_ = o.checked("T13Check(2)");
     twoDecimals_ = run_.context.tournament().HandicapDecimalPlaces() == 2;
 
-    frame_.rankTeams({kFront, kBack, frame_.roundKeyColumn()}, true);
+    frame_.rankTeams({kFront, kBack, frame_.roundKeyColumn()}, true, {false, 1});
     frame_.prepareGrid(kColumns);
     frame_.writeHeadings(holeByHoleHeadings(gross_, totalsOnly_));
     frame_.writeSortDescription();

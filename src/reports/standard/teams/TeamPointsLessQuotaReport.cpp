@@ -27,7 +27,7 @@ class PointsLessQuota {
   void build() {
     if (!frame_.setUp("Team Points Less Quota", ")TeamPointQuotaResults", kPanel)) return;
     const bool printPars = frame_.options().checked("T14Check(0)");
-    frame_.rankTeams({kFrontResults, kBackResults, kTotalResults}, false);
+    frame_.rankTeams({kFrontResults, kBackResults, kTotalResults}, false, {true, 0});
     frame_.prepareGrid(kColumns);
     platform::GridModel& body = run_.viewer.BodyGrid();
     body.applyStyle(platform::GridRange::block(1, 1, kColumns, 1), [](platform::CellStyle& s) { s.multiLine = true; });
@@ -58,7 +58,7 @@ class PointsLessQuota {
     cell(2, row, team.TeamName(), team_style::kTeamName);
     const long cols[3] = {kFrontResults, kBackResults, kTotalResults};
     for (int pass = 1; pass <= 3; ++pass) {
-      cell(cols[pass - 1], row, std::to_string(frame_.positions().at(number, pass)), team_style::kTeamPosition);
+      cell(cols[pass - 1], row, frame_.positionText(number, pass), team_style::kTeamPosition);
     }
     frame_.styleTeamRow(row);
 

@@ -1,5 +1,7 @@
 #include "reports/standard/teams/TeamPositions.h"
 
+#include <algorithm>
+
 #include "model/GridSort.h"
 #include "platform/runtime/Basic.h"
 
@@ -55,9 +57,9 @@ TeamPositionTable rankTeamPasses(const std::vector<TeamPassKeys>& rows, const Te
 }
 
 std::vector<TeamPassKeys> teamPassKeysOf(const platform::GridModel& sortGrid, long flightCol,
-                                         const std::array<long, 3>& passCols) {
+                                         const std::array<long, 3>& passCols, long lastRow) {
   std::vector<TeamPassKeys> rows;
-  for (long row = 2; row <= sortGrid.MaxRows(); ++row) {
+  for (long row = 2; row <= std::min(lastRow, sortGrid.MaxRows()); ++row) {
     TeamPassKeys keys;
     keys.team = static_cast<long>(platform::Val(sortGrid.Text(0, row)));
     keys.flight = sortGrid.Text(flightCol, row);

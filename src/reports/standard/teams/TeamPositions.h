@@ -42,9 +42,9 @@ class TeamPositionTable {
 
 TeamPositionTable rankTeamPasses(const std::vector<TeamPassKeys>& rows, const TeamPassRules& rules, long teams);
 
-// The keys of the listed teams of a sort grid (rows 2 on, team number in column 0): the flight
-// from flightCol, the passes from passCols.
+// The keys of the teams in rows 2 to lastRow of a sort grid (team number in column 0): the
+// flight from flightCol, the passes from passCols.
 std::vector<TeamPassKeys> teamPassKeysOf(const platform::GridModel& sortGrid, long flightCol,
-                                         const std::array<long, 3>& passCols);
+                                         const std::array<long, 3>& passCols, long lastRow);
 
 }  // namespace kr::reports

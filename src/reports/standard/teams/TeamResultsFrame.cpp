@@ -70,15 +70,23 @@ long TeamResultsFrame::roundKeyColumn() const {
   return first >= kRoundCol && first <= kLastRoundKeyCol ? first : kRoundCol;
 }
 
-void TeamResultsFrame::rankTeams(const std::array<long, 3>& passCols, bool ascending) {
-  const platform::GridModel& sort = run_.viewer.SortGrid();
+void TeamResultsFrame::rankTeams(const std::array<long, 3>& passCols, bool ascending, CountedCards counted) {
+  ReportViewerCore& viewer = run_.viewer;
+  model::TeamClass& team = run_.context.team();
+  model::TournamentClass& tournament = run_.context.tournament();
+  const int round = tournament.ActiveRound();
+  const long lastComplete = viewer.moveIncompleteLast([&](long number) {
+    return team.GetRecord(static_cast<double>(number)) && teamRoundComplete(team, tournament, round, counted);
+  });
+  const platform::GridModel& sort = viewer.SortGrid();
   TeamPassRules rules;
   for (std::size_t p = 0; p < 3; ++p) rules.keyMarks[p] = sort.ColItemData(passCols[p]);
   rules.ascending = ascending;
   rules.byFlight = byFlight_;
-  rules.positionOption = run_.context.tournament().PositionOption();
-  // The passes rank copies of the keys; the sort grid keeps the layout's order.
-  positions_ = rankTeamPasses(teamPassKeysOf(sort, kFlightCol, passCols), rules, run_.context.tournament().NumTeams());
+  rules.positionOption = tournament.PositionOption();
+  // The passes rank copies of the keys of the complete teams; the sort grid keeps the
+  // layout's order.
+  positions_ = rankTeamPasses(teamPassKeysOf(sort, kFlightCol, passCols, lastComplete), rules, tournament.NumTeams());
 }
 
 void TeamResultsFrame::prepareGrid(long cols) {
@@ -164,8 +172,13 @@ void TeamResultsFrame::silverBottomLine(long row) {
   run_.viewer.SetRowStyle(kSilverLine, kBottomEdge);
 }
 
+std::string TeamResultsFrame::positionText(long team, int pass) const {
+  const std::int16_t position = positions_.at(team, pass);
+  return position > 0 ? std::to_string(position) : std::string();
+}
+
 void TeamResultsFrame::positionCell(long col, long row, long team, int pass) {
-  write(col, row, std::to_string(positions_.at(team, pass)), team_style::kTeamPosition);
+  write(col, row, positionText(team, pass), team_style::kTeamPosition);
 }
 
 bool TeamResultsFrame::nineHoleRounds() const { return run_.context.tournament().RoundType() == 9; }

@@ -10,6 +10,7 @@
 
 #include "reports/standard/ReportRun.h"
 #include "reports/standard/teams/TeamPositions.h"
+#include "reports/standard/viewer/RankedScores.h"
 
 namespace kr::model {
 class PlayerClass;
@@ -63,9 +64,10 @@ class TeamResultsFrame {
   bool byFlight() const { return byFlight_; }
   // The layout's first sort column when it is 23 to 26, else 23.
   long roundKeyColumn() const;
-  // The three passes over the sort grid on the given layout columns, then the report order
-  // by the layout's own keys.
-  void rankTeams(const std::array<long, 3>& passCols, bool ascending);
+  // The three passes over the complete teams of the sort grid (those with the cards the
+  // format counts in the active round) on the given layout columns; the report order is the
+  // layout's own, with the incomplete teams after the others and without positions.
+  void rankTeams(const std::array<long, 3>& passCols, bool ascending, CountedCards counted);
   const TeamPositionTable& positions() const { return positions_; }
 
   // 5000 rows, the columns, no frozen rows, every row mark 0, and the report header.
@@ -88,6 +90,8 @@ class TeamResultsFrame {
   // Black outlines and a light grey band with a black top line on the row.
   void styleTeamRow(long row);
   void silverBottomLine(long row);
+  // The team's position in the pass; blank for a team without one.
+  std::string positionText(long team, int pass) const;
   void positionCell(long col, long row, long team, int pass);
 
   // "===Team Winners===" and the winners of each pass from two rows below the last used row.

@@ -60,7 +60,7 @@ class TeamResults {
       return;
     }
     readOptions();
-    frame_.rankTeams({kFrontCol, kBackCol, frame_.roundKeyColumn()}, facts_.ascending);
+    frame_.rankTeams({kFrontCol, kBackCol, frame_.roundKeyColumn()}, facts_.ascending, countedCards());
     frame_.prepareGrid(kColumns);
     frame_.writeHeadings(holeByHoleHeadings(gross_, totalsOnly_));
     frame_.writeSortDescription();
@@ -78,6 +78,17 @@ class TeamResults {
     printPars_ = o.checked(p + "Check(0)");
     printHandicaps_ = o.checked(p + "Check(1)");
     balls_ = facts_.panel == 11 ? std::max(1, o.number("T11List") + 1) : 1;
+  }
+
+  // Aggregates add up every player's card, best balls the best x, one gross and one net two.
+  CountedCards countedCards() const {
+    switch (facts_.kind) {
+      case 0:
+      case 1: return {true, 0};
+      case 2:
+      case 3: return {false, balls_};
+      default: return {false, 2};
+    }
   }
 
   std::vector<ResultRow> resultRows(const std::string& kindWord) const {

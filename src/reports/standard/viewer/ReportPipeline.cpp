@@ -72,6 +72,7 @@ bool ReportViewerCore::DisplayCustomReport(const std::string& layoutName, const 
     request.printPars = layout_->FilteredHowInt(kPrintParsFilter) != 0;
     request.printHoleHandicaps = layout_->FilteredHowInt(kPrintHandicapsFilter) != 0;
     dialogs_.showCustomOptions(request);
+    keepReportSort();
     controls_.caption = fields_.reportTitle;
     changed();
     layout_->LoadGridReport(layoutName, extension);

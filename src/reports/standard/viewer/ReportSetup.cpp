@@ -37,6 +37,7 @@ bool ReportViewerCore::GetReportSetup(const std::string& reportTitle, const std:
     ReportOptionsRequest request{reportTitle, fields_.layoutName, fields_.layoutExtension, reportType};
     request.ballCountHidden = fields_.ballCountHidden;
     action = dialogs_.showReportOptions(request);
+    keepReportSort();
   }
   if (showOptions && action == "Cancel") {
     body_.SetReDraw(false);
@@ -78,9 +79,9 @@ void ReportViewerCore::SaveReportState(bool withWidths) {
     return;
   }
   if (!layout_) return;
-  for (int k = 1; k <= 3; ++k) {
-    layout_->SetColumnSorted(k, static_cast<std::int16_t>(sorter_.ColumnSorted(k)));
-    layout_->SetColumnSortedHow(k, sorter_.ColumnSortedHow(k) ? -1 : 0);
+  for (std::size_t k = 0; k < 3; ++k) {
+    layout_->SetColumnSorted(static_cast<int>(k + 1), static_cast<std::int16_t>(reportSort_.cols[k]));
+    layout_->SetColumnSortedHow(static_cast<int>(k + 1), reportSort_.ascending[k] ? -1 : 0);
   }
   const ReportPlayerFilter& filter = dialogs_.playerFilter();
   for (int i = 1; i <= kSavedFilters; ++i) {

@@ -10,7 +10,6 @@
 #include "model/TournamentClass.h"
 #include "platform/runtime/Basic.h"
 #include "reports/standard/viewer/LayoutKeys.h"
-#include "reports/standard/viewer/RankedScores.h"
 #include "reports/standard/viewer/ReportStyles.h"
 
 namespace kr::reports {
@@ -101,40 +100,54 @@ void ReportViewerCore::sortByLayoutKeys() {
     ascending[static_cast<std::size_t>(k - 1)] = layout_->ColumnSortedHow(k) != 0;
   }
   sorter_.GridAutoSort(cols[0], ascending[0], cols[1], ascending[1], cols[2], ascending[2]);
+  keepReportSort();
+}
+
+void ReportViewerCore::keepReportSort() {
+  for (std::size_t k = 0; k < 3; ++k) {
+    reportSort_.cols[k] = sorter_.ColumnSorted(static_cast<int>(k + 1));
+    reportSort_.ascending[k] = sorter_.ColumnSortedHow(static_cast<int>(k + 1));
+  }
 }
 
 void ReportViewerCore::rankSortGrid() {
   sortByLayoutKeys();
-  lastRankedRow_ = moveUnscoredPlayersLast();
+  lastRankedRow_ = sort_.MaxRows();
+  if (layout_->ReportType() == "Player") {
+    if (const std::optional<RankedRounds> ranked = rankedRoundsOfLayout()) {
+      model::PlayerClass& player = context_.player();
+      model::TournamentClass& tournament = context_.tournament();
+      lastRankedRow_ = moveIncompleteLast(
+          [&](long record) { return player.GetRecord(record, true) && roundsComplete(player, tournament, *ranked); });
+    }
+  }
   sorter_.CalculatePositions(2, lastRankedRow_, positionStyle());
 }
 
-long ReportViewerCore::moveUnscoredPlayersLast() {
-  const long lastRow = sort_.MaxRows();
-  if (layout_->ReportType() != "Player") return lastRow;
+std::optional<RankedRounds> ReportViewerCore::rankedRoundsOfLayout() {
   const int activeRound = context_.tournament().ActiveRound();
-  std::optional<RankedRounds> ranked;
-  for (int k = 1; k <= 3 && !ranked; ++k) {
+  for (int k = 1; k <= 3; ++k) {
     const long col = layout_->ColumnSorted(k);
-    if (col >= 1) ranked = rankedRoundsOf(layout_->ColumnOrder(static_cast<int>(col)), activeRound);
+    if (col < 1) continue;
+    if (auto ranked = rankedRoundsOf(layout_->ColumnOrder(static_cast<int>(col)), activeRound)) return ranked;
   }
-  if (!ranked) return lastRow;
-  model::PlayerClass& player = context_.player();
+  return std::nullopt;
+}
+
+long ReportViewerCore::moveIncompleteLast(const std::function<bool(long number)>& complete) {
+  const long lastRow = sort_.MaxRows();
   const long markCol = sort_.MaxCols() + 1;
   sort_.SetMaxCols(markCol);
-  long lastScored = 1;
+  long lastComplete = 1;
   for (long row = 2; row <= lastRow; ++row) {
-    bool scored = false;
-    if (player.GetRecord(static_cast<long>(platform::Val(sort_.Text(0, row))), true))
-      for (int r = ranked->first; r <= ranked->last && !scored; ++r)
-        scored = player.TourScoreGrossValue(kRoundTotal, r) > 0;
-    sort_.SetText(markCol, row, scored ? "0" : "1");
-    if (scored) ++lastScored;
+    const bool whole = complete(static_cast<long>(platform::Val(sort_.Text(0, row))));
+    sort_.SetText(markCol, row, whole ? "0" : "1");
+    if (whole) ++lastComplete;
   }
   sort_.sortRows(2, lastRow, 0, markCol,
                  {platform::GridSortKey{markCol, platform::SortOrder::Ascending, platform::SortKind::Number}, {}, {}});
   sort_.SetMaxCols(markCol - 1);
-  return lastScored;
+  return lastComplete;
 }
 
 bool ReportViewerCore::sortedByFlight() const {

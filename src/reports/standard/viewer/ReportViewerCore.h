@@ -8,6 +8,7 @@
 // columns, row 1 their headers, one record a row from row 2 with its record or team number in
 // column 0. Header grid: three rows of left (report number, page), centre (title lines) and
 // right (date) texts.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "platform/runtime/BasicDate.h"
 #include "reports/DataColumnValues.h"
 #include "reports/GridClass.h"
+#include "reports/standard/viewer/RankedScores.h"
 #include "reports/standard/viewer/ReportViewerSeams.h"
 
 namespace kr::model {
@@ -111,6 +113,10 @@ class ReportViewerCore {
   std::optional<std::string> reportFlight();
   void AddHoleParRows(bool printPars, bool printHandicaps, platform::GridColour colour);
 
+  // Moves the sort grid's rows whose record or team number is not complete to its end,
+  // keeping the order within both parts; gives the last row of a complete one.
+  long moveIncompleteLast(const std::function<bool(long number)>& complete);
+
   // ---- Styles and grid routines on the body grid
   // Block mode: TextStyle works on the block instead of the current cell.
   void SetBlockMode(const platform::GridRange& block) { block_ = block; }
@@ -133,13 +139,15 @@ class ReportViewerCore {
   enum class RecordKind { Team, Golfer, TournamentPlayer };
   // Presets the grid sort with the layout's keys on the sort grid and sorts it.
   void sortByLayoutKeys();
+  // Takes the grid sort's last keys as the report's own. The grid sort is the program's: the
+  // main window's sheets sort with it while the report stays on screen.
+  void keepReportSort();
   // The filled sort grid in report order with its positions: sorted by the layout's keys,
-  // tournament players without a score in what the layout ranks after the others, without
-  // a position.
+  // tournament players whose score is incomplete in what the layout ranks after the others,
+  // without a position.
   void rankSortGrid();
-  // Moves the players without a score in the ranked rounds to the end of the sort grid,
-  // keeping the order within both parts; gives the last row of a player with a score.
-  long moveUnscoredPlayersLast();
+  // The rounds the layout's first score key ranks; none when no key is a score.
+  std::optional<RankedRounds> rankedRoundsOfLayout();
   // 11 (positions within each flight) when the first sort key is a flight column, else 1.
   long positionStyle() const;
   void takeFilterSettings(int count);
@@ -171,6 +179,11 @@ class ReportViewerCore {
   PaperForGrid paperFor_ = letterPaper;
   std::function<platform::Date()> today_ = platform::Today;
   long lastRankedRow_ = 0;  // rows 2..lastRankedRow_ of the sort grid have positions
+  struct SortKeys {
+    std::array<long, 3> cols{};
+    std::array<bool, 3> ascending{};
+  };
+  SortKeys reportSort_;  // the keys the report on screen was sorted with
 };
 
 }  // namespace kr::reports
