@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "model/GridSort.h"
+#include "model/ProgramClass.h"
 #include "model/ScoringFixture.h"
 #include "platform/grid/GridModel.h"
 
@@ -79,6 +80,34 @@ TEST(TournamentSheet, OnlyPlayerRowsAreRemoved) {
   EXPECT_EQ(sheet.rows().codes(), (std::vector<long>{N, H1, 1, V1}));
   EXPECT_TRUE(f.read(1).TourPlayerExists());
   EXPECT_TRUE(marks.isSignedUp(10));
+}
+
+// A tool changed the tournament record in memory: the record is saved whether or not a
+// tournament is active, the team places only for an active tournament showing its teams.
+TEST(TournamentSheet, AfterAToolTheTournamentAndTheTeamPlacesAreSaved) {
+  const struct {
+    const char* what;
+    int activeTournament;
+    bool showTeams;
+    std::vector<int> places;  // of players 1 and 2 afterwards
+  } cases[] = {{"teams shown", 1, true, {2, 1}}, {"flat list", 1, false, {0, 0}}, {"no tournament", 0, true, {0, 0}}};
+  for (const auto& c : cases) {
+    ScoringFixture f;
+    f.context.program().SetActiveTournament(c.activeTournament);
+    f.tournament().SetShowTeamsonSheet(c.showTeams ? 1 : 0);
+    for (int i = 0; i < 2; ++i) f.addPlayer("Player", [](model::PlayerClass& p) { p.SetTourTeamOn(1); });
+    platform::GridModel grid;
+    model::GridSort sort;
+    TournamentSheet sheet(f.context, grid, sort);
+    sheet.rows() = SheetRows({N, H1, 2, 1});
+    f.tournament().SetNumTrials(4);
+
+    sheet.saveTournamentAndPositions();
+    f.tournament().SetNumTrials(1);
+    f.tournament().GetRecord();
+    EXPECT_EQ(f.tournament().NumTrials(), 4) << c.what;
+    EXPECT_EQ((std::vector<int>{f.read(1).TourTeamPositionIn(), f.read(2).TourTeamPositionIn()}), c.places) << c.what;
+  }
 }
 
 TEST(SignUpMarks, MarksOnlyGolfersWithinItsRoom) {

@@ -244,6 +244,11 @@ void TournamentSheet::RenumberTeamPositions(bool evenWhenHidden) {
   data.tournament().SaveRecord();
 }
 
+void TournamentSheet::saveTournamentAndPositions() {
+  data_.tournament().SaveRecord();
+  RenumberTeamPositions(false);
+}
+
 int TournamentSheet::playerTeam(long record) {
   model::PlayerClass& player = data_.player();
   player.GetRecord(record, true);

@@ -52,6 +52,9 @@ class TournamentSheet {
   // The teams' grid the team order comes from: the tee-time window's grid of teams.
   void fillTeamGrid(platform::GridModel& teamGrid);
   void RenumberTeamPositions(bool evenWhenHidden);
+  // After a tool that may have changed the tournament record in memory: the record saved, then
+  // the team places stored.
+  void saveTournamentAndPositions();
   int playerTeam(long record);
 
   // Signs the golfers up onto the row target, in order; returns the row that ends active.
