@@ -169,5 +169,17 @@ TEST_F(MemberSaveTest, EmptyBoxesClearTheirFields) {
   for (std::size_t i = 0; i < std::size(saved); ++i) EXPECT_EQ(saved[i].first, saved[i].second) << "field " << i;
 }
 
+TEST_F(MemberSaveTest, ThePrintMarkTurnsOverOnFile) {
+  const struct {
+    long record;
+    bool found;
+    bool printedAfter;
+  } cases[] = {{kRecord, true, false}, {kRecord, true, true}, {kRecord + 1, false, true}, {0, false, true}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(toggleMemberPrintMark(player, c.record), c.found) << c.record;
+    EXPECT_EQ(reread().PrintPlayer(), c.printedAfter) << c.record;
+  }
+}
+
 }  // namespace
 }  // namespace kr::main

@@ -55,4 +55,11 @@ void saveSharedMemberFields(model::PlayerClass& player, std::span<const long> re
   }
 }
 
+bool toggleMemberPrintMark(model::PlayerClass& player, long record) {
+  if (!player.GetRecord(record, false)) return false;
+  player.SetPrintPlayer(player.PrintPlayer() ? "N" : "Y");
+  player.SaveRecord(record, false);
+  return true;
+}
+
 }  // namespace kr::main

@@ -1,6 +1,7 @@
 #pragma once
-// What "Roster Info" saves into the golfer file: one member with every field the editor
-// shows, or several members with only the fields they share.
+// What the roster saves into the golfer file: "Roster Info"'s one member with every field the
+// editor shows or several members with only the fields they share, and the print mark the
+// roster grid turns over.
 #include <array>
 #include <span>
 #include <string>
@@ -45,5 +46,9 @@ void saveMember(model::PlayerClass& player, long record, const MemberFields& fie
 // writeSharedMemberFields).
 void saveSharedMemberFields(model::PlayerClass& player, std::span<const long> records,
                             const SharedMemberFields& fields);
+
+// Turns the print mark of golfer record `record` over and saves it; false when the golfer file
+// has no such record.
+bool toggleMemberPrintMark(model::PlayerClass& player, long record);
 
 }  // namespace kr::main
