@@ -1,5 +1,5 @@
 # make run: install what is missing, build and start the main program.
-# make test: install what is missing, build and run every test.
+# make test: install what is missing, build everything and the benchmarks, and run every test.
 # make bench: build and run the benchmarks (Release).
 # make asan: build and run every test under the address and undefined-behaviour sanitizers.
 # make fuzz: build the fuzz targets with clang and run each for FUZZ_SECONDS.
@@ -31,11 +31,12 @@ run: build
 	$(BUILD)/bin/kr
 
 test: build
+	@cmake --build $(BUILD) -j $(JOBS) --target bench_programs
 	@scripts/run-tests $(BUILD) $(TEST_JOBS) $(STARTED)
 
 bench: deps
-	@cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKR_BUILD_BENCH=ON >/dev/null
-	@cmake --build build-bench -j $(JOBS)
+	@cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build build-bench -j $(JOBS) --target all bench_programs
 	@for b in $$(find build-bench/bench -maxdepth 1 -type f -perm -u+x -name 'bench_*' | sort); do echo "== $$b"; $$b; done
 
 asan: deps

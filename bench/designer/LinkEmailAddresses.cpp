@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "designer/build/LinkEmailAddresses.h"
+#include "services/htmlpage/LinkEmailAddresses.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ void BM_LinkEmailAddresses(benchmark::State& state) {
   const std::string page = pageWithAddresses(static_cast<double>(state.range(0)), static_cast<int>(state.range(1)));
   std::size_t linked = 0;
   for (auto _ : state) {
-    linked = kr::designer::LinkEmailAddresses(page).size();
+    linked = kr::services::LinkEmailAddresses(page).size();
     benchmark::DoNotOptimize(linked);
   }
   state.counters["page_MB"] = static_cast<double>(page.size()) / (1024.0 * 1024.0);

@@ -9,6 +9,7 @@
 #include "main/BenchFolder.h"
 #include "main/import/ImportWizard.h"
 #include "platform/prompt/ScriptedPrompter.h"
+#include "shared/ImportSettings.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ void BM_ParseIntoMapping(benchmark::State& state) {
     }
   }
   // Comma-separated with double quotes around texts.
-  writeImportSettings(folder / "bench.imp", {"bench", file.string(), 1, 0, 0, {}});
+  kr::shared::writeImportSettings(folder / "bench.imp", {"bench", file.string(), 1, 0, 0, {}});
   kr::platform::ScriptedPrompter prompter;
   kr::platform::ScriptedPrompter::Scope scope(prompter);
   Fields fields;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "main/RosterGrid.h"
+#include "main/sheet/SignUpMarks.h"
 #include "main/sheet/TournamentSheet.h"
 #include "model/GridSort.h"
 #include "model/ScoringBenchTournament.h"
@@ -32,7 +33,7 @@ struct Sheet {
     for (const char* key : kViewKeys) view.SetColumnOrder(col++, key);
     view.FormatGridList(grid, false, kr::main::kFirstViewColumn);
     sheet.setView(&view);
-    marks.assign(static_cast<std::size_t>(players) + 20, 0);
+    marks.reset(players + 20);
   }
   kr::model::DataContext& model() { return *tournament.context; }
 
@@ -42,7 +43,7 @@ struct Sheet {
   kr::reports::GridClass view{model().dataFolder(), &values};
   kr::platform::GridModel grid;
   kr::main::TournamentSheet sheet{model(), grid, sort};
-  std::vector<std::uint8_t> marks;
+  kr::main::SignUpMarks marks;
 };
 
 void BM_FillSheetInTeamMode(benchmark::State& state) {

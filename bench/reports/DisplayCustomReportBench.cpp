@@ -18,7 +18,6 @@
 
 namespace {
 
-using kr::bench::NoDialogs;
 using kr::reports::GridClass;
 
 // Name, flight, handicap, 18 holes, front, back, gross and net totals, position and

@@ -34,7 +34,8 @@ void GetFileAndSaveToDisk_50MB(benchmark::State& state) {
   const long before = bench::peakKilobytes();
   for (auto _ : state) {
     events = 0;
-    const std::int64_t bytes = internet.GetFileAndSaveToDiskHTTP("127.0.0.1/updates/KR.EXE", folder / "KR.EXE", error);
+    const std::int64_t bytes =
+        internet.GetFileAndSaveToDiskHTTP("127.0.0.1/updates/KR.EXE", folder / "KR.EXE", error, kFileBytes);
     if (bytes != static_cast<std::int64_t>(kFileBytes)) state.SkipWithError(error.c_str());
   }
   state.counters["peak_growth_MB"] = (bench::peakKilobytes() - before) / 1000.0;

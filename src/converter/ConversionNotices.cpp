@@ -8,19 +8,22 @@ namespace kr::converter {
 
 using version8::GolferRecord8;
 
-std::string oldDataNotice(const std::filesystem::path& dataFolder) {
+std::string oldDataNotice(const std::filesystem::path& dataFolder, const std::filesystem::path& oldFilesFolder) {
   const version8::Version8File golfers(dataFolder, "krgolfer.dat", GolferRecord8::layout());
   const std::string file = platform::resolveInFolder(dataFolder, "krgolfer.dat").string();
   if (!golfers.exists())
     return "The old golfer file " + file +
            " is missing, so no golfer and no roster can be converted.  The other old data are converted and "
-           "moved aside; the conversion is not marked as done, so it can run again once the old files are back "
-           "in the data folder together with krgolfer.dat.";
+           "moved aside into " +
+           oldFilesFolder.string() +
+           "; the conversion is not marked as done, so it can run again once the old files are back in the data "
+           "folder together with krgolfer.dat.";
   if (const std::uintmax_t held = golfers.partialRecordBytes(); held > 0)
     return "The old golfer file " + file + " ends inside golfer record " + std::to_string(golfers.wholeRecords() + 1) +
            " (" + std::to_string(held) + " of its " + std::to_string(GolferRecord8::kSize) +
            " bytes are there), so that golfer is not converted.  The file is kept as it is with the other old "
-           "files.";
+           "files in " +
+           oldFilesFolder.string() + ".";
   return {};
 }
 

@@ -103,11 +103,11 @@ void Convert80to90Format::convertSetup(const Version8File& setup) {
 // The roster count is the file's length in records rounded to the nearest whole number; only
 // the rosters some golfer names are kept, numbered anew in the order of their old numbers.
 void Convert80to90Format::convertRosters(const Version8File& rosters) {
-  using R = RosterListRecord8;
-  RecordBuffer old(R::layout());
+  using RosterList8 = RosterListRecord8;
+  RecordBuffer old(RosterList8::layout());
   model::ProgramClass& program = data_->program();
-  const auto m = static_cast<long>(platform::RoundHalfEven(static_cast<double>(rosters.length()) / R::kSize));
-  for (long r = 1; r <= m && r <= R::kRosters; ++r) {
+  const auto m = static_cast<long>(platform::RoundHalfEven(static_cast<double>(rosters.length()) / RosterList8::kSize));
+  for (long r = 1; r <= m && r <= RosterList8::kRosters; ++r) {
     if (!rosterUsed_[static_cast<std::size_t>(r - 1)]) continue;
     rosters.read(r, old);
     lastRosterRecord_.assign(old.bytes().begin(), old.bytes().end());
@@ -115,9 +115,9 @@ void Convert80to90Format::convertRosters(const Version8File& rosters) {
     newRosterCodes_.push_back(code);
     const long j = static_cast<long>(newRosterCodes_.size());
     guarded([&] { program.SetIsRosterActive(true); });
-    guarded([&] { program.SetClubName(*characterOfCode(code) + "-" + old.text(R::Name)); });
-    for (int i = 1; i <= 3; ++i) guarded([&] { program.SetClubAddress(i, old.text(R::AddressLine, i - 1)); });
-    guarded([&] { program.SetClubPhone(old.text(R::Phone)); });
+    guarded([&] { program.SetClubName(*characterOfCode(code) + "-" + old.text(RosterList8::Name)); });
+    for (int i = 1; i <= 3; ++i) guarded([&] { program.SetClubAddress(i, old.text(RosterList8::AddressLine, i - 1)); });
+    guarded([&] { program.SetClubPhone(old.text(RosterList8::Phone)); });
     guarded([&] { program.SaveRosterRecord(j); });
   }
 }
@@ -142,48 +142,48 @@ int Convert80to90Format::newRosterOfCode(std::uint8_t code) const {
 
 // One old golfer into the player object's golfer record, field by field in the table's order.
 void Convert80to90Format::convertGolfer(const RecordBuffer& old) {
-  using G = GolferRecord8;
+  using Golfer8 = GolferRecord8;
   model::PlayerClass& p = data_->player();
   guarded([&] {
-    if (old.integer(G::PrintWord) & 2) p.SetPrintPlayer("Y");
+    if (old.integer(Golfer8::PrintWord) & 2) p.SetPrintPlayer("Y");
   });
   guarded([&] {
-    if (old.integer(G::CartWord) & 2) p.SetCart(true);
+    if (old.integer(Golfer8::CartWord) & 2) p.SetCart(true);
   });
-  guarded([&] { p.SetIDNum(old.longValue(G::IDNumber)); });
+  guarded([&] { p.SetIDNum(old.longValue(Golfer8::IDNumber)); });
   guarded([&] {
-    if (old.longValue(G::IDMarker) <= 0) p.SetIDNum(0);
+    if (old.longValue(Golfer8::IDMarker) <= 0) p.SetIDNum(0);
   });
-  for (int k = 0; k < G::RosterCodes.count; ++k) {
+  for (int k = 0; k < Golfer8::RosterCodes.count; ++k) {
     guarded([&] {
-      const int j = newRosterOfCode(old.bytes()[static_cast<std::size_t>(G::RosterCodes.offset + k)]);
+      const int j = newRosterOfCode(old.bytes()[static_cast<std::size_t>(Golfer8::RosterCodes.offset + k)]);
       if (j > 0) p.SetRosters(k + 1, j);
     });
   }
-  guarded([&] { p.SetNameLast(old.text(G::NameLast)); });
-  guarded([&] { p.SetNameFirst(old.text(G::NameFirst)); });
-  guarded([&] { p.SetSex(old.integer(G::Sex) == 0 ? "M" : "F"); });
-  for (int i = 1; i <= 3; ++i) guarded([&] { p.SetAddressHomeLine(i, old.text(G::AddressHomeLine, i - 1)); });
-  guarded([&] { p.SetPhoneHome(old.text(G::PhoneHome)); });
-  guarded([&] { p.SetPhoneWork(old.text(G::PhoneWork)); });
-  guarded([&] { p.SetGroupText(old.text(G::GroupText)); });
-  guarded([&] { p.SetGroupTee(old.integer(G::TeeGroup) + 1); });
+  guarded([&] { p.SetNameLast(old.text(Golfer8::NameLast)); });
+  guarded([&] { p.SetNameFirst(old.text(Golfer8::NameFirst)); });
+  guarded([&] { p.SetSex(old.integer(Golfer8::Sex) == 0 ? "M" : "F"); });
+  for (int i = 1; i <= 3; ++i) guarded([&] { p.SetAddressHomeLine(i, old.text(Golfer8::AddressHomeLine, i - 1)); });
+  guarded([&] { p.SetPhoneHome(old.text(Golfer8::PhoneHome)); });
+  guarded([&] { p.SetPhoneWork(old.text(Golfer8::PhoneWork)); });
+  guarded([&] { p.SetGroupText(old.text(Golfer8::GroupText)); });
+  guarded([&] { p.SetGroupTee(old.integer(Golfer8::TeeGroup) + 1); });
   guarded([&] {
-    if (auto flight = characterOfCode(65 + old.integer(G::Flight))) p.SetFlight(*flight);
+    if (auto flight = characterOfCode(65 + old.integer(Golfer8::Flight))) p.SetFlight(*flight);
   });
-  guarded([&] { p.SetPreferredTime(preferredTimeName(old.integer(G::PreferredTime))); });
-  guarded([&] { p.SetReportFlags(old.text(G::ReportFlags)); });
+  guarded([&] { p.SetPreferredTime(preferredTimeName(old.integer(Golfer8::PreferredTime))); });
+  guarded([&] { p.SetReportFlags(old.text(Golfer8::ReportFlags)); });
   guarded([&] {
-    if (auto index = finiteSingle(old.single(G::Index))) p.SetIndex(*index);
+    if (auto index = finiteSingle(old.single(Golfer8::Index))) p.SetIndex(*index);
   });
   guarded([&] {
-    if (auto handicap = finiteSingle(old.single(G::Handicap))) p.SetHandicap(*handicap);
+    if (auto handicap = finiteSingle(old.single(Golfer8::Handicap))) p.SetHandicap(*handicap);
   });
-  for (int i = 1; i <= 3; ++i) guarded([&] { p.SetMiscInTourText(i, old.text(G::MiscInTourText, i - 1)); });
-  guarded([&] { p.SetMiscText(1, old.text(G::MiscText1)); });
-  guarded([&] { p.SetMiscText(2, old.text(G::MiscText2)); });
-  guarded([&] { p.SetMiscText(3, old.text(G::MiscText3)); });
-  guarded([&] { p.SetMiscText(4, old.text(G::MiscText4)); });
+  for (int i = 1; i <= 3; ++i) guarded([&] { p.SetMiscInTourText(i, old.text(Golfer8::MiscInTourText, i - 1)); });
+  guarded([&] { p.SetMiscText(1, old.text(Golfer8::MiscText1)); });
+  guarded([&] { p.SetMiscText(2, old.text(Golfer8::MiscText2)); });
+  guarded([&] { p.SetMiscText(3, old.text(Golfer8::MiscText3)); });
+  guarded([&] { p.SetMiscText(4, old.text(Golfer8::MiscText4)); });
 }
 
 // The marker holds the old record of the last converted roster (zeros when there was none);

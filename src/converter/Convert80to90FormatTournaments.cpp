@@ -54,24 +54,25 @@ void Convert80to90Format::convertTournament(long t, const std::string& listedNam
 // The control record's lets in their order. The main tees and percents go to every tee group
 // of rounds 1 to 5; an alternate tee group (1 to 5) then takes its own tees and percents.
 void Convert80to90Format::convertControlRecord(const RecordBuffer& old) {
-  using C = TournamentControlRecord8;
+  using Control8 = TournamentControlRecord8;
   model::TournamentClass& c = data_->tournament();
-  guarded([&] { c.SetName(old.text(C::Name)); });
-  for (int r = 1; r <= C::kRounds; ++r)
+  guarded([&] { c.SetName(old.text(Control8::Name)); });
+  for (int r = 1; r <= Control8::kRounds; ++r)
     guarded([&] {
-      if (auto date = dateInRange(old.date(C::DateofRound, r - 1))) c.SetDateofRound(r, *date);
+      if (auto date = dateInRange(old.date(Control8::DateofRound, r - 1))) c.SetDateofRound(r, *date);
     });
-  guarded([&] { c.SetNumTeams(old.integer(C::NumTeams)); });
-  guarded([&] { c.SetNumFlights(old.integer(C::NumFlights)); });
-  guarded([&] { c.SetNumPlayersPerTeam(old.integer(C::NumPlayersPerTeam)); });
-  guarded([&] { c.SetRoundType(old.integer(C::RoundType)); });
-  guarded([&] { c.SetNumRounds(old.integer(C::NumRounds)); });
-  guarded([&] { c.SetActiveRound(old.integer(C::ActiveRound)); });
-  for (int r = 1; r <= C::kRounds; ++r) guarded([&] { c.SetCourseNumberPlayed(r, old.integer(C::CourseNumber)); });
-  guarded([&] { c.SetNumTeesLadiesPlay(old.integer(C::TeesPlayed)); });
-  guarded([&] { c.SetNumTeesMenPlay(old.integer(C::TeesPlayed)); });
-  guarded([&] { c.SetIndextoHandicap(old.integer(C::IndextoHandicap)); });
-  guarded([&] { c.SetScoreEntryTotal(old.integer(C::ScoreEntryTotal)); });
+  guarded([&] { c.SetNumTeams(old.integer(Control8::NumTeams)); });
+  guarded([&] { c.SetNumFlights(old.integer(Control8::NumFlights)); });
+  guarded([&] { c.SetNumPlayersPerTeam(old.integer(Control8::NumPlayersPerTeam)); });
+  guarded([&] { c.SetRoundType(old.integer(Control8::RoundType)); });
+  guarded([&] { c.SetNumRounds(old.integer(Control8::NumRounds)); });
+  guarded([&] { c.SetActiveRound(old.integer(Control8::ActiveRound)); });
+  for (int r = 1; r <= Control8::kRounds; ++r)
+    guarded([&] { c.SetCourseNumberPlayed(r, old.integer(Control8::CourseNumber)); });
+  guarded([&] { c.SetNumTeesLadiesPlay(old.integer(Control8::TeesPlayed)); });
+  guarded([&] { c.SetNumTeesMenPlay(old.integer(Control8::TeesPlayed)); });
+  guarded([&] { c.SetIndextoHandicap(old.integer(Control8::IndextoHandicap)); });
+  guarded([&] { c.SetScoreEntryTotal(old.integer(Control8::ScoreEntryTotal)); });
   auto setTees = [&](int group, const platform::FieldDef& menTee, const platform::FieldDef& menPercent,
                      const platform::FieldDef& ladiesTee, const platform::FieldDef& ladiesPercent, int r) {
     guarded([&] { c.SetTeeNumberPlayed(0, group, r, old.integer(menTee)); });
@@ -80,12 +81,13 @@ void Convert80to90Format::convertControlRecord(const RecordBuffer& old) {
     guarded([&] { c.SetTeeHandicapPercent(1, group, r, old.integer(ladiesPercent)); });
   };
   for (int r = 1; r <= kRoundsWithTees; ++r)
-    for (int g = 1; g <= kTeeGroups; ++g) setTees(g, C::MensTee, C::MensPercent, C::LadiesTee, C::LadiesPercent, r);
-  const int alternate = old.integer(C::AlternateTeeGroup);
+    for (int g = 1; g <= kTeeGroups; ++g)
+      setTees(g, Control8::MensTee, Control8::MensPercent, Control8::LadiesTee, Control8::LadiesPercent, r);
+  const int alternate = old.integer(Control8::AlternateTeeGroup);
   if (alternate < 1 || alternate > kTeeGroups) return;
   for (int r = 1; r <= kRoundsWithTees; ++r)
-    setTees(alternate, C::AlternateMensTee, C::AlternateMensPercent, C::AlternateLadiesTee, C::AlternateLadiesPercent,
-            r);
+    setTees(alternate, Control8::AlternateMensTee, Control8::AlternateMensPercent, Control8::AlternateLadiesTee,
+            Control8::AlternateLadiesPercent, r);
 }
 
 // The player count is the one the control record holds; records past the end of the old
@@ -108,42 +110,43 @@ void Convert80to90Format::convertPlayers(long t, const std::string& numberText, 
 
 // One old tournament player into the player object's record, in the table's order.
 void Convert80to90Format::convertPlayer(const RecordBuffer& old) {
-  using P = TournamentPlayerRecord8;
+  using Player8 = TournamentPlayerRecord8;
   model::PlayerClass& p = data_->player();
   guarded([&] {
-    if (auto pointer = fitsInteger(std::int64_t{old.longValue(P::GolferRecord)} + 10))
+    if (auto pointer = fitsInteger(std::int64_t{old.longValue(Player8::GolferRecord)} + 10))
       p.SetTourRosterRecordPointer(*pointer);
   });
-  for (int k = 1; k <= P::kTrials; ++k) guarded([&] { p.SetTourTeamOnInTrial(k, old.integer(P::TeamInTrial, k - 1)); });
-  const int teeGroup = old.integer(P::TeeGroup);
-  for (int r = 1; r <= P::kRounds; ++r) {
+  for (int k = 1; k <= Player8::kTrials; ++k)
+    guarded([&] { p.SetTourTeamOnInTrial(k, old.integer(Player8::TeamInTrial, k - 1)); });
+  const int teeGroup = old.integer(Player8::TeeGroup);
+  for (int r = 1; r <= Player8::kRounds; ++r) {
     const int e = r - 1;
-    guarded([&] { p.SetTourLockFlag((old.integer(P::LockWord) & 1) != 0 ? "1" : "0", r); });
-    guarded([&] { p.SetTourCart(old.integer(P::CartWord) & 2, r); });
-    guarded([&] { p.SetTourPreferredTime(preferredTimeName(old.integer(P::PreferredTime)), r); });
-    guarded([&] { p.SetTourTeamOn(old.integer(P::Team, e), r); });
+    guarded([&] { p.SetTourLockFlag((old.integer(Player8::LockWord) & 1) != 0 ? "1" : "0", r); });
+    guarded([&] { p.SetTourCart(old.integer(Player8::CartWord) & 2, r); });
+    guarded([&] { p.SetTourPreferredTime(preferredTimeName(old.integer(Player8::PreferredTime)), r); });
+    guarded([&] { p.SetTourTeamOn(old.integer(Player8::Team, e), r); });
     guarded([&] { p.SetTourGroupTee(teeGroup, r); });
     guarded([&] {
-      if (auto flight = characterOfCode(64 + old.integer(P::Flight, e))) p.SetTourFlight(*flight, r);
+      if (auto flight = characterOfCode(64 + old.integer(Player8::Flight, e))) p.SetTourFlight(*flight, r);
     });
-    guarded([&] { p.SetTourEarnings(old.currency(P::Earnings, e).toDouble(), r); });
+    guarded([&] { p.SetTourEarnings(old.currency(Player8::Earnings, e).toDouble(), r); });
     guarded([&] {
-      if (auto handicap = finiteSingle(old.single(P::Handicap, e))) p.SetTourGrossHandicap(*handicap, r);
+      if (auto handicap = finiteSingle(old.single(Player8::Handicap, e))) p.SetTourGrossHandicap(*handicap, r);
     });
     guarded([&] {
-      if (auto index = finiteSingle(old.single(P::Index, e))) p.SetTourIndex(*index, r);
+      if (auto index = finiteSingle(old.single(Player8::Index, e))) p.SetTourIndex(*index, r);
     });
-    guarded([&] { p.SetTourReportFlags(old.text(P::ReportFlags, e), r); });
-    guarded([&] { p.SetTourPutts(old.byte(P::Putts, e), r); });
-    guarded([&] { p.SetTourFairways(old.byte(P::Fairways, e), r); });
-    guarded([&] { p.SetTourGreens(old.byte(P::Greens, e), r); });
-    guarded([&] { p.SetTourScoreAdjusted(old.integer(P::AdjustedScore, e), r); });
-    guarded([&] { p.SetTourScoreGross(21, old.integer(P::NineTotals, e * 3 + 2), r); });
+    guarded([&] { p.SetTourReportFlags(old.text(Player8::ReportFlags, e), r); });
+    guarded([&] { p.SetTourPutts(old.byte(Player8::Putts, e), r); });
+    guarded([&] { p.SetTourFairways(old.byte(Player8::Fairways, e), r); });
+    guarded([&] { p.SetTourGreens(old.byte(Player8::Greens, e), r); });
+    guarded([&] { p.SetTourScoreAdjusted(old.integer(Player8::AdjustedScore, e), r); });
+    guarded([&] { p.SetTourScoreGross(21, old.integer(Player8::NineTotals, e * 3 + 2), r); });
     for (int h = 1; h <= 18; ++h)
-      guarded([&] { p.SetTourScoreGross(h, old.integer(P::HoleScores, e * 18 + h - 1), r); });
+      guarded([&] { p.SetTourScoreGross(h, old.integer(Player8::HoleScores, e * 18 + h - 1), r); });
     guarded([&] { p.SetTourGroupText(std::to_string(teeGroup), r); });
   }
-  for (int i = 1; i <= 3; ++i) guarded([&] { p.SetTourMiscInTourText(i, old.text(P::MiscInTourText, i - 1)); });
+  for (int i = 1; i <= 3; ++i) guarded([&] { p.SetTourMiscInTourText(i, old.text(Player8::MiscInTourText, i - 1)); });
 }
 
 // Every whole record of the old team file becomes the team of that number; teams past them
@@ -159,20 +162,20 @@ void Convert80to90Format::convertTeams(long t, const std::string& numberText) {
 }
 
 void Convert80to90Format::convertTeam(long i, const RecordBuffer& old) {
-  using T = TeamRecord8;
+  using Team8 = TeamRecord8;
   model::TeamClass& team = data_->team();
   guarded([&] { team.BlankTeamRecord(); });
   guarded([&] { team.SetTeamName("Team #" + std::to_string(i)); });
-  for (int r = 1; r <= T::kRounds; ++r) {
+  for (int r = 1; r <= Team8::kRounds; ++r) {
     const int e = r - 1;
     guarded([&] {
-      if (auto time = teeTimeText(old.single(T::TeeTime, e))) team.SetTeeTimeValue(*time, r);
+      if (auto time = teeTimeText(old.single(Team8::TeeTime, e))) team.SetTeeTimeValue(*time, r);
     });
     guarded([&] {
-      team.SetTeeStartHole(std::to_string(old.integer(T::StartHole, e)) + old.text(T::StartHoleLetter, e), r);
+      team.SetTeeStartHole(std::to_string(old.integer(Team8::StartHole, e)) + old.text(Team8::StartHoleLetter, e), r);
     });
-    guarded([&] { team.SetCart1(old.text(T::Cart1, e), r); });
-    guarded([&] { team.SetCart2(old.text(T::Cart2, e), r); });
+    guarded([&] { team.SetCart1(old.text(Team8::Cart1, e), r); });
+    guarded([&] { team.SetCart2(old.text(Team8::Cart2, e), r); });
   }
   guarded([&] { team.SaveRecord(i); });
 }

@@ -27,9 +27,13 @@ fs::path freeName(const fs::path& folder, const fs::path& name) {
 
 }  // namespace
 
+fs::path oldFilesFolder(const fs::path& dataFolder, std::string_view stamp) {
+  return dataFolder / ("version8-" + std::string(stamp));
+}
+
 OldFilesAside DeleteOldFiles(const fs::path& programFolder, const fs::path& dataFolder, const fs::path& ownExecutable,
                              std::string_view stamp) {
-  OldFilesAside result{dataFolder / ("version8-" + std::string(stamp)), {}};
+  OldFilesAside result{oldFilesFolder(dataFolder, stamp), {}};
   for (const OldFilePattern& pattern : kOldFilePatterns) {
     const fs::path folder = pattern.inProgramFolder ? programFolder : dataFolder;
     for (const fs::path& file : shared::matchingFiles(folder / pattern.name)) {

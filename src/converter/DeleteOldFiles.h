@@ -42,6 +42,9 @@ struct OldFilesAside {
   std::vector<model::DataContext::FileProblem> notMoved;  // each file that stayed, and why
 };
 
+// The folder the old files of a run stamped `stamp` move into: krdata/version8-<stamp>.
+std::filesystem::path oldFilesFolder(const std::filesystem::path& dataFolder, std::string_view stamp);
+
 // Moves every file the patterns match, in their order; names compare without regard to
 // case. The folder is made when the first file moves; a name already there gets a number.
 OldFilesAside DeleteOldFiles(const std::filesystem::path& programFolder, const std::filesystem::path& dataFolder,

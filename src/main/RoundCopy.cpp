@@ -47,6 +47,21 @@ bool writeRoundCopyTicks(const std::filesystem::path& file, const RoundCopyTicks
   return platform::writeFileAtomically(file, text);
 }
 
+bool roundHoldsScores(model::DataContext& data, int round) {
+  constexpr int kTypedTotal = 21;
+  model::PlayerClass& player = data.player();
+  const long records = player.TourFileLength();
+  for (long record = 1; record <= records; ++record) {
+    player.GetRecord(record, true);
+    if (player.TourRosterRecordPointer() <= 0) continue;
+    // Hole scores, or the typed total when the tournament takes totals.
+    for (int hole = 1; hole <= 18; ++hole)
+      if (player.TourScoreGrossValue(hole, round) != 0) return true;
+    if (player.TourScoreGrossValue(kTypedTotal, round) != 0) return true;
+  }
+  return false;
+}
+
 void copyRoundItems(model::DataContext& data, const RoundCopyTicks& ticks) {
   model::PlayerClass& player = data.player();
   const int to = data.tournament().ActiveRound();

@@ -23,6 +23,10 @@ using RoundCopyTicks = std::array<bool, kRoundCopyItemCount>;
 RoundCopyTicks readRoundCopyTicks(const std::filesystem::path& file);
 bool writeRoundCopyTicks(const std::filesystem::path& file, const RoundCopyTicks& ticks);
 
+// True when a tournament player has a score in the round: a copy into it would overwrite a
+// round already played, so the window warns and does not offer the copy as its default.
+bool roundHoldsScores(model::DataContext& data, int round);
+
 // Copies the ticked items from the round before the active round into the active round and
 // writes every tournament-player and team record.
 void copyRoundItems(model::DataContext& data, const RoundCopyTicks& ticks);

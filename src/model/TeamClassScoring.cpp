@@ -214,8 +214,9 @@ const std::optional<scoring::HoleTotals>& TeamClass::scrambleNets(OptionalRound 
   const int tee = tournament.TeeNumberPlayed(sums.firstScoringSex, sums.firstScoringGroupTee, round);
   HoleArray strokeIndexes{};
   // The stored numbers that HoleHandicap shows formatted "0".
-  using C = records::CourseRecord;
-  for (int h = 1; h <= 18; ++h) strokeIndexes[h - 1] = course.record().integer(C::HoleHandicap, C::teeHole(tee, h));
+  using CourseFields = records::CourseRecord;
+  for (int h = 1; h <= 18; ++h)
+    strokeIndexes[h - 1] = course.record().integer(CourseFields::HoleHandicap, CourseFields::teeHole(tee, h));
   // The team handicap as shown, keeping its sign: a plus handicap adds strokes.
   const long teamStrokes = CLng(scoring::handicapNumber(sums.handicap, twoDecimals()));
   scramble_[e] = scoring::scrambleNet(sums.gross, strokeIndexes, tournament.RoundType(), teamStrokes);

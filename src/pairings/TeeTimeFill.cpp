@@ -40,7 +40,21 @@ std::vector<TeeTimeFillRow> fillTeeTimes(const TeeTimeFillStart& start, int rows
   return rows;
 }
 
-std::string startHoleText(std::string_view hole) { return platform::UCase(hole); }
+std::string startHoleText(std::string_view hole) {
+  const std::string upper = platform::UCase(platform::Trim(hole));
+  if (upper.empty()) return upper;
+  const std::string letter = upper.back() >= 'A' ? upper.substr(upper.size() - 1) : "";
+  return std::to_string(platform::CInt(platform::Val(upper))) + letter;
+}
+
+bool isTeeTimeText(std::string_view text) {
+  const std::optional<platform::Date> time = platform::TimeValue(text);
+  return time && *time >= 0 && *time < 1;
+}
+
+std::string teeTimeRefusal(std::string_view text) {
+  return "\"" + std::string(text) + "\" is not a time of day. Type the tee time as hh:mm am or pm, such as 08:30 am.";
+}
 
 std::string minuteSecondText(std::string_view typed) {
   double value = platform::Val(typed);

@@ -39,8 +39,13 @@ struct TeeTimeFillRow {
 // first. Nothing is filled from a start row without a time.
 std::vector<TeeTimeFillRow> fillTeeTimes(const TeeTimeFillStart& start, int rowsBelow, const TeeTimeFillRules& rules);
 
-// The start hole text as the fill reads it: upper-cased.
+// The start hole text in the one form the fill writes every hole: its number, then its letter
+// upper-cased ("01" gives "1", "10a" gives "10A"); an empty text stays empty.
 std::string startHoleText(std::string_view hole);
+// A tee time cell takes only a time of day ("08:30 am", "8:30 PM", "17:05").
+bool isTeeTimeText(std::string_view text);
+// What the cell says when it refuses a text.
+std::string teeTimeRefusal(std::string_view text);
 
 // A minutes or seconds box left: 0..59 as two digits.
 std::string minuteSecondText(std::string_view typed);

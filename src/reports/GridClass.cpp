@@ -191,7 +191,9 @@ bool GridClass::SaveGridList(std::string_view name, std::string_view extension, 
     const GridColumnClass* definition = definitionOf(col);
     if (definition == nullptr) return false;
     long width = definition->Width;
-    if (grid != nullptr && !grid->ColHidden(col)) width = std::max(grid->ColWidth(col), kMinSavedViewWidth);
+    // Width 0 leaves the column out of the view; only a column still shown is widened.
+    if (grid != nullptr && !grid->ColHidden(col))
+      width = grid->ColWidth(col) <= 0 ? 0 : std::max(grid->ColWidth(col), kMinSavedViewWidth);
     out.Text(definition->DataFieldName);
     out.Integer(width);
     out.Text(definition->ColumnHeaderName);

@@ -1,5 +1,6 @@
 #include "shared/GlobalXMLFileRoutines.h"
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <system_error>
@@ -103,6 +104,16 @@ void CreateEmptyConfigFiles(std::string_view productCode, const fs::path& dataFo
     XMLClass empty;
     writeEmptyDocument(empty, settings.path, settings.rootElement);
   }
+}
+
+bool ConfigFilesNeverLaidDown(std::string_view productCode, const fs::path& dataFolder) {
+  const std::vector<SettingsDocument> documents = settingsDocuments(productCode, dataFolder);
+  // The global document is shared by the programs of the suite; a product's own are its trace.
+  const auto own = productCode.empty() ? documents.begin() : documents.begin() + 1;
+  return std::none_of(own, documents.end(), [](const SettingsDocument& settings) {
+    std::error_code error;
+    return fs::exists(settings.path, error) || error;
+  });
 }
 
 void SaveConfigFiles() {

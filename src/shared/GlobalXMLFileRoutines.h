@@ -19,6 +19,10 @@ void OpenConfigFiles(std::string_view productCode, const std::filesystem::path& 
 // Lays down the same documents empty, as an installation does: silently, and only those that
 // are not there yet.
 void CreateEmptyConfigFiles(std::string_view productCode, const std::filesystem::path& dataFolder);
+// True when none of the product's own settings documents is there (with a product code its
+// machine and data documents, else the global one): the product was never installed in these
+// folders, and its first start lays them down as the installation would.
+bool ConfigFilesNeverLaidDown(std::string_view productCode, const std::filesystem::path& dataFolder);
 void SaveConfigFiles();
 // Saves pending changes and releases the documents.
 void CloseConfigFiles();

@@ -1,6 +1,9 @@
 #include "transfer/AV5DataFileFormat.h"
 
+#include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <span>
 #include <string>
 #include <system_error>
 
@@ -74,6 +77,7 @@ void AV5DataFileFormat::CloseRosterFiles() {
   historyFile_.close();
   golferFile_.close();
   headerFile_.close();
+  rosterPaths_ = {};
   idIndex_.reset();
   idsByRecord_.clear();
 }
@@ -114,50 +118,60 @@ void AV5DataFileFormat::OpenSystemFile() {
 
 void AV5DataFileFormat::GetHeader() {
   header_.blank();
-  headerFile_.read(1, header_.bytes().first(kRosterHeaderSize));
+  const std::span<std::uint8_t> bytes = header_.bytes().first(kRosterHeaderSize);
+  if (headerFile_.isOpen() || rosterPaths_[0].empty()) {
+    headerFile_.read(1, bytes);
+    return;
+  }
+  // A header that cannot be opened for writing still tells the windows the roster's holes and
+  // captions; the transfers refuse such a roster before they write.
+  std::fill(bytes.begin(), bytes.end(), 0);
+  std::ifstream header(rosterPaths_[0], std::ios::binary);
+  header.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 void AV5DataFileFormat::SaveHeader() { headerFile_.write(1, header_.bytes().first(kRosterHeaderSize)); }
 
 void AV5DataFileFormat::BlankRosterHeader(int holes) {
-  using H = AVRosterHeaderRecord;
+  using Header = AVRosterHeaderRecord;
   const bool nine = holes == 9;
   const double now = now_();
   header_.blank();
-  header_.setInteger(H::Version, 5000);
-  header_.setByte(H::Holes, static_cast<std::uint8_t>(holes));
-  header_.setByte(H::Changed, 0);
-  header_.setLong(H::Options, 639);
-  header_.setInteger(H::DefaultCourse, 1);
-  for (int i = 0; i < H::DefaultTees.count; ++i) header_.setInteger(H::DefaultTees, 1, i);
-  for (int i = 0; i < H::Courses.count; ++i) header_.setInteger(H::Courses, 1, i);
-  for (int i = 0; i < H::CourseTees.count; ++i) header_.setInteger(H::CourseTees, 1, i);
-  header_.setSingle(H::DefaultRating, 0);
-  header_.setByte(H::DefaultSlope, 113);
-  header_.setInteger(H::Default9Course, 0);
-  header_.setSingle(H::Default9Rating, 36.0F);
-  header_.setByte(H::Default9Slope, 113);
-  header_.setInteger(H::HomeCourse, 1);
-  for (int i = 0; i < H::HomeTees.count; ++i) header_.setInteger(H::HomeTees, 1, i);
-  for (const platform::FieldDef& date : {H::AdjustmentDate, H::PreviousAdjustmentDate, H::SeasonDate, H::HistoryDate})
+  header_.setInteger(Header::Version, 5000);
+  header_.setByte(Header::Holes, static_cast<std::uint8_t>(holes));
+  header_.setByte(Header::Changed, 0);
+  header_.setLong(Header::Options, 639);
+  header_.setInteger(Header::DefaultCourse, 1);
+  for (int i = 0; i < Header::DefaultTees.count; ++i) header_.setInteger(Header::DefaultTees, 1, i);
+  for (int i = 0; i < Header::Courses.count; ++i) header_.setInteger(Header::Courses, 1, i);
+  for (int i = 0; i < Header::CourseTees.count; ++i) header_.setInteger(Header::CourseTees, 1, i);
+  header_.setSingle(Header::DefaultRating, 0);
+  header_.setByte(Header::DefaultSlope, 113);
+  header_.setInteger(Header::Default9Course, 0);
+  header_.setSingle(Header::Default9Rating, 36.0F);
+  header_.setByte(Header::Default9Slope, 113);
+  header_.setInteger(Header::HomeCourse, 1);
+  for (int i = 0; i < Header::HomeTees.count; ++i) header_.setInteger(Header::HomeTees, 1, i);
+  for (const platform::FieldDef& date :
+       {Header::AdjustmentDate, Header::PreviousAdjustmentDate, Header::SeasonDate, Header::HistoryDate})
     header_.setDate(date, now);
-  header_.setByte(H::CalculationMode, 1);
-  header_.setSingle(H::Percent, 80.0F);
-  header_.setInteger(H::ScoresConsidered, 10);
-  header_.setInteger(H::ScoresNeeded, 1);
-  header_.setInteger(H::MaxHandicap, nine ? 18 : 36, 0);
-  header_.setInteger(H::MaxHandicap, nine ? 20 : 40, 1);
-  header_.setSingle(H::MaxIndex, nine ? 18.2F : 36.4F, 0);
-  header_.setSingle(H::MaxIndex, nine ? 20.2F : 40.4F, 1);
-  for (int i = 0; i < H::SortColumns.count; ++i) {
-    header_.setInteger(H::SortColumns, 1, i);
-    header_.setBoolean(H::SortDirections, true, i);
+  header_.setByte(Header::CalculationMode, 1);
+  header_.setSingle(Header::Percent, 80.0F);
+  header_.setInteger(Header::ScoresConsidered, 10);
+  header_.setInteger(Header::ScoresNeeded, 1);
+  header_.setInteger(Header::MaxHandicap, nine ? 18 : 36, 0);
+  header_.setInteger(Header::MaxHandicap, nine ? 20 : 40, 1);
+  header_.setSingle(Header::MaxIndex, nine ? 18.2F : 36.4F, 0);
+  header_.setSingle(Header::MaxIndex, nine ? 20.2F : 40.4F, 1);
+  for (int i = 0; i < Header::SortColumns.count; ++i) {
+    header_.setInteger(Header::SortColumns, 1, i);
+    header_.setBoolean(Header::SortDirections, true, i);
   }
-  for (int i = 0; i < H::MiscTextCaptions.count; ++i)
-    header_.setText(H::MiscTextCaptions, "Misc Text" + std::to_string(i + 1), i);
-  for (int i = 0; i < H::MiscDateCaptions.count; ++i) {
-    header_.setText(H::MiscDateCaptions, "Misc Date" + std::to_string(i + 1), i);
-    header_.setText(H::MiscNumberCaptions, "Misc Curr" + std::to_string(i + 1), i);
+  for (int i = 0; i < Header::MiscTextCaptions.count; ++i)
+    header_.setText(Header::MiscTextCaptions, "Misc Text" + std::to_string(i + 1), i);
+  for (int i = 0; i < Header::MiscDateCaptions.count; ++i) {
+    header_.setText(Header::MiscDateCaptions, "Misc Date" + std::to_string(i + 1), i);
+    header_.setText(Header::MiscNumberCaptions, "Misc Curr" + std::to_string(i + 1), i);
   }
 }
 

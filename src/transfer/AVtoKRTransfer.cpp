@@ -21,8 +21,8 @@ using platform::MessageIcon;
 using platform::RecordBuffer;
 using platform::showMessage;
 using platform::Trim;
-using G = services::AVGolferRecord;
-using H = services::AVRosterHeaderRecord;
+using HandicapGolfer = services::AVGolferRecord;
+using RosterHeader = services::AVRosterHeaderRecord;
 
 namespace {
 
@@ -35,7 +35,9 @@ constexpr std::string_view kCrLf = "\r\n";
 enum ItemRowNumber { kFlight = 2, kGroup, kGroupText, kDate1, kText1 = kDate1 + 2, kNumber1 = kText1 + 5 };
 
 const platform::FieldDef& miscTextField(int i) {
-  static const platform::FieldDef fields[] = {G::MiscText1, G::MiscText2, G::MiscText3, G::MiscText4, G::MiscText5};
+  static const platform::FieldDef fields[] = {HandicapGolfer::MiscText1, HandicapGolfer::MiscText2,
+                                              HandicapGolfer::MiscText3, HandicapGolfer::MiscText4,
+                                              HandicapGolfer::MiscText5};
   return fields[i - 1];
 }
 
@@ -54,17 +56,18 @@ std::unordered_map<std::int32_t, long> golfersById(model::PlayerClass& player) {
 
 void copyGolfer(const RecordBuffer& golfer, const RecordBuffer& header, const AVtoKRChoices& choices,
                 model::PlayerClass& player) {
-  player.SetIDNum(golfer.longValue(G::IDNumber));
-  player.SetNameFirst(golfer.text(G::FirstName));
-  player.SetNameLast(golfer.text(G::LastName));
-  player.SetEmail(golfer.text(G::Email));
-  player.SetPhoneHome(golfer.text(G::HomePhone));
-  player.SetPhoneWork(golfer.text(G::WorkPhone));
-  player.SetSex(golfer.byte(G::Sex) == 1 ? "F" : "M");
-  player.SetIndex(golfer.single(G::Index));
-  player.SetHandicap(golfer.single(G::Handicap));
-  if (header.byte(H::CalculationMode) >= kCustomCalculation) player.SetIndex(golfer.single(G::Handicap));
-  const std::string handicapText = Trim(golfer.text(G::HandicapText));
+  player.SetIDNum(golfer.longValue(HandicapGolfer::IDNumber));
+  player.SetNameFirst(golfer.text(HandicapGolfer::FirstName));
+  player.SetNameLast(golfer.text(HandicapGolfer::LastName));
+  player.SetEmail(golfer.text(HandicapGolfer::Email));
+  player.SetPhoneHome(golfer.text(HandicapGolfer::HomePhone));
+  player.SetPhoneWork(golfer.text(HandicapGolfer::WorkPhone));
+  player.SetSex(golfer.byte(HandicapGolfer::Sex) == 1 ? "F" : "M");
+  player.SetIndex(golfer.single(HandicapGolfer::Index));
+  player.SetHandicap(golfer.single(HandicapGolfer::Handicap));
+  if (header.byte(RosterHeader::CalculationMode) >= kCustomCalculation)
+    player.SetIndex(golfer.single(HandicapGolfer::Handicap));
+  const std::string handicapText = Trim(golfer.text(HandicapGolfer::HandicapText));
   if (handicapText.empty() || platform::StrCompText(handicapText, "*") <= 0) {
     player.SetIndex(0);
     player.SetHandicap(0);
@@ -78,20 +81,21 @@ void copyGolfer(const RecordBuffer& golfer, const RecordBuffer& header, const AV
     player.SetHandicap(handicap * factor);
   }
   for (int i = 1; i <= 3; ++i) {
-    player.SetAddressHomeLine(i, golfer.text(G::HomeAddress, i - 1));
-    player.SetAddressWorkLine(i, golfer.text(G::WorkAddress, i - 1));
+    player.SetAddressHomeLine(i, golfer.text(HandicapGolfer::HomeAddress, i - 1));
+    player.SetAddressWorkLine(i, golfer.text(HandicapGolfer::WorkAddress, i - 1));
   }
-  player.SetPhoneFax(golfer.text(G::FaxPhone));
+  player.SetPhoneFax(golfer.text(HandicapGolfer::FaxPhone));
 
   const auto ticked = [&](int row) { return choices.copyItem[static_cast<std::size_t>(row - 2)]; };
-  if (ticked(kFlight)) player.SetFlight(golfer.text(G::Flight));
-  if (ticked(kGroup)) player.SetGroupTee(golfer.byte(G::Group));
-  if (ticked(kGroupText)) player.SetGroupText(golfer.text(G::GroupText));
+  if (ticked(kFlight)) player.SetFlight(golfer.text(HandicapGolfer::Flight));
+  if (ticked(kGroup)) player.SetGroupTee(golfer.byte(HandicapGolfer::Group));
+  if (ticked(kGroupText)) player.SetGroupText(golfer.text(HandicapGolfer::GroupText));
   for (int i = 1; i <= 2; ++i)
-    if (ticked(kDate1 + i - 1)) player.SetMiscDate(i, golfer.date(G::MiscDate, i - 1));
+    if (ticked(kDate1 + i - 1)) player.SetMiscDate(i, golfer.date(HandicapGolfer::MiscDate, i - 1));
   for (int i = 1; i <= 5; ++i) {
     if (ticked(kText1 + i - 1)) player.SetMiscText(i, golfer.text(miscTextField(i)));
-    if (ticked(kNumber1 + i - 1)) player.SetMiscCurrency(i, golfer.currency(G::MiscNumber, i - 1).toDouble());
+    if (ticked(kNumber1 + i - 1))
+      player.SetMiscCurrency(i, golfer.currency(HandicapGolfer::MiscNumber, i - 1).toDouble());
   }
 }
 
@@ -126,7 +130,7 @@ AVtoKRItems AVtoKRTransfer::items(const std::string& handicapRoster) {
   header.blank();
   if (files.OpenRosterFiles(handicapRoster)) files.GetHeader();
   AVtoKRItems items;
-  items.eighteenHoles = header.byte(H::Holes) == 18;
+  items.eighteenHoles = header.byte(RosterHeader::Holes) == 18;
 
   model::ProgramClass& master = program_.objects.data().program();
   master.OpenMasterFile();
@@ -139,12 +143,12 @@ AVtoKRItems AVtoKRTransfer::items(const std::string& handicapRoster) {
   rows[kGroup - 1] = {"Group #", "Tee Group"};
   rows[kGroupText - 1] = {"Group Text", "Group Text"};
   for (int i = 1; i <= 2; ++i)
-    rows[static_cast<std::size_t>(kDate1 + i - 2)] = {Trim(header.text(H::MiscDateCaptions, i - 1)),
+    rows[static_cast<std::size_t>(kDate1 + i - 2)] = {Trim(header.text(RosterHeader::MiscDateCaptions, i - 1)),
                                                       master.MiscDateFieldName(i)};
   for (int i = 1; i <= 5; ++i) {
-    rows[static_cast<std::size_t>(kText1 + i - 2)] = {Trim(header.text(H::MiscTextCaptions, i - 1)),
+    rows[static_cast<std::size_t>(kText1 + i - 2)] = {Trim(header.text(RosterHeader::MiscTextCaptions, i - 1)),
                                                       master.MiscTextFieldName(i)};
-    rows[static_cast<std::size_t>(kNumber1 + i - 2)] = {Trim(header.text(H::MiscNumberCaptions, i - 1)),
+    rows[static_cast<std::size_t>(kNumber1 + i - 2)] = {Trim(header.text(RosterHeader::MiscNumberCaptions, i - 1)),
                                                         master.MiscCurrFieldName(i)};
   }
   return items;
@@ -192,12 +196,14 @@ AVtoKROutcome AVtoKRTransfer::run(const AVtoKRChoices& choices) {
   const long count = files.GolferFileLength();
   for (long g = 1; g <= count; ++g) {
     files.GetGolfer(g);
-    if (golfer.integer(G::InUse) < 1 || (choices.markedToPrint && golfer.byte(G::Print) == 0)) continue;
-    working("Transferring: " + std::to_string(outcome.updated + outcome.added) + " " + golfer.text(G::LastName));
-    const std::int32_t id = golfer.longValue(G::IDNumber);
+    if (golfer.integer(HandicapGolfer::InUse) < 1 || (choices.markedToPrint && golfer.byte(HandicapGolfer::Print) == 0))
+      continue;
+    working("Transferring: " + std::to_string(outcome.updated + outcome.added) + " " +
+            golfer.text(HandicapGolfer::LastName));
+    const std::int32_t id = golfer.longValue(HandicapGolfer::IDNumber);
     if (id <= 0) {
       // Without an ID number the golfer would match no one and be overwritten by the next new one.
-      skipped += Trim(golfer.text(G::LastName)) + ", " + Trim(golfer.text(G::FirstName)) +
+      skipped += Trim(golfer.text(HandicapGolfer::LastName)) + ", " + Trim(golfer.text(HandicapGolfer::FirstName)) +
                  " (no ID#, not transferred)" + std::string(kCrLf);
       continue;
     }
@@ -241,8 +247,16 @@ void AVtoKRTransfer::offerTournamentUpdate() {
   master.GetMasterRecord();
   const std::int32_t tournamentNumber = master.ActiveTournament();
   if (tournamentNumber <= 0) return;
+  model::PlayerClass& player = data.player();
+  player.OpenRosterFile();
+  openTournamentFiles(data, tournamentNumber);
+  if (const std::string notice = mainFilesNotice(data, "the active tournament's handicaps were not updated");
+      !notice.empty()) {
+    showMessage(notice, "Notice", MessageButtons::Ok, MessageIcon::Critical);
+    program_.ResetDataObjects();
+    return;
+  }
   model::TournamentClass& tournament = data.tournament();
-  tournament.OpenTournamentControlFile(tournamentNumber);
   tournament.GetRecord();
   const std::string name = tournament.Name();
   const std::optional<std::string> answer = platform::prompter().input(
@@ -255,9 +269,6 @@ void AVtoKRTransfer::offerTournamentUpdate() {
 
   program_.objects.setCourseFolder(program_.values.mainDataFolder);
   program_.objects.course2().OpenCourseFile();
-  model::PlayerClass& player = data.player();
-  player.OpenRosterFile();
-  player.TourOpenTournamentFile(tournamentNumber);
   const long players = player.TourFileLength();
   for (long i = 1; i <= players; ++i) {
     player.GetRecord(i, true);

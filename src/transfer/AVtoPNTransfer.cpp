@@ -21,7 +21,7 @@ using platform::MessageIcon;
 using platform::RecordBuffer;
 using platform::showMessage;
 using services::AVGolferRecord;
-using P = LeaguePlayerRecord;
+using LeaguePlayer = LeaguePlayerRecord;
 
 namespace {
 
@@ -35,12 +35,12 @@ bool sortsBeforeBang(std::string_view text) { return text < std::string_view("!"
 // The first record, from record 1, of each ID number among the players.
 std::unordered_map<std::int32_t, long> firstPlayers(const LeagueFiles& league, int event, int& entered) {
   std::unordered_map<std::int32_t, long> first;
-  RecordBuffer record(P::layout());
+  RecordBuffer record(LeaguePlayer::layout());
   entered = 0;
   for (long j = 1; j <= league.playerFileLength(); ++j) {
     league.readPlayer(j, record);
-    if (record.integer(P::EventEntered, event - 1) > 0) ++entered;
-    first.try_emplace(record.longValue(P::IDNumber), j);
+    if (record.integer(LeaguePlayer::EventEntered, event - 1) > 0) ++entered;
+    first.try_emplace(record.longValue(LeaguePlayer::IDNumber), j);
   }
   return first;
 }
@@ -49,26 +49,27 @@ std::unordered_map<std::int32_t, long> firstPlayers(const LeagueFiles& league, i
 // the file's end are blank and match no golfer.
 std::unordered_map<std::int32_t, long> lastSubstitutes(const LeagueFiles& league) {
   std::unordered_map<std::int32_t, long> last;
-  RecordBuffer record(P::layout());
+  RecordBuffer record(LeaguePlayer::layout());
   const long highest =
       std::min<long>(league.header().integer(LeagueHeaderRecord::LastSubstitute), league.substituteFileLength());
   for (long s = highest; s >= kFirstSubstitute; --s) {
     league.readSubstitute(s, record);
-    last.try_emplace(record.longValue(P::IDNumber), s);
+    last.try_emplace(record.longValue(LeaguePlayer::IDNumber), s);
   }
   return last;
 }
 
 void copyGolfer(const RecordBuffer& golfer, RecordBuffer& player, int event, float handicap) {
-  using G = AVGolferRecord;
-  player.setText(P::NameLast, golfer.text(G::LastName));
-  player.setText(P::NameFirst, golfer.text(G::FirstName));
-  for (int i = 0; i < P::AddressLine.count; ++i) player.setText(P::AddressLine, golfer.text(G::HomeAddress, i), i);
-  player.setText(P::PhoneHome, golfer.text(G::HomePhone));
-  player.setText(P::PhoneWork, golfer.text(G::WorkPhone));
-  player.setText(P::Email, golfer.text(G::Email));
-  player.setInteger(P::Sex, golfer.byte(G::Sex) != 0 ? 1 : 0);
-  player.setSingle(P::EventHandicap, handicap, event - 1);
+  using AVGolfer = AVGolferRecord;
+  player.setText(LeaguePlayer::NameLast, golfer.text(AVGolfer::LastName));
+  player.setText(LeaguePlayer::NameFirst, golfer.text(AVGolfer::FirstName));
+  for (int i = 0; i < LeaguePlayer::AddressLine.count; ++i)
+    player.setText(LeaguePlayer::AddressLine, golfer.text(AVGolfer::HomeAddress, i), i);
+  player.setText(LeaguePlayer::PhoneHome, golfer.text(AVGolfer::HomePhone));
+  player.setText(LeaguePlayer::PhoneWork, golfer.text(AVGolfer::WorkPhone));
+  player.setText(LeaguePlayer::Email, golfer.text(AVGolfer::Email));
+  player.setInteger(LeaguePlayer::Sex, golfer.byte(AVGolfer::Sex) != 0 ? 1 : 0);
+  player.setSingle(LeaguePlayer::EventHandicap, handicap, event - 1);
 }
 
 }  // namespace
@@ -151,20 +152,20 @@ AVtoPNOutcome AVtoPNTransfer::run(const AVtoPNChoices& choices) {
   outcome.handicapPrct = std::to_string(percent);
   const auto substitutes = lastSubstitutes(league);
 
-  using G = AVGolferRecord;
-  RecordBuffer record(P::layout());
+  using AVGolfer = AVGolferRecord;
+  RecordBuffer record(LeaguePlayer::layout());
   int count = 0;
   const auto update = [&](const RecordBuffer& golfer) {
-    text += golfer.text(G::FirstName) + golfer.text(G::LastName) + " TRANSFERRED" + std::string(kCrLf);
+    text += golfer.text(AVGolfer::FirstName) + golfer.text(AVGolfer::LastName) + " TRANSFERRED" + std::string(kCrLf);
     ++count;
-    copyGolfer(golfer, record, event, eventHandicap(percent, golfer.single(G::Handicap), choices.nineHole));
+    copyGolfer(golfer, record, event, eventHandicap(percent, golfer.single(AVGolfer::Handicap), choices.nineHole));
   };
   for (long r = 1; r <= roster.GolferFileLength(); ++r) {
     roster.GetGolfer(r);
     const RecordBuffer& golfer = roster.golfer();
-    const std::int32_t id = golfer.longValue(G::IDNumber);
-    if (golfer.integer(G::InUse) < 1 || id < 1) continue;
-    working("SEARCHING for " + golfer.text(G::LastName));
+    const std::int32_t id = golfer.longValue(AVGolfer::IDNumber);
+    if (golfer.integer(AVGolfer::InUse) < 1 || id < 1) continue;
+    working("SEARCHING for " + golfer.text(AVGolfer::LastName));
     if (const auto found = players.find(id); found != players.end()) {
       league.readPlayer(found->second, record);
       update(golfer);

@@ -4,7 +4,9 @@
 #include <filesystem>
 
 #include "model/CourseClass.h"
+#include "model/DataContext.h"
 #include "model/TournamentClass.h"
+#include "model/TournamentFiles.h"
 #include "services/handicap/HandicapRecords.h"
 #include "platform/runtime/Basic.h"
 #include "platform/runtime/BasicText.h"
@@ -25,6 +27,15 @@ model::CourseClass& openLibrary(model::CourseClass& course, const std::filesyste
   course.SetActiveProgram(code);
   course.OpenCourseFile();
   return course;
+}
+
+// Opens the tournament's control file; why it could not be opened for writing, none when it could.
+std::optional<std::string> openControlFile(model::DataContext& data, long tournament) {
+  data.tournament().OpenTournamentControlFile(tournament);
+  const std::filesystem::path file = model::tournamentFilePath(data.dataFolder(), tournament, "K9C");
+  for (const model::DataContext::FileProblem& problem : data.unwritableFiles())
+    if (problem.file == file) return problem.reason;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -70,10 +81,15 @@ std::vector<std::string> KRtoAVLists::tournamentEntries() {
       files.push_back(file);
   }
   std::ranges::sort(files, [](const std::string& a, const std::string& b) { return platform::StrCompText(a, b) < 0; });
-  model::TournamentClass& tournament = program_.objects.data().tournament();
+  model::DataContext& data = program_.objects.data();
+  model::TournamentClass& tournament = data.tournament();
   std::vector<std::string> entries;
   for (const std::string& file : files) {
-    tournament.OpenTournamentControlFile(platform::CLng(Val(platform::Mid(file, 2))));
+    const long number = platform::CLng(Val(platform::Mid(file, 2)));
+    if (const std::optional<std::string> problem = openControlFile(data, number)) {
+      entries.push_back(tournamentEntry(file + " (" + *problem + ")", "", file));
+      continue;
+    }
     tournament.GetRecord();
     entries.push_back(tournamentEntry(tournament.Name(), tournament.DateofRound(1), file));
   }
@@ -100,8 +116,9 @@ std::vector<std::string> KRtoAVLists::handicapCourses(const std::string& handica
 }
 
 PlayedRound KRtoAVLists::playedRound(long tournamentNumber, int round) {
-  model::TournamentClass& tournament = program_.objects.data().tournament();
-  tournament.OpenTournamentControlFile(tournamentNumber);
+  model::DataContext& data = program_.objects.data();
+  if (openControlFile(data, tournamentNumber)) return {};
+  model::TournamentClass& tournament = data.tournament();
   tournament.GetRecord();
   openLibrary(program_.objects.course2(), program_.values.mainDataFolder, "KR");
   PlayedRound played;

@@ -54,14 +54,14 @@ class KRtoAVLists {
   explicit KRtoAVLists(TransferProgram& program);
 
   // One entry per tournament control file "X*.K9C" of the main program's data folder, by
-  // file name.
+  // file name; a file that cannot be opened for writing is listed by its name and the reason.
   std::vector<std::string> tournamentEntries();
   // The handicap library's course entries, from the away course (entry 0): the 18-hole list
   // for an 18-hole roster, the 9-hole list for another roster, all courses when the roster
   // does not open. The data objects are made anew first.
   std::vector<std::string> handicapCourses(const std::string& handicapRoster);
   // The tournament's rounds and, for the round, its course and tees from the main program's
-  // library.
+  // library; one round and no course when its control file cannot be opened for writing.
   PlayedRound playedRound(long tournament, int round);
   // The men's and ladies' tee entries of a handicap course.
   TeeLists tees(long courseRecord);

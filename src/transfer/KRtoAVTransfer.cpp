@@ -23,9 +23,9 @@ using platform::MessageResult;
 using platform::RecordBuffer;
 using platform::showMessage;
 using platform::Val;
-using E = services::AVScoreEntry;
-using G = services::AVGolferRecord;
-using H = services::AVRosterHeaderRecord;
+using ScoreEntry = services::AVScoreEntry;
+using HandicapGolfer = services::AVGolferRecord;
+using RosterHeader = services::AVRosterHeaderRecord;
 
 namespace {
 
@@ -128,7 +128,7 @@ struct KRtoAVTransfer::Run {
     const RoundValues v(player, r);
     if (v.adjusted <= 0) return;
     RecordBuffer& golfer = roster.golfer();
-    const int held = nineToEighteen ? golfer.byte(G::NineAdjusted) : 0;
+    const int held = nineToEighteen ? golfer.byte(HandicapGolfer::NineAdjusted) : 0;
     if (!fits(v, held)) {
       line(name + " (value out of range)");
       ++outcome.notTransferred;
@@ -139,23 +139,25 @@ struct KRtoAVTransfer::Run {
     RecordBuffer& entry = roster.scoreEntry();
     const int posted = choices.points ? v.points : v.adjusted;
     if (nineToEighteen && held == 0) {
-      golfer.setByte(G::NineAdjusted, static_cast<std::uint8_t>(posted));
-      golfer.setInteger(G::NineCourse, 0);
-      golfer.setByte(G::NineTee, 1);
-      golfer.setSingle(G::NineRating, v.rating);
-      golfer.setByte(G::NineSlope, static_cast<std::uint8_t>(v.slope));
+      golfer.setByte(HandicapGolfer::NineAdjusted, static_cast<std::uint8_t>(posted));
+      golfer.setInteger(HandicapGolfer::NineCourse, 0);
+      golfer.setByte(HandicapGolfer::NineTee, 1);
+      golfer.setSingle(HandicapGolfer::NineRating, v.rating);
+      golfer.setByte(HandicapGolfer::NineSlope, static_cast<std::uint8_t>(v.slope));
       roster.SaveGolfer(n);
     } else {
       if (nineToEighteen) {
-        entry.setInteger(E::Course, 0);
-        entry.setByte(E::Tee, 1);
-        entry.setSingle(E::Rating, choices.points ? 0.0F : golfer.single(G::NineRating) + v.rating);
-        entry.setByte(E::Slope, static_cast<std::uint8_t>(joinedNineSlope(golfer.byte(G::NineSlope), v.slope)));
-        entry.setDate(E::Played, date);
-        entry.setByte(E::Adjusted, static_cast<std::uint8_t>(held + posted));
-        entry.setByte(E::Flags, 4);
-        entry.setInteger(E::Handicap, static_cast<std::int16_t>(2 * v.handicap));
-        golfer.setByte(G::NineAdjusted, 0);
+        entry.setInteger(ScoreEntry::Course, 0);
+        entry.setByte(ScoreEntry::Tee, 1);
+        entry.setSingle(ScoreEntry::Rating,
+                        choices.points ? 0.0F : golfer.single(HandicapGolfer::NineRating) + v.rating);
+        entry.setByte(ScoreEntry::Slope,
+                      static_cast<std::uint8_t>(joinedNineSlope(golfer.byte(HandicapGolfer::NineSlope), v.slope)));
+        entry.setDate(ScoreEntry::Played, date);
+        entry.setByte(ScoreEntry::Adjusted, static_cast<std::uint8_t>(held + posted));
+        entry.setByte(ScoreEntry::Flags, 4);
+        entry.setInteger(ScoreEntry::Handicap, static_cast<std::int16_t>(2 * v.handicap));
+        golfer.setByte(HandicapGolfer::NineAdjusted, 0);
       } else {
         fillEntry(entry, v);
       }
@@ -174,31 +176,31 @@ struct KRtoAVTransfer::Run {
     const auto& tees = ladies ? choices.ladiesTees : choices.menTees;
     const std::optional<std::string>& tee =
         group >= 1 && group <= kTeeGroups ? tees[static_cast<std::size_t>(group - 1)] : std::nullopt;
-    entry.setInteger(E::Course, static_cast<std::int16_t>(courseRecord));
-    entry.setByte(E::Tee, static_cast<std::uint8_t>(tee ? teeOfEntry(*tee) : 0));
-    entry.setDate(E::Played, date);
-    entry.setSingle(E::Rating, v.rating);
-    entry.setByte(E::Slope, static_cast<std::uint8_t>(v.slope));
+    entry.setInteger(ScoreEntry::Course, static_cast<std::int16_t>(courseRecord));
+    entry.setByte(ScoreEntry::Tee, static_cast<std::uint8_t>(tee ? teeOfEntry(*tee) : 0));
+    entry.setDate(ScoreEntry::Played, date);
+    entry.setSingle(ScoreEntry::Rating, v.rating);
+    entry.setByte(ScoreEntry::Slope, static_cast<std::uint8_t>(v.slope));
     for (int h = 1; h <= kHoles; ++h)
-      entry.setByte(E::HoleScores, static_cast<std::uint8_t>(v.holes[static_cast<std::size_t>(h - 1)]), h - 1);
-    entry.setByte(E::Gross, static_cast<std::uint8_t>(v.gross));
-    entry.setByte(E::Adjusted, static_cast<std::uint8_t>(v.adjusted));
+      entry.setByte(ScoreEntry::HoleScores, static_cast<std::uint8_t>(v.holes[static_cast<std::size_t>(h - 1)]), h - 1);
+    entry.setByte(ScoreEntry::Gross, static_cast<std::uint8_t>(v.gross));
+    entry.setByte(ScoreEntry::Adjusted, static_cast<std::uint8_t>(v.adjusted));
     if (courseHoles == kBackNineCourse) {
       for (int h = 10; h <= kHoles; ++h) {
-        entry.setByte(E::HoleScores, entry.byte(E::HoleScores, h - 10), h - 1);
-        entry.setByte(E::HoleScores, 0, h - 10);
+        entry.setByte(ScoreEntry::HoleScores, entry.byte(ScoreEntry::HoleScores, h - 10), h - 1);
+        entry.setByte(ScoreEntry::HoleScores, 0, h - 10);
       }
     }
     if (choices.points) {
-      entry.setByte(E::Adjusted, static_cast<std::uint8_t>(v.points));
-      entry.setInteger(E::Course, 0);
-      entry.setByte(E::Tee, 0);
-      entry.setSingle(E::Rating, 0);
+      entry.setByte(ScoreEntry::Adjusted, static_cast<std::uint8_t>(v.points));
+      entry.setInteger(ScoreEntry::Course, 0);
+      entry.setByte(ScoreEntry::Tee, 0);
+      entry.setSingle(ScoreEntry::Rating, 0);
     }
-    if (choices.tournamentScores) entry.setByte(E::Flags, 2);
+    if (choices.tournamentScores) entry.setByte(ScoreEntry::Flags, 2);
     entry.setByte(TransferScoreEntry::Putts, static_cast<std::uint8_t>(v.putts));
     entry.setByte(TransferScoreEntry::Fairways, static_cast<std::uint8_t>(v.fairways));
-    entry.setInteger(E::Handicap, static_cast<std::int16_t>(v.handicap));
+    entry.setInteger(ScoreEntry::Handicap, static_cast<std::int16_t>(v.handicap));
   }
 
   AV5DataFileFormat& roster;
@@ -263,11 +265,9 @@ ScoreTransferOutcome KRtoAVTransfer::run(const ScoreTransferChoices& choices) {
   run.courseRecord = courseRecord;
   const long tournamentNumber = tournamentOfEntry(choices.tournamentEntry);
   model::TournamentClass& tournament = run.tournament;
-  tournament.OpenTournamentControlFile(tournamentNumber);
-  tournament.GetRecord();
+  openTournamentFiles(program_.objects.data(), tournamentNumber);
   model::PlayerClass& player = run.player;
   player.OpenRosterFile();
-  player.TourOpenTournamentFile(tournamentNumber);
   model::CourseClass& mainCourses = program_.objects.course2();
   mainCourses.SetCourseFolder(program_.values.mainDataFolder);
   mainCourses.SetActiveProgram("KR");
@@ -277,14 +277,15 @@ ScoreTransferOutcome KRtoAVTransfer::run(const ScoreTransferChoices& choices) {
     program_.ResetDataObjects();
     return outcome;
   }
+  tournament.GetRecord();
   roster.GetHeader();
-  roster.header().setByte(H::Changed, 1);
+  roster.header().setByte(RosterHeader::Changed, 1);
   roster.SaveHeader();
   outcome.playedCourse = tournament.CourseNamePlayed(run.r);
   // The round's stored date, not its short text with a two-digit year.
   run.date = tournament.record().date(model::records::TournamentRecord::DateofRound, run.r - 1);
 
-  const int rosterHoles = roster.header().byte(H::Holes);
+  const int rosterHoles = roster.header().byte(RosterHeader::Holes);
   if (tournament.RoundType() != rosterHoles) {
     if (tournament.RoundType() != 9) {
       beep();

@@ -28,9 +28,9 @@ using platform::Trim;
 using services::AVGolferRecord;
 using services::AVRosterHeaderRecord;
 using services::AVScoreEntry;
-using G = AVGolferRecord;
-using H = LeagueHeaderRecord;
-using P = LeaguePlayerRecord;
+using AVGolfer = AVGolferRecord;
+using LeagueHeader = LeagueHeaderRecord;
+using LeaguePlayer = LeaguePlayerRecord;
 
 namespace {
 
@@ -46,7 +46,7 @@ std::string dateText(double date) { return platform::FormatDate(date, "mm/dd/yy"
 
 // The events of the division: its header's count, of which a league keeps no more than 50.
 int eventCountOf(const LeagueFiles& league) {
-  return std::clamp<int>(league.header().integer(H::EventCount), 0, kLeagueEvents);
+  return std::clamp<int>(league.header().integer(LeagueHeader::EventCount), 0, kLeagueEvents);
 }
 
 // The day number of an event record.
@@ -140,12 +140,12 @@ struct PNtoAVTransfer::Run {
         leagueCourses(std::make_unique<model::CourseClass>(program.objects.data())) {}
 
   bool nineRoster() const { return roster.header().byte(AVRosterHeaderRecord::Holes) == 9; }
-  int holeCount() const { return league.header().integer(H::HoleCount); }
+  int holeCount() const { return league.header().integer(LeagueHeader::HoleCount); }
 
   // The handicap course and tee played by a league record in event e; nothing for a record
   // without a team in that event.
   std::optional<Score> eventScore(const RecordBuffer& player, int event) {
-    const int team = player.integer(P::EventTeam, event - 1);
+    const int team = player.integer(LeaguePlayer::EventTeam, event - 1);
     if (team < 1 || team > kTeams) return std::nullopt;
     RecordBuffer teamRecord(LeagueTeamRecord::layout());
     league.readTeam(team, teamRecord);
@@ -154,12 +154,12 @@ struct PNtoAVTransfer::Run {
     int ladiesTee = teamRecord.byte(LeagueTeamRecord::EventTees, LeagueTeamRecord::teeSlot(2, event));
     if (mensTee < 1 || mensTee > 5) mensTee = 2;
     if (ladiesTee < 1 || ladiesTee > 5) ladiesTee = 3;
-    const int sex = player.integer(P::Sex) == 0 ? 0 : 1;
+    const int sex = player.integer(LeaguePlayer::Sex) == 0 ? 0 : 1;
     const int tee = sex == 0 ? mensTee : ladiesTee;
     Score score;
     score.rating = ratingOf(*leagueCourses, tee, sex);
     score.slope = slopeOf(*leagueCourses, tee, sex);
-    score.adjusted = player.integer(P::EventScore, event - 1);
+    score.adjusted = player.integer(LeaguePlayer::EventScore, event - 1);
     score.date = date;
     score.tee = nineRoster() ? 2 : 1;
     const std::string courseName = platform::UCase(Trim(leagueCourses->Name()));
@@ -180,7 +180,8 @@ struct PNtoAVTransfer::Run {
 
   // True when one of the golfer's scores has the same date, course, tee, score, rating and slope.
   bool alreadyPosted(const Score& score) {
-    const int count = std::min<int>(roster.golfer().integer(G::ScoreCount), services::AVScoreListRecord::kEntries);
+    const int count =
+        std::min<int>(roster.golfer().integer(AVGolfer::ScoreCount), services::AVScoreListRecord::kEntries);
     for (int k = 1; k <= count; ++k) {
       const RecordBuffer entry = historyEntry(roster.scoreHistory(), k);
       if (entry.date(AVScoreEntry::Played) == score.date && entry.integer(AVScoreEntry::Course) == score.course &&
@@ -230,26 +231,26 @@ struct PNtoAVTransfer::Run {
     roster.GetGolfer(r);
     roster.GetScoreHistory(r);
     RecordBuffer& golfer = roster.golfer();
-    std::string line =
-        std::to_string(score.adjusted) + " - " + Trim(player.text(P::NameFirst)) + " " + player.text(P::NameLast);
+    std::string line = std::to_string(score.adjusted) + " - " + Trim(player.text(LeaguePlayer::NameFirst)) + " " +
+                       player.text(LeaguePlayer::NameLast);
     if (!nineRoster() && holeCount() == 9) {
-      const int held = golfer.byte(G::NineAdjusted);
+      const int held = golfer.byte(AVGolfer::NineAdjusted);
       if (!fitsByte(score.slope) || !fitsByte(held + score.adjusted)) return outOfRange(line);
       if (held > 0) {
         Score joined;
         joined.date = score.date;
         joined.adjusted = held + score.adjusted;
-        joined.rating = golfer.single(G::NineRating) + score.rating;
-        joined.slope = joinedNineSlope(golfer.byte(G::NineSlope), score.slope);
+        joined.rating = golfer.single(AVGolfer::NineRating) + score.rating;
+        joined.slope = joinedNineSlope(golfer.byte(AVGolfer::NineSlope), score.slope);
         putEntry(joined, 4);
-        golfer.setByte(G::NineAdjusted, 0);
+        golfer.setByte(AVGolfer::NineAdjusted, 0);
         roster.SaveScoreHistory(r);
       } else {
-        golfer.setInteger(G::NineCourse, 0);
-        golfer.setByte(G::NineTee, 1);
-        golfer.setByte(G::NineAdjusted, static_cast<std::uint8_t>(score.adjusted));
-        golfer.setSingle(G::NineRating, score.rating);
-        golfer.setByte(G::NineSlope, static_cast<std::uint8_t>(score.slope));
+        golfer.setInteger(AVGolfer::NineCourse, 0);
+        golfer.setByte(AVGolfer::NineTee, 1);
+        golfer.setByte(AVGolfer::NineAdjusted, static_cast<std::uint8_t>(score.adjusted));
+        golfer.setSingle(AVGolfer::NineRating, score.rating);
+        golfer.setByte(AVGolfer::NineSlope, static_cast<std::uint8_t>(score.slope));
       }
       roster.SaveGolfer(r);
     } else {
@@ -284,12 +285,12 @@ struct PNtoAVTransfer::Run {
     }
     const int period = code - kExtraCodes;
     for (long r : golfers) {
-      for (int j = 0; j < P::kExtraScores; ++j) {
-        if (player.byte(P::ExtraBeforeEvent, j) != period) continue;
+      for (int j = 0; j < LeaguePlayer::kExtraScores; ++j) {
+        if (player.byte(LeaguePlayer::ExtraBeforeEvent, j) != period) continue;
         Score score;
-        score.adjusted = player.integer(P::ExtraScore, j);
-        score.rating = platform::CSng(player.integer(P::ExtraRating, j) / 10.0);
-        score.slope = player.integer(P::ExtraSlope, j);
+        score.adjusted = player.integer(LeaguePlayer::ExtraScore, j);
+        score.rating = platform::CSng(player.integer(LeaguePlayer::ExtraRating, j) / 10.0);
+        score.slope = player.integer(LeaguePlayer::ExtraSlope, j);
         score.date = date - 1;
         if (post(r, score, player) == Step::Cancel) return Step::Cancel;
       }
@@ -381,12 +382,13 @@ PNtoAVOutcome PNtoAVTransfer::run(const PNtoAVChoices& choices) {
   std::unordered_map<std::int32_t, std::vector<long>> golfersById;
   for (long r = 1; r <= roster.GolferFileLength(); ++r) {
     roster.GetGolfer(r);
-    if (roster.golfer().integer(G::InUse) > 0) golfersById[roster.golfer().longValue(G::IDNumber)].push_back(r);
+    if (roster.golfer().integer(AVGolfer::InUse) > 0)
+      golfersById[roster.golfer().longValue(AVGolfer::IDNumber)].push_back(r);
   }
-  RecordBuffer record(P::layout());
+  RecordBuffer record(LeaguePlayer::layout());
   const auto visit = [&](const RecordBuffer& player) {
-    working("SEARCHING for " + player.text(P::NameFirst));
-    const std::int32_t id = player.longValue(P::IDNumber);
+    working("SEARCHING for " + player.text(LeaguePlayer::NameFirst));
+    const std::int32_t id = player.longValue(LeaguePlayer::IDNumber);
     if (id <= 0) return Run::Step::Next;
     const auto golfers = golfersById.find(id);
     if (golfers == golfersById.end()) return Run::Step::Next;
@@ -398,7 +400,7 @@ PNtoAVOutcome PNtoAVTransfer::run(const PNtoAVChoices& choices) {
     cancelled = visit(record) == Run::Step::Cancel;
   }
   const long lastSubstitute =
-      std::min<long>(league_.header().integer(H::LastSubstitute), league_.substituteFileLength());
+      std::min<long>(league_.header().integer(LeagueHeader::LastSubstitute), league_.substituteFileLength());
   for (long s = lastSubstitute; s >= kFirstSubstitute && !cancelled; --s) {
     league_.readSubstitute(s, record);
     cancelled = visit(record) == Run::Step::Cancel;

@@ -23,8 +23,8 @@ using platform::RecordBuffer;
 using platform::showMessage;
 using platform::Trim;
 using platform::UCase;
-using P = LeaguePlayerRecord;
-using H = LeagueHeaderRecord;
+using LeaguePlayer = LeaguePlayerRecord;
+using LeagueHeader = LeagueHeaderRecord;
 
 namespace {
 
@@ -97,7 +97,7 @@ PNtoKROutcome PNtoKRTransfer::run(const PNtoKRChoices& choices) {
     return outcome;
   }
   const RecordBuffer& header = league.header();
-  const int event = header.integer(H::CurrentEvent);
+  const int event = header.integer(LeagueHeader::CurrentEvent);
   if (const std::string notice = eventOutOfRangeNotice(event); !notice.empty()) {
     showMessage(notice, "Notice", MessageButtons::Ok, MessageIcon::Information);
     return outcome;
@@ -120,19 +120,20 @@ PNtoKROutcome PNtoKRTransfer::run(const PNtoKRChoices& choices) {
   int added = 0;
   long hint = 0;
   const auto transferRecord = [&](const RecordBuffer& record) {
-    const std::string last = record.text(P::NameLast);
-    const std::string first = record.text(P::NameFirst);
+    const std::string last = record.text(LeaguePlayer::NameLast);
+    const std::string first = record.text(LeaguePlayer::NameFirst);
     if (Trim(last).empty()) return;
     working("Transfering: " + Trim(first) + " " + last);
     const auto setFields = [&] {
       player.SetNameLast(last);
       player.SetNameFirst(first);
-      player.SetSex(record.integer(P::Sex) == 1 ? "F" : "M");
-      for (int i = 1; i <= P::AddressLine.count; ++i) player.SetAddressHomeLine(i, record.text(P::AddressLine, i - 1));
-      player.SetPhoneHome(record.text(P::PhoneHome));
-      player.SetPhoneWork(record.text(P::PhoneWork));
+      player.SetSex(record.integer(LeaguePlayer::Sex) == 1 ? "F" : "M");
+      for (int i = 1; i <= LeaguePlayer::AddressLine.count; ++i)
+        player.SetAddressHomeLine(i, record.text(LeaguePlayer::AddressLine, i - 1));
+      player.SetPhoneHome(record.text(LeaguePlayer::PhoneHome));
+      player.SetPhoneWork(record.text(LeaguePlayer::PhoneWork));
       player.SetIndex(0);
-      player.SetHandicap(record.single(P::EventHandicap, event - 1));
+      player.SetHandicap(record.single(LeaguePlayer::EventHandicap, event - 1));
       if (choices.handicapTo18) player.SetHandicap(2 * platform::Val(player.HandicapValue(1)));
     };
     if (const auto found = names.find(UCase(Trim(last)) + UCase(Trim(first))); found != names.end()) {
@@ -154,16 +155,17 @@ PNtoKROutcome PNtoKRTransfer::run(const PNtoKRChoices& choices) {
     player.SaveRecord(target, false);
   };
 
-  RecordBuffer record(P::layout());
+  RecordBuffer record(LeaguePlayer::layout());
   // Records past a file's end are blank and pass over, so the walks stop there.
   const long teamMembers = std::min<long>(
-      static_cast<long>(header.integer(H::TeamCount)) * header.integer(H::PlayersPerTeam), league.playerFileLength());
+      static_cast<long>(header.integer(LeagueHeader::TeamCount)) * header.integer(LeagueHeader::PlayersPerTeam),
+      league.playerFileLength());
   for (long j = 1; j <= teamMembers; ++j) {
     league.readPlayer(j, record);
     transferRecord(record);
   }
   if (choices.transferSubs) {
-    const long last = std::min<long>(header.integer(H::LastSubstitute), league.substituteFileLength());
+    const long last = std::min<long>(header.integer(LeagueHeader::LastSubstitute), league.substituteFileLength());
     for (long s = kFirstSubstitute; s <= last; ++s) {
       league.readSubstitute(s, record);
       transferRecord(record);

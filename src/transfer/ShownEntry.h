@@ -12,6 +12,7 @@ inline constexpr std::size_t kTournamentFileCode = 9;  // "X0001.K9C"
 inline constexpr std::size_t kCourseCode = 5;          // "00002"
 inline constexpr std::size_t kTeeCode = 2;             // "B4": abbreviation and tee number
 inline constexpr std::size_t kEventCode = 3;           // "501"
+inline constexpr std::size_t kRosterCode = 3;          // "007": the main program's roster
 
 // The entry without the code of `codeLength` characters at its right end and the blanks
 // before it ("Pine Valley" + blanks + "00002" gives "Pine Valley").

@@ -1,6 +1,7 @@
 #include "converter/ConversionFixture.h"
 #include "converter/ConversionNotices.h"
 #include "converter/ConversionStart.h"
+#include "converter/DeleteOldFiles.h"
 
 namespace kr::converter::testing {
 namespace {
@@ -170,8 +171,11 @@ TEST_F(RosterConversion, CaptionsGoToTheMasterRecordAndTheMarkerIsWrittenEvenWit
 
 TEST_F(RosterConversion, WithoutTheGolferFileNoMarkerIsWrittenAndTheUserIsToldBefore) {
   write("KRROSTER.DAT", {oldRoster("All")});
-  const std::string notice = oldDataNotice(data());
+  const fs::path aside = oldFilesFolder(data(), "20261217083000");
+  const std::string notice = oldDataNotice(data(), aside);
   EXPECT_NE(notice.find((data() / "krgolfer.dat").string() + " is missing"), std::string::npos) << notice;
+  EXPECT_NE(notice.find("moved aside into " + (data() / "version8-20261217083000").string() + ";"), std::string::npos)
+      << notice;
   convert();
   EXPECT_FALSE(fs::exists(data() / "KR9Converted.K9D"));
   EXPECT_EQ(conversionStart(data()), ConversionStart::OldData);
@@ -184,12 +188,14 @@ TEST_F(RosterConversion, AGolferRecordCutShortIsNamedBeforeTheConversion) {
   RawRecord cut = oldGolfer(second);
   cut.bytes.resize(100);
   write("krgolfer.dat", {oldGolfer(OldGolfer{}), cut});
-  EXPECT_EQ(oldDataNotice(data()),
+  const fs::path aside = oldFilesFolder(data(), "20261217083000");
+  EXPECT_EQ(oldDataNotice(data(), aside),
             "The old golfer file " + (data() / "krgolfer.dat").string() +
                 " ends inside golfer record 2 (100 of its 1283 bytes are there), so that golfer is not converted.  The "
-                "file is kept as it is with the other old files.");
+                "file is kept as it is with the other old files in " +
+                (data() / "version8-20261217083000").string() + ".");
   write("krgolfer.dat", {oldGolfer(OldGolfer{})});
-  EXPECT_EQ(oldDataNotice(data()), "");
+  EXPECT_EQ(oldDataNotice(data(), aside), "");
 }
 
 TEST_F(RosterConversion, NewFilesThatCannotBeWrittenAreNamedWithTheReason) {

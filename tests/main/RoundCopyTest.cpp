@@ -93,5 +93,36 @@ TEST(RoundCopy, OnlyTheTickedItemsOfThePreviousRoundAreCopied) {
   EXPECT_EQ(data.team().Flight(2), "B");
 }
 
+TEST(RoundCopy, ARoundHoldsScoresWhenAPlayerHasAScoreInIt) {
+  struct Case {
+    const char* what;
+    bool totals;
+    int hole;  // 1..18, or 21 for the typed total
+    int round;
+    bool holds;
+  };
+  const Case cases[] = {
+      {"no score", false, 0, 3, false},
+      {"a hole of round 3", false, 7, 3, true},
+      {"a hole of round 2", false, 7, 2, false},
+      {"a typed total of round 3", true, 21, 3, true},
+      {"a typed total of round 2", true, 21, 2, false},
+  };
+  for (const Case& c : cases) {
+    TempFolder folder;
+    model::DataContext data(folder.path());
+    data.tournament().OpenTournamentControlFile(1);
+    data.tournament().SetNumRounds(3);
+    data.tournament().SetScoreEntryTotal(c.totals ? 1 : 0);
+    data.player().TourOpenTournamentFile(1);
+    model::PlayerClass& player = data.player();
+    player.TourBlankPlayerRecord();
+    player.SetTourRosterRecordPointer(5);
+    if (c.hole > 0) player.SetTourScoreGross(c.hole, 4, c.round);
+    player.SaveRecord(2, true);
+    EXPECT_EQ(roundHoldsScores(data, 3), c.holds) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace kr::main

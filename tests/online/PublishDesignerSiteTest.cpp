@@ -293,6 +293,20 @@ TEST_F(PublishDesignerSite, AnIndexThatDoesNotReadEndsTheRun) {
   EXPECT_TRUE(opened.empty());
 }
 
+TEST_F(PublishDesignerSite, AListOfSentPicturesThatCannotBeWrittenEndsTheRunAndKeepsTheOldList) {
+  folder.write("VNData/Published.txt", "older~\r\n");
+  fs::create_directories(data / "NewPublished.txt" / "in the way");
+  auto run = rules();
+  auto http = client();
+  ASSERT_TRUE(run.Load(*http));
+  EXPECT_FALSE(run.Publish("Pine Valley", *http));
+  ASSERT_FALSE(prompter.messages.empty());
+  EXPECT_EQ(prompter.messages.front().text,
+            "Cannot write " + (data / "NewPublished.txt").string() + ".  Please try again later.");
+  EXPECT_EQ(TempFolder::read(data / "Published.txt"), "older~\r\n");
+  EXPECT_TRUE(opened.empty());
+}
+
 TEST_F(PublishDesignerSite, OnlyFiveHundredPicturesGoUp) {
   for (int i = 0; i < 400; ++i) folder.write("VNData/website/g" + std::to_string(i) + ".gif", "G");
   for (int i = 0; i < 200; ++i) folder.write("VNData/website/j" + std::to_string(i) + ".jpg", "J");

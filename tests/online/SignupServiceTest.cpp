@@ -61,6 +61,13 @@ TEST_F(SignupServiceTest, TheSheetsAndASheetComeFromTheClubsFolder) {
   EXPECT_EQ(prompter.messages.back().text, "Internet connection lost.  Please try again.");
 }
 
+// A login cancelled at the password question ends the import without an error box.
+TEST_F(SignupServiceTest, ACancelledLoginShowsNoError) {
+  services::setPasswordAsker([](const std::string&) { return std::string(); });
+  EXPECT_FALSE(service->LoadSheets(platform::DateSerial(2012, 6, 1)));
+  for (const auto& message : prompter.messages) ADD_FAILURE() << message.title << ": " << message.text;
+}
+
 TEST_F(SignupServiceTest, NoSheetListAsksToCreateASheet) {
   prompter.messageAnswers.push_back(platform::MessageResult::Yes);
   EXPECT_FALSE(service->LoadSheets(platform::DateSerial(2012, 6, 1)));

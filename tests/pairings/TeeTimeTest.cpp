@@ -57,6 +57,19 @@ TEST(TeeTimeFill, FillsTheRowsBelowTheStartRow) {
 
 TEST(TeeTimeFill, AStartRowWithoutATimeFillsNothing) { EXPECT_TRUE(fillTeeTimes({std::nullopt, "1"}, 5, {}).empty()); }
 
+// The fill writes every hole in one form, the start row's too ("01" once stayed above rows of "1").
+TEST(TeeTimeFill, TheStartHoleTakesTheFormOfTheRowsBelow) {
+  const std::pair<const char*, const char*> holes[] = {
+      {"01", "1"}, {"1", "1"}, {"10a", "10A"}, {" 07b ", "7B"}, {"", ""}};
+  for (const auto& [typed, shown] : holes) EXPECT_EQ(startHoleText(typed), shown) << typed;
+}
+
+TEST(TeeTimeFill, ATeeTimeCellTakesOnlyATimeOfDay) {
+  const std::pair<const char*, bool> texts[] = {{"08:30 am", true}, {"8:30 PM", true}, {"17:05", true}, {"abc", false},
+                                                {"25:99", false},   {"12:60", false},  {"", false}};
+  for (const auto& [text, taken] : texts) EXPECT_EQ(isTeeTimeText(text), taken) << text;
+}
+
 TEST(TeeTimeFill, EntryBoxesCorrectOutOfRangeInput) {
   const std::pair<const char*, const char*> minutes[] = {
       {"75", "59"}, {"0", "00"}, {"-4", "00"}, {"7", "07"}, {"", "00"}};

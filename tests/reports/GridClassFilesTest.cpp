@@ -117,6 +117,12 @@ TEST_F(GridClassFiles, ViewWidthsFromTheGrid) {
   EXPECT_EQ(loaded.GridColProp().GridColumns.Find("LFName")->Width, 125);
   EXPECT_EQ(loaded.GridColProp().GridColumns.Find("TGrossTotal0")->Width, 1800);
   EXPECT_EQ(loaded.GridColProp().GridColumns.Find("XTotalNet")->Width, 500);
+
+  // A column of width 0 is one the view leaves out, and stays so (it came back 125 wide).
+  grid.SetColWidth(1, 0);
+  ASSERT_TRUE(view.SaveGridList("W", ".lt", &grid));
+  ASSERT_EQ(loaded.LoadGridList("W", ".lt"), 3);
+  EXPECT_EQ(loaded.GridColProp().GridColumns.Find("LFName")->Width, 0);
 }
 
 TEST_F(GridClassFiles, StoredWidthIsCutToTheScreen) {

@@ -12,6 +12,7 @@
 #include "model/TournamentClass.h"
 #include "model/records/GolferRecord.h"
 #include "model/records/TournamentPlayerRecord.h"
+#include "support/UnwritableFile.h"
 
 namespace kr::transfer {
 namespace {
@@ -285,6 +286,26 @@ TEST(AVtoKRTransferTest, AFileThatCannotBeOpenedForWritingIsNamedAndNothingIsTra
   }
 }
 
+// The item grid's captions and the roster's holes come from its header even when the roster
+// cannot be written; the transfer names the file later.
+TEST(AVtoKRTransferTest, ARosterThatCannotBeWrittenStillGivesItsHolesAndCaptions) {
+  Golfers f;
+  f.handicapRoster({avGolfer({.id = 7})}, 18);
+  const kr::testing::UnwritableFile readOnly(f.avdata() / "CLUB.av5");
+  if (!readOnly.holds()) GTEST_SKIP() << "this file system lets the file be written all the same";
+  const AVtoKRItems items = AVtoKRTransfer(*f.program).items("CLUB");
+  EXPECT_TRUE(items.eighteenHoles);
+  EXPECT_EQ(items.rows[4].handicapItem, "Date 1");
+  EXPECT_EQ(items.rows[6].handicapItem, "Caption T1");
+  EXPECT_EQ(items.rows[15].handicapItem, "Curr 5");
+  const AVtoKROutcome outcome = f.run(f.choices());
+  EXPECT_FALSE(outcome.done);
+  ASSERT_EQ(f.prompter.messages.size(), 1u);
+  EXPECT_NE(f.prompter.messages[0].text.find((f.avdata() / "CLUB.av5").string() + " cannot be opened for writing"),
+            std::string::npos)
+      << f.prompter.messages[0].text;
+}
+
 // A golfer file cut inside its last record gets the suite's damaged-file treatment: a copy is
 // kept, the user is told, and the golfer whose record was cut is transferred with what is there.
 TEST(AVtoKRTransferTest, AGolferFileCutShortIsKeptAsideAndItsLastGolferStillTransferred) {
@@ -363,6 +384,35 @@ TEST(AVtoKRTransferTest, ATypedYesPushesIndexAndHandicapIntoEveryRoundOfTheActiv
     } else {
       EXPECT_TRUE(f.prompter.messages.empty());
     }
+  }
+}
+
+// A tournament file that cannot be opened for writing (a folder in its place) is named with
+// the reason before the question: the tournament's files stay as they were and nothing is
+// said to be updated. The golfers were transferred before.
+TEST(AVtoKRTransferTest, ATournamentFileThatCannotBeOpenedForWritingIsNamedAndNothingIsUpdated) {
+  for (const char* blockedName : {"X0001.K9C", "X0001.K9G", "X0001.K9T"}) {
+    Golfers f;
+    activeTournament(f);
+    f.handicapRoster({avGolfer({.id = 7, .index = 12.34F, .handicap = 13.456F, .handicapText = "13"})});
+    const fs::path blocked = f.krdata() / blockedName;
+    fs::remove(blocked);
+    fs::create_directory(blocked);
+    std::map<std::string, std::vector<std::uint8_t>> before = f.krdataContents();
+    std::erase_if(before, [](const auto& file) { return !file.first.starts_with("X0001"); });
+    f.prompter.inputAnswers = {"YES"};
+    const AVtoKROutcome outcome = f.run(f.choices());
+    EXPECT_TRUE(outcome.done);
+    EXPECT_EQ(outcome.updated, 1);
+    EXPECT_TRUE(f.prompter.inputs.empty()) << blockedName;
+    ASSERT_EQ(f.prompter.messages.size(), 1u) << blockedName;
+    const std::string& text = f.prompter.messages[0].text;
+    EXPECT_NE(text.find(blocked.string() + " (Is a directory)"), std::string::npos) << text;
+    EXPECT_NE(text.find("the active tournament's handicaps were not updated"), std::string::npos) << text;
+    EXPECT_EQ(text.find("handicaps updated."), std::string::npos) << text;
+    std::map<std::string, std::vector<std::uint8_t>> after = f.krdataContents();
+    std::erase_if(after, [](const auto& file) { return !file.first.starts_with("X0001"); });
+    EXPECT_TRUE(after == before) << blockedName;
   }
 }
 

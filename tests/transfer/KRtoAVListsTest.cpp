@@ -6,6 +6,8 @@
 
 #include "ScoreFixture.h"
 #include "platform/runtime/BasicText.h"
+#include "support/UnwritableFile.h"
+#include "transfer/ShownEntry.h"
 
 namespace kr::transfer {
 namespace {
@@ -87,6 +89,17 @@ TEST(KRtoAVListsTest, TheCourseListFollowsTheRosterHoles) {
   }
 }
 
+// The roster's header is read for its holes even when it cannot be written; the transfer
+// refuses such a roster later.
+TEST(KRtoAVListsTest, ARosterThatCannotBeWrittenStillGivesTheListOfItsHoles) {
+  Lists f;
+  f.handicapRoster({1}, 18);
+  const kr::testing::UnwritableFile readOnly(f.avdata() / "CLUB.av5");
+  if (!readOnly.holds()) GTEST_SKIP() << "this file system lets the file be written all the same";
+  const auto entries = KRtoAVLists(*f.program).handicapCourses("CLUB");
+  EXPECT_EQ(f.names({entries.begin() + 1, entries.end()}), std::vector<std::string>{"Pine Creek"});
+}
+
 TEST(KRtoAVListsTest, TournamentsAndTheCourseAndTeesOfARound) {
   Lists f;
   f.tournament(3);
@@ -116,6 +129,45 @@ TEST(KRtoAVListsTest, TournamentsAndTheCourseAndTeesOfARound) {
   EXPECT_EQ(tees.men[1].substr(0, 9), "Red      ");
   EXPECT_EQ(teeOfEntry(tees.men[1]), 2);
   EXPECT_EQ(tees.ladies.size(), 2u);
+}
+
+// A control file that cannot be opened for writing gives no record to read: a read-only file
+// is listed by its name and the reason, still with its number at the end; a folder in its
+// place is no tournament.
+TEST(KRtoAVListsTest, ATournamentWhoseControlFileCannotBeOpenedIsListedByItsFileAndTheReason) {
+  for (const bool folder : {false, true}) {
+    Lists f;
+    f.tournament(3);
+    {
+      model::DataContext data(f.krdata());
+      data.tournament().CreateBlankTournament(2);
+      data.tournament().SetName("Summer");
+      data.tournament().SaveRecord();
+    }
+    const fs::path control = f.krdata() / "X0001.K9C";
+    std::optional<kr::testing::UnwritableFile> readOnly;
+    if (folder) {
+      fs::remove(control);
+      fs::create_directory(control);
+    } else {
+      readOnly.emplace(control);
+      if (!readOnly->holds()) GTEST_SKIP() << "this file system lets the file be written all the same";
+    }
+    const auto tournaments = KRtoAVLists(*f.program).tournamentEntries();
+    ASSERT_EQ(tournaments.size(), folder ? 1u : 2u);
+    EXPECT_TRUE(tournaments.back().starts_with("Summer   "));
+    EXPECT_EQ(tournamentOfEntry(tournaments.back()), 2);
+    if (folder) continue;
+    const std::string shown = shownEntry(tournaments[0], kTournamentFileCode);
+    EXPECT_TRUE(shown.starts_with("X0001.K9C (")) << shown;
+    EXPECT_TRUE(shown.ends_with(")")) << shown;
+    EXPECT_EQ(tournamentOfEntry(tournaments[0]), 1);
+    // Chosen, it shows no course and no tees of a record it could not read.
+    const PlayedRound played = KRtoAVLists(*f.program).playedRound(1, 1);
+    EXPECT_EQ(played.rounds, 1);
+    EXPECT_EQ(played.course, "");
+    EXPECT_TRUE(played.menTees.empty() && played.ladiesTees.empty());
+  }
 }
 
 }  // namespace

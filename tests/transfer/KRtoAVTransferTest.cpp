@@ -372,26 +372,33 @@ TEST(KRtoAVTransferTest, TheStartChecksStopBeforeAnyPlayerIsRead) {
 }
 
 // Files that cannot be opened for writing (a folder in the file's place) are named with the
-// reason before the roster's header is touched; nothing is counted.
+// reason before the roster's header is touched; nothing is counted and nothing in the main
+// program's data folder changes. The tournament is chosen as the window listed it when opened.
 TEST(KRtoAVTransferTest, AFileThatCannotBeOpenedForWritingIsNamedAndNothingIsPosted) {
-  for (const char* blockedName : {"X0001.K9C", "X0001.K9G", "KRGOLFER.K9D", "CLUB.avs"}) {
+  for (const char* blockedName : {"X0001.K9C", "X0001.K9G", "X0001.K9T", "KRGOLFER.K9D", "CLUB.avs"}) {
     Scores f;
     f.handicapRoster({101});
     f.tournament();
     f.player(101, "Men", [](model::PlayerClass& p) { Scores::card(p, 1, 4); });
-    const ScoreTransferChoices choices = f.choices(1, 0);
+    ScoreTransferChoices choices = f.choices(1, 0);
+    const std::vector<std::string> tournaments = KRtoAVLists(*f.program).tournamentEntries();
+    ASSERT_EQ(tournaments.size(), 1u);
+    choices.tournamentEntry = tournaments[0];
     const fs::path blocked = (std::string(blockedName) == "CLUB.avs" ? f.avdata() : f.krdata()) / blockedName;
     fs::remove(blocked);
     fs::create_directory(blocked);
+    const auto before = f.krdataContents();
     const ScoreTransferOutcome outcome = f.run(choices);
     EXPECT_FALSE(outcome.ran) << blockedName;
-    EXPECT_EQ(outcome.transferred, 0);
+    EXPECT_EQ(outcome.transferred + outcome.alreadyTransferred + outcome.notTransferred + outcome.notFound, 0);
     ASSERT_EQ(f.prompter.messages.size(), 1u) << blockedName;
     const std::string& text = f.prompter.messages[0].text;
     EXPECT_NE(text.find(blocked.string()), std::string::npos) << text;
     EXPECT_NE(text.find("(Is a directory)"), std::string::npos) << text;
     EXPECT_NE(text.find("nothing was transferred"), std::string::npos) << text;
     EXPECT_EQ(f.header()[153], 0) << blockedName;
+    EXPECT_EQ(f.scoreCount(1), 0);
+    EXPECT_TRUE(f.krdataContents() == before) << blockedName;
   }
 }
 

@@ -3,6 +3,7 @@
 // league product's division files and a handicap roster built byte by byte at the offsets the
 // two products read, and a scripted prompter.
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -132,6 +133,17 @@ struct ProgramFolder {
     for (const Golfer& g : golfers) records.push_back(handicapGolfer(g));
     writeFile(avdata() / "CLUB.avg", joined(records));
     writeFile(avdata() / "CLUB.avs", std::vector<std::uint8_t>(golfers.size() * kHistory, 0));
+  }
+  // Every file of the main program's data folder with its bytes, and every folder in it
+  // (without bytes): equal before and after when nothing there was touched.
+  std::map<std::string, std::vector<std::uint8_t>> krdataContents() const {
+    std::map<std::string, std::vector<std::uint8_t>> contents;
+    for (const auto& entry : fs::recursive_directory_iterator(krdata())) {
+      const std::string name = fs::relative(entry.path(), krdata()).string();
+      contents[entry.is_directory() ? name + "/" : name] =
+          entry.is_directory() ? std::vector<std::uint8_t>{} : readFile(entry.path());
+    }
+    return contents;
   }
   std::vector<std::string> pndataFiles() const {
     std::vector<std::string> names;

@@ -64,7 +64,7 @@ TEST_F(InternetClassTest, AnErrorReplyIsAFailureWithItsStatusLine) {
   EXPECT_EQ(internet.GetFileAndSaveToDiskHTTP("127.0.0.1/files/missing.bin", file, error, 1u << 20), 0);
   EXPECT_EQ(error,
             "Error Msg: HTTP/1.1 404 Not Found\r\nProcedure: GetFileAndSaveToDisk\r\nError Source: Internet Class");
-  EXPECT_EQ(std::filesystem::file_size(file), 0u);
+  EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 TEST_F(InternetClassTest, ADownloadReportsItsProgressAndSize) {
@@ -80,13 +80,13 @@ TEST_F(InternetClassTest, ADownloadReportsItsProgressAndSize) {
   EXPECT_EQ(sizes.back(), 1000);
 }
 
-TEST_F(InternetClassTest, ADownloadCutShortFailsAndLeavesWhatArrived) {
+TEST_F(InternetClassTest, ADownloadCutShortFailsAndLeavesNoPartOfTheFile) {
   ASSERT_TRUE(initialize());
   const auto file = folder / "KR.EXE";
   EXPECT_EQ(internet.GetFileAndSaveToDiskHTTP("127.0.0.1/files/cut.bin", file, error, 1u << 20), 0);
   EXPECT_EQ(error.substr(0, 11), "Error Msg: ");
   EXPECT_NE(error.find("\r\nProcedure: GetFileAndSaveToDisk\r\nError Number: 18\r\n"), std::string::npos) << error;
-  EXPECT_EQ(std::filesystem::file_size(file), 512u);
+  EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 TEST_F(InternetClassTest, AStallPastTheTimeOutFails) {

@@ -14,6 +14,7 @@
 #include "platform/prompt/Prompter.h"
 #include "platform/runtime/BasicDate.h"
 #include "platform/ui/ProgramStarter.h"
+#include "platform/ui/QtText.h"
 #include "platform/ui/Twips.h"
 #include "shared/DateStamps.h"
 
@@ -50,31 +51,32 @@ void ConvertData::Timer1Tick() {
   timer1_.stop();
   working_ = true;
   const ConversionStart start = conversionStart(dataFolder_);
+  const std::string stamp = shared::DateToStamp(platform::Now());
   if (start == ConversionStart::AlreadyConverted) {
     platform::showMessage("Files have already been converted...and can not be converted again", "Notice",
                           platform::MessageButtons::Ok, platform::MessageIcon::Critical);
   }
   if (start == ConversionStart::OldData) {
-    if (const std::string notice = oldDataNotice(dataFolder_); !notice.empty())
+    if (const std::string notice = oldDataNotice(dataFolder_, oldFilesFolder(dataFolder_, stamp)); !notice.empty())
       platform::showMessage(notice, "Notice", platform::MessageButtons::Ok, platform::MessageIcon::Warning);
   }
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  startWork(start == ConversionStart::OldData);
+  startWork(start == ConversionStart::OldData, stamp);
 }
 
-void ConvertData::startWork(bool convert) {
+void ConvertData::startWork(bool convert, const std::string& stamp) {
   const auto folders = settings_;
   const std::filesystem::path dataFolder = dataFolder_;
   QLabel* label = workingLabel_;
   Outcome* outcome = &outcome_;
   // The old files move aside unless new files could not be written: then they stay for the
   // next try. The window reads the outcome once the worker has finished.
-  worker_ = QThread::create([folders, dataFolder, convert, label, outcome] {
+  worker_ = QThread::create([folders, dataFolder, convert, stamp, label, outcome] {
     if (convert) {
       guarded([&] {
         Convert80to90Format conversion(dataFolder, [label](const std::string& name) {
           QMetaObject::invokeMethod(
-              label, [label, text = QString::fromStdString(name)] { label->setText(text); }, Qt::QueuedConnection);
+              label, [label, text = platform::qs(name)] { label->setText(text); }, Qt::QueuedConnection);
         });
         conversion.run();
         outcome->unwritable = conversion.unwritableFiles();
@@ -82,9 +84,7 @@ void ConvertData::startWork(bool convert) {
     }
     if (!outcome->unwritable.empty()) return;
     guarded([&] {
-      outcome->notMoved =
-          DeleteOldFiles(folders.programFolder, dataFolder, folders.ownExecutable, shared::DateToStamp(platform::Now()))
-              .notMoved;
+      outcome->notMoved = DeleteOldFiles(folders.programFolder, dataFolder, folders.ownExecutable, stamp).notMoved;
     });
   });
   worker_->setParent(this);

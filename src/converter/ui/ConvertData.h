@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "model/DataContext.h"
@@ -46,7 +47,8 @@ class ConvertData : public QWidget {
  private:
   void Timer1Tick();
   void TimerUnloadTick();
-  void startWork(bool convert);
+  // The old files move into the folder named after `stamp`.
+  void startWork(bool convert, const std::string& stamp);
   void FinishConversion();
 
   Settings settings_;

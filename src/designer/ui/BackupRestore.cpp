@@ -9,6 +9,7 @@
 #include "designer/backup/WebBackup.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/runtime/BasicText.h"
+#include "platform/ui/QtText.h"
 #include "platform/ui/Twips.h"
 #include "shared/FileRoutines.h"
 #include "shared/ui/ApplyFonts.h"
@@ -40,7 +41,7 @@ BackupRestore::BackupRestore(const fs::path& programFolder, const fs::path& webs
   auto* layout = new QVBoxLayout(this);
   const std::string archive = backupArchiveName(kBackupTag);
   auto* text = new QLabel(
-      QString::fromStdString(
+      platform::qs(
           "This utility backs up the data files which reside in the " + websiteFolder.string() + " directory.  " +
           "If ever need to restore a backup, use the RESTORE option.  It is highly recommended that you rotate your "
           "backups over several disk, just in case a backup disk were to be damaged.\n\n"

@@ -28,6 +28,7 @@
 #include "platform/runtime/BoundedRead.h"
 #include "platform/runtime/Cp1252.h"
 #include "platform/runtime/Utf8.h"
+#include "platform/ui/QtText.h"
 #include "shared/FileRoutines.h"
 
 namespace kr::designer::ui {
@@ -161,7 +162,7 @@ bool DocumentEditor::SaveFile(const std::string& FileName) {
     case DocumentFormat::Pdf: {
       QPrinter printer(QPrinter::HighResolution);
       printer.setOutputFormat(QPrinter::PdfFormat);
-      printer.setOutputFileName(QString::fromStdString(FileName));
+      printer.setOutputFileName(platform::qs(FileName));
       ok =
           printDocumentPages(DocumentPages(*TXTextControl1->document(), page_), printer, 1, 1 << 20, 1, title(), error);
       break;
@@ -225,8 +226,8 @@ bool DocumentEditor::importFile(const fs::path& file) {
     }
     case DocumentFormat::Html: {
       QTextDocument html;
-      html.setBaseUrl(QUrl::fromLocalFile(QString::fromStdString(file.parent_path().string() + "/")));
-      html.setHtml(QString::fromStdString(textOfFile(*bytes)));
+      html.setBaseUrl(QUrl::fromLocalFile(platform::qs(file.parent_path().string() + "/")));
+      html.setHtml(platform::qs(textOfFile(*bytes)));
       loaded = richDocumentOf(html);
       break;
     }
@@ -362,7 +363,7 @@ void DocumentEditor::insertTextFile() {
     if (!read.leftOut.empty()) showError(leftOutNotice(read.leftOut));
     return;
   }
-  edit(kInsertText, [&] { TXTextControl1->textCursor().insertText(QString::fromStdString(textOfFile(*bytes))); });
+  edit(kInsertText, [&] { TXTextControl1->textCursor().insertText(platform::qs(textOfFile(*bytes))); });
 }
 
 bool DocumentEditor::SaveToHTML(const fs::path& pathname, const std::string& FileName) {

@@ -13,6 +13,7 @@
 #include "designer/ui/frmFramesDlg.h"
 #include "designer/ui/frmTableDlg.h"
 #include "platform/prompt/Prompter.h"
+#include "platform/ui/QtText.h"
 
 namespace kr::designer::ui {
 
@@ -219,7 +220,7 @@ void DocumentEditor::characterDialog() {
   const auto chosen = platform::prompter().chooseFont(start);
   if (!chosen) return;
   QTextCharFormat format;
-  format.setFontFamilies({QString::fromStdString(chosen->name)});
+  format.setFontFamilies({platform::qs(chosen->name)});
   if (chosen->size > 0) format.setFontPointSize(chosen->size);
   format.setFontWeight(chosen->bold ? QFont::Bold : QFont::Normal);
   format.setFontItalic(chosen->italic);

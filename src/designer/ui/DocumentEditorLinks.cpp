@@ -8,6 +8,7 @@
 #include "designer/document/DocumentLinks.h"
 #include "designer/ui/DocumentTextArea.h"
 #include "designer/ui/TextDocumentBridge.h"
+#include "platform/ui/QtText.h"
 #include "sheeteditor/ui/WebLink.h"
 
 namespace kr::designer::ui {
@@ -86,8 +87,8 @@ void DocumentEditor::editHyperlink() {
         format.setProperty(kFieldProperty, nextFieldNumber(*TXTextControl1->document()));
       }
       format.setAnchor(true);
-      format.setAnchorHref(QString::fromStdString(address));
-      target.insertText(QString::fromStdString(dialog.linkText()), format);
+      format.setAnchorHref(platform::qs(address));
+      target.insertText(platform::qs(dialog.linkText()), format);
     });
   } else if (dialog.Action() == "Remove" && field) {
     edit(kDeleteTextField, [&] {

@@ -11,6 +11,7 @@
 
 #include "designer/document/ParagraphFrames.h"
 #include "designer/ui/TextDocumentBridge.h"
+#include "platform/ui/QtText.h"
 
 namespace kr::designer::ui {
 
@@ -114,7 +115,7 @@ void DocumentPages::paintPage(QPainter& painter, int page, const QRectF& target)
 bool printDocumentPages(const DocumentPages& pages, QPrinter& printer, int first, int last, int copies,
                         const std::string& jobName, std::string& error) {
   const PageSetup& page = pages.page();
-  printer.setDocName(QString::fromStdString(jobName));
+  printer.setDocName(platform::qs(jobName));
   printer.setFullPage(true);
   printer.setPageSize(QPageSize(QSizeF(page.width / 1440.0, page.height / 1440.0), QPageSize::Inch));
   printer.setPageMargins(QMarginsF(0, 0, 0, 0));

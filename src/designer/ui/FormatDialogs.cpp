@@ -21,6 +21,7 @@
 
 #include "designer/ui/TextDocumentBridge.h"
 #include "platform/prompt/Prompter.h"
+#include "platform/ui/QtText.h"
 
 namespace kr::designer::ui {
 
@@ -133,7 +134,7 @@ std::optional<std::pair<QTextBlockFormat, QTextCharFormat>> namedStylesDialog(QW
   auto* list = new QListWidget(&dialog);
   const auto fill = [&] {
     list->clear();
-    for (const NamedStyle& style : styles) list->addItem(QString::fromStdString(style.name));
+    for (const NamedStyle& style : styles) list->addItem(platform::qs(style.name));
   };
   fill();
   layout->addWidget(list);
@@ -174,7 +175,7 @@ std::optional<std::pair<QTextBlockFormat, QTextCharFormat>> namedStylesDialog(QW
     return std::nullopt;
   const NamedStyle& style = styles[static_cast<std::size_t>(chosen)];
   QTextBlockFormat block = textBlockFormat(style.paragraph);
-  block.setProperty(kStyleProperty, QString::fromStdString(style.name));
+  block.setProperty(kStyleProperty, platform::qs(style.name));
   return std::make_pair(block, textCharFormat(style.character));
 }
 

@@ -5,8 +5,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QProgressBar>
 #include <QResizeEvent>
 #include <QStyle>
@@ -19,6 +17,8 @@
 #include "platform/prompt/Prompter.h"
 #include "platform/runtime/AtomicFile.h"
 #include "platform/runtime/ProgramFolder.h"
+#include "platform/ui/GridPrinter.h"
+#include "platform/ui/QtText.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WebBrowser.h"
 #include "shared/FileRoutines.h"
@@ -41,7 +41,7 @@ QToolButton* browserButton(QWidget* parent, QStyle::StandardPixmap icon, const Q
 QString pathKey(const fs::path& path) {
   std::error_code error;
   const fs::path canonical = fs::weakly_canonical(path, error);
-  return QString::fromStdString((error ? path : canonical).lexically_normal().string()).toLower();
+  return platform::qs((error ? path : canonical).lexically_normal().string()).toLower();
 }
 
 }  // namespace
@@ -118,7 +118,7 @@ void HTMLPage::show(const fs::path& address) {
   setButtonRow(false);
   browser_->clear();
   browser_->clearHistory();
-  browser_->Navigate(QUrl::fromLocalFile(QString::fromStdString(address.string())));
+  browser_->Navigate(QUrl::fromLocalFile(platform::qs(address.string())));
   if (programPage_) {
     blink_->stop();
   } else {
@@ -176,10 +176,8 @@ void HTMLPage::GetHTMLImportFile() {
 }
 
 void HTMLPage::print() {
-  QPrinter printer;
-  QPrintDialog dialog(&printer, this);
   browser_->setFocus();
-  if (dialog.exec() == QDialog::Accepted) browser_->Print(printer);
+  if (platform::prompter().choosePrinter()) browser_->Print(platform::sharedPrinter());
 }
 
 void HTMLPage::resizeEvent(QResizeEvent* event) {

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "designer/DesignerSettings.h"
+#include "platform/ui/QtText.h"
 #include "platform/ui/Twips.h"
 #include "shared/ui/ApplyFonts.h"
 
@@ -49,8 +50,7 @@ InfoForm::InfoForm(QWidget* parent) : QDialog(parent) {
   layout->addWidget(text, 1);
   layout->addLayout(buttons);
   connect(more, &QPushButton::clicked, this, [] {
-    QDesktopServices::openUrl(
-        QUrl::fromUserInput(QString::fromStdString(shared::readSetting(settings::vantorinfopage))));
+    QDesktopServices::openUrl(QUrl::fromUserInput(platform::qs(shared::readSetting(settings::vantorinfopage))));
   });
   connect(next, &QPushButton::clicked, this, &QDialog::accept);
   shared::ApplyFonts(this);

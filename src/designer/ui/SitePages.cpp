@@ -14,6 +14,7 @@
 #include "designer/ui/PageGrid.h"
 #include "designer/ui/PageTypeEditor.h"
 #include "designer/ui/WebDesign.h"
+#include "platform/ui/QtText.h"
 #include "shared/StatusLevelText.h"
 #include "platform/prompt/Prompter.h"
 #include "sheeteditor/ui/SpreadSheetEditor.h"
@@ -54,13 +55,13 @@ class WindowBuildHost : public SiteBuildHost {
   void processEvents() override { QApplication::processEvents(); }
   bool copyWebsiteLogo() override { return window_.ShowWebsiteLogo(false); }
   std::optional<LogoSize> pictureSize(const fs::path& picture) override {
-    const QSize size = QImageReader(QString::fromStdString(picture.string())).size();
+    const QSize size = QImageReader(platform::qs(picture.string())).size();
     if (!size.isValid()) return std::nullopt;
     return LogoSize{size.width(), size.height()};
   }
   void hideTipBox() override {}
   void openInBrowser(const fs::path& file) override {
-    if (QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string())))) return;
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(platform::qs(file.string())))) return;
     platform::showMessage("No web browser could be started to show the website. It is built; open " + file.string() +
                               " in a web browser to see it.",
                           "Preview", platform::MessageButtons::Ok, platform::MessageIcon::Information);

@@ -164,39 +164,39 @@ void WebDesign::prepareMenuMenu() {
 }
 
 void WebDesign::runCommand(DesignerCommand command) {
-  using C = DesignerCommand;
+  using Command = DesignerCommand;
   switch (command) {
-    case C::Separator: return;
-    case C::Preview: return BuildSite(1, false);
-    case C::Publish: return publish();
-    case C::WebsiteInfo: return websiteInfo();
-    case C::BackupRestore: return backupRestore();
-    case C::RepairWebsite: return repairWebsite();
-    case C::DeleteWebsite: return deleteWebsite();
-    case C::Exit: close(); return;
-    case C::NewPage: return InsertMenuItem(false, false);
-    case C::RenamePage: return renamePage();
-    case C::DeletePage: return deletePage();
-    case C::TogglePublish: return togglePublish();
-    case C::InsertMenuItem: return InsertMenuItem(true, false);
-    case C::RenameMenuItem: renameMenuItem(); return;
-    case C::RemoveMenuItem: return removeMenuItem();
-    case C::MoveUp: return moveMenuItem(true);
-    case C::MoveDown: return moveMenuItem(false);
-    case C::ShowItem: return setMenuItemShown(true);
-    case C::HideItem: return setMenuItemShown(false);
-    case C::InsertLogo: return insertLogo();
-    case C::DeleteLogo: return deleteLogo();
-    case C::InternetSetup: {
+    case Command::Separator: return;
+    case Command::Preview: return BuildSite(1, false);
+    case Command::Publish: return publish();
+    case Command::WebsiteInfo: return websiteInfo();
+    case Command::BackupRestore: return backupRestore();
+    case Command::RepairWebsite: return repairWebsite();
+    case Command::DeleteWebsite: return deleteWebsite();
+    case Command::Exit: close(); return;
+    case Command::NewPage: return InsertMenuItem(false, false);
+    case Command::RenamePage: return renamePage();
+    case Command::DeletePage: return deletePage();
+    case Command::TogglePublish: return togglePublish();
+    case Command::InsertMenuItem: return InsertMenuItem(true, false);
+    case Command::RenameMenuItem: renameMenuItem(); return;
+    case Command::RemoveMenuItem: return removeMenuItem();
+    case Command::MoveUp: return moveMenuItem(true);
+    case Command::MoveDown: return moveMenuItem(false);
+    case Command::ShowItem: return setMenuItemShown(true);
+    case Command::HideItem: return setMenuItemShown(false);
+    case Command::InsertLogo: return insertLogo();
+    case Command::DeleteLogo: return deleteLogo();
+    case Command::InternetSetup: {
       services::InternetSetup dialog(this);
       dialog.exec();
       return;
     }
-    case C::HelpManual: return platform::showHelpTopic(1001);
-    case C::MakerHomePage:
+    case Command::HelpManual: return platform::showHelpTopic(1001);
+    case Command::MakerHomePage:
       QDesktopServices::openUrl(QUrl::fromUserInput(qs(shared::readSetting(shared::settings::makersite))));
       return;
-    case C::WebBackup: return webBackup();
+    case Command::WebBackup: return webBackup();
   }
 }
 

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "designer/store/SiteFolders.h"
+#include "platform/ui/QtText.h"
 #include "platform/ui/Twips.h"
 #include "shared/ui/ApplyFonts.h"
 
@@ -20,9 +21,9 @@ WebInfo::WebInfo(const DesignerCommandLine& command, const std::string& websiteN
   setMinimumWidth(platform::twipsToPixels(6000));
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;
-  form->addRow("Website name:", new QLabel(QString::fromStdString(websiteName), this));
-  form->addRow("Customer number:", new QLabel(QString::fromStdString(customerNumberText(command.CustomerIDNum)), this));
-  auto* folder = new QLabel(QString::fromStdString(siteFolders(dataPath).website.string()), this);
+  form->addRow("Website name:", new QLabel(platform::qs(websiteName), this));
+  form->addRow("Customer number:", new QLabel(platform::qs(customerNumberText(command.CustomerIDNum)), this));
+  auto* folder = new QLabel(platform::qs(siteFolders(dataPath).website.string()), this);
   folder->setTextInteractionFlags(Qt::TextSelectableByMouse);
   form->addRow("Built pages:", folder);
   layout->addLayout(form);

@@ -11,6 +11,7 @@
 #include "platform/runtime/ProgramFolder.h"
 #include "platform/ui/HelpTopic.h"
 #include "platform/ui/OleColor.h"
+#include "platform/ui/QtText.h"
 #include "platform/ui/Twips.h"
 
 namespace kr::designer::ui {
@@ -48,7 +49,7 @@ WebNewPage::WebNewPage(const std::filesystem::path& templatesFolder, int formTyp
     const QColor back = platform::fromOleColor(type.backColor);
     int column = 0;
     for (const std::string& text : {type.id, type.type, type.description}) {
-      auto* cell = new QTableWidgetItem(QString::fromStdString(text));
+      auto* cell = new QTableWidgetItem(platform::qs(text));
       cell->setBackground(back);
       grid_->setItem(row, column++, cell);
     }

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "designer/document/ParagraphFrames.h"
+#include "platform/ui/QtText.h"
 
 namespace kr::designer::ui {
 
@@ -23,7 +24,7 @@ QComboBox* pointsList(QWidget* parent, const char* name, int first) {
   auto* box = new QComboBox(parent);
   box->setObjectName(name);
   box->setEditable(true);
-  for (int n = first; n <= 12; ++n) box->addItem(QString::fromStdString(framePointsText(n)));
+  for (int n = first; n <= 12; ++n) box->addItem(platform::qs(framePointsText(n)));
   return box;
 }
 

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "designer/document/PageSetupRules.h"
+#include "platform/ui/QtText.h"
 
 namespace kr::designer::ui {
 
@@ -65,8 +66,8 @@ frmPageDlg::frmPageDlg(QWidget* parent) : QDialog(parent) {
 void frmPageDlg::setPage(const PageSetup& page) {
   filling_ = true;
   const long values[] = {page.width, page.height, page.left, page.top, page.right, page.bottom};
-  for (int i = 0; i < 6; ++i) boxes_[i]->setText(QString::fromStdString(twipsToInches(values[i])));
-  PaperList->setCurrentText(QString::fromStdString(paperName(page.width, page.height)));
+  for (int i = 0; i < 6; ++i) boxes_[i]->setText(platform::qs(twipsToInches(values[i])));
+  PaperList->setCurrentText(platform::qs(paperName(page.width, page.height)));
   filling_ = false;
   refreshOk();
 }
@@ -81,8 +82,8 @@ void frmPageDlg::paperChosen(int index) {
   if (filling_ || index < 0 || index >= static_cast<int>(paperSizes().size())) return;
   const PaperSize& size = paperSizes()[static_cast<std::size_t>(index)];
   filling_ = true;
-  boxes_[0]->setText(QString::fromStdString(twipsToInches(size.width)));
-  boxes_[1]->setText(QString::fromStdString(twipsToInches(size.height)));
+  boxes_[0]->setText(platform::qs(twipsToInches(size.width)));
+  boxes_[1]->setText(platform::qs(twipsToInches(size.height)));
   filling_ = false;
   refreshOk();
 }
@@ -90,7 +91,7 @@ void frmPageDlg::paperChosen(int index) {
 void frmPageDlg::sizeLeft() {
   const PageSetup current = page();
   filling_ = true;
-  PaperList->setCurrentText(QString::fromStdString(paperName(current.width, current.height)));
+  PaperList->setCurrentText(platform::qs(paperName(current.width, current.height)));
   filling_ = false;
 }
 

@@ -177,4 +177,13 @@ std::string tourHandicapExplanation(const TourHandicapTerms& terms) {
          "Parameters";
 }
 
+HandicapsShown handicapsAsTyped(model::PlayerClass& player, long record, float index, float grossHandicap) {
+  player.GetRecord(record, true);
+  player.SetTourIndex(index);
+  player.SetTourGrossHandicap(grossHandicap);
+  HandicapsShown shown{player.TourGrossHandicap(2), player.TourHandicap()};
+  player.GetRecord(record, true);
+  return shown;
+}
+
 }  // namespace kr::main

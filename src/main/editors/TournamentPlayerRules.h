@@ -82,4 +82,13 @@ struct TourHandicapTerms {
 };
 std::string tourHandicapExplanation(const TourHandicapTerms& terms);
 
+// The gross and tournament handicaps of tournament player `record` with the index and gross
+// handicap typed so far, as the editor shows them while they are typed; the stored record is
+// left as it is (the buffer holds it again afterwards).
+struct HandicapsShown {
+  std::string gross;
+  std::string tour;
+};
+HandicapsShown handicapsAsTyped(model::PlayerClass& player, long record, float index, float grossHandicap);
+
 }  // namespace kr::main

@@ -1,5 +1,6 @@
 #include "main/import/DelimitedFile.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "shared/ImportText.h"
@@ -74,6 +75,10 @@ std::string_view ParsedTable::cell(long row, int column) const {
   return std::string_view(text_).substr(start, cellEnds_[c] - start);
 }
 
+bool ParsedTable::qualifierUnclosed(long row) const {
+  return std::binary_search(unclosedRows_.begin(), unclosedRows_.end(), row);
+}
+
 void ParsedTable::endRow() {
   const int cells = static_cast<int>(cellEnds_.size() - rowFirstCell_.back());
   if (cells > columns_) columns_ = cells;
@@ -106,6 +111,7 @@ void ParsedTable::appendLine(std::string_view line, char delimiter, char qualifi
   }
   if (inside) {
     // Never closed: the qualifier stays a character and the rest splits as plain text.
+    unclosedRows_.push_back(rowCount());
     end = endAtOpening;
     cellEnds_.resize(cellsAtOpening);
     for (std::size_t i = opened; i < line.size(); ++i) {

@@ -37,6 +37,9 @@ class ParsedTable {
   int cellCount(long row) const;
   // 0-based; empty beyond the row's cells.
   std::string_view cell(long row, int column) const;
+  // The row's line opened qualified text that it never closed: its cells are not what the
+  // line meant, and an import takes nothing from it.
+  bool qualifierUnclosed(long row) const;
 
   // Building: appendLine splits a line into a row; appendText puts text into the open cell,
   // endCell closes it, endRow closes the row.
@@ -49,6 +52,7 @@ class ParsedTable {
   std::string text_;
   std::vector<std::size_t> cellEnds_;            // end of each cell in text_
   std::vector<std::size_t> rowFirstCell_ = {0};  // first cell of each row, then the end
+  std::vector<long> unclosedRows_;               // ascending
   int columns_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "main/import/ImportDestination.h"
 
 #include "platform/runtime/Basic.h"
+#include "platform/runtime/BasicText.h"
 
 namespace kr::main::import {
 
@@ -36,6 +37,16 @@ std::vector<std::string> fieldList(ImportDestination& destination) {
 std::string cellErrorLine(std::string_view field, long record, std::string_view cell) {
   return "Error importing '" + std::string(field) + "' for record #" + platform::CStr(static_cast<double>(record)) +
          ". Data->" + std::string(cell);
+}
+
+std::string unreadableLineError(long record) {
+  return "Cannot import record #" + platform::CStr(static_cast<double>(record)) +
+         ". Its line cannot be read: a text qualifier is not closed. Nothing of it was imported.";
+}
+
+std::optional<std::string> importedCell(const ParsedTable& rows, long row, int column) {
+  if (column >= rows.cellCount(row)) return std::nullopt;
+  return platform::Trim(rows.cell(row, column));
 }
 
 }  // namespace kr::main::import

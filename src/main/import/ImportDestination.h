@@ -2,6 +2,7 @@
 // What the import wizard asks of the window that receives the imported rows: the fields a
 // column can go to, the text saved as the destination, and the transfer itself.
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,5 +52,10 @@ std::vector<std::string> fieldList(ImportDestination& destination);
 
 // The error line of a cell that could not be applied.
 std::string cellErrorLine(std::string_view field, long record, std::string_view cell);
+// The error line of a row whose line could not be read; nothing of it is imported.
+std::string unreadableLineError(long record);
+// The cell of a row in column, when its line has that column: a column a short line lacks
+// leaves its field as it is.
+std::optional<std::string> importedCell(const ParsedTable& rows, long row, int column);
 
 }  // namespace kr::main::import

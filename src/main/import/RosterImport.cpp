@@ -112,6 +112,10 @@ bool RosterImport::TransferRecords(const ImportTable& table, ImportReport& repor
   for (long k = 1; k <= table.rows.rowCount(); ++k) {
     const long row = k - 1;
     report.working("Import" + platform::Str(static_cast<double>(k - 1)));
+    if (table.rows.qualifierUnclosed(row)) {
+      report.appendLine(unreadableLineError(k));
+      continue;
+    }
     long match = 0;
     if (columns.id >= 0) {
       const long id = idValue(cell(row, columns.id));
@@ -147,9 +151,9 @@ bool RosterImport::TransferRecords(const ImportTable& table, ImportReport& repor
     player.SetRosters(3, roster);
     for (std::size_t c = 0; c < columns.items.size(); ++c) {
       const RosterFieldItem* item = columns.items[c];
-      if (!item) continue;
-      const std::string text = cell(row, static_cast<int>(c));
-      if (!applyRosterCell(player, *item, text)) report.appendLine(cellErrorLine(item->name, k, text));
+      const std::optional<std::string> text = importedCell(table.rows, row, static_cast<int>(c));
+      if (!item || !text) continue;
+      if (!applyRosterCell(player, *item, *text)) report.appendLine(cellErrorLine(item->name, k, *text));
       if (Trim(player.AddressHomeLine(3)) == ",") player.SetAddressHomeLine(3, "");
     }
     FreeIdNumbers& ids = index.freeIds();

@@ -147,6 +147,10 @@ bool TourImport::TransferRecords(const ImportTable& table, ImportReport& report)
   for (long k = 1; k <= table.rows.rowCount(); ++k) {
     const long row = k - 1;
     report.working("Import" + platform::Str(static_cast<double>(k - 1)));
+    if (table.rows.qualifierUnclosed(row)) {
+      report.appendLine(unreadableLineError(k));
+      continue;
+    }
     const long id = idValue(Trim(table.rows.cell(row, idColumn)));
     long record = 0;
     if (const auto found = players.find(id); found != players.end()) {
@@ -167,9 +171,9 @@ bool TourImport::TransferRecords(const ImportTable& table, ImportReport& report)
     }
     player.GetRecord(record, true);
     for (std::size_t c = 0; c < columns.size(); ++c) {
-      if (!columns[c]) continue;
-      const std::string text = Trim(table.rows.cell(row, static_cast<int>(c)));
-      if (!applyTourCell(player, *columns[c], text)) report.appendLine(cellErrorLine(columns[c]->name, k, text));
+      const std::optional<std::string> text = importedCell(table.rows, row, static_cast<int>(c));
+      if (!columns[c] || !text) continue;
+      if (!applyTourCell(player, *columns[c], *text)) report.appendLine(cellErrorLine(columns[c]->name, k, *text));
     }
     limitHandicap(player.TourIndexValue(), [&player](double v) { player.SetTourIndex(v); });
     limitHandicap(player.TourGrossHandicapValue(1), [&player](double v) { player.SetTourGrossHandicap(v); });

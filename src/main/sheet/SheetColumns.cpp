@@ -78,9 +78,7 @@ bool isLaterRoundColumn(std::string_view key, int activeRound) {
   return !key.empty() && key.front() == 'T' && platform::Val(key.substr(key.size() - 1)) > activeRound;
 }
 
-bool isTeamRowOnlyColumn(std::string_view key) {
-  return startsWith(key, "TCourse") || startsWith(key, "TTeeTim") || startsWith(key, "TStartH");
-}
+bool isTeamRowOnlyColumn(std::string_view key) { return startsWith(key, "TCourse"); }
 
 TeamColumnKey teamColumnKey(std::string_view key, int activeRound) {
   if (key.empty() || key.front() != 'T') return {std::string(key), activeRound};

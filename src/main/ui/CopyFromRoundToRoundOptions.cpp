@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -9,6 +10,7 @@
 #include "model/TournamentClass.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/HelpTopic.h"
+#include "platform/ui/QtText.h"
 #include "platform/ui/Twips.h"
 #include "shared/ui/ApplyFonts.h"
 
@@ -27,7 +29,7 @@ CopyFromRoundToRoundOptions::CopyFromRoundToRoundOptions(model::DataContext& dat
   setObjectName("CopyFromRoundToRoundOptions");
   const int round = data_.tournament().ActiveRound();
   const std::string rounds = "round #" + std::to_string(round - 1) + " to round #" + std::to_string(round);
-  setWindowTitle(QString::fromStdString("Copy items from " + rounds));
+  setWindowTitle(platform::qs("Copy items from " + rounds));
   setModal(true);
 
   grid_.SetText(1, 0, "Copy");
@@ -64,7 +66,21 @@ CopyFromRoundToRoundOptions::CopyFromRoundToRoundOptions(model::DataContext& dat
   help->setObjectName("Help");
   connect(help, &QPushButton::clicked, this, [] { platform::showHelpTopic(kHelpTopic); });
 
+  // Over a round already played the copy is offered, not proposed: Enter keeps the round.
+  const bool played = roundHoldsScores(data_, round);
+  (played ? skip : copy)->setDefault(true);
   auto* layout = new QVBoxLayout(this);
+  if (played) {
+    auto* warning = new QLabel(QString::fromStdString("Round #" + std::to_string(round) +
+                                                      " already holds scores. Copying replaces its checked items "
+                                                      "with those of round #" +
+                                                      std::to_string(round - 1) + "."),
+                               this);
+    warning->setObjectName("PlayedWarning");
+    warning->setWordWrap(true);
+    warning->setStyleSheet("color: #c00000; font-weight: bold");
+    layout->addWidget(warning);
+  }
   layout->addWidget(Grid1);
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(copy);
@@ -73,6 +89,7 @@ CopyFromRoundToRoundOptions::CopyFromRoundToRoundOptions(model::DataContext& dat
   buttons->addWidget(help);
   layout->addLayout(buttons);
   shared::ApplyFonts(this);
+  (played ? skip : copy)->setFocus();
 }
 
 RoundCopyTicks CopyFromRoundToRoundOptions::ticks() const {

@@ -181,7 +181,7 @@ void CourseForm::refresh() {
       Grid1->setItem(r, c, item);
     }
     Grid1->item(r, 0)->setData(kTeeRole, row.tee);
-    Grid1->item(r, 1)->setData(kTeeRole, QString::fromStdString(row.teeName));
+    Grid1->item(r, 1)->setData(kTeeRole, platform::qs(row.teeName));
   }
   for (int c = 0; c < 6; ++c) {
     Grid1->resizeColumnToContents(c);

@@ -1,5 +1,7 @@
 #include "main/ui/Import.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -28,9 +30,9 @@ namespace {
 
 using platform::qs;
 
-constexpr int kFittedRows = 2000;    // rows measured when columns are sized to their text
-constexpr int kWidestChoice = 500;   // pixels: a column widens to show the field names up to this
-constexpr int kWidestColumn = 4500;  // twips: wider texts are cut and shown whole in their tip
+constexpr int kFittedRows = 2000;           // rows measured when columns are sized to their text
+constexpr int kWidestColumn = 4500;         // twips: wider texts are cut and shown whole in their tip
+constexpr int kWidestMappingColumn = 2000;  // twips: five columns of field choices side by side
 
 QPushButton* addButton(QWidget* owner, QBoxLayout* row, const char* name, const char* caption) {
   auto* button = new QPushButton(caption, owner);
@@ -269,7 +271,7 @@ void Import::refreshTables() {
   if (wizard_.mappingBuilt() && !shownMapping_) {
     shownMapping_ = true;
     grid2Model_->reload();
-    fitColumns(grid2_, 1000, kWidestColumn, 800);
+    fitColumns(grid2_, 1000, kWidestMappingColumn, 800);
     buildFieldChoices();
   }
   for (std::size_t c = 0; c < fieldChoices_.size(); ++c) {
@@ -289,21 +291,27 @@ void Import::buildFieldChoices() {
     choice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     choice->setMinimumContentsLength(4);
     choice->view()->setMinimumWidth(choice->view()->sizeHintForColumn(0) + 24);
-    connect(choice, &QComboBox::currentIndexChanged, this, [this, c](int field) { wizard_.setColumnField(c, field); });
+    connect(choice, &QComboBox::currentIndexChanged, this, [this, c, choice](int field) {
+      wizard_.setColumnField(c, field);
+      choice->setToolTip(choice->currentText());
+    });
+    choice->installEventFilter(this);
     grid2_->setIndexWidget(grid2Model_->index(0, c), choice);
     fieldChoices_.push_back(choice);
   }
   for (int c = 0; c < static_cast<int>(fieldChoices_.size()); ++c) {
     const QSignalBlocker quiet(fieldChoices_[static_cast<std::size_t>(c)]);
     fieldChoices_[static_cast<std::size_t>(c)]->setCurrentIndex(wizard_.columnField(c));
+    fieldChoices_[static_cast<std::size_t>(c)]->setToolTip(fieldChoices_[static_cast<std::size_t>(c)]->currentText());
   }
   widenForChoices();
   grid2_->setRowHeight(0, fieldChoices_.empty() ? grid2_->verticalHeader()->defaultSectionSize()
                                                 : fieldChoices_.front()->sizeHint().height());
 }
 
-// Every column of the mapping is wide enough for the longest field name: a chosen field shows
-// whole, and no column changes its width while fields are chosen.
+// Every column of the mapping is as wide as the longest field name, but no wider than five
+// columns side by side allow (a longer name shows whole in its list and its tip), and no column
+// changes its width while fields are chosen.
 void Import::widenForChoices() {
   if (fieldChoices_.empty()) return;
   const QComboBox& choice = *fieldChoices_.front();
@@ -311,11 +319,21 @@ void Import::widenForChoices() {
   for (int i = 0; i < choice.count(); ++i)
     widest = std::max(widest, choice.fontMetrics().horizontalAdvance(choice.itemText(i)));
   constexpr int kButtonAndMargins = 36;
-  const int wanted = std::min(widest + kButtonAndMargins, kWidestChoice);
+  const int wanted = std::min(widest + kButtonAndMargins, platform::twipsToPixels(kWidestMappingColumn));
   for (std::size_t c = 0; c < fieldChoices_.size(); ++c) {
     const int fitted = c < fittedWidths_.size() ? fittedWidths_[c] : 0;
     grid2_->setColumnWidth(static_cast<int>(c), std::max(fitted, wanted));
   }
+}
+
+// The wheel over a field choice scrolls the mapping; it never changes a choice unseen.
+bool Import::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Wheel &&
+      std::find(fieldChoices_.begin(), fieldChoices_.end(), watched) != fieldChoices_.end()) {
+    QApplication::sendEvent(grid2_->viewport(), event);
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 // Each column as wide as its longest text among the first rows, kept within low..high twips;

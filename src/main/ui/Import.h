@@ -56,6 +56,7 @@ void refresh();
 void refreshTables();
 void buildFieldChoices();
 void widenForChoices();
+bool eventFilter(QObject* watched, QEvent* event) override;
 void fitColumns(QTableView* grid, int lowTwips, int highTwips, int belowLowTwips);
 void showWorking(const std::string& text);
 

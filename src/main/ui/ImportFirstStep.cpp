@@ -15,6 +15,7 @@
 #include "main/ui/Import.h"
 #include "platform/runtime/ProgramFolder.h"
 #include "platform/ui/HelpTopic.h"
+#include "platform/ui/QtText.h"
 #include "platform/ui/Twips.h"
 #include "shared/ui/ApplyFonts.h"
 
@@ -69,9 +70,7 @@ ImportFirstStep::~ImportFirstStep() = default;
 
 QPushButton* ImportFirstStep::button(const char* name) const { return findChild<QPushButton*>(name); }
 
-void ImportFirstStep::setDestinationText(const std::string& text) {
-  Destination->setText(QString::fromStdString(text));
-}
+void ImportFirstStep::setDestinationText(const std::string& text) { Destination->setText(platform::qs(text)); }
 
 void ImportFirstStep::NextButton_Click() {
   tabs_->setCurrentIndex(0);

@@ -1,6 +1,7 @@
 #include "main/ui/ImportTableModel.h"
 
 #include "platform/grid/GridColumnLetters.h"
+#include "platform/ui/QtText.h"
 
 namespace kr::main::ui {
 
@@ -28,7 +29,7 @@ QVariant ImportTableModel::data(const QModelIndex& index, int role) const {
 
 QVariant ImportTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (role != Qt::DisplayRole) return {};
-  if (orientation == Qt::Horizontal) return QString::fromStdString(platform::gridColumnLetters(section + 1));
+  if (orientation == Qt::Horizontal) return platform::qs(platform::gridColumnLetters(section + 1));
   return section < firstDataRow_ ? QVariant() : QVariant(section - firstDataRow_ + 1);
 }
 

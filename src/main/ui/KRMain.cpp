@@ -226,6 +226,11 @@ void KRMain::createControls() {
   connect(rosterPane_.get(), &RosterPane::statusLineOutdated, this, &KRMain::RefreshStatusLine);
   connect(rosterPane_.get(), &RosterPane::tipOutdated, this, &KRMain::hideTip);
   connect(rosterPane_.get(), &RosterPane::emailAsked, this, &KRMain::EmailPlayers);
+  connect(rosterPane_.get(), &RosterPane::membersDeleted, this, [this] {
+    if (program_.data->program().ActiveTournament() <= 0) return;
+    program_.data->player().IndexPlayersByTeam();
+    sheetPane_->FillTournamentSheet(false);
+  });
   connect(sheetPane_.get(), &SheetPane::statusLineOutdated, this, &KRMain::RefreshStatusLine);
   connect(sheetPane_.get(), &SheetPane::statusSectionChanged, this,
           [this](int level, const std::string& text) { StatusBar->setText(qs(shared::StatusLevelText(level, text))); });

@@ -39,8 +39,6 @@ bool Kestrun::Main(const std::string& commandLine) {
     return false;
   }
   program_.helpFile = "kr.chm";
-  std::error_code error;
-  const bool newInstallation = !fs::exists(platform::programFolderLocation(), error) && !error;
   program_.programFolder = platform::programFolder();
   program_.dataFolder = program_.programFolder / "krdata";
   program_.data = std::make_unique<model::DataContext>(program_.dataFolder);
@@ -56,9 +54,10 @@ bool Kestrun::Main(const std::string& commandLine) {
   program_.dateFormat4 = shared::LocalDateFormat4();
   if (const QScreen* screen = QApplication::primaryScreen())
     reports::setScreenWidthTwips(std::lround(platform::pixelsToTwips(screen->geometry().width())));
-  // A folder made by this start is a new installation: its settings documents are laid
-  // down empty without a notice; later a missing one is reported.
-  if (newInstallation) shared::CreateEmptyConfigFiles(program_.programCode, program_.dataFolder);
+  // On folders where Kestrun was never installed its settings documents are laid down empty
+  // without a notice; later a missing or damaged one is reported.
+  if (shared::ConfigFilesNeverLaidDown(program_.programCode, program_.dataFolder))
+    shared::CreateEmptyConfigFiles(program_.programCode, program_.dataFolder);
   shared::OpenConfigFiles(program_.programCode, program_.dataFolder);
   reports::ensureReportCatalogue(program_.dataFolder);
   reports::installShippedLayouts(program_.dataFolder);

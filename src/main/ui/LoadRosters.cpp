@@ -50,7 +50,7 @@ LoadRosters::LoadRosters(model::DataContext& context, QWidget* parent) : QDialog
 
   dataPath_ = new QLabel(this);
   dataPath_->setObjectName("DataPathLabel");
-  dataPath_->setText("Rosters in: " + QString::fromStdString(context_.dataFolder().string()));
+  dataPath_->setText("Rosters in: " + platform::qs(context_.dataFolder().string()));
   layout->addWidget(dataPath_);
 
   buttonPanel_ = new QWidget(this);
@@ -104,7 +104,7 @@ LoadRosters::LoadRosters(model::DataContext& context, QWidget* parent) : QDialog
 
   resize(900, 420);
   shared::ApplyFonts(this);
-  buildList();
+  buildList(context_.program().ActiveRoster());  // the list opens on the roster in use
 }
 
 QPushButton* LoadRosters::button(const char* name) const { return findChild<QPushButton*>(name); }

@@ -19,6 +19,7 @@
 #include "main/ui/DialogButton.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/ui/GridPrinter.h"
+#include "platform/ui/QtText.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/WebBrowser.h"
 #include "shared/ui/Working.h"
@@ -35,7 +36,7 @@ constexpr double kHeightTwips = 9600;
 constexpr double kMinimumTwips = 3000;
 constexpr double kProgressWidthTwips = 2000;
 
-QUrl pageUrl(const fs::path& page) { return QUrl::fromLocalFile(QString::fromStdString(page.string())); }
+QUrl pageUrl(const fs::path& page) { return QUrl::fromLocalFile(platform::qs(page.string())); }
 
 }  // namespace
 
@@ -157,7 +158,7 @@ void Navigator::WebBrowser_BeforeNavigate(const QUrl& address, bool* cancel) {
   const fs::path folder = startPageFolder(programFolder_);
   if (word && isCommandPage(current, folder) && isCommandPage(target, folder)) {
     *cancel = true;
-    emit LinkClicked(QString::fromStdString(*word));
+    emit LinkClicked(platform::qs(*word));
     return;
   }
   QUrl page = address;
@@ -177,7 +178,7 @@ void Navigator::PrintButton_Click() {
 }
 
 void installStartPage(const fs::path& programFolder) {
-  const QDir folder(QString::fromStdString(startPageFolder(programFolder).string()));
+  const QDir folder(platform::qs(startPageFolder(programFolder).string()));
   if (!folder.exists() && !QDir().mkpath(folder.path())) return;
   QDirIterator files(":/navigator", QDir::Files);
   while (files.hasNext()) {

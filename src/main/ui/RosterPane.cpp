@@ -40,6 +40,7 @@ RosterPane::RosterPane(QWidget* client, QWidget* bottomBar, ProgramValues& progr
     : window_(client->window()), program_(program), values_(values), progress_(progress), signUpMarks_(signUpMarks) {
   MGrid = new platform::GridView(mGrid_, client);
   MGrid->setObjectName("MGrid");
+  MGrid->setCellEditing(false);  // members change through their editor
   MGrid->setTextTipProvider([](long col, long row) {
     return col == 1 && row >= 1 ? std::string("Drag and drop icon to signup player") : std::string();
   });
@@ -437,6 +438,7 @@ void RosterPane::DeletePlayer_Click() {
     mGrid_.clearSelection();
     selectRow(std::min(active, mGrid_.MaxRows()));
     colourRosterRows();
+    emit membersDeleted();
   }
   emit statusLineOutdated();
 }

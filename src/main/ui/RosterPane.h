@@ -85,6 +85,8 @@ class RosterPane : public QObject {
   // Space or "Sign Up" of the pop-up menu on the sign-up tab.
   void signUpAsked();
   void statusLineOutdated();
+  // Members were deleted: what shows them elsewhere is out of date.
+  void membersDeleted();
   // The empty roster's tip is no longer wanted.
   void tipOutdated();
   // "Roster Info" asked for e-mail to the golfer in memory (0) or the selected players.

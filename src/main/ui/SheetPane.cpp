@@ -27,6 +27,7 @@
 #include "platform/runtime/Basic.h"
 #include "platform/runtime/BasicText.h"
 #include "platform/ui/GridView.h"
+#include "platform/ui/QtText.h"
 #include "reports/DataColumnValues.h"
 #include "platform/ui/RowDragPicture.h"
 #include "shared/TipBox.h"
@@ -74,6 +75,7 @@ SheetPane::SheetPane(QWidget* client, QWidget* bottomBar, RosterPane& roster, Pr
       sheet_(*program.data, tGrid_, program.gridSort) {
   tgrid = new platform::GridView(tGrid_, client);
   tgrid->setObjectName("tgrid");
+  tgrid->setCellEditing(false);  // the editors and the score card change what the sheet shows
   tgrid->setTextTipProvider([this](long col, long row) {
     return col == 1 && rows().code(row) > 0
                ? std::string("Drag and drop icon to reposition player on team, or move to another team")
@@ -152,18 +154,21 @@ SheetPane::SheetPane(QWidget* client, QWidget* bottomBar, RosterPane& roster, Pr
 
   DragTimer.setInterval(130);
   connect(&DragTimer, &QTimer::timeout, this, &SheetPane::DragTimer_Timer);
-  connect(tgrid, &platform::GridView::MouseMove, this, [this](int buttons, int, long col, long row) {
+  // A drag carries the row where the button went down, however far the pointer has moved since.
+  connect(tgrid, &platform::GridView::MouseMove, this, [this](int buttons, int, long, long) {
     if (buttons == 0 || DragTimer.isActive()) {
       DragTimer.stop();
       return;
     }
+    const auto [col, row] = tgrid->pressedCell();
     if (col == 1 && tGrid_.ColWidth(1) > 0 && rows().code(row) > 0) startDrag(*tgrid, row, DragOrigin::Sheet);
   });
-  connect(&roster_.view(), &platform::GridView::MouseMove, this, [this](int buttons, int, long col, long row) {
+  connect(&roster_.view(), &platform::GridView::MouseMove, this, [this](int buttons, int, long, long) {
     if (buttons == 0 || DragTimer.isActive()) {
       DragTimer.stop();
       return;
     }
+    const auto [col, row] = roster_.view().pressedCell();
     if (col == 1 && row >= 1 && tab_ == kSignUpTab) startDrag(roster_.view(), row, DragOrigin::Roster);
   });
   // Drops arrive at the cells of either grid, their frozen columns included.
@@ -430,25 +435,25 @@ void SheetPane::UpdateRoundTabs() {
   while (RoundTab->count() > rounds) RoundTab->removeTab(RoundTab->count() - 1);
   while (RoundTab->count() < rounds) RoundTab->addTab(QString());
   for (int r = 1; r <= rounds; ++r) {
-    RoundTab->setTabText(r - 1, QString::fromStdString(" " + platform::Str(r)));
+    RoundTab->setTabText(r - 1, platform::qs(" " + platform::Str(r)));
     RoundTab->setTabVisible(r - 1, true);
   }
   if (active >= 1 && active <= rounds) {
     RoundTab->setCurrentIndex(active - 1);
-    RoundTab->setTabText(active - 1, QString::fromStdString(" Viewing Round #" + std::to_string(active) + " on " +
-                                                            tournament.DateofRound(active)));
+    RoundTab->setTabText(active - 1, platform::qs(" Viewing Round #" + std::to_string(active) + " on " +
+                                                  tournament.DateofRound(active)));
   }
   // With very many rounds the strip shows a window round the active round.
   const int window = active == rounds ? 20 : active == rounds - 1 ? 19 : 18;
   collapsedRound_ = active - window > 0 ? active - window + 1 : 0;
   if (collapsedRound_ > 0) {
     for (int r = 1; r < collapsedRound_; ++r) RoundTab->setTabVisible(r - 1, false);
-    RoundTab->setTabText(collapsedRound_ - 1, QString::fromStdString("1-" + std::to_string(collapsedRound_)));
+    RoundTab->setTabText(collapsedRound_ - 1, platform::qs("1-" + std::to_string(collapsedRound_)));
   }
   const int last = std::max(active + 2, 20);
   if (rounds > last) {
     for (int r = last + 1; r <= rounds; ++r) RoundTab->setTabVisible(r - 1, false);
-    RoundTab->setTabText(last - 1, QString::fromStdString(std::to_string(last) + "--" + std::to_string(rounds)));
+    RoundTab->setTabText(last - 1, platform::qs(std::to_string(last) + "--" + std::to_string(rounds)));
   }
   drawingTabs_ = false;
   emit layoutNeeded();
@@ -574,6 +579,7 @@ void SheetPane::startDrag(platform::GridView& grid, long row, DragOrigin origin)
   platform::setRowDragPicture(*drag, grid, row);
   DragTimer.start();
   drag->exec(Qt::MoveAction);
+  grid.endPress();
   DragTimer.stop();
   emit statusSectionChanged(1, "");
 }

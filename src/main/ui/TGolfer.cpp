@@ -99,6 +99,9 @@ void TGolfer::createPlayerControls(QWidget* page) {
   for (QToolButton* button : {GrossHcpButton, TourHcpButton}) button->setText("?");
   GrossHcp->installEventFilter(new ClickFilter(GrossHcp, [this] { GrossHcp_Click(); }));
   TourHcp->installEventFilter(new ClickFilter(TourHcp, [this] { TourHcp_Click(); }));
+  // The handicaps follow the index and gross handicap as they are typed.
+  for (shared::HandicapEntryBox* box : std::initializer_list<shared::HandicapEntryBox*>{Index, Handicap})
+    connect(box->textBox(), &QLineEdit::textChanged, this, &TGolfer::showHandicapsAsTyped);
   connect(GrossHcpButton, &QToolButton::clicked, this, &TGolfer::GrossHcp_Click);
   connect(TourHcpButton, &QToolButton::clicked, this, &TGolfer::TourHcp_Click);
   Quota = named(new shared::HcpBox(page), "Quota");
@@ -331,6 +334,14 @@ void TGolfer::close(const char* action) {
 void TGolfer::stopTimer() {
   Timer1.stop();
   tabs_->setTabVisible(kRosterInfoTab, false);
+}
+
+void TGolfer::showHandicapsAsTyped() {
+  if (severalMode() || records().empty() || !isVisible()) return;
+  const HandicapsShown shown =
+      handicapsAsTyped(data_.player(), records().front(), Index->typedValue(), Handicap->typedValue());
+  GrossHcp->setText(qs(shown.gross));
+  TourHcp->setText(qs(shown.tour));
 }
 
 void TGolfer::GrossHcp_Click() {

@@ -55,6 +55,7 @@ class TGolfer : public QDialog {
   void ScoreCardButton_Click();
   void RosterInfoTab_Click();
   void Team_LostFocus();
+  void showHandicapsAsTyped();
   void GrossHcp_Click();
   void TourHcp_Click();
   // Cancel, Escape and the close box: nothing is saved.

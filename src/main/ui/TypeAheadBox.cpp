@@ -7,6 +7,7 @@
 
 #include "main/RosterGrid.h"
 #include "platform/ui/GridView.h"
+#include "platform/ui/QtText.h"
 #include "platform/ui/Twips.h"
 
 namespace kr::main {
@@ -25,7 +26,7 @@ bool TypeAheadBox::extend(int keyAscii) {
     return false;
   }
   searchText_ += static_cast<char>(keyAscii);
-  setText(QString::fromStdString(searchText_));
+  setText(platform::qs(searchText_));
   return true;
 }
 

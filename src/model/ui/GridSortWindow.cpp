@@ -13,6 +13,7 @@
 #include "model/GridSort.h"
 #include "platform/runtime/BasicText.h"
 #include "platform/ui/HelpTopic.h"
+#include "platform/ui/QtText.h"
 #include "shared/ui/ApplyFonts.h"
 
 namespace kr::model::ui {
@@ -23,7 +24,7 @@ constexpr const char* kListCaptions[] = {"First Sort by...", "Next Sort by...", 
 // The header part of a key entry; the padded column number at its end is not shown.
 QString entryCaption(const std::string& entry) {
   const std::string header = entry.size() > 3 ? entry.substr(0, entry.size() - 3) : std::string();
-  return QString::fromStdString(platform::Trim(header));
+  return platform::qs(platform::Trim(header));
 }
 }  // namespace
 

@@ -12,7 +12,7 @@ namespace kr::online {
 namespace {
 
 using model::records::CourseRecord;
-using H = services::AVRosterHeaderRecord;
+using Header = services::AVRosterHeaderRecord;
 
 constexpr int kActive = 1;
 constexpr int kOnWeb = 8;
@@ -35,12 +35,12 @@ std::vector<RosterRow> loadRosterRows(const std::filesystem::path& dataFolder) {
   for (const std::string& name : services::handicapRosterNames(dataFolder)) {
     if (!files.OpenRosterFiles(name)) continue;
     files.GetHeader();
-    if (files.header().integer(H::Version) < kRosterListUpgradeVersion)
+    if (files.header().integer(Header::Version) < kRosterListUpgradeVersion)
       files.UpgradeRosterFiles(kRosterListUpgradeVersion);
     const platform::RecordBuffer& header = files.header();
-    rows.push_back({name, header.integer(H::OnWeb) == 1, platform::Trim(header.text(H::WebOrgName)),
-                    platform::Trim(header.text(H::WebOrgPhone)), platform::Trim(header.text(H::WebOrgEmail)),
-                    platform::Trim(header.text(H::MasterPassword))});
+    rows.push_back({name, header.integer(Header::OnWeb) == 1, platform::Trim(header.text(Header::WebOrgName)),
+                    platform::Trim(header.text(Header::WebOrgPhone)), platform::Trim(header.text(Header::WebOrgEmail)),
+                    platform::Trim(header.text(Header::MasterPassword))});
     files.CloseRosterFiles();
   }
   return rows;

@@ -9,9 +9,9 @@
 namespace kr::online {
 
 namespace fs = std::filesystem;
-using H = services::AVRosterHeaderRecord;
-using G = services::AVGolferRecord;
-using S = services::AVScoreEntry;
+using Header = services::AVRosterHeaderRecord;
+using Golfer = services::AVGolferRecord;
+using Score = services::AVScoreEntry;
 using platform::RecordBuffer;
 
 namespace {
@@ -69,27 +69,27 @@ void recalculateGolfer(services::AV5DataFileFormat& files, const HandicapSetting
   RecordBuffer& golfer = files.golfer();
   RecordBuffer& list = files.scoreList();
   const RecordBuffer& header = files.header();
-  const int sex = golfer.byte(G::Sex) == 1 ? 1 : 0;
-  const int n = std::clamp<int>(golfer.integer(G::ScoreCount), 0, services::AVScoreListRecord::kEntries);
+  const int sex = golfer.byte(Golfer::Sex) == 1 ? 1 : 0;
+  const int n = std::clamp<int>(golfer.integer(Golfer::ScoreCount), 0, services::AVScoreListRecord::kEntries);
   const services::ScoreListDates dates = services::ScoreListDates::of(header);
   HandicapGolfer input{sex, homeSlopes[sex], {}};
   int season = 0, adjustment = 0, previous = 0;
   std::vector<RecordBuffer> entries;
   for (int k = 1; k <= n; ++k) {
     RecordBuffer entry = services::ScoreEntryAt(list, k);
-    const int tee = entry.byte(S::Tee);
-    if (const TeeValues* course = courses.of(entry.integer(S::Course))) {
+    const int tee = entry.byte(Score::Tee);
+    if (const TeeValues* course = courses.of(entry.integer(Score::Course))) {
       const int t = tee >= 1 && tee <= 5 ? tee - 1 : 0;
       const float rating = course->rating[t][sex];
       const int slope = course->slope[t][sex];
-      if ((rating != entry.single(S::Rating) || slope != entry.byte(S::Slope)) && slope >= 0 && slope <= 255) {
-        entry.setSingle(S::Rating, rating);
-        entry.setByte(S::Slope, static_cast<std::uint8_t>(slope));
+      if ((rating != entry.single(Score::Rating) || slope != entry.byte(Score::Slope)) && slope >= 0 && slope <= 255) {
+        entry.setSingle(Score::Rating, rating);
+        entry.setByte(Score::Slope, static_cast<std::uint8_t>(slope));
       }
     }
-    const double played = entry.date(S::Played);
-    input.scores.push_back(HandicapScore{played, entry.byte(S::Adjusted), entry.single(S::Rating), entry.byte(S::Slope),
-                                         (entry.byte(S::Flags) & kTournament) != 0});
+    const double played = entry.date(Score::Played);
+    input.scores.push_back(HandicapScore{played, entry.byte(Score::Adjusted), entry.single(Score::Rating),
+                                         entry.byte(Score::Slope), (entry.byte(Score::Flags) & kTournament) != 0});
     season += played >= dates.season;
     adjustment += played > dates.adjustment;
     previous += played > dates.previousAdjustment;
@@ -100,42 +100,42 @@ void recalculateGolfer(services::AV5DataFileFormat& files, const HandicapSetting
   const bool calculated = HandicapClass(settings).Calculate(input, result);
   for (int k = 1; k <= n; ++k) {
     RecordBuffer& entry = entries[static_cast<std::size_t>(k - 1)];
-    std::uint8_t flags = entry.byte(S::Flags) & ~kUsed;
+    std::uint8_t flags = entry.byte(Score::Flags) & ~kUsed;
     if (calculated) {
       flags &= static_cast<std::uint8_t>(~kConsidered);
       if (result.used[k - 1]) flags |= kUsed;
       if (result.considered[k - 1]) flags |= kConsidered;
     }
-    entry.setByte(S::Flags, flags);
+    entry.setByte(Score::Flags, flags);
     services::SetScoreEntryAt(list, k, entry);
   }
   if (calculated) {
-    const bool changed =
-        settings.indexMode() ? result.index != golfer.single(G::Index) : result.handicap != golfer.single(G::Handicap);
-    golfer.setByte(G::IndexChanged, changed ? 1 : 0);
-    golfer.setSingle(G::Index, result.index);
-    golfer.setText(G::IndexText, fitRight(result.indexScreen, 5));
-    golfer.setSingle(G::Handicap, result.handicap);
-    golfer.setText(G::HandicapText, fitRight(result.handicapScreen, 6));
+    const bool changed = settings.indexMode() ? result.index != golfer.single(Golfer::Index)
+                                              : result.handicap != golfer.single(Golfer::Handicap);
+    golfer.setByte(Golfer::IndexChanged, changed ? 1 : 0);
+    golfer.setSingle(Golfer::Index, result.index);
+    golfer.setText(Golfer::IndexText, fitRight(result.indexScreen, 5));
+    golfer.setSingle(Golfer::Handicap, result.handicap);
+    golfer.setText(Golfer::HandicapText, fitRight(result.handicapScreen, 6));
   } else {
-    const std::string indexText = marked(golfer.text(G::IndexText), 4);
-    golfer.setText(G::IndexText, fitRight(indexText, 5));
-    if (header.byte(H::CalculationMode) < services::AV5DataFileFormat::kFirstCustomMode) {
+    const std::string indexText = marked(golfer.text(Golfer::IndexText), 4);
+    golfer.setText(Golfer::IndexText, fitRight(indexText, 5));
+    if (header.byte(Header::CalculationMode) < services::AV5DataFileFormat::kFirstCustomMode) {
       if (indexText == "*") {
-        golfer.setText(G::HandicapText, fitRight("*", 6));
-        golfer.setSingle(G::Handicap, kNoIndexHandicap);
+        golfer.setText(Golfer::HandicapText, fitRight("*", 6));
+        golfer.setSingle(Golfer::Handicap, kNoIndexHandicap);
       } else {
         int number = 0;
         const std::string text =
-            HandicapClass::CourseHandicap(number, golfer.single(G::Index), homeSlopes[sex], sex, settings.holes);
-        golfer.setText(G::HandicapText, fitRight(marked(text, 5), 6));
-        golfer.setSingle(G::Handicap, static_cast<float>(number));
+            HandicapClass::CourseHandicap(number, golfer.single(Golfer::Index), homeSlopes[sex], sex, settings.holes);
+        golfer.setText(Golfer::HandicapText, fitRight(marked(text, 5), 6));
+        golfer.setSingle(Golfer::Handicap, static_cast<float>(number));
       }
     }
   }
-  golfer.setInteger(G::SeasonCount, static_cast<std::int16_t>(season));
-  golfer.setInteger(G::AdjustmentCount, static_cast<std::int16_t>(adjustment));
-  golfer.setInteger(G::PreviousAdjustmentCount, static_cast<std::int16_t>(previous));
+  golfer.setInteger(Golfer::SeasonCount, static_cast<std::int16_t>(season));
+  golfer.setInteger(Golfer::AdjustmentCount, static_cast<std::int16_t>(adjustment));
+  golfer.setInteger(Golfer::PreviousAdjustmentCount, static_cast<std::int16_t>(previous));
 }
 
 }  // namespace
@@ -146,26 +146,27 @@ HandicapRecalculation::HandicapRecalculation(services::AV5DataFileFormat& files,
 HandicapSettings HandicapRecalculation::rosterSettings(double revisionDate) {
   const RecordBuffer& header = files_.header();
   HandicapSettings s;
-  s.calculationFlag = header.byte(H::CalculationMode);
-  s.holes = header.byte(H::Holes);
+  s.calculationFlag = header.byte(Header::CalculationMode);
+  s.holes = header.byte(Header::Holes);
   s.scoresOnOrBefore = revisionDate;
-  s.setupFlags = (header.longValue(H::Options) & kNineHoleLetterOption) == 0 ? HandicapSettings::kNoNineHoleLetter : 0;
+  s.setupFlags =
+      (header.longValue(Header::Options) & kNineHoleLetterOption) == 0 ? HandicapSettings::kNoNineHoleLetter : 0;
   if (s.indexMode()) {
-    s.maxAllowed = {header.single(H::MaxIndex, 0), header.single(H::MaxIndex, 1)};
+    s.maxAllowed = {header.single(Header::MaxIndex, 0), header.single(Header::MaxIndex, 1)};
     return s;
   }
-  s.handicapPercent = platform::CInt(header.single(H::Percent));
-  s.scoresConsidered = header.integer(H::ScoresConsidered);
+  s.handicapPercent = platform::CInt(header.single(Header::Percent));
+  s.scoresConsidered = header.integer(Header::ScoresConsidered);
   for (int k = 1; k <= std::min(s.scoresConsidered, HandicapSettings::kDropTableSize); ++k) {
-    s.discardHighest[k - 1] = header.integer(H::DropHigh, k - 1);
-    s.discardLowest[k - 1] = header.integer(H::DropLow, k - 1);
+    s.discardHighest[k - 1] = header.integer(Header::DropHigh, k - 1);
+    s.discardLowest[k - 1] = header.integer(Header::DropLow, k - 1);
   }
-  s.maxAllowed = {static_cast<float>(header.integer(H::MaxHandicap, 0)),
-                  static_cast<float>(header.integer(H::MaxHandicap, 1))};
-  s.decimals = header.integer(H::Decimals);
-  s.truncate = header.integer(H::Truncate) != 0;
-  if (header.integer(H::NoSlope) != 0) s.setupFlags |= HandicapSettings::kNoSlopeConversion;
-  if (header.integer(H::OnlyTournamentScores) != 0) s.setupFlags |= HandicapSettings::kTournamentScoresOnly;
+  s.maxAllowed = {static_cast<float>(header.integer(Header::MaxHandicap, 0)),
+                  static_cast<float>(header.integer(Header::MaxHandicap, 1))};
+  s.decimals = header.integer(Header::Decimals);
+  s.truncate = header.integer(Header::Truncate) != 0;
+  if (header.integer(Header::NoSlope) != 0) s.setupFlags |= HandicapSettings::kNoSlopeConversion;
+  if (header.integer(Header::OnlyTournamentScores) != 0) s.setupFlags |= HandicapSettings::kTournamentScoresOnly;
   return s;
 }
 
@@ -177,19 +178,19 @@ bool HandicapRecalculation::CalculatePlayerHandicaps(double revisionDate) {
     if (!files_.OpenRosterFiles(roster)) continue;
     files_.GetHeader();
     RecordBuffer& header = files_.header();
-    if (header.integer(H::OnWeb) == 1) {
-      header.setDate(H::AdjustmentDate, revisionDate);
+    if (header.integer(Header::OnWeb) == 1) {
+      header.setDate(Header::AdjustmentDate, revisionDate);
       const HandicapSettings settings = rosterSettings(revisionDate);
       int length = 50;
       files_.CourseNameWithTees(3, length);
-      const std::array<int, 2> homeSlopes = {library.Slope(header.integer(H::HomeTees, 0), 0),
-                                             library.Slope(header.integer(H::HomeTees, 1), 1)};
+      const std::array<int, 2> homeSlopes = {library.Slope(header.integer(Header::HomeTees, 0), 0),
+                                             library.Slope(header.integer(Header::HomeTees, 1), 1)};
       const long golfers = files_.GolferFileLength();
       if (progress_) progress_(-1, static_cast<double>(golfers), "Calculating Handicaps...");
       for (long n = 1; n <= golfers; ++n) {
         if (progress_) progress_(static_cast<double>(n), static_cast<double>(golfers), "Calculating Handicaps...");
         files_.GetGolfer(n);
-        if (files_.golfer().integer(G::InUse) <= 0) continue;
+        if (files_.golfer().integer(Golfer::InUse) <= 0) continue;
         files_.GetScoreList(n);
         recalculateGolfer(files_, settings, homeSlopes, courses);
         files_.SaveGolfer(n);

@@ -9,7 +9,7 @@
 
 namespace kr::online {
 
-using H = services::AVRosterHeaderRecord;
+using Header = services::AVRosterHeaderRecord;
 using platform::Trim;
 
 namespace {
@@ -20,18 +20,18 @@ struct CaptionField {
   int index;
 };
 const std::array<CaptionField, RosterOptionValues::kMiscCaptions> kCaptionFields = {{
-    {&H::MiscDateCaptions, 0},
-    {&H::MiscDateCaptions, 1},
-    {&H::MiscTextCaptions, 0},
-    {&H::MiscTextCaptions, 1},
-    {&H::MiscTextCaptions, 2},
-    {&H::MiscTextCaptions, 3},
-    {&H::MiscTextCaptions, 4},
-    {&H::MiscNumberCaptions, 0},
-    {&H::MiscNumberCaptions, 1},
-    {&H::MiscNumberCaptions, 2},
-    {&H::MiscNumberCaptions, 3},
-    {&H::MiscNumberCaptions, 4},
+    {&Header::MiscDateCaptions, 0},
+    {&Header::MiscDateCaptions, 1},
+    {&Header::MiscTextCaptions, 0},
+    {&Header::MiscTextCaptions, 1},
+    {&Header::MiscTextCaptions, 2},
+    {&Header::MiscTextCaptions, 3},
+    {&Header::MiscTextCaptions, 4},
+    {&Header::MiscNumberCaptions, 0},
+    {&Header::MiscNumberCaptions, 1},
+    {&Header::MiscNumberCaptions, 2},
+    {&Header::MiscNumberCaptions, 3},
+    {&Header::MiscNumberCaptions, 4},
 }};
 
 constexpr int kOptionsConfirmed = 2;
@@ -57,52 +57,53 @@ const std::array<std::string_view, RosterOptionValues::kMiscCaptions> kMiscField
 
 RosterOptionValues RosterOptionValues::load(const platform::RecordBuffer& header) {
   RosterOptionValues v;
-  v.seasonStart = header.date(H::SeasonDate);
-  v.orgName = Trim(header.text(H::OrgName));
-  for (int i = 0; i < 3; ++i) v.orgAddress[i] = Trim(header.text(H::OrgAddress, i));
-  v.orgPhone = Trim(header.text(H::OrgPhone));
-  v.home = {header.integer(H::HomeCourse), header.integer(H::HomeTees, 0), header.integer(H::HomeTees, 1)};
+  v.seasonStart = header.date(Header::SeasonDate);
+  v.orgName = Trim(header.text(Header::OrgName));
+  for (int i = 0; i < 3; ++i) v.orgAddress[i] = Trim(header.text(Header::OrgAddress, i));
+  v.orgPhone = Trim(header.text(Header::OrgPhone));
+  v.home = {header.integer(Header::HomeCourse), header.integer(Header::HomeTees, 0),
+            header.integer(Header::HomeTees, 1)};
   for (int i = 0; i < kAdditionalCourses; ++i)
-    v.additional[i] = {header.integer(H::Courses, i), header.integer(H::CourseTees, i),
-                       header.integer(H::CourseTees, kAdditionalCourses + i)};
+    v.additional[i] = {header.integer(Header::Courses, i), header.integer(Header::CourseTees, i),
+                       header.integer(Header::CourseTees, kAdditionalCourses + i)};
   for (int row = 0; row < kMiscCaptions; ++row)
     v.miscCaptions[row] = Trim(header.text(*kCaptionFields[row].field, kCaptionFields[row].index));
-  const std::int32_t bits = header.longValue(H::Options);
+  const std::int32_t bits = header.longValue(Header::Options);
   for (int i = 0; i < kOptions; ++i) v.options[i] = (bits >> i & 1) != 0;
-  v.onWeb = header.integer(H::OnWeb) == 1;
-  v.masterPassword = Trim(header.text(H::MasterPassword));
-  v.webOrgName = Trim(header.text(H::WebOrgName));
-  v.webOrgPhone = Trim(header.text(H::WebOrgPhone));
-  v.webOrgEmail = Trim(header.text(H::WebOrgEmail));
-  v.guid = header.text(H::RosterGUID);
+  v.onWeb = header.integer(Header::OnWeb) == 1;
+  v.masterPassword = Trim(header.text(Header::MasterPassword));
+  v.webOrgName = Trim(header.text(Header::WebOrgName));
+  v.webOrgPhone = Trim(header.text(Header::WebOrgPhone));
+  v.webOrgEmail = Trim(header.text(Header::WebOrgEmail));
+  v.guid = header.text(Header::RosterGUID);
   return v;
 }
 
 void RosterOptionValues::save(platform::RecordBuffer& header) const {
-  header.setDate(H::SeasonDate, seasonStart);
-  header.setInteger(H::HomeCourse, static_cast<std::int16_t>(home.course));
-  header.setInteger(H::HomeTees, static_cast<std::int16_t>(teeOrFirst(home.mensTee)), 0);
-  header.setInteger(H::HomeTees, static_cast<std::int16_t>(teeOrFirst(home.ladiesTee)), 1);
+  header.setDate(Header::SeasonDate, seasonStart);
+  header.setInteger(Header::HomeCourse, static_cast<std::int16_t>(home.course));
+  header.setInteger(Header::HomeTees, static_cast<std::int16_t>(teeOrFirst(home.mensTee)), 0);
+  header.setInteger(Header::HomeTees, static_cast<std::int16_t>(teeOrFirst(home.ladiesTee)), 1);
   for (int i = 0; i < kAdditionalCourses; ++i) {
-    header.setInteger(H::Courses, static_cast<std::int16_t>(additional[i].course), i);
-    header.setInteger(H::CourseTees, static_cast<std::int16_t>(teeOrFirst(additional[i].mensTee)), i);
-    header.setInteger(H::CourseTees, static_cast<std::int16_t>(teeOrFirst(additional[i].ladiesTee)),
+    header.setInteger(Header::Courses, static_cast<std::int16_t>(additional[i].course), i);
+    header.setInteger(Header::CourseTees, static_cast<std::int16_t>(teeOrFirst(additional[i].mensTee)), i);
+    header.setInteger(Header::CourseTees, static_cast<std::int16_t>(teeOrFirst(additional[i].ladiesTee)),
                       kAdditionalCourses + i);
   }
-  header.setText(H::OrgName, Trim(orgName));
-  for (int i = 0; i < 3; ++i) header.setText(H::OrgAddress, Trim(orgAddress[i]), i);
-  header.setText(H::OrgPhone, Trim(orgPhone));
-  header.setByte(H::Changed, kOptionsConfirmed);
+  header.setText(Header::OrgName, Trim(orgName));
+  for (int i = 0; i < 3; ++i) header.setText(Header::OrgAddress, Trim(orgAddress[i]), i);
+  header.setText(Header::OrgPhone, Trim(orgPhone));
+  header.setByte(Header::Changed, kOptionsConfirmed);
   for (int row = 0; row < kMiscCaptions; ++row)
     header.setText(*kCaptionFields[row].field, miscCaptions[row], kCaptionFields[row].index);
-  std::int32_t bits = header.longValue(H::Options);
+  std::int32_t bits = header.longValue(Header::Options);
   for (int i = 0; i < kOptions; ++i) bits = options[i] ? bits | (1 << i) : bits & ~(1 << i);
-  header.setLong(H::Options, bits);
-  header.setInteger(H::OnWeb, onWeb ? 1 : 0);
-  header.setText(H::MasterPassword, masterPasswordKept(masterPassword));
-  header.setText(H::WebOrgName, webOrgName);
-  header.setText(H::WebOrgPhone, webOrgPhone);
-  header.setText(H::WebOrgEmail, webOrgEmail);
+  header.setLong(Header::Options, bits);
+  header.setInteger(Header::OnWeb, onWeb ? 1 : 0);
+  header.setText(Header::MasterPassword, masterPasswordKept(masterPassword));
+  header.setText(Header::WebOrgName, webOrgName);
+  header.setText(Header::WebOrgPhone, webOrgPhone);
+  header.setText(Header::WebOrgEmail, webOrgEmail);
 }
 
 std::string masterPasswordKept(std::string_view typed) {

@@ -37,8 +37,10 @@ std::optional<std::vector<SignupSheetEntry>> SignupService::LoadSheets(platform:
   std::string currentDate;
   std::int32_t errorCode = 0;
   if (!http_.CustomerLogin(customerNumber_, "en", currentDate, host_, errorCode, true)) {
-    platform::showMessage("Cannot login to " + customerNumber_, "Error", platform::MessageButtons::Ok,
-                          platform::MessageIcon::Critical);
+    // A login the user cancelled (no password given) leaves the error code as it was: no error.
+    if (errorCode != 0)
+      platform::showMessage("Cannot login to " + customerNumber_, "Error", platform::MessageButtons::Ok,
+                            platform::MessageIcon::Critical);
     return std::nullopt;
   }
   shared::XMLClass customer;

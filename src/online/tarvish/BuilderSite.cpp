@@ -32,8 +32,10 @@ bool openBuilderSite(services::HTTPServices& http, const fs::path& programFolder
   std::string currentDate;
   std::int32_t errorCode = 0;
   if (!http.CustomerLogin(customerNumber, "tz", currentDate, host, errorCode, true)) {
-    platform::showMessage("Cannot login to " + customerNumber, "Error", platform::MessageButtons::Ok,
-                          platform::MessageIcon::Critical);
+    // A login the user cancelled (no password given) leaves the error code as it was: no error.
+    if (errorCode != 0)
+      platform::showMessage("Cannot login to " + customerNumber, "Error", platform::MessageButtons::Ok,
+                            platform::MessageIcon::Critical);
     return false;
   }
   shared::XMLClass customer;

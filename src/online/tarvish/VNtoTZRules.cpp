@@ -154,10 +154,7 @@ bool VNtoTZRules::Publish(const std::string& title, services::HTTPServices& http
     openBrowser("http://" + host_ + "/MenuVNAutoRebuild.aspx?password=" + services::webServicePassword() +
                 "&vqid=" + n_ + "&logo=" + logoFlag_);
   }
-  if (fs::exists(newPublished)) {
-    fs::copy_file(newPublished, published, fs::copy_options::overwrite_existing, ignored);
-    fs::remove(newPublished, ignored);
-  }
+  if (fs::exists(newPublished)) fs::rename(newPublished, published, ignored);
   return true;
 }
 
@@ -182,7 +179,7 @@ void VNtoTZRules::copySite() {
 void VNtoTZRules::uploadPictures(services::HTTPServices& http) {
   const std::string published =
       platform::LCase(readWhole(platform::resolveInFolder(context_.dataPath, "Published.txt")));
-  std::ofstream newPublished(context_.dataPath / "NewPublished.txt", std::ios::binary | std::ios::app);
+  std::string newPublished;
   pictures_.clear();
   int counted = 0;
   for (const char* type : kPictureTypes) {
@@ -198,8 +195,14 @@ void VNtoTZRules::uploadPictures(services::HTTPServices& http) {
       const std::string key = pictureKey(files[i]) + "~";
       // A picture counts as published once the builder has it, so a failed one goes again.
       const bool known = published.find(platform::LCase(key)) != std::string::npos;
-      if (known || uploadAlone(http, files[i], n_ + "\\Images")) newPublished << key << "\r\n";
+      if (known || uploadAlone(http, files[i], n_ + "\\Images")) newPublished += key + "\r\n";
     }
+  }
+  const fs::path list = context_.dataPath / "NewPublished.txt";
+  if (!platform::writeFileAtomically(list, newPublished)) {
+    platform::showMessage("Cannot write " + list.string() + ".  Please try again later.", "Error",
+                          platform::MessageButtons::Ok, platform::MessageIcon::Critical);
+    failed_ = true;
   }
 }
 

@@ -249,21 +249,21 @@ BackupOptions BackupRestore::readOptions() const {
 void BackupRestore::showOptions(const BackupOptions& options) {
   backupDisk_->setChecked(options.to == "disk");
   backupInternet_->setChecked(options.to == "internet");
-  location_->setText(QString::fromStdString(options.location));
+  location_->setText(platform::qs(options.location));
   for (std::size_t i = 0; i < productChecks_.size(); ++i) productChecks_[i]->setChecked(options.checked[i]);
   for (QRadioButton* button : restoreOptions_) {
     button->setChecked(button->property("Tag").toString().toStdString() == options.restoreto);
   }
   restoreDisk_->setChecked(options.from == "disk");
   restoreInternet_->setChecked(options.from == "internet");
-  restoreLocation_->setText(QString::fromStdString(options.restorelocation));
+  restoreLocation_->setText(platform::qs(options.restorelocation));
 }
 
 void BackupRestore::rebuildFileList() {
   fileList_->clear();
   for (std::size_t i = 0; i < productChecks_.size(); ++i) {
     if (!productChecks_[i]->isHidden() && productChecks_[i]->isChecked()) {
-      fileList_->addItem(QString::fromStdString(work_->products()[i].archiveName));
+      fileList_->addItem(platform::qs(work_->products()[i].archiveName));
     }
   }
 }
@@ -281,13 +281,13 @@ void BackupRestore::showResults() {
     if (state == ProductState::Untouched) continue;
     const InstalledProduct& installed = work_->products()[i];
     productChecks_[i]->setText(qs(installed.product->name) + " - " + QString::number(installed.version) +
-                               QString::fromStdString(work_->backupResult(i)));
+                               platform::qs(work_->backupResult(i)));
     productChecks_[i]->setStyleSheet(state == ProductState::Done ? kDone : kFailed);
   }
   for (std::size_t i = 0; i < restoreOptions_.size(); ++i) {
     if (work_->restoredArchive(i).empty()) continue;
-    restoreOptions_[i]->setText(qs(backupProducts()[i].name) + " - " +
-                                QString::fromStdString(work_->restoredArchive(i)) + " Restored.");
+    restoreOptions_[i]->setText(qs(backupProducts()[i].name) + " - " + platform::qs(work_->restoredArchive(i)) +
+                                " Restored.");
     restoreOptions_[i]->setStyleSheet(kDone);
   }
 }
@@ -320,7 +320,7 @@ void BackupRestore::RestoreButton_Click() {
   BackupOptions options = readOptions();
   options.save();
   if (work_->Restore(options, *http_) == BackupAndRestore::Outcome::Finished) restoreCancel_->setText("Close");
-  restoreLocation_->setText(QString::fromStdString(options.restorelocation));
+  restoreLocation_->setText(platform::qs(options.restorelocation));
   showResults();
   setBusy(false);
 }
@@ -335,7 +335,7 @@ void BackupRestore::SelectLocationButton_Click() {
   request.filter = "backups.zzp|backups.zzp";
   const auto chosen = platform::prompter().chooseFile(request);
   if (!chosen) return;
-  location_->setText(QString::fromStdString(std::filesystem::path(*chosen).parent_path().string() + "/"));
+  location_->setText(platform::qs(std::filesystem::path(*chosen).parent_path().string() + "/"));
 }
 
 void BackupRestore::CancelButton_Click() {

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/ui/QtText.h"
 #include "services/HTTPServices.h"
 #include "online/StartUp.h"
 #include "platform/prompt/Prompter.h"
@@ -58,7 +59,7 @@ bool BackupRestoreWebFileList::Form_Load() {
     return false;
   }
   for (const WebBackupEntry& entry : *entries) {
-    auto* item = new QListWidgetItem(QString::fromStdString(entry.name), list_);
+    auto* item = new QListWidgetItem(platform::qs(entry.name), list_);
     item->setData(Qt::UserRole, static_cast<qlonglong>(entry.size));
   }
   if (entries->empty()) {

@@ -13,6 +13,7 @@
 #include "platform/prompt/Prompter.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/HelpTopic.h"
+#include "platform/ui/QtText.h"
 #include "platform/ui/Twips.h"
 #include "shared/ui/ApplyFonts.h"
 
@@ -107,7 +108,7 @@ void EmailList::refresh() {
 
 void EmailList::showBody(long row) {
   if (row < 1 || row > grid_.MaxRows()) return;
-  body_->setPlainText(QString::fromStdString(grid_.Text(2, row)));
+  body_->setPlainText(platform::qs(grid_.Text(2, row)));
 }
 
 void EmailList::Load_Click() {

@@ -11,6 +11,7 @@
 #include "platform/runtime/BasicText.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/HelpTopic.h"
+#include "platform/ui/QtText.h"
 #include "platform/ui/Twips.h"
 #include "shared/ui/ApplyFonts.h"
 
@@ -122,7 +123,7 @@ bool EmailPlayers::fill(FlagMode mode) {
 
 void EmailPlayers::showActiveRow(long row) {
   if (row < 1 || row > grid_.MaxRows()) return;
-  emailOne_->setText(QString::fromStdString("Email only " + grid_.Text(kPlayerCol, row)));
+  emailOne_->setText(platform::qs("Email only " + grid_.Text(kPlayerCol, row)));
   view_->setFocus();
 }
 

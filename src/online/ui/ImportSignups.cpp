@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "platform/ui/QtText.h"
 #include "services/HTTPServices.h"
 #include "online/signups/SignupService.h"
 #include "platform/runtime/BasicDate.h"
@@ -30,7 +31,7 @@ constexpr int kProgressTickMs = 999;
 constexpr int kProgressWrap = 120;
 constexpr long kSheetValueCol = 1, kSheetTextCol = 2, kSheetDateCol = 3;
 
-void openInBrowser(const std::string& address) { QDesktopServices::openUrl(QUrl(QString::fromStdString(address))); }
+void openInBrowser(const std::string& address) { QDesktopServices::openUrl(QUrl(platform::qs(address))); }
 
 // The help topic of the calling product; none for another product code.
 int helpTopicFor(const std::string& cat) {
@@ -285,7 +286,7 @@ void ImportSignups::enableControls(bool on) {
 
 void ImportSignups::startProgress(const std::string& caption, int range) {
   progressCount_ = 0;
-  progress_->setFormat(QString::fromStdString(caption));
+  progress_->setFormat(platform::qs(caption));
   progress_->setRange(0, range);
   progress_->setValue(0);
   progress_->show();

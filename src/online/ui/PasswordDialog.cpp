@@ -1,5 +1,6 @@
 #include "online/ui/PasswordDialog.h"
 
+#include "platform/ui/QtText.h"
 #include "services/OnlineSettings.h"
 #include <QApplication>
 #include <QDesktopServices>
@@ -18,7 +19,7 @@ namespace kr::online {
 
 namespace {
 
-QString setting(const shared::TextSetting& element) { return QString::fromStdString(shared::readSetting(element)); }
+QString setting(const shared::TextSetting& element) { return platform::qs(shared::readSetting(element)); }
 
 }  // namespace
 
@@ -84,11 +85,11 @@ void PasswordDialog::fillInformation() {
                         setting(services::settings::informationaddress) +
                         " to request your password. Please provide name and customer number.\n\n\nYour customer "
                         "number is " +
-                        QString::fromStdString(customerNumber_));
+                        platform::qs(customerNumber_));
 }
 
 void PasswordDialog::OKButton_Click() {
-  passwordBox_->setText(QString::fromStdString(shared::UrlEncode(password())));
+  passwordBox_->setText(platform::qs(shared::UrlEncode(password())));
   while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
   accept();
 }

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "online/tarvish/TarvishSettings.h"
+#include "platform/ui/QtText.h"
 #include "services/ui/HTMLCompressWindow.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/Twips.h"
@@ -28,7 +29,7 @@ constexpr platform::GridColour kButtonFace = 0xE0E0E0;
 constexpr platform::GridColour kButtonEdge = 0x808080;
 constexpr long kColumnWidths[] = {800, 5500, 1300, 700};
 
-void openInBrowser(const std::string& address) { QDesktopServices::openUrl(QUrl(QString::fromStdString(address))); }
+void openInBrowser(const std::string& address) { QDesktopServices::openUrl(QUrl(platform::qs(address))); }
 
 }  // namespace
 
@@ -95,12 +96,12 @@ UploadToTarvish::~UploadToTarvish() = default;
 
 void UploadToTarvish::SetReportType(const std::string& type) {
   rules_.SetReportType(type);
-  setWindowTitle(QString::fromStdString(rules_.caption()));
+  setWindowTitle(platform::qs(rules_.caption()));
 }
 
 void UploadToTarvish::SetWebPageFile(const std::string& name) {
   rules_.SetWebPageFile(name);
-  nameBox_->setText(QString::fromStdString(rules_.WebPageFile()));
+  nameBox_->setText(platform::qs(rules_.WebPageFile()));
 }
 
 bool UploadToTarvish::Form_Load() {
@@ -149,7 +150,7 @@ void UploadToTarvish::fillGrid() {
 void UploadToTarvish::selectRow(long row) {
   if (row < 1 || row > grid_.MaxRows()) return;
   activeRow_ = row;
-  nameBox_->setText(QString::fromStdString(grid_.Text(2, row)));
+  nameBox_->setText(platform::qs(grid_.Text(2, row)));
   grid_.SetReDraw(false);
   for (long r = 1; r <= grid_.MaxRows(); ++r) {
     const platform::GridColour back = r == row ? kChosenRow : platform::kGridWhite;

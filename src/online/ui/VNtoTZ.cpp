@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "platform/runtime/ProgramFolder.h"
+#include "platform/ui/QtText.h"
 #include "platform/ui/Twips.h"
 #include "shared/ui/ApplyFonts.h"
 
@@ -26,11 +27,9 @@ VNtoTZ::VNtoTZ(const ProgramValues& values, std::function<void()> end, QWidget* 
   setObjectName("VNtoTZ");
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle("Publish Vantor to Tarvish (2012.06)");
-  rules_.openBrowser = [](const std::string& address) {
-    QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
-  };
+  rules_.openBrowser = [](const std::string& address) { QDesktopServices::openUrl(QUrl(platform::qs(address))); };
   rules_.status = [this](const std::string& text) {
-    status_->setText(QString::fromStdString(text));
+    status_->setText(platform::qs(text));
     status_->repaint();
     QCoreApplication::processEvents();
   };
@@ -75,7 +74,7 @@ VNtoTZ::~VNtoTZ() = default;
 bool VNtoTZ::Form_Load() {
   http_->InitializeHTTP();
   if (!rules_.Load(*http_)) return false;
-  websiteName_->setText(QString::fromStdString(rules_.siteTitle()));
+  websiteName_->setText(platform::qs(rules_.siteTitle()));
   return true;
 }
 

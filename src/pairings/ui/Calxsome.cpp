@@ -109,6 +109,7 @@ void Calxsome::buildControls() {
   priorities->addWidget(HandicapPairing, row++, 0, 1, 3);
   auto* randomNote = new QLabel(
       "If you check NO pairing priorites above, KR will randomly place golfers in each Xsome.", PriorityFrame);
+  randomNote->setObjectName("RandomNote");
   randomNote->setWordWrap(true);
   priorities->addWidget(randomNote, row++, 0, 1, 3);
   layout->addWidget(PriorityFrame);
@@ -165,6 +166,9 @@ void Calxsome::showOptions() {
   PTimePairing->setChecked(p.time);
   HandicapPairing->setChecked(p.handicaps);
   showing_ = false;
+  // The window takes the size of what it shows (the flight modes come and go with box 6) once
+  // its layout has taken in the change.
+  QMetaObject::invokeMethod(this, &QWidget::adjustSize, Qt::QueuedConnection);
 }
 
 void Calxsome::NumTrials_LostFocus() {

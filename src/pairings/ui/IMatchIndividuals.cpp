@@ -9,6 +9,7 @@
 #include "pairings/ui/PairingDialogParts.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/ui/GridView.h"
+#include "platform/ui/QtText.h"
 #include "shared/ui/ApplyFonts.h"
 
 namespace kr::pairings::ui {
@@ -22,7 +23,7 @@ IMatchIndividuals::IMatchIndividuals(std::unique_ptr<IndividualMatchGrid> grid, 
     : MatchDialog(std::move(grid), file, "Individual Matches", "IMatchIndividuals", "Individual Matches", parent),
       grid_(static_cast<IndividualMatchGrid&>(matchGrid())) {
   changeMatches([this, &file] { grid_.load(model::readIndividualMatches(file)); });
-  auto* buildAll = dialogButton(this, "BuildAllMatches", QString::fromStdString(grid_.buildAllCaption()));
+  auto* buildAll = dialogButton(this, "BuildAllMatches", platform::qs(grid_.buildAllCaption()));
   connect(buildAll, &QPushButton::clicked, this, &IMatchIndividuals::BuildAllMatches_Click);
   bottomRow().insertWidget(0, buildAll);
   shared::ApplyFonts(this);

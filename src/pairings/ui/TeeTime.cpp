@@ -16,6 +16,7 @@
 #include "pairings/TeeTimeFill.h"
 #include "pairings/TeeTimeGrid.h"
 #include "pairings/ui/PairingDialogParts.h"
+#include "platform/prompt/Prompter.h"
 #include "platform/runtime/Basic.h"
 #include "platform/runtime/BasicDate.h"
 #include "platform/runtime/Format.h"
@@ -93,6 +94,12 @@ TeeTime::TeeTime(model::DataContext& data, model::GridSort& sort, QWidget* paren
 
   TGrid = new platform::GridView(tGrid_, this);
   TGrid->setObjectName("TGrid");
+  TGrid->setEditCheck([](long col, long, const std::string& typed) {
+    if (col != kTeeTimeColumn || isTeeTimeText(typed)) return true;
+    platform::showMessage(teeTimeRefusal(typed), "Tee Times", platform::MessageButtons::Ok,
+                          platform::MessageIcon::Warning);
+    return false;
+  });
   TGrid->setMinimumSize(platform::twipsToPixels(10600), platform::twipsToPixels(5000));
 
   auto* layout = new QVBoxLayout(this);
@@ -125,8 +132,8 @@ void TeeTime::Timer1_Timer() {
   StartOption[tournament.TeeTimeStartOption() != 0 ? 0 : 1]->setChecked(true);
   StartOption_Click();
   const platform::Date increment = teeTimeIncrementShown(tournament.TeeTimeInc());
-  TimeIncMinute->setText(QString::fromStdString(platform::Format(platform::Minute(increment), "00")));
-  TimeIncSecond->setText(QString::fromStdString(platform::Format(platform::Second(increment), "00")));
+  TimeIncMinute->setText(platform::qs(platform::Format(platform::Minute(increment), "00")));
+  TimeIncSecond->setText(platform::qs(platform::Format(platform::Second(increment), "00")));
   TeamInc->setText(QString::number(tournament.TeeTimeIncEveryXTeams()));
   loadTeeTimeTeams(data_, tGrid_);
   if (TGrid->isVisible()) TGrid->setFocus();
@@ -189,7 +196,7 @@ bool TeeTime::eventFilter(QObject* watched, QEvent* event) {
     if (edit == TeamInc) {
       TeamInc->setText(QString::number(teamsPerStepValue(text(TeamInc))));
     } else {
-      edit->setText(QString::fromStdString(minuteSecondText(text(edit))));
+      edit->setText(platform::qs(minuteSecondText(text(edit))));
     }
   }
   return QDialog::eventFilter(watched, event);

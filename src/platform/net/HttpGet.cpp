@@ -1,8 +1,8 @@
 #include "platform/net/HttpGet.h"
 
-#include <cstdio>
-#include <memory>
 #include <system_error>
+
+#include "platform/runtime/AtomicFile.h"
 
 namespace kr::platform {
 
@@ -29,10 +29,6 @@ GetResult outcome(const HttpResult& result, std::uint64_t bytes) {
   return got;
 }
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
 }  // namespace
 
 GetResult getText(HttpClient& client, const std::string& url, std::string& text, std::uint64_t maxBytes) {
@@ -46,28 +42,24 @@ GetResult getToFile(HttpClient& client, const std::string& url, const std::files
                     std::uint64_t maxBytes, const std::function<void(std::uint64_t)>& progress) {
   std::error_code ignored;
   std::filesystem::remove(file, ignored);
-  std::unique_ptr<std::FILE, FileCloser> out(std::fopen(file.c_str(), "wb"));
-  if (!out) {
-    GetResult refused;
-    refused.failure = "Cannot write the file " + file.string();
-    return refused;
-  }
+  AtomicFileWriter out(file);
+  const auto cannotWrite = [&file](GetResult got) {
+    got.ok = false;
+    got.failure = "Cannot write the file " + file.string();
+    return got;
+  };
+  if (!out.good()) return cannotWrite({});
   std::uint64_t written = 0;
   HttpRequest request = getRequest(url, maxBytes);
   request.bodySink = [&](std::string_view piece) {
-    if (std::fwrite(piece.data(), 1, piece.size(), out.get()) != piece.size()) return false;
+    if (!out.write(piece)) return false;
     written += piece.size();
     if (progress) progress(written);
     return true;
   };
   const HttpResult result = client.perform(request);
-  const bool closed = std::fclose(out.release()) == 0;
   GetResult got = outcome(result, written);
-  if (got.ok && !closed) {
-    got.ok = false;
-    got.failure = "Cannot write the file " + file.string();
-  }
-  if (got.tooLarge) std::filesystem::remove(file, ignored);
+  if (got.ok && !out.commit()) return cannotWrite(got);
   return got;
 }
 

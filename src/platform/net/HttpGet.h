@@ -27,9 +27,9 @@ GetResult getText(HttpClient& client, const std::string& url, std::string& text,
                   std::uint64_t maxBytes = HttpRequest::kDefaultMaxBodyBytes);
 
 // Replaces `file` with the document at `url`, written piece by piece as it arrives, and calls
-// `progress` with the bytes written so far after each piece. When the transfer breaks off the
-// bytes written so far stay in the file (none for an error reply); a reply that passes
-// `maxBytes` leaves no file.
+// `progress` with the bytes written so far after each piece. The file appears whole once the
+// transfer has completed; a transfer that breaks off, an error reply and a reply that passes
+// `maxBytes` leave no file.
 GetResult getToFile(HttpClient& client, const std::string& url, const std::filesystem::path& file,
                     std::uint64_t maxBytes, const std::function<void(std::uint64_t written)>& progress = {});
 

@@ -55,17 +55,25 @@ AtomicFileWriter::~AtomicFileWriter() { discard(); }
 bool AtomicFileWriter::write(std::string_view bytes) {
   if (fd_ < 0) return false;
   if (writeAll(fd_, bytes)) return true;
+  const int failure = errno;
   discard();
+  errno = failure;
   return false;
 }
 
 bool AtomicFileWriter::commit() {
   if (fd_ < 0) return false;
-  const bool flushed = ::fsync(fd_) == 0;
-  const bool closed = ::close(fd_) == 0;
+  bool done = ::fsync(fd_) == 0;
+  int failure = done ? 0 : errno;
+  if (::close(fd_) != 0 && done) {
+    done = false;
+    failure = errno;
+  }
   fd_ = -1;
-  if (flushed && closed && std::rename(temporary_.c_str(), target_.c_str()) == 0) return true;
+  if (done && std::rename(temporary_.c_str(), target_.c_str()) == 0) return true;
+  if (done) failure = errno;
   ::unlink(temporary_.c_str());
+  errno = failure;
   return false;
 }
 

@@ -19,6 +19,7 @@ class AtomicFileWriter {
   AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
 
   // False once any write has failed (or the temporary could not be made); later writes are ignored.
+  // After a failure of write() or commit(), errno tells why.
   bool write(std::string_view bytes);
   bool good() const { return fd_ >= 0; }
   // True when the target now holds every byte written.

@@ -1,9 +1,11 @@
 #include "platform/ui/GridLook.h"
 
+#include "platform/ui/QtText.h"
+
 namespace kr::platform {
 
 QFont toQFont(const GridFont& font) {
-  QFont f(QString::fromStdString(font.name));
+  QFont f(platform::qs(font.name));
   f.setPointSizeF(font.size > 0 ? font.size : 8);
   f.setBold(font.bold);
   f.setItalic(font.italic);

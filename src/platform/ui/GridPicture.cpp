@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/ui/QtText.h"
 #include "platform/ui/Twips.h"
 
 namespace kr::platform {
@@ -13,7 +14,7 @@ constexpr double kInchesPerMetre = 1 / 0.0254;
 const QImage& gridPicture(const std::string& file) {
   static std::map<std::string, QImage> pictures;
   auto found = pictures.find(file);
-  if (found == pictures.end()) found = pictures.emplace(file, QImage(QString::fromStdString(file))).first;
+  if (found == pictures.end()) found = pictures.emplace(file, QImage(platform::qs(file))).first;
   return found->second;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/ui/GridPrinter.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
@@ -9,6 +11,7 @@
 
 #include "platform/ui/GridPagePainter.h"
 #include "platform/ui/QtGridTextMeasure.h"
+#include "platform/ui/QtText.h"
 
 namespace kr::platform {
 
@@ -66,6 +69,22 @@ bool noPrinterChosen(const QPrinter& printer) {
 
 bool printersInstalled() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
 
+void proposePrintFile(QPrinter& printer, const std::string& name) {
+  if (printer.outputFormat() != QPrinter::PdfFormat && printersInstalled()) return;
+  QString file = QString::fromStdString(name).trimmed();
+  for (QChar& c : file)
+    if (c.unicode() < 32 || QStringLiteral("<>:\"/\\|?*").contains(c)) c = '_';
+  if (file.isEmpty() || file == "." || file == "..") file = "Kestrun";
+  const QString last = printer.outputFileName();
+  const QDir folder = last.isEmpty() ? QDir::home() : QFileInfo(last).dir();
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(folder.filePath(file + ".pdf"));
+}
+
+std::string printFile(const QPrinter& printer) {
+  return printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName().toStdString() : std::string();
+}
+
 PaperSize paperFor(const QPrinter& printer, const GridPrintSettings& print) {
   QPageLayout layout = printer.pageLayout();
   layout.setOrientation(orientationFor(printer, print));
@@ -78,7 +97,7 @@ PaperSize paperFor(const QPrinter& printer, const GridPrintSettings& print) {
 
 bool printGridPages(const GridModel& grid, QPrinter& printer, long first, long last, int copies, std::string& error) {
   const GridPrintSettings& print = grid.printSettings();
-  printer.setDocName(QString::fromStdString(print.jobName));
+  printer.setDocName(platform::qs(print.jobName));
   printer.setFullPage(true);
   printer.setPageOrientation(orientationFor(printer, print));
   const GridPageLayout layout(grid, paperFor(printer, print));

@@ -17,6 +17,12 @@ QPrinter& sharedPrinter();
 // True when the printer writes a PDF but no file is named (a machine without printers).
 bool noPrinterChosen(const QPrinter& printer);
 bool printersInstalled();
+// The file a printer that writes PDF files proposes for a printout named `name`: the name made
+// safe for a file, with ".pdf", in the folder of the last file (or the home folder), so that a
+// report never goes to the file of the one printed before. Printers of paper are left alone.
+void proposePrintFile(QPrinter& printer, const std::string& name);
+// The file the printer writes, when it writes one; empty for a printer of paper.
+std::string printFile(const QPrinter& printer);
 
 // The margin used where the printer reports none (a PDF): a quarter inch, which most
 // printers reach.

@@ -43,6 +43,14 @@ int rowHeaderWidth(const GridModel& grid, const QTableView& table) {
   return std::max(stored, metrics.horizontalAdvance(QString::number(grid.MaxRows())) + margins);
 }
 
+constexpr QAbstractItemView::EditTriggers kCellEditTriggers =
+    QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed;
+
+std::pair<long, long> cellOf(const QModelIndex& index) {
+  if (!index.isValid()) return {-1, -1};
+  return {index.column() + 1, index.row() + 1};
+}
+
 bool editableType(CellType type) {
   return type != CellType::Static && type != CellType::Button && type != CellType::Picture &&
          type != CellType::CheckBox;
@@ -104,7 +112,7 @@ class GridItemModel : public QAbstractTableModel {
   Qt::ItemFlags flags(const QModelIndex& index) const override {
     const long col = index.column() + 1, row = index.row() + 1;
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (grid_.isLocked(col, row)) return flags;
+    if (!cellEditing || grid_.isLocked(col, row)) return flags;
     const CellType type = grid_.cellType(col, row);
     if (type == CellType::CheckBox) flags |= Qt::ItemIsUserCheckable;
     if (editableType(type)) flags |= Qt::ItemIsEditable;
@@ -113,7 +121,7 @@ class GridItemModel : public QAbstractTableModel {
 
   bool setData(const QModelIndex& index, const QVariant& value, int role) override {
     const long col = index.column() + 1, row = index.row() + 1;
-    if (grid_.isLocked(col, row)) return false;
+    if (!cellEditing || grid_.isLocked(col, row)) return false;
     std::string text;
     if (role == Qt::CheckStateRole)
       text = value.toInt() == Qt::Checked ? "1" : "0";
@@ -122,6 +130,7 @@ class GridItemModel : public QAbstractTableModel {
       text.assign(utf8.constData(), static_cast<std::size_t>(utf8.size()));
     } else
       return false;
+    if (editCheck && !editCheck(col, row, text)) return false;
     grid_.SetText(col, row, std::move(text));
     emit dataChanged(index, index);
     edited(col, row);
@@ -139,6 +148,8 @@ class GridItemModel : public QAbstractTableModel {
   }
 
   std::function<void(long, long)> edited = [](long, long) {};
+  bool cellEditing = true;
+  std::function<bool(long, long, const std::string&)> editCheck;
 
  private:
   GridModel& grid_;
@@ -323,8 +334,7 @@ GridView::GridView(GridModel& grid, QWidget* parent)
   setItemDelegate(new GridCellDelegate(grid, this));
   setMouseTracking(true);
   setSelectionMode(QAbstractItemView::ExtendedSelection);
-  setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                  QAbstractItemView::AnyKeyPressed);
+  setEditTriggers(kCellEditTriggers);
   items_->edited = [this](long col, long row) { emit EditChange(col, row); };
   wireTable(this);
 
@@ -343,6 +353,8 @@ GridView::GridView(GridModel& grid, QWidget* parent)
 
 // Clicks and header drags of the table and of each frozen pane reach the grid alike.
 void GridView::wireTable(QTableView* table) {
+  // A border dragged to the column's left edge leaves it 0 wide: out of the view.
+  table->horizontalHeader()->setMinimumSectionSize(0);
   connect(table, &QTableView::clicked, this, [this](const QModelIndex& i) {
     const long col = i.column() + 1, row = i.row() + 1;
     emit Click(col, row);
@@ -400,15 +412,22 @@ void GridView::setTextTipProvider(std::function<std::string(long, long)> provide
 void GridView::SetFontName(const std::string& name) {
   grid_.applyStyle(GridRange::all(), [&](CellStyle& s) { s.font.name = name; });
   QFont widgetFont = font();
-  widgetFont.setFamily(QString::fromStdString(name));
+  widgetFont.setFamily(platform::qs(name));
   setFont(widgetFont);
 }
 
-std::pair<long, long> GridView::cellAt(const QPoint& point) const {
-  const QModelIndex index = indexAt(point);
-  if (!index.isValid()) return {-1, -1};
-  return {index.column() + 1, index.row() + 1};
+void GridView::setCellEditing(bool on) {
+  items_->cellEditing = on;
+  const EditTriggers triggers = on ? kCellEditTriggers : NoEditTriggers;
+  for (QTableView* table : {static_cast<QTableView*>(this), frozenCols_, frozenRows_, frozenCorner_})
+    table->setEditTriggers(triggers);
 }
+
+void GridView::setEditCheck(std::function<bool(long, long, const std::string&)> check) {
+  items_->editCheck = std::move(check);
+}
+
+std::pair<long, long> GridView::cellAt(const QPoint& point) const { return cellOf(indexAt(point)); }
 
 void GridView::onGridChanged(GridModel::Change change) {
   switch (change) {
@@ -554,10 +573,16 @@ bool GridView::eventFilter(QObject* watched, QEvent* event) {
     forwardingWheel_ = false;
     return true;
   }
+  if (pane && event->type() == QEvent::MouseButtonPress) {
+    pressedCell_ = cellOf(pane->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint()));
+    pressEnded_ = false;
+    return false;
+  }
   if (pane && event->type() == QEvent::MouseMove) {
     auto* mouse = static_cast<QMouseEvent*>(event);
+    if (pressEnded_ && mouse->buttons() != Qt::NoButton) return true;
     reportMouseMove(*mouse, pane->indexAt(mouse->position().toPoint()));
-    return false;
+    return pressEnded_ && mouse->buttons() != Qt::NoButton;
   }
   if (pane && event->type() == QEvent::ContextMenu) {
     const QModelIndex index = pane->indexAt(static_cast<QContextMenuEvent*>(event)->pos());
@@ -652,8 +677,23 @@ void GridView::keyReleaseEvent(QKeyEvent* event) {
   QTableView::keyReleaseEvent(event);
 }
 
+void GridView::mousePressEvent(QMouseEvent* event) {
+  pressedCell_ = cellAt(event->position().toPoint());
+  pressEnded_ = false;
+  QTableView::mousePressEvent(event);
+}
+
+void GridView::endPress() {
+  pressedCell_ = {-1, -1};
+  pressEnded_ = true;
+}
+
 void GridView::mouseMoveEvent(QMouseEvent* event) {
+  const bool held = event->buttons() != Qt::NoButton;
+  if (pressEnded_ && held) return;
   reportMouseMove(*event, indexAt(event->position().toPoint()));
+  // A drag started by this move has taken the gesture: the move does not extend a selection.
+  if (pressEnded_ && held) return;
   QTableView::mouseMoveEvent(event);
 }
 

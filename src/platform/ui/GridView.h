@@ -44,6 +44,17 @@ class GridView : public QTableView {
   std::vector<QWidget*> dropSurfaces() const;
   // A cell of the scrolling part is brought out from under the frozen rows and columns.
   void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+  // Off, no cell opens an editor or changes its check box: a grid that only lists what its
+  // window edits elsewhere. On by default.
+  void setCellEditing(bool on);
+  // A cell's new text the check refuses leaves the cell as it was; the check tells the user why.
+  void setEditCheck(std::function<bool(long col, long row, const std::string& text)> check);
+  // The cell where a mouse button last went down (on the table or a frozen pane): col and row,
+  // or -1 when it was outside the cells.
+  std::pair<long, long> pressedCell() const { return pressedCell_; }
+  // The press's gesture is over (a drag took it): moves that still arrive with the button held
+  // select nothing and start nothing until the next press.
+  void endPress();
 
  signals:
   void Click(long col, long row);
@@ -69,6 +80,7 @@ class GridView : public QTableView {
   bool viewportEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
   void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
@@ -99,6 +111,8 @@ class GridView : public QTableView {
   bool syncing_ = false;
   bool forwardingWheel_ = false;  // a frozen pane's wheel on its way to the table
   long shownLeft_ = 1, shownTop_ = 1;
+  std::pair<long, long> pressedCell_{-1, -1};
+  bool pressEnded_ = false;
 };
 
 }  // namespace kr::platform

@@ -1,5 +1,7 @@
 #include "platform/ui/NetworkWait.h"
 
+#include "platform/ui/QtText.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -35,7 +37,7 @@ NetworkWait::~NetworkWait() = default;
 
 void NetworkWait::started(HttpClient& client, const std::string& url) {
   client_ = &client;
-  host_ = QUrl(QString::fromStdString(url)).host().toStdString();
+  host_ = QUrl(platform::qs(url)).host().toStdString();
   shownSeconds_ = -1;
 }
 
@@ -44,7 +46,7 @@ void NetworkWait::waiting(HttpClient& client, double elapsedSeconds) {
   const int seconds = static_cast<int>(elapsedSeconds);
   if (seconds == shownSeconds_) return;
   shownSeconds_ = seconds;
-  text_->setText(QString("Waiting for %1 to answer... %2 s").arg(QString::fromStdString(host_)).arg(seconds));
+  text_->setText(QString("Waiting for %1 to answer... %2 s").arg(platform::qs(host_)).arg(seconds));
   if (!isVisible()) {
     cancel_->setEnabled(true);
     if (QWidget* over = QApplication::activeWindow()) move(over->geometry().center() - rect().center());

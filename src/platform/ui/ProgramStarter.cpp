@@ -3,6 +3,7 @@
 #include "platform/process/ProgramNames.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/runtime/ProgramFolder.h"
+#include "platform/ui/QtText.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -19,13 +20,13 @@ bool launchFromProgramFolder(const ProgramStart& start) {
   const auto program = findProgram(programFolderOfExecutable(), start.windowsName);
   if (!program) return false;
   QStringList args;
-  for (const std::string& argument : argumentListFor(start.arguments)) args << QString::fromStdString(argument);
+  for (const std::string& argument : argumentListFor(start.arguments)) args << platform::qs(argument);
   // The program started works in the same program folder as the one that starts it.
   QProcess process;
-  process.setProgram(QString::fromStdString(program->string()));
+  process.setProgram(platform::qs(program->string()));
   process.setArguments(args);
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("KESTRUN_HOME", QString::fromStdString(programFolderLocation().string()));
+  environment.insert("KESTRUN_HOME", platform::qs(programFolderLocation().string()));
   process.setProcessEnvironment(environment);
   return process.startDetached();
 }

@@ -1,5 +1,6 @@
 #include "platform/ui/TipWindow.h"
 
+#include "platform/ui/QtText.h"
 #include "platform/ui/Twips.h"
 
 #include <QCheckBox>
@@ -59,14 +60,14 @@ TipWindow::TipWindow(QWidget* owner)
 
 void TipWindow::setRequest(const TipRequest& request) {
   answer_ = TipAnswer{};
-  setWindowTitle(QString::fromStdString(request.caption));
+  setWindowTitle(platform::qs(request.caption));
   const auto standardIcon = request.question ? QStyle::SP_MessageBoxQuestion : QStyle::SP_MessageBoxInformation;
   icon_->setPixmap(style()->standardIcon(standardIcon).pixmap(32, 32));
-  title_->setText(QString::fromStdString(request.title));
-  message_->setPlainText(QString::fromStdString(request.text));
+  title_->setText(platform::qs(request.title));
+  message_->setPlainText(platform::qs(request.text));
 
   showMessage_->setChecked(false);
-  showMessage_->setText(QString::fromStdString(request.checkBoxText));
+  showMessage_->setText(platform::qs(request.checkBoxText));
   showMessage_->setVisible(!request.checkBoxText.empty());
 
   const bool withOk = !request.noButtons && !request.question;

@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include "platform/prompt/Prompter.h"
+#include "platform/ui/QtText.h"
 
 namespace kr::platform {
 
@@ -14,9 +15,7 @@ WebPageOpener& opener() {
   return installed;
 }
 
-bool openInDesktopBrowser(const std::string& address) {
-  return QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
-}
+bool openInDesktopBrowser(const std::string& address) { return QDesktopServices::openUrl(QUrl(platform::qs(address))); }
 }  // namespace
 
 bool openWebPage(const std::string& address) {

@@ -1,14 +1,13 @@
 #include "platform/zip/ZipArchive.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <memory>
 #include <system_error>
 
+#include "platform/runtime/AtomicFile.h"
 #include "platform/runtime/ProgramFolder.h"
 #include "platform/zip/ZipHandles.h"
 
@@ -76,42 +75,22 @@ bool staysInside(const fs::path& folder, const fs::path& path) {
   return mismatch.first == base.end();
 }
 
-// Writes the entry into a temporary file beside the target and renames it over the target;
-// more than `claimedBytes` is a corrupt entry.
+// Writes the entry through the atomic writer: the target appears whole and on disk, or not at
+// all. More than `claimedBytes` is a corrupt entry.
 ZipCode extractEntry(zip_file_t* entry, const fs::path& target, std::uint64_t claimedBytes) {
-  const fs::path draft =
-      target.parent_path() / ("." + target.filename().string() + ".unzip-" + std::to_string(::getpid()));
-  const int fd = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
-  if (fd < 0) return errno == ENOSPC ? ZipCode::DiskFull : ZipCode::CannotAccess;
-  ZipCode code = ZipCode::Ok;
+  const auto writeFailure = [] { return errno == ENOSPC ? ZipCode::DiskFull : ZipCode::CannotAccess; };
+  AtomicFileWriter out(target);
+  if (!out.good()) return writeFailure();
   char buffer[1 << 16];
   zip_int64_t got = 0;
   std::uint64_t total = 0;
-  while (code == ZipCode::Ok && (got = zip_fread(entry, buffer, sizeof buffer)) > 0) {
+  while ((got = zip_fread(entry, buffer, sizeof buffer)) > 0) {
     total += static_cast<std::uint64_t>(got);
-    if (total > claimedBytes) {
-      code = ZipCode::Corrupted;
-      break;
-    }
-    for (zip_int64_t done = 0; done < got;) {
-      const ssize_t written = ::write(fd, buffer + done, static_cast<std::size_t>(got - done));
-      if (written < 0) {
-        if (errno == EINTR) continue;
-        code = errno == ENOSPC ? ZipCode::DiskFull : ZipCode::CannotAccess;
-        break;
-      }
-      done += written;
-    }
+    if (total > claimedBytes) return ZipCode::Corrupted;
+    if (!out.write(std::string_view(buffer, static_cast<std::size_t>(got)))) return writeFailure();
   }
-  if (code == ZipCode::Ok && got < 0) code = codeFor(zip_file_get_error(entry));
-  if (::close(fd) != 0 && code == ZipCode::Ok) code = errno == ENOSPC ? ZipCode::DiskFull : ZipCode::CannotAccess;
-  std::error_code error;
-  if (code == ZipCode::Ok) {
-    fs::rename(draft, target, error);
-    if (error) code = ZipCode::CannotAccess;
-  }
-  if (code != ZipCode::Ok) fs::remove(draft, error);
-  return code;
+  if (got < 0) return codeFor(zip_file_get_error(entry));
+  return out.commit() ? ZipCode::Ok : writeFailure();
 }
 
 }  // namespace

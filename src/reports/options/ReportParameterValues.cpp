@@ -10,28 +10,28 @@ namespace kr::reports {
 
 namespace {
 
-using K = OptionKind;
+using Kind = OptionKind;
 
 constexpr OptionControl check(std::string_view name, std::string_view caption, int panel, std::string_view frame = {}) {
-  return {name, K::Check, caption, panel, 0, 0, frame};
+  return {name, Kind::Check, caption, panel, 0, 0, frame};
 }
 constexpr OptionControl option(std::string_view name, std::string_view caption, int panel, bool selected = false) {
-  return {name, K::Option, caption, panel, 0, selected ? -1 : 0};
+  return {name, Kind::Option, caption, panel, 0, selected ? -1 : 0};
 }
 constexpr OptionControl list(std::string_view name, int panel, int size, std::string_view frame = {}) {
-  return {name, K::List, {}, panel, size, 0, frame};
+  return {name, Kind::List, {}, panel, size, 0, frame};
 }
 constexpr OptionControl label(std::string_view caption, int panel, std::string_view frame = {}) {
-  return {{}, K::Label, caption, panel, 0, 0, frame};
+  return {{}, Kind::Label, caption, panel, 0, 0, frame};
 }
-constexpr OptionControl text(std::string_view name, int panel) { return {name, K::Text, {}, panel}; }
-constexpr OptionControl scroll(std::string_view name, int panel) { return {name, K::Scroll, {}, panel}; }
+constexpr OptionControl text(std::string_view name, int panel) { return {name, Kind::Text, {}, panel}; }
+constexpr OptionControl scroll(std::string_view name, int panel) { return {name, Kind::Scroll, {}, panel}; }
 
 constexpr std::string_view kFrame2 = "Report7Frame2";
 
 constexpr OptionControl kControls[] = {
-    {"IncludeWhatGrid", K::Grid},
-    {"SortHowGrid", K::Grid},
+    {"IncludeWhatGrid", Kind::Grid},
+    {"SortHowGrid", Kind::Grid},
     // 0 ScoreCard
     check("T0Check(0)", "Blank Cards (No names)", 0),
     label("Font size", 0),
@@ -56,7 +56,7 @@ constexpr OptionControl kControls[] = {
     check("T0Check(13)", "Name", 0, kFrame2),
     check("T0Check(14)", "Flight", 0, kFrame2),
     check("T0Check(15)", "Handicap", 0, kFrame2),
-    {"SCTextGrid", K::Grid, "Text printed on each card", 0},
+    {"SCTextGrid", Kind::Grid, "Text printed on each card", 0},
     scroll("YScroll(0)", 0),
     scroll("XScroll(0)", 0),
     // 1 CartSign
@@ -264,10 +264,10 @@ constexpr std::string_view kFileOrder[] = {
 };
 
 constexpr OptionControl kCustomControls[] = {
-    {"IncludeWhatGrid", K::Grid},
-    {"SortHowGrid", K::Grid},
-    {"HeaderOptions(1)", K::Check, "Print Pars", 0, 0, 0, "HeaderOptionsFrame"},
-    {"HeaderOptions(2)", K::Check, "Print Hole Handicaps", 0, 0, 0, "HeaderOptionsFrame"},
+    {"IncludeWhatGrid", Kind::Grid},
+    {"SortHowGrid", Kind::Grid},
+    {"HeaderOptions(1)", Kind::Check, "Print Pars", 0, 0, 0, "HeaderOptionsFrame"},
+    {"HeaderOptions(2)", Kind::Check, "Print Hole Handicaps", 0, 0, 0, "HeaderOptionsFrame"},
 };
 
 std::vector<OptionListEntry> numbered(int from, int to, std::string_view suffix = {}) {

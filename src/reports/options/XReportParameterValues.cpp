@@ -9,28 +9,28 @@ namespace kr::reports {
 
 namespace {
 
-using K = OptionKind;
+using Kind = OptionKind;
 
 constexpr OptionControl kControls[] = {
-    {"T1List(0)", K::List, "From"},
-    {"T1List(1)", K::List, "To"},
-    {"T1Check(6)", K::Check, "Display Team/Player names for each round"},
-    {"T1Check(0)", K::Check, "Display course PARS on report header"},
-    {"T1Check(1)", K::Check, "Display course hole HANDICAPS on report header"},
-    {"T1Option1(0)", K::Option, "Display TOTALS only", -1, 0, -1},
-    {"T1Option1(1)", K::Option, "Display HOLE-BY-HOLE information"},
-    {"T1Check(5)", K::Check, "Display Team FLIGHTS"},
-    {"T1Check(7)", K::Check, "Display player's last name as team's name"},
-    {"T1List(2)", K::List, {}, -1, 4},
-    {"T1Check(2)", K::Check, "Display Players on each Team"},
-    {"T1Check(3)", K::Check, "Display each player's SCORES"},
-    {"T1List(3)", K::List, {}, -1, 3},
-    {"T1Check(8)", K::Check, "Display Player's Handicap"},
-    {"T1List(4)", K::List, {}, -1, 3},
-    {"T1Check(9)", K::Check, "Highlight player's scores being used for team's score"},
-    {"T1Check(4)", K::Check, "Display each player's POINTS"},
-    {"T1List(5)", K::List, {}, -1, 2},
-    {"SortHowGrid", K::Grid},
+    {"T1List(0)", Kind::List, "From"},
+    {"T1List(1)", Kind::List, "To"},
+    {"T1Check(6)", Kind::Check, "Display Team/Player names for each round"},
+    {"T1Check(0)", Kind::Check, "Display course PARS on report header"},
+    {"T1Check(1)", Kind::Check, "Display course hole HANDICAPS on report header"},
+    {"T1Option1(0)", Kind::Option, "Display TOTALS only", -1, 0, -1},
+    {"T1Option1(1)", Kind::Option, "Display HOLE-BY-HOLE information"},
+    {"T1Check(5)", Kind::Check, "Display Team FLIGHTS"},
+    {"T1Check(7)", Kind::Check, "Display player's last name as team's name"},
+    {"T1List(2)", Kind::List, {}, -1, 4},
+    {"T1Check(2)", Kind::Check, "Display Players on each Team"},
+    {"T1Check(3)", Kind::Check, "Display each player's SCORES"},
+    {"T1List(3)", Kind::List, {}, -1, 3},
+    {"T1Check(8)", Kind::Check, "Display Player's Handicap"},
+    {"T1List(4)", Kind::List, {}, -1, 3},
+    {"T1Check(9)", Kind::Check, "Highlight player's scores being used for team's score"},
+    {"T1Check(4)", Kind::Check, "Display each player's POINTS"},
+    {"T1List(5)", Kind::List, {}, -1, 2},
+    {"SortHowGrid", Kind::Grid},
 };
 
 constexpr std::string_view kFileOrder[] = {

@@ -11,6 +11,7 @@
 
 #include "platform/prompt/Prompter.h"
 #include "platform/ui/HelpTopic.h"
+#include "platform/ui/QtText.h"
 #include "reports/editors/LayoutNames.h"
 #include "reports/ui/BuilderPrompts.h"
 #include "reports/ui/ColumnChooserPanel.h"
@@ -76,7 +77,7 @@ void GridBuildList::prepare() {
   BuilderOpening opening = BuilderOpening::Ready;
   if (tag_ == "EDIT") {
     opening = model_->openEdit(ListName->text().toStdString());
-    ListName->setText(QString::fromStdString(model_->openingName()));
+    ListName->setText(platform::qs(model_->openingName()));
     ResetButton->show();
   } else {
     model_->openNew();

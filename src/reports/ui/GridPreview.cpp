@@ -8,6 +8,7 @@
 
 #include "platform/ui/GridPreviewControl.h"
 #include "platform/ui/GridPrinter.h"
+#include "platform/ui/QtText.h"
 #include "platform/ui/Twips.h"
 #include "reports/printing/PreviewPaging.h"
 #include "reports/ui/GridPreviewPrint.h"
@@ -83,7 +84,7 @@ void GridPreview::chooseZoom(int index) {
 
 void GridPreview::showPaging() {
   const long page = control_->PageCurrent(), count = control_->PageCount();
-  label_->setText(QString::fromStdString(previewPageLabel(page, count)));
+  label_->setText(platform::qs(previewPageLabel(page, count)));
   previous_->setEnabled(canPreviewPrevious(page));
   next_->setEnabled(canPreviewNext(page, control_->pagesShown(), count));
 }

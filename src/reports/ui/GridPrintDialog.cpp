@@ -18,6 +18,7 @@
 #include "platform/runtime/BasicText.h"
 #include "platform/runtime/Format.h"
 #include "platform/ui/GridPrinter.h"
+#include "platform/ui/QtText.h"
 #include "reports/printing/GridFileExport.h"
 #include "reports/printing/PrintRange.h"
 #include "reports/ui/GridPreview.h"
@@ -48,8 +49,7 @@ GridPrintDialog::GridPrintDialog(std::filesystem::path dataFolder, QWidget* pare
     margins_[i]->setObjectName(QString("Margin%1").arg(kMarginCaptions[i]));
   }
   allMargins_ = shared::namedControl<QComboBox>("AllMargins", this);
-  for (int step = 0; step <= 20; ++step)
-    allMargins_->addItem(QString::fromStdString(platform::Format(step * 0.05, "0.00")));
+  for (int step = 0; step <= 20; ++step) allMargins_->addItem(platform::qs(platform::Format(step * 0.05, "0.00")));
   allMargins_->setCurrentIndex(-1);
   connect(allMargins_, &QComboBox::activated, this, [this](int index) {
     for (shared::CurrBox* box : margins_) box->SetCurrValue(platform::Currency::fromScaled(index * 500));
@@ -65,7 +65,10 @@ GridPrintDialog::GridPrintDialog(std::filesystem::path dataFolder, QWidget* pare
   close_ = shared::namedControl<QPushButton>("CloseButton", this);
   connect(print_, &QPushButton::clicked, this, &GridPrintDialog::printClicked);
   connect(preview_, &QPushButton::clicked, this, &GridPrintDialog::previewClicked);
-  connect(printer_, &QPushButton::clicked, this, [] { platform::prompter().choosePrinter(); });
+  connect(printer_, &QPushButton::clicked, this, [this] {
+    platform::proposePrintFile(platform::sharedPrinter(), gridName_);
+    platform::prompter().choosePrinter();
+  });
   connect(export_, &QPushButton::clicked, this, &GridPrintDialog::exportClicked);
   connect(close_, &QPushButton::clicked, this, [this] { closeClicked(); });
 }

@@ -8,6 +8,7 @@
 
 #include "platform/runtime/BasicDate.h"
 #include "platform/runtime/Format.h"
+#include "platform/ui/QtText.h"
 #include "reports/ui/PrintPages.h"
 #include "shared/DateStamps.h"
 #include "shared/ui/FormControls.h"
@@ -95,8 +96,8 @@ ListPrintSetup GridPrintList::setup() const {
 
 void GridPrintList::showSetup(const ListPrintSetup& s) {
   titleBox_->setChecked(s.titleOn);
-  titles_[0]->setText(QString::fromStdString(s.title1));
-  titles_[1]->setText(QString::fromStdString(s.title2));
+  titles_[0]->setText(platform::qs(s.title1));
+  titles_[1]->setText(platform::qs(s.title2));
   pageNumbers_->setChecked(s.pageNumbers);
   reportDate_->setChecked(s.reportDate);
   colHeaders_->setChecked(s.colHeaders);

@@ -7,7 +7,8 @@ namespace kr::reports::ui {
 
 inline constexpr int kPrinterErrorNumber = 482;
 
-// False after the message "Printing error occured. ..." (title "Error 482").
+// False after the message "Printing error occured. ..." (title "Error 482"), or when the
+// printer writes a file that is already there and the user does not want it replaced.
 bool printPagesOrSayWhy(const platform::GridModel& grid, long first, long last, int copies);
 // The number of pages the grid prints on the shared printer as its settings are now.
 long printedPageCount(const platform::GridModel& grid);

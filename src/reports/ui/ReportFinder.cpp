@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "model/DataContext.h"
+#include "platform/ui/QtText.h"
 #include "reports/ui/XReportsCustomTeamResults.h"
 #include "reports/DataColumnValues.h"
 #include "reports/ui/GridBuildReport.h"
@@ -186,14 +187,14 @@ void ReportFinder::showGroup(long row) {
   groupGrid_.selectBlock(GridRange::rows(row, row));
   showingFavorites_ = row == 1;
   if (showingFavorites_) {
-    ReportGroupLabel->setText(QString::fromStdString(std::string(kFavoritesDescription)));
+    ReportGroupLabel->setText(platform::qs(std::string(kFavoritesDescription)));
     FavoritesButton->setText("Remove from Favorites");
     NewButton->hide();
     deleteEnabled_ = false;
     fillReports(favorites_.rows());
   } else {
     const CatalogueGroup& group = catalogue_->groups[static_cast<std::size_t>(row - 2)];
-    ReportGroupLabel->setText(QString::fromStdString(group.description));
+    ReportGroupLabel->setText(platform::qs(group.description));
     FavoritesButton->setText("Add to Favorites");
     NewButton->show();
     deleteEnabled_ = true;
@@ -314,7 +315,7 @@ void ReportFinder::openLayoutBuilder(const std::string& name, const std::string&
       choice = catalogue_->groups[static_cast<std::size_t>(groupRow_ - 2)].headerItems[static_cast<std::size_t>(i - 1)];
     builder.SetReportHeaderItem(i, choice);
   }
-  builder.ReportName->setText(QString::fromStdString(name));
+  builder.ReportName->setText(platform::qs(name));
   builder.SetTag(tag);
   builder.exec();
 }

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "platform/runtime/ProgramFolder.h"
+#include "platform/ui/QtText.h"
 #include "platform/ui/Twips.h"
 #include "reports/options/ReportParameterValues.h"
 #include "reports/ui/GridBuildReport.h"
@@ -113,7 +114,7 @@ void ReportParameters::SetBallCountShown(bool shown) {
 
 void ReportParameters::applyCustomFieldCaptions() {
   for (const auto& [name, caption] : customFieldCheckCaptions(customFieldNames_))
-    if (auto* box = controls_.get<QCheckBox>(name)) box->setText(QString::fromStdString(caption));
+    if (auto* box = controls_.get<QCheckBox>(name)) box->setText(platform::qs(caption));
 }
 
 void ReportParameters::showEvent(QShowEvent* event) {

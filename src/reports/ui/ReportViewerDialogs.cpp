@@ -7,6 +7,7 @@
 #include "model/ProgramClass.h"
 #include "model/TournamentClass.h"
 #include "model/teamresults/XBallEngine.h"
+#include "platform/ui/QtText.h"
 #include "reports/options/OptionValues.h"
 #include "reports/ui/ReportCustParameters.h"
 #include "reports/ui/ReportFilterPlayers.h"
@@ -72,13 +73,13 @@ void ReportViewerDialogs::SetListEntries(std::string_view list, const std::vecto
   if (box == nullptr) return;
   const int chosen = box->currentIndex();
   box->clear();
-  for (const std::string& entry : entries) box->addItem(QString::fromStdString(entry));
+  for (const std::string& entry : entries) box->addItem(platform::qs(entry));
   box->setCurrentIndex(chosen >= 0 && chosen < box->count() ? chosen : 0);
 }
 
 std::string ReportViewerDialogs::showReportOptions(const ReportOptionsRequest& request) {
   ReportParameters& window = parameters();
-  window.setWindowTitle(QString::fromStdString(request.caption));
+  window.setWindowTitle(platform::qs(request.caption));
   window.SetReportFileName(request.layoutName);
   window.SetFileExtension(request.extension);
   window.SetReportType(request.reportType);
@@ -101,7 +102,7 @@ void ReportViewerDialogs::showCustomOptions(CustomOptionsRequest& request) {
   }
   ReportCustParameters& window = *custParameters_;
   window.SetupFormStyle(request.formStyle);
-  window.setWindowTitle(QString::fromStdString(request.caption));
+  window.setWindowTitle(platform::qs(request.caption));
   window.SetReportFileName(request.layoutName);
   window.SetFileExtension(request.extension);
   window.SetReportType(request.reportType);
@@ -124,7 +125,7 @@ std::string ReportViewerDialogs::showTeamResultsOptions(const std::string& layou
   teamEngine_->XBallInitializeTeamGrid();
   teamEngine_->PopulateTeamGrid(1, rounds);
   teamParameters_ = new XReportParameters(context_, sorter_, layoutName, rounds, &teamEngine_->tgrid(), parent_);
-  teamParameters_->setWindowTitle(QString::fromStdString(layoutName));
+  teamParameters_->setWindowTitle(platform::qs(layoutName));
   teamParameters_->exec();
   if (teamParameters_->Action() == "OK") teamValues_ = teamParameters_->values();
   return teamParameters_->Action();

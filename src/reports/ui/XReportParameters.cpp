@@ -10,6 +10,7 @@
 
 #include "model/GridSort.h"
 #include "model/teamresults/TeamResultsLayoutFile.h"
+#include "platform/ui/QtText.h"
 #include "reports/ui/XReportsCustomTeamResults.h"
 #include "model/DataContext.h"
 #include "platform/ui/HelpTopic.h"
@@ -19,7 +20,7 @@ namespace kr::reports::ui {
 
 namespace {
 
-using K = OptionKind;
+using Kind = OptionKind;
 constexpr std::string_view kPlayerFrame = "FrameT1(3)";
 
 const OptionControl* tableEntry(std::string_view name) {
@@ -37,7 +38,7 @@ std::vector<OptionControl> pick(std::initializer_list<std::string_view> names, s
       control.frame = frame;
       picked.push_back(control);
     } else {
-      picked.push_back({{}, K::Label, name, -1, 0, 0, frame});
+      picked.push_back({{}, Kind::Label, name, -1, 0, 0, frame});
     }
   }
   return picked;
@@ -63,7 +64,7 @@ XReportParameters::XReportParameters(model::DataContext& context, model::GridSor
                   : XReportParameterValues(numRounds)),
       controls_([numRounds](std::string_view list) { return teamResultsOptionListEntries(list, numRounds); }) {
   setObjectName("XReportParameters");
-  setWindowTitle(QString::fromStdString(reportFileName_.empty() ? std::string(" ") : reportFileName_));
+  setWindowTitle(platform::qs(reportFileName_.empty() ? std::string(" ") : reportFileName_));
   setModal(true);
   auto* layout = new QHBoxLayout(this);
   auto* left = new QVBoxLayout;

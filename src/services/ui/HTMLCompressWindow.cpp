@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "platform/ui/QtText.h"
 #include "services/htmlpage/HTMLCompress.h"
 #include "platform/ui/Twips.h"
 #include "shared/ui/ApplyFonts.h"
@@ -24,11 +25,11 @@ HTMLCompressWindow::HTMLCompressWindow(QWidget* parent)
 }
 
 void HTMLCompressWindow::showPart(const std::string& caption, HTMLCompress& compress) {
-  setWindowTitle(QString::fromStdString(caption));
+  setWindowTitle(platform::qs(caption));
   workingLabel_->setText("Compressing ...");
   show();
   compress.progress = [this](const std::string& label) {
-    workingLabel_->setText(QString::fromStdString(label));
+    workingLabel_->setText(platform::qs(label));
     workingLabel_->show();
     workingLabel_->repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "platform/ui/QtText.h"
 #include "services/ConnectionRules.h"
 #include "services/ui/ConnectionLayout.h"
 #include "shared/GlobalXMLFileRoutines.h"
@@ -44,7 +45,7 @@ template <typename Rule>
 long repairShown(QLineEdit* box, Rule rule) {
   std::string shown = box->text().toStdString();
   const long value = rule(shown);
-  box->setText(QString::fromStdString(shown));
+  box->setText(platform::qs(shown));
   return value;
 }
 
@@ -131,7 +132,7 @@ long InternetSetup::RemotePortHTTP() {
 long InternetSetup::UploadChunk() {
   std::string shown = uploadChunk_->currentText().toStdString();
   const long value = repairedUploadChunk(shown);
-  uploadChunk_->setCurrentText(QString::fromStdString(shown));
+  uploadChunk_->setCurrentText(platform::qs(shown));
   return value;
 }
 

@@ -11,6 +11,7 @@
 #include <QTextEdit>
 
 #include "platform/ui/GridView.h"
+#include "platform/ui/QtText.h"
 #include "platform/ui/WindowsFontNames.h"
 #include "shared/Settings.h"
 #include "shared/ui/DateEntryBox.h"
@@ -38,8 +39,8 @@ void setFontName(QWidget* control, const QString& name) {
 }  // namespace
 
 void ApplyFonts(QWidget* form) {
-  const QString sheetFont = QString::fromStdString(readSetting(settings::fontsheet));
-  const QString labelFont = QString::fromStdString(readSetting(settings::fontlabel));
+  const QString sheetFont = platform::qs(readSetting(settings::fontsheet));
+  const QString labelFont = platform::qs(readSetting(settings::fontlabel));
   ApplyFontNames(form, {sheetFont, labelFont, labelFont});
 }
 

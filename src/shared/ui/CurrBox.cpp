@@ -1,6 +1,7 @@
 #include "shared/ui/CurrBox.h"
 
 #include "platform/runtime/Format.h"
+#include "platform/ui/QtText.h"
 #include "shared/ui/KeyRules.h"
 
 #include <QLineEdit>
@@ -30,7 +31,7 @@ void CurrBox::SetCurrValue(platform::Currency value) {
   showValue();
 }
 
-void CurrBox::showValue() { setText(QString::fromStdString(platform::Format(value_.toDouble(), "0.00;-0.00"))); }
+void CurrBox::showValue() { setText(platform::qs(platform::Format(value_.toDouble(), "0.00;-0.00"))); }
 
 NumberEntryBox::KeyOutcome CurrBox::filterKey(QChar key, const QString& text) {
   if (keys::isBasic(key) || keys::isFirstDecimalPoint(key, text)) return pass(key);

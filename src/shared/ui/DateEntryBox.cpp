@@ -1,6 +1,7 @@
 #include "shared/ui/DateEntryBox.h"
 
 #include "platform/ui/OleColor.h"
+#include "platform/ui/QtText.h"
 #include "platform/ui/Twips.h"
 #include "shared/ui/DateCell.h"
 
@@ -56,7 +57,7 @@ std::string DateEntryBox::cellValue() const { return cell_->date().toString("MMd
 
 void DateEntryBox::SetFontName(const std::string& name) {
   QFont font = cell_->font();
-  font.setFamily(QString::fromStdString(name));
+  font.setFamily(platform::qs(name));
   cell_->setFont(font);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/prompt/Prompter.h"
 #include "platform/runtime/BasicText.h"
+#include "platform/ui/QtText.h"
 #include "platform/ui/WindowsFontNames.h"
 #include "shared/Settings.h"
 
@@ -72,7 +73,7 @@ Fonts::Fonts(QWidget* parent)
 }
 
 void Fonts::loadRow(int row) {
-  const QString stored = QString::fromStdString(storedSetting(*kSettings[row - 1]));
+  const QString stored = platform::qs(storedSetting(*kSettings[row - 1]));
   if (!stored.isEmpty() && platform::fontAvailable(stored)) {
     QFont windowFont = font();
     windowFont.setFamily(stored);
@@ -93,7 +94,7 @@ void Fonts::pickFont(int row) {
   QLabel* label = labels_[row - 1];
   const std::string current = platform::Trim(label->text().toStdString());
   if (const auto chosen = platform::prompter().chooseFont(platform::FontChoice{current, 8, false, false})) {
-    showName(row, QString::fromStdString(chosen->name));
+    showName(row, platform::qs(chosen->name));
   }
   writeSetting(*kSettings[row - 1], label->text().toStdString());
 }

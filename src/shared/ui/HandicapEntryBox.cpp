@@ -2,6 +2,7 @@
 
 #include "platform/runtime/BasicText.h"
 #include "platform/runtime/Format.h"
+#include "platform/ui/QtText.h"
 #include "shared/ui/KeyRules.h"
 
 #include <algorithm>
@@ -31,7 +32,7 @@ std::string HandicapEntryBox::handicapText() {
   return text().toStdString();
 }
 
-void HandicapEntryBox::setHandicapText(const std::string& text) { setText(QString::fromStdString(text)); }
+void HandicapEntryBox::setHandicapText(const std::string& text) { setText(platform::qs(text)); }
 
 platform::Single HandicapEntryBox::handicapValue() {
   leaveStep();
@@ -40,7 +41,7 @@ platform::Single HandicapEntryBox::handicapValue() {
 
 void HandicapEntryBox::setHandicapValue(platform::Single value) {
   value_ = std::clamp(value, kMin, kMax);
-  setText(QString::fromStdString(platform::Format(value_, format_)));
+  setText(platform::qs(platform::Format(value_, format_)));
 }
 
 NumberEntryBox::KeyOutcome HandicapEntryBox::filterKey(QChar key, const QString& text) {
@@ -56,7 +57,11 @@ NumberEntryBox::KeyOutcome HandicapEntryBox::filterKey(QChar key, const QString&
 
 // A number beyond the range stays as typed until the box is left, where it is limited in view
 // of the user (it was once emptied while typing and saved as 0).
-void HandicapEntryBox::afterChange() { value_ = platform::CSng(signedNumber(text(), typedNumber(text()))); }
+void HandicapEntryBox::afterChange() { value_ = typedValue(); }
+
+platform::Single HandicapEntryBox::typedValue() const {
+  return platform::CSng(signedNumber(text(), typedNumber(text())));
+}
 
 void HandicapEntryBox::leaveStep() {
   const QString typed = text();
@@ -66,7 +71,7 @@ void HandicapEntryBox::leaveStep() {
   value_ = std::clamp(platform::CSng(number), kMin, kMax);
   // Empty, or nothing but characters that sort before "*": left as it is.
   if (platform::StrCompBinary(platform::Trim(typed.toStdString()), "*") <= 0) return;
-  setText(QString::fromStdString(platform::Format(value_, format_) + suffix));
+  setText(platform::qs(platform::Format(value_, format_) + suffix));
   if (limited) tellLimited(typed, text(), "the values +9.99 to 99.99");
 }
 

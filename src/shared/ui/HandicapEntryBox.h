@@ -10,6 +10,11 @@ namespace kr::shared {
 class HandicapEntryBox : public NumberEntryBox {
   Q_OBJECT
 
+ public:
+  // The value of the text as typed so far, without finishing the entry (for what a window
+  // shows while the user types).
+  platform::Single typedValue() const;
+
  protected:
   HandicapEntryBox(int maxLength, const char* format, QWidget* parent);
 

@@ -4,6 +4,7 @@
 #include "platform/runtime/Basic.h"
 #include "platform/runtime/Format.h"
 #include "platform/ui/OleColor.h"
+#include "platform/ui/QtText.h"
 #include "platform/ui/Twips.h"
 
 #include <QApplication>
@@ -54,7 +55,7 @@ void NumberEntryBox::SetEnabled(bool enabled) { text1_->setEnabled(enabled); }
 
 void NumberEntryBox::SetFontName(const std::string& name) {
   QFont font = text1_->font();
-  font.setFamily(QString::fromStdString(name));
+  font.setFamily(platform::qs(name));
   text1_->setFont(font);
 }
 
@@ -125,7 +126,10 @@ bool NumberEntryBox::handleKey(QKeyEvent* event) {
   if (event->matches(QKeySequence::SelectAll) || event->matches(QKeySequence::Copy)) return false;
   const QString typed = event->text();
   const bool ctrl = event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier);
-  const KeyOutcome outcome = typed.size() == 1 && !ctrl ? filterKey(typed.front(), text1_->text()) : drop();
+  // A typed key replaces the selection: the rules judge the text as it will be.
+  QString kept = text1_->text();
+  if (text1_->hasSelectedText()) kept.remove(text1_->selectionStart(), text1_->selectedText().size());
+  const KeyOutcome outcome = typed.size() == 1 && !ctrl ? filterKey(typed.front(), kept) : drop();
   switch (outcome.kind) {
     case KeyOutcome::Drop: return true;
     case KeyOutcome::Pass:

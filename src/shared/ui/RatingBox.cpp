@@ -1,6 +1,7 @@
 #include "shared/ui/RatingBox.h"
 
 #include "platform/runtime/Format.h"
+#include "platform/ui/QtText.h"
 #include "shared/ui/KeyRules.h"
 
 #include <algorithm>
@@ -31,7 +32,7 @@ void RatingBox::SetDecimalPlaces(int places) {
 
 void RatingBox::showValue(platform::Single value) {
   const std::string shown = platform::Format(value, format_);
-  setText(QString::fromStdString(shown));
+  setText(platform::qs(shown));
   value_ = platform::CSng(platform::Val(shown));
 }
 

@@ -1,5 +1,6 @@
 #include "shared/ui/RepairFilesWindow.h"
 
+#include "platform/ui/QtText.h"
 #include "platform/ui/Twips.h"
 #include "shared/RepairFiles.h"
 
@@ -30,7 +31,7 @@ bool RepairFilesWindow::RepairCheckToSeeIfNeeded(const std::string& CallingProgr
       window = std::make_unique<RepairFilesWindow>();
       window->show();
     }
-    window->label_->setText(QString::fromStdString(file.string()));
+    window->label_->setText(platform::qs(file.string()));
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   });
 }

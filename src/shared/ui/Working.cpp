@@ -1,6 +1,7 @@
 #include "shared/ui/Working.h"
 
 #include "platform/ui/OleColor.h"
+#include "platform/ui/QtText.h"
 #include "platform/ui/Twips.h"
 
 #include <QApplication>
@@ -50,7 +51,7 @@ void Working::WorkingTimer(double flag, double range, const std::string& Title, 
     if (!waitCursor_) QApplication::setOverrideCursor(Qt::WaitCursor);
     waitCursor_ = true;
     fitToControl();
-    workingLabel_->setText(QString::fromStdString(Title));
+    workingLabel_->setText(platform::qs(Title));
     workingLabel_->show();
     workingTime_->resize(0, workingLabel_->height());
     workingTime_->show();
@@ -68,7 +69,7 @@ void Working::WorkingTimer(double flag, double range, const std::string& Title, 
 
 void Working::SetFontName(const std::string& name) {
   QFont font = workingLabel_->font();
-  font.setFamily(QString::fromStdString(name));
+  font.setFamily(platform::qs(name));
   workingLabel_->setFont(font);
 }
 

@@ -3,13 +3,14 @@
 #include <QImageReader>
 #include <system_error>
 
+#include "platform/ui/QtText.h"
 #include "sheeteditor/PictureLoadSize.h"
 
 namespace kr::sheeteditor::ui {
 
 bool PictureGetXYSize(const std::filesystem::path& picturefile, long& X, long& Y, long& filelength) {
   X = Y = filelength = 0;
-  QImageReader reader(QString::fromStdString(picturefile.string()));
+  QImageReader reader(platform::qs(picturefile.string()));
   const QSize size = reader.size();
   if (!size.isValid()) return false;
   std::error_code error;

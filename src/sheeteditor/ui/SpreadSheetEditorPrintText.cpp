@@ -10,6 +10,7 @@
 
 #include "platform/prompt/Prompter.h"
 #include "platform/ui/GridPrinter.h"
+#include "platform/ui/QtText.h"
 #include "shared/ui/ApplyFonts.h"
 #include "sheeteditor/SheetPrint.h"
 
@@ -99,7 +100,7 @@ void SpreadSheetEditorPrintText::printOnPrinter() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   QTextDocument document;
   document.setDefaultFont(QFont(kPrintFont, kPrintFontSize));
-  document.setPlainText(QString::fromStdString(text_).replace("\r\n", "\n"));
+  document.setPlainText(platform::qs(text_).replace("\r\n", "\n"));
   QPrinter& printer = platform::sharedPrinter();
   document.print(&printer);
   const bool failed = printer.printerState() == QPrinter::Error;

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "platform/ui/QtText.h"
 #include "transfer/AVCoursestoKRTransfer.h"
 
 namespace kr::transfer {
@@ -35,7 +36,7 @@ AVCoursestoKR::AVCoursestoKR(TransferProgram& program, QWidget* parent) : QDialo
 
 void AVCoursestoKR::TransferCoursesClick() {
   AVCoursestoKRTransfer transfer(program_, [this](const std::string& name) {
-    transferLabel_->setText(QString::fromStdString(name));
+    transferLabel_->setText(platform::qs(name));
     transferLabel_->repaint();
   });
   transfer.run();

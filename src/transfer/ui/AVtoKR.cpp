@@ -7,8 +7,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "platform/ui/QtText.h"
 #include "platform/ui/Twips.h"
 #include "transfer/AVtoKRTransfer.h"
+#include "transfer/ShownEntry.h"
+#include "transfer/ui/EntryLists.h"
 #include "transfer/ui/LoadRoster.h"
 #include "transfer/ui/MainRosterChoice.h"
 #include "transfer/ui/SettingControls.h"
@@ -44,6 +47,7 @@ AVtoKR::AVtoKR(TransferProgram& program, QWidget* parent) : QDialog(parent), pro
   convert9to18_ = checkBox("Convert9Hcpto18Hcp", "Convert 9 hole handicap to 18 hole handicap (Multiply by 2)");
   convert18to9_ = checkBox("Convert18Hcpto9Hcp", "Convert 18 hole handicap to 9 hole handicap (Divide by 2)");
   tournamentRoster_ = textBox("TournamentRoster");
+  tournamentRoster_->setReadOnly(true);  // set by the roster list
   destButton_ = button("DestButton", "Find Tournament Roster");
   handicapRoster_ = textBox("HandicapRoster");
   markedToPrint_ = checkBox("MarkedtoPrint", "Transfer only golfers in the handicap roster who are marked to print.");
@@ -82,7 +86,6 @@ AVtoKR::AVtoKR(TransferProgram& program, QWidget* parent) : QDialog(parent), pro
 
   program_.values.dataObjectsFolder = program_.values.mainDataFolder;
   LoadSettings(settingsFile(program_.values.mainDataFolder, "AVtoKR"), settings());
-  tournamentRoster_->setCursorPosition(0);
   fillItemGrid();
   grid_->item(0, 1)->setCheckState(Qt::Checked);
 }
@@ -133,15 +136,15 @@ void AVtoKR::fillItemGrid() {
   convert9to18_->setVisible(!items.eighteenHoles);
   for (int row = 0; row < kItemRows; ++row) {
     const ItemRow& texts = items.rows[static_cast<std::size_t>(row)];
-    grid_->item(row, 0)->setText(QString::fromStdString(texts.handicapItem));
-    grid_->item(row, 2)->setText(QString::fromStdString(texts.mainItem));
+    grid_->item(row, 0)->setText(platform::qs(texts.handicapItem));
+    grid_->item(row, 2)->setText(platform::qs(texts.mainItem));
   }
   fitGrid();
 }
 
 std::vector<SettingBinding> AVtoKR::settings() {
   std::vector<SettingBinding> bindings{valueSetting(convert9to18_), valueSetting(convert18to9_),
-                                       textSetting(tournamentRoster_), textSetting(handicapRoster_),
+                                       entrySetting(tournamentRoster_, kRosterCode), textSetting(handicapRoster_),
                                        valueSetting(markedToPrint_)};
   for (int row = 1; row < kItemRows; ++row) bindings.push_back(checkCellSetting(grid_->item(row, 1)));
   return bindings;
@@ -152,18 +155,15 @@ void AVtoKR::SourceButtonClick() {
   chooser.setTag("OPENONLY");
   chooser.CancelButton()->hide();
   chooser.exec();
-  handicapRoster_->setText(QString::fromStdString(program_.values.selectedHandicapRoster));
+  handicapRoster_->setText(platform::qs(program_.values.selectedHandicapRoster));
   fillItemGrid();
 }
 
-void AVtoKR::DestButtonClick() {
-  tournamentRoster_->setText(chooseMainRoster(program_, this));
-  tournamentRoster_->setCursorPosition(0);
-}
+void AVtoKR::DestButtonClick() { showEntry(tournamentRoster_, chooseMainRoster(program_, this), kRosterCode); }
 
 void AVtoKR::TransferButtonClick() {
-  AVtoKRChoices choices{handicapRoster_->text().toStdString(), tournamentRoster_->text().toStdString(),
-                        markedToPrint_->isChecked(), !convert18to9_->isHidden() && convert18to9_->isChecked(),
+  AVtoKRChoices choices{handicapRoster_->text().toStdString(), entryOf(tournamentRoster_), markedToPrint_->isChecked(),
+                        !convert18to9_->isHidden() && convert18to9_->isChecked(),
                         !convert9to18_->isHidden() && convert9to18_->isChecked()};
   for (int row = 1; row < kItemRows; ++row)
     choices.copyItem[static_cast<std::size_t>(row - 1)] = grid_->item(row, 1)->checkState() == Qt::Checked;
@@ -180,7 +180,7 @@ void AVtoKR::TransferButtonClick() {
   AVtoKRTransfer transfer(
       program_,
       [this](const std::string& text) {
-        working_->setText(QString::fromStdString(text));
+        working_->setText(platform::qs(text));
         working_->repaint();
       },
       [&restore] {

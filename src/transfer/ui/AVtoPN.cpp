@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 
+#include "platform/ui/QtText.h"
 #include "transfer/AVtoPNTransfer.h"
 #include "transfer/ui/LoadRoster.h"
 #include "transfer/ui/SettingControls.h"
@@ -73,18 +74,18 @@ AVtoPN::AVtoPN(TransferProgram& program, QWidget* parent)
   const std::vector<std::string> lines = LoadAVtoPNSettings(program_.values.programFolder);
   if (lines.size() > 0) {
     program_.values.selectedHandicapRoster = lines[0];
-    sourcePath_->setText(QString::fromStdString(lines[0]));
+    sourcePath_->setText(platform::qs(lines[0]));
   }
-  if (lines.size() > 1) destLabel_->setText(QString::fromStdString(lines[1]));
+  if (lines.size() > 1) destLabel_->setText(platform::qs(lines[1]));
   if (lines.size() > 2) (lines[2] == "True" ? nineHole_ : eighteenHole_)->setChecked(true);
-  if (lines.size() > 3) handicapPrct_->setText(QString::fromStdString(lines[3]));
+  if (lines.size() > 3) handicapPrct_->setText(platform::qs(lines[3]));
 }
 
 void AVtoPN::FindARVButtonClick() {
   LoadRoster chooser(program_, this);
   chooser.setTag("OPENONLY");
   chooser.exec();
-  sourcePath_->setText(QString::fromStdString(program_.values.selectedHandicapRoster));
+  sourcePath_->setText(platform::qs(program_.values.selectedHandicapRoster));
 }
 
 void AVtoPN::TransferButtonClick() {
@@ -97,7 +98,7 @@ void AVtoPN::TransferButtonClick() {
   const AVtoPNOutcome outcome = transfer.run(choices);
   QApplication::restoreOverrideCursor();
   transferButton_->show();
-  if (outcome.handicapPrct) handicapPrct_->setText(QString::fromStdString(*outcome.handicapPrct));
+  if (outcome.handicapPrct) handicapPrct_->setText(platform::qs(*outcome.handicapPrct));
   if (outcome.message) message_->setPlainText(shownText(*outcome.message));
 }
 

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "platform/prompt/Prompter.h"
+#include "platform/ui/QtText.h"
 #include "transfer/ShownEntry.h"
 #include "transfer/ui/EntryLists.h"
 #include "transfer/ui/LoadRoster.h"
@@ -78,7 +79,7 @@ KRtoAV::KRtoAV(TransferProgram& program, QWidget* parent) : QDialog(parent), pro
   LoadAVCourses();
   fillEntries(tournamentList_, lists_.tournamentEntries(), kTournamentFileCode);
   if (tournamentList_->count() > 0) select(tournamentList_, 0);
-  transferButton_->setText(QString::fromStdString(pointsCaption(tCheck2_->isChecked())));
+  transferButton_->setText(platform::qs(pointsCaption(tCheck2_->isChecked())));
   loaded_ = true;
 }
 
@@ -206,11 +207,11 @@ void KRtoAV::RoundListClick(int index) {
     showPlayedRound();
     MatchCourse();
   }
-  transferButton_->setText(QString::fromStdString(roundCaption(round_)));
+  transferButton_->setText(platform::qs(roundCaption(round_)));
 }
 
 void KRtoAV::showPlayedRound() {
-  krCourse_->setText(QString::fromStdString(played_.course));
+  krCourse_->setText(platform::qs(played_.course));
   for (std::size_t k = 0; k < kTeeGroups; ++k) {
     const bool men = k < played_.menTees.size();
     const bool ladies = k < played_.ladiesTees.size();
@@ -218,8 +219,8 @@ void KRtoAV::showPlayedRound() {
     krMTeeLabel_[k]->setVisible(men);
     krLTee_[k]->setVisible(ladies);
     krLTeeLabel_[k]->setVisible(ladies);
-    krMTee_[k]->setText(men ? QString::fromStdString(played_.menTees[k]) : QString());
-    krLTee_[k]->setText(ladies ? QString::fromStdString(played_.ladiesTees[k]) : QString());
+    krMTee_[k]->setText(men ? platform::qs(played_.menTees[k]) : QString());
+    krLTee_[k]->setText(ladies ? platform::qs(played_.ladiesTees[k]) : QString());
   }
 }
 
@@ -266,7 +267,7 @@ void KRtoAV::TCheck2Click() {
     tCheck2_->setChecked(confirmsPoints(answer));
     loaded_ = true;
   }
-  transferButton_->setText(QString::fromStdString(pointsCaption(tCheck2_->isChecked())));
+  transferButton_->setText(platform::qs(pointsCaption(tCheck2_->isChecked())));
 }
 
 void KRtoAV::DestButtonClick() {
@@ -274,7 +275,7 @@ void KRtoAV::DestButtonClick() {
   chooser.setTag("OPENONLY");
   chooser.CancelButton()->hide();
   chooser.exec();
-  handicapRoster_->setText(QString::fromStdString(program_.values.selectedHandicapRoster));
+  handicapRoster_->setText(platform::qs(program_.values.selectedHandicapRoster));
   LoadAVCourses();
   TournamentListClick(tournamentList_->currentIndex());
 }
@@ -298,7 +299,7 @@ void KRtoAV::TransferButtonClick() {
   KRtoAVTransfer transfer(
       program_,
       [this](const std::string& text) {
-        working_->setText(QString::fromStdString(text));
+        working_->setText(platform::qs(text));
         working_->repaint();
       },
       [] { QApplication::beep(); },
@@ -312,7 +313,7 @@ void KRtoAV::TransferButtonClick() {
     transferButton_->show();
     return;
   }
-  krCourse_->setText(QString::fromStdString(outcome.playedCourse));
+  krCourse_->setText(platform::qs(outcome.playedCourse));
 }
 
 void KRtoAV::done(int result) {

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
+#include "platform/ui/QtText.h"
 #include "transfer/LeagueFiles.h"
 
 namespace kr::transfer {
@@ -45,7 +46,7 @@ LeagueChooser::LeagueChooser(QWidget* mainPanel, std::function<void(const QStrin
 
 void LeagueChooser::LoadLeagueList(const std::filesystem::path& leagueFolder) {
   list_->clear();
-  for (const std::string& entry : leagueListEntries(leagueFolder)) list_->addItem(QString::fromStdString(entry));
+  for (const std::string& entry : leagueListEntries(leagueFolder)) list_->addItem(platform::qs(entry));
   if (list_->count() > 0) list_->setCurrentRow(0);
 }
 
@@ -64,7 +65,7 @@ void LeagueChooser::close() {
 void LeagueChooser::OKLEagueClick() {
   close();
   const QListWidgetItem* item = list_->currentItem();
-  chosen_(QString::fromStdString(chosenLeagueEntry(item ? item->text().toStdString() : std::string())));
+  chosen_(platform::qs(chosenLeagueEntry(item ? item->text().toStdString() : std::string())));
 }
 
 void LeagueChooser::CancelLeagueClick() { close(); }

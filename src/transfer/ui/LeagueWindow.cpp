@@ -1,5 +1,7 @@
 #include "transfer/ui/LeagueWindow.h"
 
+#include "platform/ui/QtText.h"
+
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -45,7 +47,7 @@ void LeagueWindow::layOut(QLayout* choices, QLayout* buttons) {
 }
 
 void LeagueWindow::setWorking(const std::string& text) {
-  working_->setText(QString::fromStdString(text));
+  working_->setText(platform::qs(text));
   working_->repaint();
 }
 

@@ -105,7 +105,7 @@ LoadRoster::LoadRoster(TransferProgram& program, QWidget* parent)
   layout->addLayout(body, 1);
   layout->addWidget(newRosterFrame_);
 
-  dataPathLabel_->setText(QString::fromStdString(folderForNotice(program_.values.handicapDataFolder)));
+  dataPathLabel_->setText(platform::qs(folderForNotice(program_.values.handicapDataFolder)));
   fillList();
 }
 

@@ -8,7 +8,7 @@
 
 namespace kr::transfer {
 
-QString chooseMainRoster(TransferProgram& program, QWidget* window) {
+std::string chooseMainRoster(TransferProgram& program, QWidget* window) {
   model::ProgramClass& master = program.objects.data().program();
   master.OpenMasterFile();
   master.OpenRosterListFile();
@@ -17,7 +17,7 @@ QString chooseMainRoster(TransferProgram& program, QWidget* window) {
   rosters.move(window->pos());
   if (QPushButton* deleteButton = rosters.button("DeleteButton")) deleteButton->setEnabled(false);
   rosters.exec();
-  return QString::fromStdString(tournamentRosterText(master));
+  return tournamentRosterText(master);
 }
 
 }  // namespace kr::transfer

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 
+#include "platform/ui/QtText.h"
 #include "transfer/LeagueRecords.h"
 #include "transfer/ShownEntry.h"
 #include "transfer/ui/EntryLists.h"
@@ -104,7 +105,7 @@ void PNtoAV::DestButtonClick() {
   chooser.setTag("OPENONLY");
   chooser.CancelButton()->hide();
   chooser.exec();
-  handicapRoster_->setText(QString::fromStdString(program_.values.selectedHandicapRoster));
+  handicapRoster_->setText(platform::qs(program_.values.selectedHandicapRoster));
   transferButton_->show();
 }
 

@@ -6,6 +6,8 @@
 #include <QVBoxLayout>
 
 #include "transfer/PNtoKRTransfer.h"
+#include "transfer/ShownEntry.h"
+#include "transfer/ui/EntryLists.h"
 #include "transfer/ui/MainRosterChoice.h"
 #include "transfer/ui/SettingControls.h"
 
@@ -28,6 +30,7 @@ PNtoKR::PNtoKR(TransferProgram& program, QWidget* parent)
   destButton_ = button("DestButton", "Find Tournament Roster");
   tournamentRoster_ = new QLineEdit;
   tournamentRoster_->setObjectName("TournamentRoster");
+  tournamentRoster_->setReadOnly(true);  // set by the roster list
   auto* frame3 = new QGroupBox;
   frame3->setObjectName("Frame3");
   handicapTo18_ = new QCheckBox("Convert to 18 hole handicap (Double handicap)");
@@ -64,17 +67,15 @@ PNtoKR::PNtoKR(TransferProgram& program, QWidget* parent)
 std::filesystem::path PNtoKR::settingsPath() const { return settingsFile(program_.values.mainDataFolder, "PNtoKR"); }
 
 std::vector<SettingBinding> PNtoKR::settings() {
-  return {textSetting(leagueRoster_),  textSetting(tournamentRoster_), textSetting(message_),
-          valueSetting(handicapTo18_), valueSetting(transferSubs_),    indexSetting(chooser_->LeagueList())};
+  return {textSetting(leagueRoster_),  entrySetting(tournamentRoster_, kRosterCode),
+          textSetting(message_),       valueSetting(handicapTo18_),
+          valueSetting(transferSubs_), indexSetting(chooser_->LeagueList())};
 }
 
-void PNtoKR::DestButtonClick() {
-  tournamentRoster_->setText(chooseMainRoster(program_, this));
-  tournamentRoster_->setCursorPosition(0);
-}
+void PNtoKR::DestButtonClick() { showEntry(tournamentRoster_, chooseMainRoster(program_, this), kRosterCode); }
 
 void PNtoKR::TransferButtonClick() {
-  const PNtoKRChoices choices{leagueRoster_->text().toStdString(), tournamentRoster_->text().toStdString(),
+  const PNtoKRChoices choices{leagueRoster_->text().toStdString(), entryOf(tournamentRoster_),
                               handicapTo18_->isChecked(), transferSubs_->isChecked()};
   QApplication::setOverrideCursor(Qt::WaitCursor);
   PNtoKRTransfer transfer(

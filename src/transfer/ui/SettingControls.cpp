@@ -1,17 +1,25 @@
 #include "transfer/ui/SettingControls.h"
 
+#include "platform/ui/QtText.h"
+#include "transfer/ui/EntryLists.h"
+
 namespace kr::transfer {
 
-QString shownText(const std::string& text) { return QString::fromStdString(text).replace("\r\n", "\n"); }
+QString shownText(const std::string& text) { return platform::qs(text).replace("\r\n", "\n"); }
 
 SettingBinding textSetting(QLineEdit* box) {
   return SettingBinding::ofText([box] { return box->text().toStdString(); },
-                                [box](const std::string& text) { box->setText(QString::fromStdString(text)); });
+                                [box](const std::string& text) { box->setText(platform::qs(text)); });
+}
+
+SettingBinding entrySetting(QLineEdit* box, std::size_t codeLength) {
+  return SettingBinding::ofText([box] { return entryOf(box); },
+                                [box, codeLength](const std::string& entry) { showEntry(box, entry, codeLength); });
 }
 
 SettingBinding textSetting(QPlainTextEdit* box) {
   return SettingBinding::ofText([box] { return box->toPlainText().toStdString(); },
-                                [box](const std::string& text) { box->setPlainText(QString::fromStdString(text)); });
+                                [box](const std::string& text) { box->setPlainText(platform::qs(text)); });
 }
 
 SettingBinding valueSetting(QAbstractButton* box) {
@@ -39,7 +47,7 @@ SettingBinding checkCellSetting(QTableWidgetItem* cell) {
   return SettingBinding::ofText(
       [cell] { return std::string(cell->checkState() == Qt::Checked ? "1" : "0"); },
       [cell](const std::string& text) {
-        cell->setCheckState(QString::fromStdString(text).trimmed().toDouble() != 0 ? Qt::Checked : Qt::Unchecked);
+        cell->setCheckState(platform::qs(text).trimmed().toDouble() != 0 ? Qt::Checked : Qt::Unchecked);
       });
 }
 

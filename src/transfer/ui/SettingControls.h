@@ -18,6 +18,8 @@ QString shownText(const std::string& text);
 
 SettingBinding textSetting(QLineEdit* box);
 SettingBinding textSetting(QPlainTextEdit* box);
+// A text box holding a stored entry (EntryLists): the whole entry is kept.
+SettingBinding entrySetting(QLineEdit* box, std::size_t codeLength);
 SettingBinding valueSetting(QAbstractButton* box);
 SettingBinding indexSetting(QListWidget* list);
 SettingBinding indexSetting(QComboBox* list);

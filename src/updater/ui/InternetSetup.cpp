@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "platform/ui/QtText.h"
 #include "services/ui/ConnectionLayout.h"
 #include "shared/ui/FormControls.h"
 #include "platform/prompt/Prompter.h"
@@ -114,19 +115,19 @@ InternetSettings InternetSetup::shownSettings() const {
 }
 
 void InternetSetup::showSettings(const InternetSettings& settings) {
-  httpProxy_->setText(QString::fromStdString(settings.httpProxy));
-  ftpProxy_->setText(QString::fromStdString(settings.ftpProxy));
+  httpProxy_->setText(platform::qs(settings.httpProxy));
+  ftpProxy_->setText(platform::qs(settings.ftpProxy));
   for (int type = 0; type < 3; ++type) {
     // Exclusive buttons cannot all be cleared; drop the rule while setting them.
     connection_[type]->setAutoExclusive(false);
     connection_[type]->setChecked(settings.chosen(type));
   }
   for (QRadioButton* button : connection_) button->setAutoExclusive(true);
-  ftpPort_->setText(QString::fromStdString(settings.ftpPort));
-  httpPort_->setText(QString::fromStdString(settings.httpPort));
-  timeout_->setText(QString::fromStdString(settings.timeout));
+  ftpPort_->setText(platform::qs(settings.ftpPort));
+  httpPort_->setText(platform::qs(settings.httpPort));
+  timeout_->setText(platform::qs(settings.timeout));
   allowHttp_->setChecked(settings.allowHttp);
-  certificateFile_->setText(QString::fromStdString(settings.certificateFile));
+  certificateFile_->setText(platform::qs(settings.certificateFile));
 }
 
 template <class Getter>

@@ -16,6 +16,7 @@
 #include "platform/prompt/Prompter.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/ProgramStarter.h"
+#include "platform/ui/QtText.h"
 #include "platform/ui/Twips.h"
 #include "shared/ui/FormControls.h"
 #include "shared/ui/Working.h"
@@ -244,7 +245,7 @@ void Quorrel::SetupButton_Click() {
 
 void Quorrel::openInformation(long row) {
   const std::string address = steps_->grid().Text(0, row);
-  if (!address.empty()) QDesktopServices::openUrl(QUrl(QString::fromStdString("http://" + address)));
+  if (!address.empty()) QDesktopServices::openUrl(QUrl(platform::qs("http://" + address)));
 }
 
 void Quorrel::keyPressEvent(QKeyEvent* event) {
@@ -280,7 +281,7 @@ void Quorrel::fileProgress(double flag, double range, const std::string& title) 
 }
 
 void Quorrel::statusText(const std::string& text) {
-  downloadLabel_->setText(QString::fromStdString(text));
+  downloadLabel_->setText(platform::qs(text));
   QCoreApplication::processEvents();
 }
 

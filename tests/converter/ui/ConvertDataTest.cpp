@@ -155,7 +155,15 @@ TEST_F(ConvertDataTest, AMissingGolferFileIsNamedBeforeTheConversion) {
   ConvertData window(settings());
   run(window);
   ASSERT_EQ(prompter_.messages.size(), 1u);
-  EXPECT_NE(prompter_.messages[0].text.find("krgolfer.dat is missing"), std::string::npos);
+  const std::string& notice = prompter_.messages[0].text;
+  EXPECT_NE(notice.find("krgolfer.dat is missing"), std::string::npos);
+  // The notice names the folder the old files went into.
+  std::vector<fs::path> folders;
+  for (const auto& entry : fs::directory_iterator(data_))
+    if (entry.is_directory()) folders.push_back(entry.path());
+  ASSERT_EQ(folders.size(), 1u);
+  EXPECT_TRUE(folders[0].filename().string().starts_with("version8-")) << folders[0];
+  EXPECT_NE(notice.find("moved aside into " + folders[0].string() + ";"), std::string::npos) << notice;
   EXPECT_FALSE(fs::exists(data_ / "KR9Converted.K9D"));
   EXPECT_TRUE(krStarted());
 }

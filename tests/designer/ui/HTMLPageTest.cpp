@@ -1,7 +1,9 @@
 // The HTML page control and the backup window, off-screen with scripted answers.
 #include <QLabel>
 #include <QMenu>
+#include <QPrinter>
 #include <QPushButton>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +12,7 @@
 #include "designer/ui/BackupRestore.h"
 #include "designer/ui/HTMLPage.h"
 #include "platform/prompt/ScriptedPrompter.h"
+#include "platform/ui/GridPrinter.h"
 #include "platform/ui/WebBrowser.h"
 #include "support/TempFolder.h"
 
@@ -81,6 +84,29 @@ TEST_F(HTMLPageTest, AnImportOfAtMost500000BytesIsWrittenWithALineBreak) {
       EXPECT_EQ(prompter.messages[0].title, "Sorry");
     }
   }
+}
+
+TEST_F(HTMLPageTest, PrintAsksForThePrinterThroughThePromptSeamAndPrintsOnTheChosenOne) {
+  data.write(kPage + ".html", "<p>printed page</p>");
+  control.LoadHTMLPage(data.path(), kPage, true);
+  QToolButton* print = nullptr;
+  for (QToolButton* button : control.findChildren<QToolButton*>())
+    if (button->toolTip() == "Print") print = button;
+  ASSERT_NE(print, nullptr);
+  QPrinter& printer = platform::sharedPrinter();
+  const QString previous = printer.outputFileName();
+  printer.setOutputFileName(QString::fromStdString((data / "page.pdf").string()));
+
+  prompter.printerAnswers = {false};
+  print->click();
+  EXPECT_EQ(prompter.printerRequests, 1);
+  EXPECT_FALSE(fs::exists(data / "page.pdf"));
+
+  prompter.printerAnswers = {true};
+  print->click();
+  EXPECT_EQ(prompter.printerRequests, 2);
+  EXPECT_TRUE(fs::exists(data / "page.pdf"));
+  printer.setOutputFileName(previous);
 }
 
 class BackupRestoreTest : public ::testing::Test {

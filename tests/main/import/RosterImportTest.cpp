@@ -189,6 +189,38 @@ TEST_F(RosterImportTest, RowsWithoutBothNamesAreReportedAndNotSaved) {
   EXPECT_EQ(data.player().RosterFileLength(), 10);
 }
 
+// A short line changes only the fields of the columns it has; a line whose text qualifier is
+// never closed is reported and changes nothing.
+TEST_F(RosterImportTest, AShortOrUnreadableLineLeavesTheMemberAsHeWas) {
+  struct Case {
+    const char* what;
+    const char* line;
+    const char* counts;
+    const char* first;
+    const char* last;
+    const char* email;
+  };
+  const Case cases[] = {
+      {"short line", "101,Annie", "1 golfers updated\n0 golfers added", "Annie", "Lee", "ann@club.org"},
+      {"extra cells", "101,Annie,Leigh,al@x.org,x", "1 golfers updated\n0 golfers added", "Annie", "Leigh", "al@x.org"},
+      {"unclosed quote", "101,\"Annie,Leigh,al@x.org", "0 golfers updated\n0 golfers added", "Ann", "Lee",
+       "ann@club.org"},
+  };
+  for (const Case& c : cases) {
+    addMembers({{10, 101, "Ann", "Lee"}});
+    golfer(10).SetEmail("ann@club.org");
+    data.player().SaveRecord(10, false);
+    const std::string report = run({kId, kFirst, kLast, "Email"}, {c.line});
+    EXPECT_EQ(report.rfind(c.counts, 0), 0u) << c.what << ": " << report;
+    EXPECT_EQ(golfer(10).NameFirst(), c.first) << c.what;
+    EXPECT_EQ(golfer(10).NameLast(), c.last) << c.what;
+    EXPECT_EQ(golfer(10).Email(), c.email) << c.what;
+    EXPECT_EQ(data.player().RosterFileLength(), 10) << c.what;
+    EXPECT_EQ(report.find("Cannot import record #1.") != std::string::npos, std::string(c.what) == "unclosed quote")
+        << c.what << ": " << report;
+  }
+}
+
 TEST_F(RosterImportTest, AFileWithoutNameColumnsIsRefused) {
   bool ran = true;
   transfer(rosterImport, {kId, kFirst}, {"1,Ann"}, &ran);

@@ -73,6 +73,49 @@ TEST_F(TourImportTest, AnExistingPlayerIsUpdatedInTheActiveRoundOnly) {
   EXPECT_EQ(data.player().TourFileLength(), 4);
 }
 
+// A line reaches only the fields of the columns it has: a short line leaves the rest of the
+// player's round as it was, extra cells are ignored, and a line whose text qualifier is never
+// closed is reported and changes nothing (it once took the player off his team).
+TEST_F(TourImportTest, AShortOrUnreadableLineNeverWipesTheRound) {
+  const std::vector<std::string> fields = {
+      kId, "Index", "Gross Handicap", "Team Number", "Flight (A-Z)", "Hole Score #1", "Group Text"};
+  struct Case {
+    const char* what;
+    const char* line;
+    const char* report;
+    const char* index;
+    int team;
+    long hole1;
+    const char* group;
+  };
+  const Case cases[] = {
+      {"short line", "8,6", "1 golfers updated", "6.0", 3, 5, "North"},
+      {"extra cells", "8,6,10,2,B,4,South,x,y", "1 golfers updated", "6.0", 2, 4, "South"},
+      {"empty cells are values", "8,,,,,,", "1 golfers updated", "0.0", 0, 0, ""},
+      {"unclosed quote", "8,6,10,\"2,B,4", "0 golfers updated", "12.5", 3, 5, "North"},
+  };
+  for (const Case& c : cases) {
+    model::PlayerClass& p = data.player();
+    p.TourBlankPlayerRecord();
+    p.SetTourRosterRecordPointer(11);
+    p.SetTourIndex(12.5);
+    p.SetTourTeamOn(3);
+    p.SetTourScoreGross(1, 5);
+    p.SetTourGroupText("North");
+    p.SaveRecord(1, true);
+    const std::string report = run(fields, {c.line});
+    EXPECT_EQ(report.substr(0, report.find('\n', report.find('\n') + 1)),
+              std::string("Data Imported to Round #2\n") + c.report)
+        << c.what;
+    EXPECT_EQ(player(1).TourIndexValue(2), c.index) << c.what;
+    EXPECT_EQ(player(1).TourTeamOn(2), c.team) << c.what;
+    EXPECT_EQ(player(1).TourScoreGrossValue(1, 2), c.hole1) << c.what;
+    EXPECT_EQ(player(1).TourGroupText(2), c.group) << c.what;
+    EXPECT_EQ(report.find("Cannot import record #1.") != std::string::npos, std::string(c.what) == "unclosed quote")
+        << c.what << ": " << report;
+  }
+}
+
 struct ClampCase {
   const char* name;
   std::string field;

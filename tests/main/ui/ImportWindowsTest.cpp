@@ -1,4 +1,7 @@
+#include <QApplication>
 #include <QComboBox>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -78,6 +81,34 @@ TEST_F(ImportWindowsTest, TheMappingGridHasADropDownPerColumnThatSetsItsField) {
   EXPECT_TRUE(window.tabs()->isHidden());
   EXPECT_FALSE(window.button("CloseButton")->isHidden());
   EXPECT_EQ(window.findChild<QPlainTextEdit*>("RBox")->toPlainText(), "2 golfers added\n");
+}
+
+// With the roster's long field names five columns of choices fit the window side by side, and
+// the horizontal wheel over a choice scrolls the mapping without changing the choice.
+TEST_F(ImportWindowsTest, FiveColumnsOfFieldChoicesFitAndTheWheelScrollsThem) {
+  const auto file = folder.write("golfers.txt", "1\tAnn\tLee\tF\t12\tSalem\tOR\tx\n");
+  import::RosterImport roster(data);
+  Import window(roster, "KRR", folder.path().string(), folder.path());
+  window.wizard().setFileToImport(file.string());
+  window.button("NextButton")->click();
+  window.button("NextButton")->click();
+  ASSERT_EQ(window.tabs()->currentIndex(), 3);
+  window.show();
+  QApplication::processEvents();
+  QTableView* grid = window.mappingGrid();
+  int five = 0;
+  for (int c = 0; c < 5; ++c) five += grid->columnWidth(c);
+  EXPECT_LE(five, grid->viewport()->width());
+  QComboBox* choice = window.columnField(0);
+  ASSERT_NE(choice, nullptr);
+  const int chosen = choice->currentIndex();
+  ASSERT_EQ(grid->horizontalScrollBar()->value(), 0);
+  const QPointF at(choice->width() / 2.0, choice->height() / 2.0);
+  QWheelEvent wheel(at, choice->mapToGlobal(at), QPoint(), QPoint(-120, 0), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(choice, &wheel);
+  EXPECT_GT(grid->horizontalScrollBar()->value(), 0);
+  EXPECT_EQ(choice->currentIndex(), chosen);
 }
 
 TEST_F(ImportWindowsTest, TheRosterImportNeedsADestinationBeforeTheWizard) {

@@ -658,7 +658,7 @@ TEST_F(KRMainRosterTest, SpaceTogglesThePrintMarkInTheGolferFile) {
 }
 
 // A click on the box of a row that is not the active one marks that row's golfer, not the
-// active row's; a click on the active row's box changes the file and the box alike.
+// active row's; a click on the active row's box changes the file, and the box shows the file.
 TEST_F(KRMainRosterTest, ClickingAPrintBoxMarksTheGolferOfTheClickedRow) {
   KRMain& window = open();
   window.show();
@@ -694,7 +694,7 @@ TEST_F(KRMainRosterTest, ClickingAPrintBoxMarksTheGolferOfTheClickedRow) {
   };
 
   clickBox(2);
-  EXPECT_EQ(boxToggles, 1);  // the click reached the box itself
+  EXPECT_EQ(boxToggles, 0);  // the box is not ticked in place: the file is, and the row shows it
   EXPECT_TRUE(storedMark(2));
   EXPECT_FALSE(storedMark(1));
   EXPECT_TRUE(printBoxTicked(window, 2));

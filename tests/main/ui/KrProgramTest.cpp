@@ -289,9 +289,10 @@ TEST_F(KrProgramTest, ASignupStartInLowerCaseOpensTheImportOnTheSheetsRosterAndE
   EXPECT_EQ(destination, import::rosterItem("Spring Scramble", 1));
 }
 
-TEST_F(KrProgramTest, ANewInstallationStartsQuietlyAndAMissingSettingsFileIsStillReported) {
-  const fs::path fresh = folder_.home() / "new installation";
-  platform::setProgramFolder(fresh);
+// The first start on folders where Kestrun was never installed (no folder yet, an empty one, or
+// one holding only data) lays the settings documents down without a word; once installed, a
+// document that goes missing or is damaged is reported.
+TEST_F(KrProgramTest, ANewInstallationStartsQuietlyAndAMissingOrDamagedSettingsFileIsStillReported) {
   platform::ScriptedPrompter prompter;
   platform::ScriptedPrompter::Scope scope(prompter);
   const long defaultScreenWidth = reports::screenWidthTwips();
@@ -301,29 +302,63 @@ TEST_F(KrProgramTest, ANewInstallationStartsQuietlyAndAMissingSettingsFileIsStil
     ASSERT_TRUE(waitFor([&kestrun] { return !kestrun.mainWindow()->isLoading(); }));
     kestrun.mainWindow()->close();
   };
-  start();
-  for (const auto& message : prompter.messages) ADD_FAILURE() << message.text;
-  const std::pair<fs::path, std::string> documents[] = {
-      {fresh / "GlobalMachineConfig.xml", "<globalmachineconfig"},
-      {fresh / "KRMachineConfig.xml", "<memachineconfig"},
-      {fresh / "krdata" / "KRDataConfig.xml", "<medataconfig"},
+  struct Fresh {
+    const char* what;
+    std::function<void(const fs::path&)> make;
   };
-  for (const auto& [path, root] : documents) {
-    std::ifstream in(path);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_NE(text.find(root), std::string::npos) << path;
+  const Fresh folders[] = {
+      {"no folder yet", [](const fs::path&) {}},
+      {"an empty folder", [](const fs::path& home) { fs::create_directories(home); }},
+      {"a folder with data only",
+       [](const fs::path& home) {
+         fs::create_directories(home / "krdata");
+         std::ofstream(home / "krdata" / "notes.txt") << "kept";
+       }},
+  };
+  for (const Fresh& fresh : folders) {
+    const fs::path home = folder_.home() / fresh.what;
+    fresh.make(home);
+    platform::setProgramFolder(home);
+    prompter.messages.clear();
+    start();
+    for (const auto& message : prompter.messages) ADD_FAILURE() << fresh.what << ": " << message.text;
+    const std::pair<fs::path, std::string> documents[] = {
+        {home / "GlobalMachineConfig.xml", "<globalmachineconfig"},
+        {home / "KRMachineConfig.xml", "<memachineconfig"},
+        {home / "krdata" / "KRDataConfig.xml", "<medataconfig"},
+    };
+    for (const auto& [path, root] : documents) {
+      std::ifstream in(path);
+      const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      EXPECT_NE(text.find(root), std::string::npos) << fresh.what << ": " << path;
+    }
   }
   // The list engine works with the width of the screen the program runs on.
   EXPECT_EQ(reports::screenWidthTwips(),
             std::lround(platform::pixelsToTwips(QApplication::primaryScreen()->geometry().width())));
   reports::setScreenWidthTwips(defaultScreenWidth);
 
-  // Once installed, a settings document that has gone missing is rebuilt with the notice.
-  fs::remove(fresh / "KRMachineConfig.xml");
-  start();
-  ASSERT_EQ(prompter.messages.size(), 1u);
-  EXPECT_NE(prompter.messages[0].text.find("KRMachineConfig.xml) is missing or corrupt!"), std::string::npos);
-  EXPECT_TRUE(fs::exists(fresh / "KRMachineConfig.xml"));
+  // Once installed, a settings document that has gone missing or is damaged is rebuilt with the
+  // notice, a damaged one kept aside.
+  const fs::path home = folder_.home() / "no folder yet";
+  platform::setProgramFolder(home);
+  const std::pair<const char*, std::function<void()>> later[] = {
+      {"KRMachineConfig.xml", [&home] { fs::remove(home / "KRMachineConfig.xml"); }},
+      {"KRDataConfig.xml", [&home] { std::ofstream(home / "krdata" / "KRDataConfig.xml") << "<medataconfig><cut"; }},
+  };
+  for (const auto& [name, spoil] : later) {
+    spoil();
+    prompter.messages.clear();
+    start();
+    ASSERT_EQ(prompter.messages.size(), 1u) << name;
+    EXPECT_NE(prompter.messages[0].text.find(std::string(name) + ") is missing or corrupt!"), std::string::npos)
+        << prompter.messages[0].text;
+  }
+  EXPECT_TRUE(fs::exists(home / "KRMachineConfig.xml"));
+  bool keptAside = false;
+  for (const auto& entry : fs::directory_iterator(home / "krdata"))
+    keptAside |= entry.path().filename().string().rfind("KRDataConfig.xml.damaged", 0) == 0;
+  EXPECT_TRUE(keptAside);
 }
 
 }  // namespace

@@ -42,9 +42,21 @@ class LoadRostersTest : public ::testing::Test {
   LoadRosters& dialog() { return *window; }
 };
 
+// The list opens on the active roster; with all rosters or none active, on "(Show ALL Rosters)".
+TEST_F(LoadRostersTest, TheListOpensOnTheActiveRoster) {
+  EXPECT_EQ(dialog().grid()->currentRow(), rowOf("Zeta Club"));
+  EXPECT_FALSE(dialog().button("EditButton")->isHidden());
+  for (const int active : {-1, 0, 7}) {
+    program.SetActiveRoster(active);
+    LoadRosters opened(context);
+    EXPECT_EQ(opened.grid()->currentRow(), 0) << active;
+  }
+}
+
 TEST_F(LoadRostersTest, LoadTakesTheChosenRowAndEditDeleteFollowTheRow) {
   ASSERT_EQ(dialog().grid()->rowCount(), 3);
   EXPECT_EQ(dialog().grid()->item(0, 0)->text(), kAllRostersName);
+  dialog().grid()->setCurrentCell(0, 0);
   EXPECT_TRUE(dialog().button("EditButton")->isHidden());
   dialog().LoadButton_Click();
   EXPECT_EQ(program.ActiveRoster(), -1);

@@ -1,16 +1,20 @@
 // The editors as the main window opens them: "Roster Info" from the roster grid and the sheet,
 // "Tournament Info" and "Team Information" from the sheet.
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -29,6 +33,7 @@
 #include "platform/runtime/Basic.h"
 #include "shared/GlobalXMLFileRoutines.h"
 #include "shared/ui/CurrBox.h"
+#include "shared/ui/HcpBox.h"
 
 namespace kr::main {
 namespace {
@@ -130,6 +135,21 @@ class PlayerEditorsTest : public ::testing::Test {
     sheet.selectBlock(platform::GridRange::rows(row, row));
     emit window_->sheetPane().view().Click(0, row);
   }
+  // A real double click on a cell, sent to the widget under it (a frozen pane or the table).
+  static void doubleClick(platform::GridView& view, long row, long col) {
+    const QPoint at =
+        view.visualRect(view.model()->index(static_cast<int>(row - 1), static_cast<int>(col - 1))).center();
+    QWidget* under = view.childAt(view.viewport()->mapTo(&view, at));
+    ASSERT_NE(under, nullptr);
+    const QPoint local = under->mapFromGlobal(view.viewport()->mapToGlobal(at));
+    for (const auto& [type, buttons] : {std::pair{QEvent::MouseButtonPress, Qt::MouseButtons(Qt::LeftButton)},
+                                        std::pair{QEvent::MouseButtonRelease, Qt::MouseButtons(Qt::NoButton)},
+                                        std::pair{QEvent::MouseButtonDblClick, Qt::MouseButtons(Qt::LeftButton)},
+                                        std::pair{QEvent::MouseButtonRelease, Qt::MouseButtons(Qt::NoButton)}}) {
+      QMouseEvent event(type, local, under->mapToGlobal(local), Qt::LeftButton, buttons, Qt::NoModifier);
+      QApplication::sendEvent(under, &event);
+    }
+  }
   model::PlayerClass& golfer(long record) {
     program_.data->player().GetRecord(record, false);
     return program_.data->player();
@@ -211,17 +231,7 @@ TEST_F(PlayerEditorsTest, ADoubleClickOnARosterRowOpensItsRosterInfo) {
       opened = control<QLineEdit>(editor, "LastName")->text().toStdString();
       editor.reject();
     });
-    const QPoint at = view.visualRect(view.model()->index(static_cast<int>(row - 1), col)).center();
-    QWidget* under = view.childAt(view.viewport()->mapTo(&view, at));
-    ASSERT_NE(under, nullptr);
-    const QPoint local = under->mapFromGlobal(view.viewport()->mapToGlobal(at));
-    for (const auto& [type, buttons] : {std::pair{QEvent::MouseButtonPress, Qt::MouseButtons(Qt::LeftButton)},
-                                        std::pair{QEvent::MouseButtonRelease, Qt::MouseButtons(Qt::NoButton)},
-                                        std::pair{QEvent::MouseButtonDblClick, Qt::MouseButtons(Qt::LeftButton)},
-                                        std::pair{QEvent::MouseButtonRelease, Qt::MouseButtons(Qt::NoButton)}}) {
-      QMouseEvent event(type, local, under->mapToGlobal(local), Qt::LeftButton, buttons, Qt::NoModifier);
-      QApplication::sendEvent(under, &event);
-    }
+    doubleClick(view, row, col + 1);
     EXPECT_EQ(opened, "Baker") << "column " << col + 1;
   }
 }
@@ -291,6 +301,33 @@ TEST_F(PlayerEditorsTest, DeletingSelectedMembersRemovesExactlyTheirRows) {
   EXPECT_EQ(golfer(3).IDNum(), "30");
 }
 
+// The sheet follows the roster: a deleted member who plays in the tournament leaves the sheet at
+// once, as a refresh (F5) would show it.
+TEST_F(PlayerEditorsTest, DeletingAMemberRefreshesTheSheet) {
+  // Every cell of the sheet, row by row.
+  const auto sheetCodes = [this] {
+    const platform::GridModel& sheet = window_->sheetPane().grid();
+    std::vector<std::string> cells;
+    for (long row = 0; row <= sheet.MaxRows(); ++row)
+      for (long col = 0; col <= sheet.MaxCols(); ++col) cells.push_back(sheet.Text(col, row));
+    return cells;
+  };
+  const std::vector<std::string> before = sheetCodes();
+  toTab(KRMain::kMembershipTab);
+  selectRosterGolfers({4});
+  prompter_.messageAnswers.push_back(platform::MessageResult::Yes);
+  click("DeletePlayer");
+  const std::vector<std::string> deleted = sheetCodes();
+  QAction* refresh = window_->menuItem("MRefresh");
+  ASSERT_NE(refresh, nullptr);
+  refresh->trigger();
+  const std::vector<std::string> refreshed = sheetCodes();
+  ASSERT_EQ(golfer(4).IDNum(), "-1");
+  EXPECT_NE(refreshed, before);
+  ASSERT_EQ(deleted.size(), refreshed.size());
+  for (std::size_t i = 0; i < deleted.size(); ++i) EXPECT_EQ(deleted[i], refreshed[i]) << i;
+}
+
 TEST_F(PlayerEditorsTest, TournamentInfoMovesAPlayerToAnotherTeamAndLocksIt) {
   toTab(KRMain::kSheetTab);
   SheetPane& sheet = window_->sheetPane();
@@ -328,6 +365,34 @@ TEST_F(PlayerEditorsTest, TournamentInfoShowsTheBoxesTheTournamentsOptionsCallFo
     });
     click("EditTPlayer");
   }
+}
+
+// The tournament handicap follows the gross handicap as it is typed, before OK.
+TEST_F(PlayerEditorsTest, TournamentInfoRecomputesTheHandicapAsItIsTyped) {
+  toTab(KRMain::kSheetTab);
+  model::TournamentClass& tournament = program_.data->tournament();
+  tournament.SetIndextoHandicap(0);
+  for (int sex = 0; sex <= 1; ++sex) {
+    tournament.SetHandicapMax(sex, 99);
+    tournament.SetTeeHandicapPercent(sex, 1, tournament.ActiveRound(), 100);
+  }
+  tournament.SaveRecord();
+  selectSheetRow(3);
+  std::vector<std::string> shown;
+  whenShown<ui::TGolfer>([&](ui::TGolfer& editor) {
+    QLineEdit* gross = control<shared::HcpBox>(editor, "Handicap")->textBox();
+    gross->setFocus();
+    gross->selectAll();
+    for (const QString& key : {QString("1"), QString("2")}) {
+      QKeyEvent press(QEvent::KeyPress, key.at(0).unicode(), Qt::NoModifier, key);
+      QApplication::sendEvent(gross, &press);
+      shown.push_back(control<QLabel>(editor, "TourHcp")->text().toStdString());
+    }
+    editor.reject();
+  });
+  click("EditTPlayer");
+  EXPECT_EQ(shown, (std::vector<std::string>{"1", "12"}));
+  EXPECT_EQ(tourPlayer(1).TourGrossHandicapValue(2), "0.00");  // nothing saved by typing
 }
 
 // Every entry box the editors show is wide enough to read what is typed into it ("Gross
@@ -454,6 +519,58 @@ TEST_F(PlayerEditorsTest, SheetButtonsFollowTheRowAndADoubleClickEditsIt) {
   });
   emit window_->sheetPane().view().DblClick(2, 3);
   EXPECT_EQ(opened, "Tournament Info - Archer, Ann");
+}
+
+// Neither the roster grid nor the sheet is edited in place: after the editor a double click
+// opens is closed, typing, F2 and Enter leave every cell as the files hold it (a typed 77 once
+// showed over a score and was never saved).
+TEST_F(PlayerEditorsTest, NeitherGridIsEditedInPlace) {
+  window_->show();
+  struct Case {
+    int tab;
+    platform::GridView& view;
+    long row;
+    std::function<void()> closeEditor;
+    std::array<long, 2> columns;  // one frozen, one that scrolls; no box a click toggles
+  };
+  const auto cancelTGolfer = [this] { whenShown<ui::TGolfer>([](ui::TGolfer& editor) { editor.reject(); }); };
+  const auto cancelMGolfer = [this] { whenShown<ui::MGolfer>([](ui::MGolfer& editor) { editor.reject(); }); };
+  toTab(KRMain::kMembershipTab);
+  QApplication::processEvents();
+  const Case cases[] = {
+      {KRMain::kMembershipTab, window_->rosterGridView(), rosterRow(4), cancelMGolfer, {3, 5}},
+      {KRMain::kSheetTab, window_->sheetPane().view(), 3, cancelTGolfer, {3, 9}},
+  };
+  for (const Case& c : cases) {
+    toTab(c.tab);
+    QApplication::processEvents();
+    platform::GridModel& grid = c.view.grid();
+    ASSERT_GT(c.row, 0);
+    for (long col : c.columns) {
+      const std::string before = grid.Text(col, c.row);
+      c.closeEditor();
+      doubleClick(c.view, c.row, col);
+      QApplication::processEvents();
+      // The keys go to an editor left open, else to the grid.
+      const auto typedInto = [&c]() -> QWidget* {
+        for (QLineEdit* editor : c.view.findChildren<QLineEdit*>())
+          if (editor->isVisible()) return editor;
+        return &c.view;
+      };
+      for (const auto& [key, text] : {std::pair{Qt::Key_7, "7"}, std::pair{Qt::Key_7, "7"}, std::pair{Qt::Key_F2, ""},
+                                      std::pair{Qt::Key_Tab, ""}}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(typedInto(), &press);
+      }
+      QApplication::processEvents();
+      for (const QLineEdit* editor : c.view.findChildren<QLineEdit*>())
+        EXPECT_FALSE(editor->isVisible()) << "tab " << c.tab << " column " << col;
+      EXPECT_EQ(grid.Text(col, c.row), before) << "tab " << c.tab << " column " << col;
+      EXPECT_FALSE(
+          c.view.model()->flags(c.view.model()->index(static_cast<int>(c.row - 1), static_cast<int>(col - 1))) &
+          Qt::ItemIsEditable);
+    }
+  }
 }
 
 TEST(PlayerEditorsLimit, AddingBeyondTheLastGolferRecordIsRefused) {

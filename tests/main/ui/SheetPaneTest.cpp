@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableView>
@@ -105,6 +106,22 @@ class SheetPaneTest : public ::testing::Test {
     return false;
   }
   void dropFrom(long row) { sheet().setDragSourceRow(row); }
+  // The sheet column whose header reads caption; 0 when there is none.
+  long sheetColumn(const std::string& caption) {
+    for (long col = 1; col <= sheet().grid().MaxCols(); ++col)
+      if (sheet().grid().Text(col, 0) == caption) return col;
+    return 0;
+  }
+  // A real mouse event over a cell, sent to the widget under it (a frozen pane or the table).
+  static void mouseOver(platform::GridView& view, long row, long col, QEvent::Type type, Qt::MouseButtons buttons) {
+    const QPoint at =
+        view.visualRect(view.model()->index(static_cast<int>(row - 1), static_cast<int>(col - 1))).center();
+    QWidget* under = view.childAt(view.viewport()->mapTo(&view, at));
+    ASSERT_NE(under, nullptr);
+    const QPoint local = under->mapFromGlobal(view.viewport()->mapToGlobal(at));
+    QMouseEvent event(type, local, under->mapToGlobal(local), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(under, &event);
+  }
   // Gross handicaps of tournament players 1, 2, ..., played in full.
   void giveHandicaps(std::initializer_list<double> handicaps) {
     model::TournamentClass& tournament = program_.data->tournament();
@@ -393,6 +410,88 @@ TEST_F(SheetPaneTest, ACancelledTeamFlightWindowStillHasTheTournamentRecordSaved
   stored.tournament().OpenTournamentControlFile(1);
   stored.tournament().GetRecord();
   EXPECT_EQ(stored.tournament().NumTeamFlights(), 3);
+}
+
+// Every player row shows its team's tee time and start hole, with the teams shown or as a flat
+// list; a player on no team shows "None".
+TEST_F(SheetPaneTest, PlayerRowsShowTheirTeamsTeeTimeAndStartHole) {
+  model::TeamClass& team = program_.data->team();
+  team.GetRecord(1);
+  team.SetTeeTimeValue("8:30 AM");
+  team.SetTeeStartHole("10");
+  team.SaveRecord(1);
+  toSignUpTab();
+  selectGolfers({4});
+  selectSheetRow(2);
+  click("SignUpButton");
+  selectGolfers({5});
+  selectSheetRow(1);
+  click("SignUpButton");
+  struct Expected {
+    long record;
+    const char* time;
+    const char* hole;
+  };
+  const Expected players[] = {{1, "08:30 am", "10"}, {2, "None", "None"}};
+  model::TournamentClass& tournament = program_.data->tournament();
+  for (const bool teams : {true, false}) {
+    tournament.SetShowTeamsonSheet(teams ? 1 : 0);
+    tournament.SaveRecord();
+    sheet().FillTournamentSheet(false);
+    const long time = sheetColumn("Time"), hole = sheetColumn("Hole");
+    ASSERT_GT(time, 0);
+    ASSERT_GT(hole, 0);
+    for (const Expected& player : players) {
+      long row = 0;
+      for (long r = 1; r <= sheet().rows().rows(); ++r)
+        if (sheet().rows().code(r) == player.record) row = r;
+      ASSERT_GT(row, 0) << player.record;
+      EXPECT_EQ(sheet().grid().Text(time, row), player.time) << "teams " << teams << " player " << player.record;
+      EXPECT_EQ(sheet().grid().Text(hole, row), player.hole) << "teams " << teams << " player " << player.record;
+    }
+  }
+}
+
+// A drag carries the row where the button went down, however far the pointer moved before the
+// grid saw the move, and leaves only that row marked: the roster's on the sign-up tab and the
+// sheet's alike.
+TEST_F(SheetPaneTest, ADragCarriesTheRowWhereTheButtonWentDown) {
+  window_->show();
+  toSignUpTab();
+  selectGolfers({4, 5});
+  selectSheetRow(2);
+  click("SignUpButton");
+  ASSERT_EQ(codes(), (std::vector<long>{N, H1, 1, 2, H2, V2, V2}));
+  QApplication::processEvents();
+  platform::GridView& roster = window_->rosterGridView();
+  long archer = 0;
+  for (long row = 1; row <= roster.grid().MaxRows(); ++row)
+    if (static_cast<long>(roster.grid().Value(0, row)) == 3) archer = row;
+  ASSERT_GT(archer, 0);
+  ASSERT_LT(archer, roster.grid().MaxRows());
+  struct Case {
+    platform::GridView& view;
+    long pressed;
+    const char* carried;
+  };
+  const Case cases[] = {{sheet().view(), 3, "Move - Baker, Bob"}, {roster, archer, "Signup - Archer, Ann"}};
+  for (const Case& c : cases) {
+    std::string shown;
+    const QMetaObject::Connection watch =
+        QObject::connect(&sheet(), &SheetPane::statusSectionChanged, [&](int level, const std::string& text) {
+          if (level == 1 && !text.empty()) shown = text;
+        });
+    // The drag's own loop ends at the next button release.
+    QTimer::singleShot(50, [&c] { mouseOver(c.view, c.pressed + 1, 1, QEvent::MouseButtonRelease, Qt::NoButton); });
+    mouseOver(c.view, c.pressed, 1, QEvent::MouseButtonPress, Qt::LeftButton);
+    mouseOver(c.view, c.pressed + 1, 1, QEvent::MouseMove, Qt::LeftButton);
+    QObject::disconnect(watch);
+    EXPECT_EQ(shown, c.carried);
+    // The move that started the drag selects nothing more: only the dragged row stays marked.
+    mouseOver(c.view, c.pressed + 1, 1, QEvent::MouseMove, Qt::LeftButton);
+    EXPECT_EQ(c.view.grid().selectedRows(), std::vector<long>{c.pressed}) << c.carried;
+    mouseOver(c.view, c.pressed + 1, 1, QEvent::MouseButtonRelease, Qt::NoButton);
+  }
 }
 
 TEST_F(SheetPaneTest, TeamsAreLaidOutByTheTeeTimeGridSortedByTimeOfDay) {

@@ -105,11 +105,11 @@ TEST_F(ImportSignupsWindow, ALostConnectionRestartsOnceWithoutAnImport) {
   EXPECT_FALSE(fs::exists(folder / "XML" / "signups.txt"));
 }
 
-TEST_F(ImportSignupsWindow, AFailedLoginEndsWithoutARestart) {
+TEST_F(ImportSignupsWindow, ACancelledLoginEndsQuietlyWithoutARestart) {
   setting(services::settings::lasttimecustomerfiledownloaded, std::string(shared::kNeverStamp));
-  services::setPasswordAsker({});  // the password is not given
+  services::setPasswordAsker({});  // the password is not given: a cancel, no error
   EXPECT_FALSE(window->Form_Load());
-  EXPECT_EQ(prompter.messages.back().text, "Cannot login to 00123");
+  EXPECT_TRUE(prompter.messages.empty());
   EXPECT_TRUE(restarts.empty());
 }
 

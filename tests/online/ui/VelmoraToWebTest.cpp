@@ -88,14 +88,14 @@ TEST_F(ProgramStartUp, ServicesAProductDoesNotHaveEndWithoutANotice) {
 }
 
 // The main program closed to hand over to "Import Signups"; a login that is cancelled (or
-// fails) starts it again rather than leaving the user with no window.
+// fails) starts it again rather than leaving the user with no window. A cancel is no error.
 TEST_F(ProgramStartUp, ImportSignupsWithoutALoginStartsTheMainProgramAgain) {
   QTimer cancelPassword;
   QObject::connect(&cancelPassword, &QTimer::timeout, [] {
     if (auto* dialog = qobject_cast<PasswordDialog*>(QApplication::activeModalWidget())) dialog->reject();
   });
   cancelPassword.start(10);
-  expectEndings({{"KR:00123:importsignups", {"Cannot login to 00123"}, {{"KR.EXE", ""}}}});
+  expectEndings({{"KR:00123:importsignups", {}, {{"KR.EXE", ""}}}});
 }
 
 TEST_F(ProgramStartUp, UpdateActionsReportAndEndAsTheyShould) {

@@ -9,6 +9,7 @@
 #include "pairings/ui/FlightDialog.h"
 #include "pairings/ui/PeoriaForm.h"
 #include "pairings/ui/TeeTime.h"
+#include "platform/ui/GridView.h"
 #include "platform/prompt/ScriptedPrompter.h"
 
 namespace kr::pairings::ui {
@@ -133,6 +134,34 @@ TEST(TeeTime, AutoFillsFromTheHighlightedTeamAndCancelAsksFirst) {
   dialog.reject();
   EXPECT_EQ(prompter.messages.back().text, "Cancel changes?");
   EXPECT_NE(dialog.result(), QDialog::Accepted);
+}
+
+// A tee time cell refuses a text that is no time of day and says so; "Auto" writes the start
+// row's hole in the form of the rows below.
+TEST(TeeTime, ATimeCellRefusesWhatIsNoTimeAndAutoWritesOneHoleForm) {
+  ScoringFixture f;
+  f.tournament().SetNumTeams(3);
+  model::GridSort sort;
+  platform::ScriptedPrompter prompter;
+  platform::ScriptedPrompter::Scope scope(prompter);
+  TeeTime dialog(f.context, sort);
+  platform::GridModel& grid = dialog.teamGrid();
+  QAbstractItemModel* cells = dialog.findChild<platform::GridView*>("TGrid")->model();
+  const QModelIndex time = cells->index(0, kTeeTimeColumn - 1);
+  const std::string before = grid.Text(kTeeTimeColumn, 1);
+  for (const char* typed : {"abc", "25:99"}) {
+    EXPECT_FALSE(cells->setData(time, QString(typed), Qt::EditRole)) << typed;
+    EXPECT_EQ(grid.Text(kTeeTimeColumn, 1), before) << typed;
+    ASSERT_FALSE(prompter.messages.empty()) << typed;
+    EXPECT_EQ(prompter.messages.back().text.rfind(std::string("\"") + typed + "\" is not a time of day.", 0), 0u);
+  }
+  EXPECT_TRUE(cells->setData(time, QString("7:30 am"), Qt::EditRole));
+  EXPECT_EQ(grid.Text(kTeeTimeColumn, 1), "7:30 am");
+
+  grid.SetText(kHoleColumn, 1, "01");
+  grid.SetActiveCell(kTeeTimeColumn, 1);
+  dialog.AutoAssign_Click();
+  for (long row = 1; row <= 3; ++row) EXPECT_EQ(grid.Text(kHoleColumn, row), "1") << row;
 }
 
 // A tournament without a stored increment starts the window at 8 minutes, not at 00:00 that

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -6,6 +7,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
+
+#include <map>
+#include <set>
 
 #include "model/ScoringFixture.h"
 #include "pairings/ui/Calxsome.h"
@@ -39,6 +43,34 @@ TEST(Calxsome, FlightedHidesThePreferredTimeAndOddTeamsThePairedModes) {
   EXPECT_FALSE(child<QCheckBox>(dialog, "PTimePairing")->isHidden());
   child<QCheckBox>(dialog, "SpousePairing")->setChecked(true);
   EXPECT_TRUE(child<QCheckBox>(dialog, "PTimePairing")->isHidden());
+}
+
+// Box 6 brings the flight modes in and takes them out again: the window grows and shrinks with
+// them, whichever way it was opened ("Equal..." once kept its first size and left an empty band),
+// and the note below box 8 never slides under it.
+TEST(Calxsome, TheWindowFollowsTheFlightModesOfBoxSix) {
+  std::map<bool, std::set<int>> heights;  // by the tick of box 6
+  for (const char tag : {'E', 'B', 'F'}) {
+    ScoringFixture f;
+    f.tournament().SetNumPlayersPerTeam(4);
+    Calxsome dialog(f.context, tag);
+    dialog.show();
+    QApplication::processEvents();
+    auto* flights = dialog.findChild<QCheckBox*>("FlightPairingCheck");
+    auto* handicaps = dialog.findChild<QCheckBox*>("HandicapPairing");
+    auto* note = dialog.findChild<QLabel*>("RandomNote");
+    ASSERT_TRUE(flights && handicaps && note);
+    if (!flights->isChecked()) heights[false].insert(dialog.height());
+    for (int click = 0; click < 2; ++click) {
+      flights->click();
+      QApplication::processEvents();
+      EXPECT_GE(note->geometry().top(), handicaps->geometry().bottom()) << tag << " click " << click;
+      heights[flights->isChecked()].insert(dialog.height());
+    }
+  }
+  EXPECT_EQ(heights[false].size(), 1u);
+  EXPECT_EQ(heights[true].size(), 1u);
+  EXPECT_GT(*heights[true].begin(), *heights[false].begin());
 }
 
 TEST(Calxsome, TooFewGolfersLeaveTheActiveTrialAsItWas) {

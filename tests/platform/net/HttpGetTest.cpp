@@ -62,10 +62,10 @@ TEST_F(HttpGetTest, AFileIsWrittenAsItArrivesWithRisingProgress) {
   EXPECT_EQ(progress.back(), 1000u);
 }
 
-TEST_F(HttpGetTest, AFailedDownloadLeavesWhatArrivedAndNoErrorPage) {
+TEST_F(HttpGetTest, AFailedDownloadLeavesNoFileOfWhatArrivedNorTheErrorPage) {
   const struct {
     const char* path;
-    std::uint64_t bytesLeft;
+    std::uint64_t bytesReceived;
   } cases[] = {
       {"/cut.bin", 512},    // the connection ends before the promised length
       {"/stall.bin", 0},    // nothing arrives within the time-out
@@ -73,12 +73,14 @@ TEST_F(HttpGetTest, AFailedDownloadLeavesWhatArrivedAndNoErrorPage) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
+    folder.write("download.bin", "an older file that goes all the same");
     const auto start = std::chrono::steady_clock::now();
     const GetResult got = getToFile(client, server.url(c.path), file, 1000);
     EXPECT_FALSE(got.ok);
     EXPECT_FALSE(got.failure.empty());
-    EXPECT_EQ(got.bytes, c.bytesLeft);
-    EXPECT_EQ(std::filesystem::file_size(file), c.bytesLeft);
+    EXPECT_EQ(got.bytes, c.bytesReceived);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 0);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2800));
   }
 }

@@ -264,6 +264,39 @@ TEST_F(GridViewFixture, ReportsWidthChangesScrollingMouseMovesAndTextTips) {
   EXPECT_EQ(asked, (std::vector<std::pair<long, long>>{{1, row}}));
 }
 
+// A column 0 wide stays 0 wide when the grid shows its columns again, and a border dragged with
+// the mouse to its column's left edge leaves that column 0 wide (it stopped at about 15 pixels).
+TEST_F(GridViewFixture, AColumnOfWidthZeroStaysSoAndABorderDraggedToTheLeftEdgeMakesOne) {
+  grid.SetColWidth(2, 0);
+  grid.SetColHidden(2, true);
+  grid.SetColHidden(2, false);
+  QApplication::processEvents();
+  EXPECT_EQ(grid.ColWidth(2), 0);
+  EXPECT_EQ(view->columnWidth(1), 0);
+
+  std::vector<long> widths;
+  QObject::connect(view.get(), &GridView::ColWidthChange, [&](long c) { widths.push_back(c); });
+  QHeaderView* header = view->horizontalHeader();
+  const int left = header->sectionViewportPosition(2);
+  const int border = left + header->sectionSize(2) - 1;
+  const int y = header->height() / 2;
+  const auto send = [header](QEvent::Type type, int x, int y, Qt::MouseButtons buttons) {
+    const QPoint at(x, y);
+    QMouseEvent event(type, at, header->viewport()->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(header->viewport(), &event);
+  };
+  send(QEvent::MouseMove, border, y, Qt::NoButton);
+  send(QEvent::MouseButtonPress, border, y, Qt::LeftButton);
+  send(QEvent::MouseMove, (border + left) / 2, y, Qt::LeftButton);
+  send(QEvent::MouseMove, left - 3, y, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, left - 3, y, Qt::NoButton);
+  QApplication::processEvents();
+  EXPECT_EQ(view->columnWidth(2), 0);
+  EXPECT_EQ(grid.ColWidth(3), 0);
+  ASSERT_FALSE(widths.empty());
+  EXPECT_EQ(widths.back(), 3);
+}
+
 // A wheel over a frozen pane scrolls the table; at the end of the table's range the wheel comes
 // back up through the pane and must not be forwarded again (it once recursed until the stack
 // ran out).

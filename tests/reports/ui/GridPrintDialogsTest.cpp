@@ -148,6 +148,31 @@ TEST_F(PrintDialogsTest, AListOfThreePagesPrintsToPdfWithItsHeader) {
   EXPECT_EQ(kr::testing::pdfPageText(pdf_, 1).find("Golfer " + std::to_string(firstRow) + " "), std::string::npos);
 }
 
+// "Change printer..." proposes a file named after the report beside the last one, and a print
+// over a file that is there asks first (a second report once went to the first one's file).
+TEST_F(PrintDialogsTest, PrintToFileProposesTheReportsNameAndAsksBeforeReplacing) {
+  GridModel grid = tallList(3);
+  GridPrintList dialog(folder_.path());
+  open(dialog, "Gross: Day 1", ".lt", grid);
+  prompter_.printerAnswers.push_back(true);
+  dialog.findChild<QPushButton*>("PrinterButton")->click();
+  EXPECT_EQ(prompter_.printerRequests, 1);
+  const std::filesystem::path proposed = folder_ / "Gross_ Day 1.pdf";
+  EXPECT_EQ(platform::sharedPrinter().outputFileName().toStdString(), proposed.string());
+
+  folder_.write("Gross_ Day 1.pdf", "first report");
+  prompter_.messageAnswers.push_back(platform::MessageResult::No);
+  dialog.printButton()->click();
+  ASSERT_EQ(prompter_.messages.size(), 1u);
+  EXPECT_EQ(prompter_.messages[0].title, "Replace file?");
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(pdfPageCount(proposed), 0);
+  prompter_.messageAnswers.push_back(platform::MessageResult::Yes);
+  dialog.printButton()->click();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(pdfPageCount(proposed), 1);
+}
+
 TEST_F(PrintDialogsTest, ExportWritesTheChosenFormatAndReportsAFailure) {
   GridModel grid = tallList(4);
   struct Case {
@@ -309,7 +334,10 @@ TEST_F(PrintDialogsTest, PrintingFromThePreviewTakesTheRangeAndCopies) {
   range.show();
   range.currentPageOption()->setChecked(true);
   range.copiesBox()->setText("3");
+  prompter_.messageAnswers.push_back(platform::MessageResult::Yes);  // the first print's file is replaced
   range.printButton()->click();
+  ASSERT_FALSE(prompter_.messages.empty());
+  EXPECT_EQ(prompter_.messages.back().title, "Replace file?");
   EXPECT_EQ(pdfPageCount(pdf_), 3);
   range.show();
   range.cancelButton()->click();

@@ -1,6 +1,6 @@
 #pragma once
 // Prints a report grid as the viewer's Print does: its layout's stored print setup applied,
-// then every page into a Letter PDF file.
+// then every page into a Letter PDF file (made anew).
 #include <QPrinter>
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@ namespace kr::reports::testing {
 
 inline void printLayoutToLetterPdf(platform::GridModel& grid, const std::filesystem::path& dataFolder,
                                    const std::string& layout, const std::filesystem::path& pdf) {
+  std::filesystem::remove(pdf);  // a file already there would be replaced only after a question
   QPrinter& printer = platform::sharedPrinter();
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(QString::fromStdString(pdf.string()));

@@ -11,6 +11,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <type_traits>
 
 namespace {
 
@@ -286,6 +287,38 @@ TEST(HcpBox, DisabledBoxTakesNoKeys) {
   host.box->textBox()->end(false);
   typeKeys(host.box->textBox(), "1");
   EXPECT_EQ(host.box->textBox()->text(), "81");
+}
+
+// Types over the whole text of a box that starts with it (selected as the focus arrives) and
+// leaves it; returns the text shown afterwards.
+template <typename Box>
+std::string typedOver(const QString& start, const QString& keys) {
+  Host<Box> host;
+  if constexpr (std::is_same_v<Box, HcpBox>) host.box->SetHcpStyle(2);
+  host.box->textBox()->setText(start);
+  host.enter(host.box->textBox());
+  EXPECT_EQ(host.box->textBox()->selectedText(), start);
+  typeKeys(host.box->textBox(), keys);
+  host.leave();
+  return host.box->textBox()->text().toStdString();
+}
+
+// A key typed over the selected text replaces it, so "+" and "-" are judged against the text
+// as it will be: "+1" typed over a selected "+3.00" keeps its "+" (it once became 1.00).
+TEST(NumberBoxes, KeysTypedOverTheSelectionFollowTheTextAsItWillBe) {
+  struct Row {
+    std::string (*run)(const QString&, const QString&);
+    const char* start;
+    const char* keys;
+    const char* shown;
+  };
+  const Row rows[] = {
+      {typedOver<HcpBox>, "+3.00", "+1", "+1.00"}, {typedOver<HcpBox>, "+3.00", "-1", "+1.00"},
+      {typedOver<HcpBox>, "+3.00", "2", "2.00"},   {typedOver<HcpBox>, "12.00N", "+2", "+2.00"},
+      {typedOver<IndexBox>, "+3.0", "+1", "+1.0"}, {typedOver<IndexBox>, "+3.0", "-2.5", "+2.5"},
+      {typedOver<IndexBox>, "4.0", "+1", "+1.0"},  {typedOver<CurrBox>, "-5.00", "-7", "-7.00"},
+  };
+  for (const Row& row : rows) EXPECT_EQ(row.run(row.start, row.keys), row.shown) << row.start << " " << row.keys;
 }
 
 TEST(IndexBox, EmptyStaysEmpty) {

@@ -6,8 +6,11 @@
 #include <QApplication>
 
 #include "main/ui/LoadRosters.h"
+#include "support/UnwritableFile.h"
 #include "support/WhenShown.h"
+#include "transfer/ShownEntry.h"
 #include "transfer/ui/BoxWatchingPrompter.h"
+#include "transfer/ui/EntryLists.h"
 #include "transfer/ScoreFixture.h"
 #include "transfer/ui/AVCoursestoKR.h"
 #include "transfer/ui/AVtoKR.h"
@@ -267,10 +270,16 @@ TEST(HandicapWindowsTest, TheGolfersWindowShowsItsItemsKeepsItsTicksAndTransfers
     rosters.LoadButton_Click();
   });
   window.DestButton()->click();
+  EXPECT_EQ(window.TournamentRoster()->text(), "Show ALL Rosters");
   window.TransferButton()->click();
   EXPECT_FALSE(window.isVisible());
   ASSERT_EQ(f.prompter.tips.size(), 1u);
   EXPECT_TRUE(f.prompter.tips[0].text.starts_with("CLUB TRANSFERED:\r\n0 golfers updated.\r\n20 new golfers added."));
+
+  // The whole entry is kept in the settings and shown by its name again.
+  AVtoKR reopened(*f.program);
+  EXPECT_EQ(reopened.TournamentRoster()->text(), "Show ALL Rosters");
+  EXPECT_EQ(entryOf(reopened.TournamentRoster()), "Show ALL Rosters" + std::string(25, ' ') + "000");
 }
 
 // The main program's golfer file cannot be opened for writing: the window names it, stays
@@ -281,7 +290,7 @@ TEST(HandicapWindowsTest, TheGolfersWindowNamesAGolferFileItCannotWriteAndStaysO
   AVtoKR window(*f.program);
   window.show();
   window.HandicapRoster()->setText("CLUB");
-  window.TournamentRoster()->setText(QString::fromStdString("Members" + std::string(25, ' ') + "001"));
+  showEntry(window.TournamentRoster(), "Members" + std::string(25, ' ') + "001", kRosterCode);
   window.TransferButton()->click();
   EXPECT_TRUE(window.isVisible());
   EXPECT_TRUE(window.TransferButton()->isVisible());
@@ -290,6 +299,32 @@ TEST(HandicapWindowsTest, TheGolfersWindowNamesAGolferFileItCannotWriteAndStaysO
             std::string::npos)
       << f.prompter.messages[0].text;
   EXPECT_TRUE(f.prompter.tips.empty());
+}
+
+// A tournament whose control file cannot be written is listed by its file and the reason, and
+// Transfer names the file; nothing is posted and the button stays.
+TEST(HandicapWindowsTest, TheScoresWindowNamesATournamentFileItCannotWrite) {
+  Windows f;
+  f.tournament(1);
+  f.player(101, "Men", [](model::PlayerClass& p) { ScoreFixture::card(p, 1, 4); });
+  const kr::testing::UnwritableFile readOnly(f.krdata() / "X0001.K9C");
+  if (!readOnly.holds()) GTEST_SKIP() << "this file system lets the file be written all the same";
+  KRtoAV window(*f.program);
+  window.show();
+  whenShown<LoadRoster>([](LoadRoster& chooser) { chooser.LoadButton()->click(); });
+  window.DestButton()->click();
+  ASSERT_EQ(window.TournamentList()->count(), 1);
+  EXPECT_TRUE(window.TournamentList()->currentText().startsWith("X0001.K9C ("))
+      << window.TournamentList()->currentText().toStdString();
+  EXPECT_EQ(window.KRCourse()->text(), "");
+  window.TransferButton()->click();
+  ASSERT_EQ(f.prompter.messages.size(), 1u);
+  const std::string& text = f.prompter.messages[0].text;
+  EXPECT_NE(text.find((f.krdata() / "X0001.K9C").string() + " ("), std::string::npos) << text;
+  EXPECT_NE(text.find("nothing was transferred"), std::string::npos) << text;
+  EXPECT_TRUE(window.TransferButton()->isVisible());
+  EXPECT_EQ(f.header()[153], 0);
+  EXPECT_EQ(f.scoreCount(1), 0);
 }
 
 TEST(HandicapWindowsTest, TheCoursesWindowCopiesTheLibraryAndCloses) {

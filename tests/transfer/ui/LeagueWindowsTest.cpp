@@ -12,7 +12,9 @@
 #include "main/ui/LoadRosters.h"
 #include "model/PlayerClass.h"
 #include "support/WhenShown.h"
+#include "transfer/ShownEntry.h"
 #include "transfer/ui/BoxWatchingPrompter.h"
+#include "transfer/ui/EntryLists.h"
 #include "transfer/AVtoPNTransfer.h"
 #include "transfer/LeagueFixture.h"
 #include "transfer/ui/AVtoPN.h"
@@ -153,7 +155,9 @@ TEST(LeagueWindowsTest, GolfersIntoTheLeagueTheirScoresOutAndTheLeagueIntoTheMai
       rosters.LoadButton_Click();
     });
     window.DestButton()->click();
-    EXPECT_EQ(window.TournamentRoster()->text().toStdString(), "Show ALL Rosters" + std::string(25, ' ') + "000");
+    // The roster's name is shown; the entry with the roster's number stays behind it.
+    EXPECT_EQ(window.TournamentRoster()->text(), "Show ALL Rosters");
+    EXPECT_EQ(entryOf(window.TournamentRoster()), "Show ALL Rosters" + std::string(25, ' ') + "000");
     window.TransferButton()->click();
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(f.prompter.messages.back().text, "4 golfers transfered.");
@@ -229,7 +233,7 @@ TEST(LeagueWindowsTest, TheMessagesAreFilledBeforeTheClosingNotices) {
     window.show();
     window.SourceButton()->click();
     League::choose(window.Frame1(), "  DIV2");
-    window.TournamentRoster()->setText(QString::fromStdString("Show ALL Rosters" + std::string(25, ' ') + "000"));
+    showEntry(window.TournamentRoster(), "Show ALL Rosters" + std::string(25, ' ') + "000", kRosterCode);
     window.TransferButton()->click();
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(prompter.messages.back().text, "4 golfers transfered.");
