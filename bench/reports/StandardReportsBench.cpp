@@ -99,7 +99,7 @@ void BM_MatchPlayReport(benchmark::State& state) {
   state.counters["lines"] = static_cast<double>(individual.size());
   state.counters["rows"] = static_cast<double>(bench.viewer.BodyGrid().dataRowCount());
 }
-BENCHMARK(BM_MatchPlayReport)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MatchPlayReport)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

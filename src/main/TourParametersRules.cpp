@@ -126,6 +126,45 @@ int entryIndexFor(const std::vector<int>& entryNumbers, int number) {
                                      : static_cast<int>(entryNumbers.size()) - 1;
 }
 
+std::optional<int> storedEntryIndex(const std::vector<int>& entryNumbers, int number) {
+  const auto found = std::ranges::find(entryNumbers, number);
+  if (found != entryNumbers.end()) return static_cast<int>(found - entryNumbers.begin());
+  if (number != 0) return std::nullopt;
+  return entryIndexFor(entryNumbers, number);
+}
+
+std::string missingCourseCaption(std::string_view courseName) { return "Missing course: " + std::string(courseName); }
+
+std::string missingTeeCaption(std::string_view teeName) { return "Missing tee: " + std::string(teeName); }
+
+std::optional<MissingChoice> firstMissingChoice(const MissingChoices& missing, int numRounds, TeeGroupCounts counts) {
+  for (int r = 1; r <= std::clamp(numRounds, 1, 7); ++r) {
+    const std::size_t round = static_cast<std::size_t>(r - 1);
+    if (missing.course[round]) return MissingChoice{r, 0, 0};
+    for (int sex = 0; sex <= 1; ++sex)
+      for (int g = 1; g <= std::clamp(sex == 0 ? counts.men : counts.ladies, 0, kTeeGroups); ++g)
+        if (missing.tee[round][static_cast<std::size_t>(sex)][static_cast<std::size_t>(g - 1)])
+          return MissingChoice{r, g, sex};
+  }
+  return std::nullopt;
+}
+
+std::string missingChoiceMessage(const MissingChoice& missing) {
+  const std::string round = "round " + std::to_string(missing.round);
+  if (missing.group == 0)
+    return "The course of " + round +
+           " is no longer in the course list (deleted, or not of the holes the rounds are played on).  Choose the "
+           "course of " +
+           round + ".";
+  return "The tee of " + std::string(missing.sex == 0 ? "the men's" : "the ladies'") + " tee group #" +
+         std::to_string(missing.group) + " in " + round +
+         " is no longer an active tee of its course.  Choose the tee of that tee group.";
+}
+
+std::string missingChoiceTitle(const MissingChoice& missing) {
+  return missing.group == 0 ? "Choose a course" : "Choose a tee";
+}
+
 std::string resetTeamNamesQuestion(std::string_view pattern) {
   return "Any 'manual' team name changes will be lost and team names set to " + std::string(pattern) +
          ".  Do you wish to reset team names?";

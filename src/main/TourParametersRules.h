@@ -2,6 +2,7 @@
 // The rules of the "Tournament Parameters" window without its controls.
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,6 +70,28 @@ std::string listEntryCaption(std::string_view entry, int digits);
 // The list index a stored number selects: the first entry with that number, else the last entry
 // (-1 for an empty list).
 int entryIndexFor(const std::vector<int>& entryNumbers, int number);
+// The same for a round's stored course or tee, which the window never changes unasked: none when
+// the list lacks a number that was chosen (not 0), so that it is shown as missing and kept.
+std::optional<int> storedEntryIndex(const std::vector<int>& entryNumbers, int number);
+std::string missingCourseCaption(std::string_view courseName);
+std::string missingTeeCaption(std::string_view teeName);
+
+// A course (group 0) or the tee of a tee group that a round keeps although the lists no longer
+// offer it; OK needs another choice for each one shown.
+struct MissingChoice {
+  int round = 1;
+  int group = 0;
+  int sex = 0;
+  friend bool operator==(const MissingChoice&, const MissingChoice&) = default;
+};
+struct MissingChoices {
+  std::array<bool, 7> course{};
+  std::array<std::array<std::array<bool, kTeeGroups>, 2>, 7> tee{};  // [round - 1][sex][group - 1]
+};
+// The first one of the rounds and tee groups played, round by round (the course first).
+std::optional<MissingChoice> firstMissingChoice(const MissingChoices& missing, int numRounds, TeeGroupCounts counts);
+std::string missingChoiceMessage(const MissingChoice& missing);
+std::string missingChoiceTitle(const MissingChoice& missing);
 
 std::string resetTeamNamesQuestion(std::string_view pattern);
 

@@ -81,6 +81,8 @@ platform::RecordFile& CourseClass::CourseFileNumber() {
   return courseFile_;
 }
 
+const std::filesystem::path& CourseClass::dataFolder() const { return context_.dataFolder(); }
+
 void CourseClass::BuildBlankRecord() {
   course_.blank();
   for (int t = 1; t <= CourseRecord::kTees; ++t) {

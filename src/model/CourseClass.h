@@ -44,6 +44,8 @@ class CourseClass {
   // (that file keeps its old content).
   bool rebuildIndexFiles(const std::vector<long>& listedCourses);
 
+  // The data folder of the program, where the tournaments that play the courses are.
+  const std::filesystem::path& dataFolder() const;
   // The folder of the course library; empty (the default) is the data folder of the context.
   const std::filesystem::path& CourseFolder() const { return courseFolder_; }
   void SetCourseFolder(std::filesystem::path folder) { courseFolder_ = std::move(folder); }

@@ -45,10 +45,20 @@ bool HTTPServices::CustomerLogin(const std::string& customerNumber, const std::s
     const std::string handshake = WebService(accountHost + shared::readSetting(settings::accountloginpath), password,
                                              "", {{"idclub", customerNumber}, {"product", serviceCode}});
     if (cancelled()) return false;  // the user left the wait: no more requests, no message
+    // A server that answers without end is reachable: no firewall blocks it.
+    const auto sentTooMuch = [&] {
+      errorCode = 4;
+      if (showMessage)
+        critical("Cannot login to " + accountHost + ". The server sent more than expected; the login was stopped.",
+                 "Error cannot connect to " + accountHost);
+      return false;
+    };
+    if (tooLarge()) return sentTooMuch();
     if (RequestQueryString("pw", handshake) != password) {
       const std::string siteUp =
           WebService(shared::readSetting(settings::informationsite) + "/infofromweb/IsWebSiteUp.ashx", password, "");
       if (cancelled()) return false;
+      if (tooLarge()) return sentTooMuch();
       if (RequestQueryString("pw", siteUp) != password) {
         errorCode = 5;
         if (showMessage) {

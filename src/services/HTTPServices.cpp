@@ -153,6 +153,7 @@ platform::HttpResult HTTPServices::send(platform::HttpRequest request) {
   if (!client_.busy()) lastSecondsRaised_ = 0;
   platform::HttpResult result = client_.perform(request);
   lastCancelled_ = result.cancelled;
+  lastTooLarge_ = result.tooLarge;
   return result;
 }
 

@@ -104,6 +104,8 @@ class HTTPServices {
   void cancel() { client_.cancel(); }
   // True when the user cancelled the last request: the caller stops without a message.
   bool cancelled() const { return lastCancelled_; }
+  // True when the last reply passed its limit (the server sent more than the request expects).
+  bool tooLarge() const { return lastTooLarge_; }
   // The pause before each service call (the services want requests spaced out).
   std::chrono::milliseconds servicePause{500};
 
@@ -118,6 +120,7 @@ class HTTPServices {
   std::filesystem::path programFolder_;
   std::int32_t lastSecondsRaised_ = 0;
   bool lastCancelled_ = false;
+  bool lastTooLarge_ = false;
 };
 
 // The service header's value in a reply's header block; "LOCAL ERROR" when there is none.

@@ -1,6 +1,7 @@
 #include "services/ZIPServices.h"
 
 #include "platform/prompt/Prompter.h"
+#include "platform/runtime/Format.h"
 #include "platform/runtime/EventPump.h"
 #include "services/FilesCopyMoveList.h"
 
@@ -20,8 +21,10 @@ constexpr CodeMessage kMessages[] = {
     {100, "Could not find the archive file.", false},
     {110, "The archive file is corrupted. Try using the Fix option on it.", false},
     {160, "The archive file is corrupted. Try using the Fix option on it.", false},
+    {115, "An entry of the archive unpacked to more than its listed size; the % was stopped there.", false},
     {120, "Ran out of memory while %.", false},
     {130, "The archive unpacks to more than this program accepts; nothing was written.", false},
+    {135, "The archive holds more entries than this program accepts; nothing was written.", false},
     {150, "Disk is full.", false},
     {180,
      "Another application is currently performing a similar task. Wait until the other application has "
@@ -64,6 +67,21 @@ ZIPServices::Notice ZIPServices::noticeFor(int errorCode, const std::string& doi
   return {filled(kOtherMessage, doingWhat), false};
 }
 
+std::string ZIPServices::refusalReason(platform::ZipCode code) {
+  using platform::ZipCode;
+  switch (code) {
+    case ZipCode::Skipped:
+      return "it holds entries that would be written outside its folder (\"..\", absolute, drive or link entries).";
+    case ZipCode::TooLarge: return "it unpacks to more than this program accepts.";
+    case ZipCode::TooManyEntries:
+      return "it holds more than " + platform::Format(static_cast<double>(platform::kMaxArchiveEntries), "#,##0") +
+             " entries.";
+    case ZipCode::EntryOverrun: return "an entry unpacked to more than its listed size.";
+    case ZipCode::Corrupted: return "it is damaged.";
+    default: return noticeFor(static_cast<int>(code), "unpacking").text;
+  }
+}
+
 void ZIPServices::HandleError(int errorCode, const std::string& doingWhat) {
   const Notice notice = noticeFor(errorCode, doingWhat);
   if (notice.text.empty()) return;
@@ -88,9 +106,14 @@ bool ZIPServices::Zip(const std::vector<std::filesystem::path>& patterns, const 
 bool ZIPServices::UnZip(const std::filesystem::path& zippedFile, const std::filesystem::path& unZipToFolder,
                         std::uint64_t maxUnpackedBytes) {
   // The same word as for zipping, as the messages have always read.
-  return !failed(
-      platform::runWhilePumping([&] { return platform::unzipAll(zippedFile, unZipToFolder, maxUnpackedBytes); }),
-      lastCode_);
+  return !failed(unpack(zippedFile, unZipToFolder, maxUnpackedBytes), lastCode_);
+}
+
+platform::ZipCode ZIPServices::unpack(const std::filesystem::path& zippedFile,
+                                      const std::filesystem::path& unZipToFolder, std::uint64_t maxUnpackedBytes) {
+  lastCode_ =
+      platform::runWhilePumping([&] { return platform::unzipAll(zippedFile, unZipToFolder, maxUnpackedBytes); });
+  return lastCode_;
 }
 
 }  // namespace kr::services

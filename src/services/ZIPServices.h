@@ -25,7 +25,10 @@ class ZIPServices {
   // that would leave the folder are skipped ("Some files were skipped...").
   // At most maxUnpackedBytes are written (platform::unzipAll).
   bool UnZip(const std::filesystem::path& zippedFile, const std::filesystem::path& unZipToFolder,
-             std::uint64_t maxUnpackedBytes = std::numeric_limits<std::uint64_t>::max());
+             std::uint64_t maxUnpackedBytes = platform::kMaxUnpackedBytes);
+  // The same without a notice: the caller says what the result means.
+  platform::ZipCode unpack(const std::filesystem::path& zippedFile, const std::filesystem::path& unZipToFolder,
+                           std::uint64_t maxUnpackedBytes);
 
   // The notice for a result code; codes of 0 and below, 10, 30 and 140 show nothing.
   static void HandleError(int errorCode, const std::string& doingWhat);
@@ -35,6 +38,8 @@ class ZIPServices {
     bool warning = false;
   };
   static Notice noticeFor(int errorCode, const std::string& doingWhat);
+  // Why an archive was refused on extraction, as the end of a sentence ("it is damaged.").
+  static std::string refusalReason(platform::ZipCode code);
 
   // The result of the last Zip or UnZip.
   platform::ZipCode lastCode() const { return lastCode_; }

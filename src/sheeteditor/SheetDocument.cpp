@@ -6,6 +6,7 @@
 #include "platform/prompt/Prompter.h"
 #include "platform/runtime/BasicText.h"
 #include "shared/FileRoutines.h"
+#include "sheeteditor/BlankSheetTemplate.h"
 #include "sheeteditor/PictureLoadSize.h"
 #include "sheeteditor/SheetHandOver.h"
 #include "sheeteditor/SheetPartDefaults.h"
@@ -20,9 +21,6 @@ using reports::itemFile;
 using reports::OpenSaveWebReports;
 
 namespace {
-
-constexpr std::string_view kBlankTemplate = "BlankSS";
-constexpr std::array<std::string_view, 4> kPartExtensions{".ssh", ".sst", ".ssb", ".ssf"};
 
 bool fileExists(const fs::path& file) {
   std::error_code ignored;
@@ -69,7 +67,7 @@ void SheetDocument::LoadSpreadSheet(const fs::path& dataFolder, const std::strin
   } else {
     const fs::path templates = dataFolder / "templates";
     if (!plain || name.empty() || !fileExists(itemFile(templates / name, OpenSaveWebReports::kRecordExtension)))
-      fileNameNoPath_ = kBlankTemplate;
+      fileNameNoPath_ = kBlankSheetTemplate;
     fileNameWithPath_ = templates / fileNameNoPath_;
     store_.FileLoad(fileNameWithPath_);
     titleCaption_ = " Name: ???   File: " + fileNameNoPath_;
@@ -185,9 +183,11 @@ bool SheetDocument::SaveSheetFiles(bool saveAs) {
     if (stored) {
       UndoStep(SheetUndo::kReset);
     } else {
+      const std::string& problem = store_.SaveProblem();
       ask(prompter_,
-          "The sheet could not be saved. Your changes are still here; check that the data folder can be written "
-          "and save again.",
+          problem.empty() ? "The sheet could not be saved. Your changes are still here; check that the data folder "
+                            "can be written and save again."
+                          : problem + " Your changes are still here.",
           MessageButtons::Ok, MessageIcon::Warning);
     }
   } else {

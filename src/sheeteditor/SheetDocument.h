@@ -25,6 +25,8 @@ class Prompter;
 namespace kr::sheeteditor {
 
 enum SheetPart { kHead = 0, kTitle = 1, kBody = 2, kFoot = 3 };
+// The file extension of each part, by SheetPart.
+inline constexpr std::array<std::string_view, 4> kPartExtensions{".ssh", ".sst", ".ssb", ".ssf"};
 
 class SheetDocument {
  public:

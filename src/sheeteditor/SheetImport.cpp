@@ -56,6 +56,7 @@ void fitToData(platform::GridModel& grid) {
 
 void tellFailure(SheetDocument& document, XlsFailure failure, const fs::path& readerFolder) {
   switch (failure) {
+    case XlsFailure::Cancelled: return;  // the user ended the wait: the sheet is as it was
     case XlsFailure::NotAWorkbook:
       return tell(document, "File is not a spreadsheet file (.xls) or is locked and cannot be imported.",
                   "Invalid File Type or Locked", MessageIcon::Information);
@@ -98,7 +99,7 @@ void applyLook(platform::GridModel& grid, const XlsCell& cell, const XlsCellLook
 }  // namespace
 
 bool importSpreadsheet(SheetDocument& document, const fs::path& programFolder, const fs::path& readerFolder,
-                       const std::function<void()>& whileWaiting) {
+                       const std::function<bool()>& whileWaiting) {
   document.SaveSheet(false);
   const std::optional<fs::path> file = chooseImport(document, "Import Spreadsheet File", "*.xls");
   if (!file) return false;

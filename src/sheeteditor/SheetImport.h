@@ -22,7 +22,7 @@ inline constexpr std::uintmax_t kLargestTextBody = 500000;
 // colours, alignment), cut to its last row and column with data, headers shown, and the
 // sheet is a changed grid sheet. True when the body was filled.
 bool importSpreadsheet(SheetDocument& document, const std::filesystem::path& programFolder,
-                       const std::filesystem::path& readerFolder = {}, const std::function<void()>& whileWaiting = {});
+                       const std::filesystem::path& readerFolder = {}, const std::function<bool()>& whileWaiting = {});
 // Makes the file the text body (FileTypeIsWhat 1); the grids stay as they were. True when
 // the text was taken.
 bool importTextFile(SheetDocument& document);

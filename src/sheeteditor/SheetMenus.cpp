@@ -17,7 +17,7 @@ constexpr std::array kEntries = {
     SheetMenuEntry{New, 1, "&New", "Ctrl+N"},
     SheetMenuEntry{Open, 1, "&Open...", "Ctrl+O"},
     SheetMenuEntry{OpenSeparator, 1, "-", ""},
-    SheetMenuEntry{ImportSpreadsheet, 1, "Import &Spreadsheet file into sheet", ""},
+    SheetMenuEntry{ImportSpreadsheet, 1, "Import &Excel file into sheet", ""},
     SheetMenuEntry{ImportText, 1, "Import &Text file into sheet", ""},
     SheetMenuEntry{ImportSeparator, 1, "-", ""},
     SheetMenuEntry{Save, 1, "&Save", "Ctrl+S"},

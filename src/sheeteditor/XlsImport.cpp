@@ -47,7 +47,7 @@ class OutputFile {
 }  // namespace
 
 XlsImport readXlsWorkbook(const fs::path& file, const fs::path& readerFolder, const XlsReaderLimits& limits,
-                          const std::function<void()>& whileWaiting) {
+                          const std::function<bool()>& whileWaiting) {
   XlsImport result;
   std::error_code error;
   const fs::path reader = readerFolder / kXlsReaderProgram;
@@ -72,7 +72,8 @@ XlsImport readXlsWorkbook(const fs::path& file, const fs::path& readerFolder, co
     return result;
   }
   if (run.result != platform::ProgramResult::Ran) {
-    result.failure = failureOfExit(run.exitCode);
+    result.failure =
+        run.result == platform::ProgramResult::Cancelled ? XlsFailure::Cancelled : failureOfExit(run.exitCode);
     return result;
   }
   const std::optional<std::string> text = platform::readFileUpTo(output.path(), limits.outputBytes).bytes;

@@ -22,15 +22,16 @@ struct XlsReaderLimits {
   std::size_t outputBytes = std::size_t{256} << 20;
 };
 
-enum class XlsFailure { None, NotAWorkbook, NoSheetNames, SheetUnreadable, Stopped, ReaderMissing };
+enum class XlsFailure { None, NotAWorkbook, NoSheetNames, SheetUnreadable, Stopped, Cancelled, ReaderMissing };
 
 struct XlsImport {
   std::optional<XlsSheet> sheet;
   XlsFailure failure = XlsFailure::None;
 };
 
-// `whileWaiting` is called often while the helper runs (see platform::runProgram).
+// `whileWaiting` is called often while the helper runs; its false ends the helper (Cancelled;
+// see platform::runProgram).
 XlsImport readXlsWorkbook(const std::filesystem::path& file, const std::filesystem::path& readerFolder,
-                          const XlsReaderLimits& limits = {}, const std::function<void()>& whileWaiting = {});
+                          const XlsReaderLimits& limits = {}, const std::function<bool()>& whileWaiting = {});
 
 }  // namespace kr::sheeteditor

@@ -86,11 +86,12 @@ std::string InternetClass::address(const std::string& serverFile) const {
 }
 
 std::string InternetClass::GetFileAsString(const std::string& ServerFile, std::string& sError, std::uint64_t maxBytes,
-                                           bool* cancelled) {
+                                           bool* cancelled, bool* tooLarge) {
   sError.clear();
   std::string text;
   const platform::GetResult got = platform::getText(*client_, address(ServerFile), text, maxBytes);
   if (cancelled) *cancelled = got.cancelled;
+  if (tooLarge) *tooLarge = got.tooLarge;
   if (!got.ok) sError = failureReport("Error during GetFile operation.", "Get", got);
   return text;
 }

@@ -47,7 +47,8 @@ class InternetClass {
 
   // The document at the address as text; "" on failure (also when it passes maxBytes).
   std::string GetFileAsString(const std::string& ServerFile, std::string& sError,
-                              std::uint64_t maxBytes = kMaxTextBytes, bool* cancelled = nullptr);
+                              std::uint64_t maxBytes = kMaxTextBytes, bool* cancelled = nullptr,
+                              bool* tooLarge = nullptr);
   // Replaces localfile with the document at the address; the bytes written, 0 on failure. A
   // transfer that breaks off fails even when bytes were written, and leaves them in the file;
   // one that passes maxBytes is stopped there and leaves no file.

@@ -22,10 +22,10 @@ fs::path resolved(const fs::path& path) {
 
 // The folders below the program folder into which an update may write.
 constexpr std::string_view kShippedFolders[] = {"bin", "templates", "navigator", "help"};
-// The kinds of file the program folder itself holds as shipped (its settings, customer file,
-// backups and data files are none of them).
-constexpr std::string_view kShippedFileTypes[] = {".exe", ".dll", ".ocx", ".chm", ".hlp",
-                                                  ".pdf", ".txt", ".htm", ".html"};
+// The kinds of file the suite ships into the program folder itself: its programs and their
+// help files. Whatever else lies there (settings, the customer file, backups, the text files
+// the programs write, such as the last-backup date or the import log) is none of them.
+constexpr std::string_view kShippedFileTypes[] = {".exe", ".dll", ".ocx", ".chm", ".hlp"};
 
 bool isProgramName(std::string_view name) {
   return name.find_first_of("\\/") == std::string_view::npos && name.size() > 4 &&

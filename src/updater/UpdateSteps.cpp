@@ -114,10 +114,13 @@ std::optional<UpdateSteps::Failure> UpdateSteps::downloadAll() {
   for (const DownloadEntry& entry : downloads_) {
     std::string error;
     bool cancelled = false;
-    const std::string text =
-        internet_ ? internet_->GetFileAsString(entry.fileListAddress, error, InternetClass::kMaxTextBytes, &cancelled)
-                  : std::string();
+    bool tooLarge = false;
+    const std::string text = internet_ ? internet_->GetFileAsString(entry.fileListAddress, error,
+                                                                    InternetClass::kMaxTextBytes, &cancelled, &tooLarge)
+                                       : std::string();
     if (cancelled) return Failure::cancel();
+    // A list without end is no trouble of the connection that another try would mend.
+    if (tooLarge) return Failure::refusal(error);
     if (!error.empty()) return Failure::of(error);
     const auto lines = parseFileList(text);
     view_.overallProgress(-1, static_cast<double>(lines.size()), "Downloading " + entry.fileListAddress);
@@ -200,6 +203,9 @@ void UpdateSteps::failDownload(const Failure& failure) {
   std::error_code ignored;
   fs::remove(folders_.updatesFolder() / kInstallationList, ignored);
   closeConnection();
+  // What a refused or cancelled update brought down is not kept for a later one; after
+  // trouble with the connection, the files already verified spare the next try their download.
+  if (failure.refused || failure.cancelled) emptyUpdatesFolder();
   if (failure.cancelled) return;
   if (failure.refused) {
     ShowError(failure.text, failure.runTime);
@@ -280,6 +286,7 @@ bool UpdateSteps::InstallDownloadedFiles() {
   const std::optional<std::string> problem = checkInstallation(files);
   if (problem) {
     selfUpdate_ = false;
+    emptyUpdatesFolder();
     ShowError(*problem);
     return false;
   }

@@ -119,6 +119,37 @@ TEST(RtfTest, RefusedInput) {
   EXPECT_EQ(plainText(*readRtf(shallow).document), "deep\n");
 }
 
+TEST(RtfTest, ADocumentOfMoreParagraphsRunsOrTableRowsThanItMayHoldIsRefused) {
+  const auto repeated = [](std::string_view piece, std::size_t times) {
+    std::string rtf = "{\\rtf1 ";
+    for (std::size_t i = 0; i < times; ++i) rtf += piece;
+    return rtf + "}";
+  };
+  struct Case {
+    const char* what;
+    std::string_view piece;  // one paragraph, two runs or one table row
+    std::size_t bound;
+    std::size_t perPiece;
+  } cases[] = {
+      {"paragraphs", "\\par ", kMaxDocumentParagraphs, 1},
+      {"runs", "\\b a\\b0 a", kMaxDocumentRuns, 2},
+      {"table rows", "\\trowd\\intbl a\\cell\\row ", kMaxDocumentTableRows, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const RtfRead fits = readRtf(repeated(c.piece, c.bound / c.perPiece));
+    ASSERT_TRUE(fits.document) << fits.error;
+    EXPECT_FALSE(fits.tooLarge);
+    const RtfRead over = readRtf(repeated(c.piece, c.bound / c.perPiece + 1));
+    EXPECT_FALSE(over.document);
+    EXPECT_TRUE(over.tooLarge);
+  }
+  EXPECT_EQ(
+      std::get<Table>(readRtf(repeated("\\trowd\\intbl a\\cell\\row ", kMaxDocumentTableRows)).document->blocks.at(0))
+          .rows.size(),
+      kMaxDocumentTableRows);
+}
+
 TEST(RtfTest, StrikeoutRaisedTextLineSpacingTabStopsAndPageBreaksAreKept) {
   const RtfRead read =
       readRtf(R"({\rtf1 \pard\sl360\slmult1\tx2880\tx720 {\strike old}{\super 2}{\sub 3}{\strike0 x}\par)"

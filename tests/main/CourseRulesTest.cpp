@@ -5,6 +5,8 @@
 #include "main/courses/CourseFormRules.h"
 #include "main/courses/CourseLibrary.h"
 #include "main/courses/CourseTeeRules.h"
+#include "main/courses/CourseUse.h"
+#include "main/TourParametersRecord.h"
 #include "model/CourseClass.h"
 #include "model/DataContext.h"
 #include "model/records/CourseRecord.h"
@@ -288,7 +290,8 @@ TEST_F(CourseLibraryTest, SavedTeeReadsBackWithItsSequenceAndSums) {
   EXPECT_EQ(course.Rating(3, 0), "35.5");
   EXPECT_EQ(course.Slope(3, 1), "125");
   EXPECT_EQ(course.ParOut(3), 36);
-  EXPECT_EQ(course.ParIn(3), 36);
+  EXPECT_EQ(course.ParIn(3), 0);  // the back nine's boxes are no holes of a front nine
+  EXPECT_EQ(course.ParTotal(3), 36);
   EXPECT_EQ(course.YardsOrMeters(), "Meters");
   EXPECT_EQ(course.StrkSqnc(3, 1), 2);
   EXPECT_EQ(
@@ -304,6 +307,45 @@ TEST_F(CourseLibraryTest, SavedTeeReadsBackWithItsSequenceAndSums) {
   SaveTeeData(course, 5, unnamed);
   EXPECT_EQ(course.TeeName(5), "NoName");
   EXPECT_EQ(course.TeeNameAbv(5), "N");
+}
+
+// A tee accepted again reads its boxes back from the course, a back nine with its copy on the
+// front nine: the stored sums stay those of the holes the course plays.
+TEST_F(CourseLibraryTest, ATeeEditedAgainKeepsTheSumsOfItsOwnHoles) {
+  const int pars[9] = {4, 3, 5, 4, 4, 3, 5, 4, 4};  // 36
+  struct Case {
+    CourseHoles holes;
+    TeeSums sums;
+  } const cases[] = {
+      {CourseHoles::BackNine, {0, 2880, 2880, 0, 36, 36}},
+      {CourseHoles::FrontNine, {2880, 0, 2880, 36, 0, 36}},
+      {CourseHoles::Eighteen, {2880, 2880, 5760, 36, 36, 72}},
+  };
+  for (const Case& c : cases) {
+    course.BuildBlankRecord();
+    TeeEntry tee = readTee(course, 1);
+    tee.name = "Gold";
+    tee.abbreviation = "G";
+    for (int h = firstPosition(c.holes); h <= lastPosition(c.holes); ++h) {
+      const std::size_t i = static_cast<std::size_t>(h - 1);
+      tee.par[i] = pars[(h - 1) % 9];
+      tee.yardage[i] = 300 + 5 * ((h - 1) % 9);  // 2880 a nine
+      tee.handicap[i] = (h - 1) % 9 + 1;
+    }
+    for (int edit = 1; edit <= 3; ++edit) {
+      if (edit > 1) tee = readTee(course, 1);
+      acceptTee(tee, c.holes);
+      SaveTeeData(course, 1, tee);
+      const std::string what = courseHolesText(c.holes) + ", edit " + std::to_string(edit);
+      EXPECT_EQ(course.YardOut(1), c.sums.yardOut) << what;
+      EXPECT_EQ(course.YardIn(1), c.sums.yardIn) << what;
+      EXPECT_EQ(course.YardTotal(1), c.sums.yardTotal) << what;
+      EXPECT_EQ(course.ParOut(1), c.sums.parOut) << what;
+      EXPECT_EQ(course.ParIn(1), c.sums.parIn) << what;
+      EXPECT_EQ(course.ParTotal(1), c.sums.parTotal) << what;
+      EXPECT_EQ(course.HolePar(1, lastPosition(c.holes)), "4") << what;
+    }
+  }
 }
 
 TEST_F(CourseLibraryTest, ListShowsTheCoursesInTheLibraryByName) {
@@ -344,6 +386,42 @@ TEST_F(CourseLibraryTest, ClosingRebuildsTheIndexFilesFromTheList) {
   EXPECT_EQ(reread.Course9Name(1).substr(75), "00002");
   EXPECT_EQ(reread.CourseALLNumberofCourses(), 2);
   EXPECT_EQ(reread.CourseALLName(1).substr(0, 5), "Lakes");
+}
+
+// The rounds played on a course, or on one of its tees in a tee group played.
+TEST(CourseUse, RoundsPlayingACourseOrOneOfItsTees) {
+  TourParameterValues tournament;
+  tournament.numRounds = 3;
+  tournament.menTeeGroups = 2;
+  tournament.ladiesTeeGroups = 1;
+  const auto round = [&tournament](int r) -> RoundChoice& {
+    return tournament.rounds[static_cast<std::size_t>(r - 1)];
+  };
+  round(1).course = 1;
+  round(1).groups[0][1].tee = 2;  // men's tee group 2
+  round(2).course = 2;
+  round(3).course = 1;
+  round(3).groups[0][2].tee = 3;  // men's tee group 3, not played
+  round(3).groups[1][0].tee = 4;  // ladies' tee group 1
+  round(4).course = 1;            // no round of the tournament
+  round(4).groups[0][0].tee = 5;
+  struct Case {
+    long course;
+    int tee;
+    std::vector<int> rounds;
+  };
+  const Case cases[] = {{1, 0, {1, 3}}, {1, 2, {1}}, {1, 3, {}}, {1, 4, {3}}, {1, 5, {}}, {2, 0, {2}}, {3, 0, {}}};
+  for (const Case& c : cases)
+    EXPECT_EQ(roundsPlaying(tournament, c.course, c.tee), c.rounds) << c.course << "/" << c.tee;
+}
+
+TEST(CourseUse, TheQuestionsNameTheTournamentsAndRounds) {
+  const std::vector<TournamentRounds> uses{{1, "Club Cup", {2}}, {4, "Spring Open", {1, 3}}};
+  EXPECT_EQ(courseInUseQuestion("Meadow", uses),
+            "The course Meadow is played in:\n\n  Club Cup: round 2\n  Spring Open: rounds 1, 3\n\nDelete it anyway?");
+  EXPECT_EQ(teeInUseQuestion("Red", "Meadow", uses),
+            "The tee Red of Meadow is played in:\n\n  Club Cup: round 2\n  Spring Open: rounds 1, 3\n\nSwitch it off "
+            "anyway?");
 }
 
 TEST(CourseLibrary, HandicapProductIsFoundWithoutRegardToCase) {

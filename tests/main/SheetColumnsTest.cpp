@@ -36,11 +36,9 @@ TEST(SheetColumns, TeamKeysLoseTheirRoundDigit) {
   }
 }
 
-// A player row shows its team's tee time and start hole; the course only its team's row.
-TEST(SheetColumns, CourseShowsOnTeamRowsOnly) {
-  for (const char* key : {"TCourse0", "tcourse1"}) EXPECT_TRUE(isTeamRowOnlyColumn(key));
-  for (const char* key : {"TTeeTime1", "TStartHole0", "tteetime0", "TTee0", "TFlight0", "LFName"})
-    EXPECT_FALSE(isTeamRowOnlyColumn(key)) << key;
+TEST(SheetColumns, CourseTeeTimeAndStartHoleShowOnTeamRowsOnly) {
+  for (const char* key : {"TCourse0", "TTeeTime1", "TStartHole0", "tteetime0"}) EXPECT_TRUE(isTeamRowOnlyColumn(key));
+  for (const char* key : {"TTee0", "TFlight0", "LFName"}) EXPECT_FALSE(isTeamRowOnlyColumn(key));
 }
 
 }  // namespace

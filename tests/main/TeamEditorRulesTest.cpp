@@ -45,9 +45,33 @@ TEST(TeamEditorRules, TheTeeTimeIsStoredAsAFractionOfADay) {
     // The team record takes the text as the same time.
     team.SetTeeTimeValue(teeTimeText(c.parts));
     EXPECT_NEAR(team.TeeTimeValue(), c.hours / 24, 1e-6) << c.text;
-    const TeeTimeParts shown = teeTimePartsOf(team.TeeTimeHHMMAMPM(), team.TeeTimeValue());
+    const TeeTimeParts shown = teeTimePartsOf(team.TeeTimeValue());
     EXPECT_EQ(teeTimeText(shown), c.text);
   }
+}
+
+TEST(TeamEditorRules, AStoredTeeTimeIsShownAsTheSheetShowsIt) {
+  struct Case {
+    float value;
+    TeeTimeParts shown;
+  };
+  const Case cases[] = {
+      {8.0F / 24, {"08", "00", "AM"}}, {0.3333F, {"07", "59", "AM"}},     {0.75F, {"06", "00", "PM"}},
+      {0.0F, {"12", "00", "AM"}},      {12.25F / 24, {"12", "15", "PM"}}, {11.999F / 24, {"11", "59", "AM"}},
+      {1.5F, {"12", "00", "PM"}},  // a day number before the time
+  };
+  for (const Case& c : cases) EXPECT_EQ(teeTimePartsOf(c.value), c.shown) << c.value;
+}
+
+TEST(TeamEditorRules, OnlyPartsThatDifferFromThoseShownAreAnEditedTeeTime) {
+  const TeeTimeParts shown{"08", "00", "AM"};
+  struct Case {
+    TeeTimeParts typed;
+    bool edited;
+  };
+  for (const Case& c : {Case{{"08", "00", "AM"}, false}, Case{{"8", "0", "AM"}, false}, Case{{"08", "00", "PM"}, true},
+                        Case{{"09", "00", "AM"}, true}, Case{{"08", "01", "AM"}, true}, Case{{"08", "00", ""}, true}})
+    EXPECT_EQ(teeTimeEdited(shown, c.typed), c.edited) << c.typed.hour << ":" << c.typed.minute << " " << c.typed.ampm;
 }
 
 }  // namespace

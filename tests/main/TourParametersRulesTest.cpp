@@ -134,6 +134,40 @@ TEST(TourParametersRulesTest, StoredNumberSelectsItsEntryElseTheLast) {
   EXPECT_EQ(entryIndexFor({}, 3), -1);
 }
 
+// A round's stored course or tee is kept: one the list lacks is missing, unless none was chosen.
+TEST(TourParametersRulesTest, AStoredChoiceTheListLacksIsMissing) {
+  const std::vector<int> numbers{4, 2, 9};
+  const std::pair<int, std::optional<int>> cases[] = {{4, 0}, {9, 2}, {0, 2}, {7, std::nullopt}, {-1, std::nullopt}};
+  for (const auto& [number, index] : cases) EXPECT_EQ(storedEntryIndex(numbers, number), index) << number;
+  EXPECT_EQ(storedEntryIndex({}, 0), -1);
+  EXPECT_EQ(storedEntryIndex({}, 3), std::nullopt);
+}
+
+// Only rounds and tee groups that are played must have their missing choice replaced.
+TEST(TourParametersRulesTest, TheFirstMissingChoicePlayedIsAskedFor) {
+  MissingChoices missing;
+  missing.course[2] = true;     // round 3
+  missing.tee[1][1][1] = true;  // round 2, ladies' tee group 2
+  missing.tee[1][0][3] = true;  // round 2, men's tee group 4
+  missing.course[5] = true;     // round 6, never played
+  struct Case {
+    int rounds;
+    TeeGroupCounts counts;
+    std::optional<MissingChoice> first;
+  };
+  const Case cases[] = {
+      {1, {5, 5}, std::nullopt},           {2, {3, 1}, std::nullopt},           {2, {4, 1}, MissingChoice{2, 4, 0}},
+      {2, {1, 2}, MissingChoice{2, 2, 1}}, {3, {1, 1}, MissingChoice{3, 0, 0}}, {5, {0, 5}, MissingChoice{2, 2, 1}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(firstMissingChoice(missing, c.rounds, c.counts), c.first)
+        << c.rounds << " rounds, " << c.counts.men << "/" << c.counts.ladies << " tee groups";
+  EXPECT_EQ(missingChoiceTitle({3, 0, 0}), "Choose a course");
+  EXPECT_EQ(missingChoiceMessage({2, 4, 0}),
+            "The tee of the men's tee group #4 in round 2 is no longer an active tee of its course.  Choose the tee "
+            "of that tee group.");
+}
+
 TEST(TourParametersRulesTest, Messages) {
   EXPECT_EQ(
       noCourseMessage(18),

@@ -346,7 +346,7 @@ TEST_F(RestoreTest, NothingIsReplacedWithoutYesOrFromALaterVersion) {
   EXPECT_FALSE(fs::exists(folder / "KRBackup.zzp"));
 }
 
-TEST_F(RestoreTest, AFailedRestoreRollsBackFromAFreshSafetyArchive) {
+TEST_F(RestoreTest, AFailedRestoreChangesNothing) {
   // A safety archive left by an earlier restore, holding a file the data no longer has.
   folder.write("stale.dat", "stale");
   ASSERT_EQ(platform::zipFiles({folder / "stale.dat"}, folder / "KRBackup.zzp"), platform::ZipCode::Ok);
@@ -372,9 +372,13 @@ TEST_F(RestoreTest, AFailedRestoreRollsBackFromAFreshSafetyArchive) {
   BackupOptions options = restoreOptions();
   EXPECT_EQ(window()->Restore(options, *http), Outcome::Stopped);
   EXPECT_EQ(dataNow(), before);
-  EXPECT_FALSE(fs::exists(krdata() / "stale.dat"));
-  EXPECT_EQ(messages(), (std::vector<std::string>{"The archive file is corrupted. Try using the Fix option on it.",
-                                                  "Backup NOT Restored"}));
+  EXPECT_EQ(messages(), (std::vector<std::string>{
+                            "Backup KR2012 broken.ZZP cannot be restored: it is damaged. Nothing was changed.",
+                            "Backup NOT Restored"}));
+  // The safety archive is made afresh and nothing is left beside the data folder.
+  EXPECT_EQ(sortedEntries(folder / "KRBackup.zzp").size(), before.size());
+  for (const auto& entry : fs::directory_iterator(folder.path()))
+    EXPECT_EQ(entry.path().filename().string().find("KRdata."), std::string::npos) << entry.path();
 }
 
 class OnlineRestoreTest : public RestoreTest {
@@ -449,37 +453,125 @@ TEST_F(OnlineRestoreTest, ADownloadLongerThanItsListedSizeIsStoppedAndRestoresNo
   EXPECT_FALSE(fs::exists(folder / "WebRestore.zzp"));
 }
 
-TEST_F(RestoreTest, AnArchiveThatWouldUnpackBeyondAnyClubsDataChangesNothing) {
+TEST_F(OnlineRestoreTest, AnArchiveWhoseEntryPassesItsListedSizeLeavesTheDataFolderAsItWas) {
+  // The archive plants a tournament file the data has not got, then understates an entry.
+  const std::string name = "KR2012  Backup on(05-09-2012  02-15PM) 00123.ZZP";
+  const std::string golfers(5000, 'G');
+  kr::testing::writeClaimingArchive(services.root() / "webdata" / "00123" / "backup" / name,
+                                    {{"KRT0099.K9P", "planted tournament", 18}, {"KRGOLFER.K9D", golfers, 1000}});
+  fs::remove(services.root() / "webdata" / "00123" / "backup" / kArchive);
   const auto before = dataNow();
-  const std::string name = "KR2012  Backup on(04-09-2012  02-15PM) 00123.ZZP";
-  kr::testing::writeClaimingArchive(backups() / name, "KRGOLFER.K9D", std::string(100000, ' '), 0xC0000000u);
-  prompter.fileAnswers.push_back((backups() / name).string());
+  std::vector<std::string> listed;
   prompter.inputAnswers.push_back("YES");
-  BackupOptions options = restoreOptions();
-  EXPECT_EQ(window()->Restore(options, *http), Outcome::Stopped);
-  const auto shown = messages();
-  ASSERT_EQ(shown.size(), 2u);
-  EXPECT_EQ(
-      shown[0].rfind("Backup " + name + " cannot be restored: its 1 files unpack to 3072 MB, more than the 512 MB", 0),
-      0u)
-      << shown[0];
-  EXPECT_EQ(shown[1], "Backup NOT Restored");
+  auto work = listingWindow(listed);
+  BackupOptions options = restoreOptions("internet");
+  EXPECT_EQ(work->Restore(options, *http), Outcome::Stopped);
+  EXPECT_EQ(listed, std::vector<std::string>{name});
   EXPECT_EQ(dataNow(), before);
-  EXPECT_FALSE(fs::exists(folder / "KRBackup.zzp"));  // refused before the safety copy
+  EXPECT_EQ(messages(), (std::vector<std::string>{"Backup " + name +
+                                                      " cannot be restored: an entry unpacked to more than its "
+                                                      "listed size. Nothing was changed.",
+                                                  "Backup NOT Restored"}));
+  EXPECT_FALSE(fs::exists(folder / "WebRestore.zzp"));
+  for (const auto& entry : fs::directory_iterator(folder.path()))
+    EXPECT_EQ(entry.path().filename().string().find("KRdata."), std::string::npos) << entry.path();
 }
 
-TEST(RestoreLimitTest, TwentyTimesTheDataThereNowAndNeverLessThanTheFloor) {
-  EXPECT_EQ(restoreLimitBytes(0), kRestoreFloorBytes);
-  EXPECT_EQ(restoreLimitBytes(1u << 20), kRestoreFloorBytes);
-  EXPECT_EQ(restoreLimitBytes(100ull << 20), 2000ull << 20);
-  EXPECT_EQ(restoreLimitBytes(~0ull), ~0ull);
-  const platform::ZipTotals fits{platform::ZipCode::Ok, 3, 100ull << 20, 1u << 20};
-  EXPECT_EQ(restoreSizeRefusal("a.zzp", fits, kRestoreFloorBytes, 1ull << 40), std::nullopt);
-  const auto noRoom = restoreSizeRefusal("a.zzp", fits, kRestoreFloorBytes, 10ull << 20);
-  ASSERT_TRUE(noRoom);
-  EXPECT_EQ(*noRoom,
-            "Backup a.zzp cannot be restored: its 3 files unpack to 100 MB, more than the 10 MB free on the "
-            "disk. Nothing was changed.");
+TEST_F(RestoreTest, ABackupFarLargerThanTheDataIsRestoredOnlyWhenTheUserSaysSo) {
+  std::error_code error;
+  if (fs::space(folder.path(), error).available < (1ull << 30)) GTEST_SKIP() << "less than 1 GB free";
+  // A directory claiming 600 MB over 100 KB: the question comes from the directory's figure.
+  const std::string name = "KR2012  Backup on(04-09-2012  02-15PM) 00123.ZZP";
+  const std::string golfers(100000, ' ');
+  kr::testing::writeClaimingArchive(backups() / name, "KRGOLFER.K9D", golfers, 600u << 20);
+  const auto before = dataNow();
+  for (const platform::MessageResult answer : {platform::MessageResult::No, platform::MessageResult::Yes}) {
+    prompter.messages.clear();
+    prompter.fileAnswers.push_back((backups() / name).string());
+    prompter.inputAnswers.push_back("YES");
+    prompter.messageAnswers.push_back(answer);
+    BackupOptions options = restoreOptions();
+    auto work = window();
+    const Outcome outcome = work->Restore(options, *http);
+    ASSERT_GE(prompter.messages.size(), 2u);
+    EXPECT_EQ(prompter.messages[0].text, "This backup unpacks to 600 MB; the data folder holds 1 MB now. Restore it?");
+    EXPECT_EQ(prompter.messages[0].title, "Restore?");
+    if (answer == platform::MessageResult::No) {
+      EXPECT_EQ(outcome, Outcome::Stopped);
+      EXPECT_EQ(prompter.messages[1].text, "Backup NOT Restored");
+      EXPECT_EQ(dataNow(), before);
+    } else {
+      EXPECT_EQ(outcome, Outcome::Finished);
+      EXPECT_EQ(bytesOf(krdata() / "KRGOLFER.K9D"), golfers);
+    }
+  }
+}
+
+TEST_F(RestoreTest, AGenuineBackupLargerThanAnEmptyDataFolderRestores) {
+  std::error_code error;
+  if (fs::space(folder.path(), error).available < (3ull << 30)) GTEST_SKIP() << "less than 3 GB free";
+  // A club's data of 520 MB, backed up by the window itself, restored into an empty folder.
+  constexpr std::uintmax_t kLarge = 520ull << 20;
+  auto expected = dataNow();
+  expected.erase("notes.tmp");  // not one of the backed-up patterns
+  fs::resize_file(folder.write("KRdata/KRT0002.K9P", "tournament"), kLarge);
+  const std::string name = "KR2012  Backup on(03-09-2012  02-16PM) 00123.ZZP";
+  {
+    auto maker = std::make_unique<BackupAndRestore>(BackupAndRestore::Context{folder.path(), programs(), "00123"},
+                                                    platform::DateSerial(2012, 3, 9) + platform::TimeSerial(14, 16, 0));
+    ASSERT_EQ(maker->Backup(diskBackupOf({kKestrun}), *http), Outcome::Finished);
+  }
+  fs::remove_all(krdata());
+  prompter.messages.clear();
+  prompter.fileAnswers.push_back((backups() / name).string());
+  prompter.inputAnswers.push_back("YES");
+  prompter.messageAnswers.push_back(platform::MessageResult::Yes);
+  BackupOptions options = restoreOptions();
+  EXPECT_EQ(window()->Restore(options, *http), Outcome::Finished);
+  EXPECT_EQ(messages(), (std::vector<std::string>{"This backup unpacks to 521 MB; the data folder holds 0 MB now. "
+                                                  "Restore it?",
+                                                  "Finished. Click CLOSE to exit."}));
+  ASSERT_EQ(fs::file_size(krdata() / "KRT0002.K9P"), kLarge);
+  std::ifstream large(krdata() / "KRT0002.K9P", std::ios::binary);
+  std::string head(10, '\0');
+  large.read(head.data(), 10);
+  EXPECT_EQ(head, "tournament");
+  large.close();
+  fs::remove(krdata() / "KRT0002.K9P");
+  EXPECT_EQ(dataNow(), expected);
+}
+
+TEST(RestoreLimitTest, OnlyWhatDoesNotFitIsRefusedAndFarMoreThanTheDataIsAsked) {
+  constexpr std::uint64_t MB = 1ull << 20;
+  struct Refusal {
+    std::uint64_t entries, unpacked, free;
+    const char* text;  // empty: restored
+  } refusals[] = {
+      {3, 100 * MB, 1ull << 40, ""},
+      {3, 1216 * MB, 2000 * MB, ""},
+      {3, 100 * MB, 10 * MB,
+       "Backup a.zzp cannot be restored: its 3 files unpack to 100 MB, more than the 10 MB free on the disk. Nothing "
+       "was changed."},
+      {20000, MB, 1ull << 40, ""},
+      {20001, MB, 1ull << 40,
+       "Backup a.zzp cannot be restored: it holds more than 20,000 entries. Nothing was changed."},
+  };
+  for (const Refusal& c : refusals) {
+    const platform::ZipTotals totals{platform::ZipCode::Ok, c.entries, c.unpacked, MB};
+    EXPECT_EQ(restoreSizeRefusal("a.zzp", totals, c.free).value_or(""), c.text) << c.entries << " " << c.unpacked;
+  }
+  struct Question {
+    std::uint64_t unpacked, data;
+    const char* text;  // empty: no question
+  } questions[] = {
+      {1216 * MB, 2 * MB, "This backup unpacks to 1,216 MB; the data folder holds 2 MB now. Restore it?"},
+      {600 * MB, 0, "This backup unpacks to 600 MB; the data folder holds 0 MB now. Restore it?"},
+      {500 * MB, 0, ""},          // no more than any club's data
+      {1216 * MB, 100 * MB, ""},  // not far more than the folder holds
+      {3000 * MB, 100 * MB, "This backup unpacks to 3,000 MB; the data folder holds 100 MB now. Restore it?"},
+  };
+  for (const Question& c : questions)
+    EXPECT_EQ(restoreSizeQuestion(c.unpacked, c.data).value_or(""), c.text) << c.unpacked << " " << c.data;
 }
 
 TEST_F(OnlineRestoreTest, AnEmptyListOrACancelStopsQuietly) {

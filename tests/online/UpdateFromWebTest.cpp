@@ -132,6 +132,10 @@ TEST_F(UpdateFromWebTest, WhatTheCatalogueAndArchiveGive) {
     EXPECT_EQ(!stamp().empty(), c.stamped);
     EXPECT_FALSE(unpacked());
     EXPECT_EQ(shared::storedSetting(settings::updatelocalfiles), "");
+    // A refused archive takes its downloaded catalogue with it.
+    if (std::string_view(c.result) == "Downloaded bad ZIP file") {
+      EXPECT_FALSE(fs::exists(folder / "kr9update.xml"));
+    }
   }
 }
 
@@ -154,6 +158,7 @@ TEST_F(UpdateFromWebTest, AnArchiveWithARefusedEntryIsRefusedAsSuchAndLeavesNoth
   EXPECT_TRUE(prompter.messages.empty());  // the result says it all
   EXPECT_FALSE(fs::exists(folder / "updates" / "kr"));
   EXPECT_FALSE(fs::exists(folder / "updates" / "kr9update.zip"));
+  EXPECT_FALSE(fs::exists(folder / "kr9update.xml"));
   EXPECT_FALSE(fs::exists(folder / "updates" / "evil.bin"));
   EXPECT_FALSE(fs::exists(folder / "evil.bin"));
   EXPECT_EQ(shared::storedSetting(settings::updatelocalfiles), "");

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/grid/GridFile.h"
 #include "platform/grid/GridModel.h"
@@ -98,7 +103,9 @@ TEST(SavedReportStore, BodyWithoutHeadersKeepsItsSizeWithABlankInTheLastCell) {
   GridModel body(3, 5);
   body.SetDisplayColHeaders(false);
   body.SetText(1, 1, "only");
-  const GridModel stored = preparedBodySheet(body);
+  const std::optional<GridModel> prepared = preparedBodySheet(body);
+  ASSERT_TRUE(prepared);
+  const GridModel& stored = *prepared;
   EXPECT_EQ(stored.MaxCols(), 3);
   EXPECT_EQ(stored.MaxRows(), 5);
   EXPECT_EQ(stored.Text(1, 1), "only");
@@ -190,6 +197,32 @@ TEST(SavedReportStore, UnreadableRecordIsKeptAsideBeforeANewOneIsMade) {
     }
   EXPECT_EQ(kept, 1);
   EXPECT_FALSE(fs::exists(folder / "working.ssh")) << "record only";
+}
+
+TEST(SavedReportStore, BodyThatCannotBeCopiedLeavesTheSavedItemAsItWasAndSaysSo) {
+  testing::TempFolder folder;
+  const GridModel body = sampleBody();
+  OpenSaveWebReports store = handOverStore(body);
+  ASSERT_TRUE(store.FileSave(folder / kGuidA));
+  EXPECT_TRUE(store.SaveProblem().empty());
+  std::vector<std::pair<fs::path, std::string>> before;
+  for (const auto& entry : fs::directory_iterator(folder.path()))
+    before.emplace_back(entry.path(), testing::TempFolder::read(entry.path()));
+
+  const GridModel beyondAnyFile(2000, 2100);  // more cells than a grid file may hold
+  store.SetWorkingBodyGrid(beyondAnyFile);
+  store.SetReportTypeDetail("changed");
+  EXPECT_FALSE(store.FileSave(folder / kGuidA));
+  EXPECT_FALSE(store.SaveProblem().empty());
+  std::size_t files = 0;
+  for (const auto& entry : fs::directory_iterator(folder.path())) {
+    ++files;
+    const auto kept =
+        std::find_if(before.begin(), before.end(), [&](const auto& b) { return b.first == entry.path(); });
+    ASSERT_NE(kept, before.end()) << entry.path();
+    EXPECT_EQ(testing::TempFolder::read(entry.path()), kept->second) << entry.path();
+  }
+  EXPECT_EQ(files, before.size());
 }
 
 TEST(SavedReportStore, SaveThatCannotWriteReportsFailure) {

@@ -257,6 +257,43 @@ TEST_F(CustomerLoginTest, AFailedHandshakeTellsWhetherTheServerOrThisProgramIsCu
   }
 }
 
+TEST_F(CustomerLoginTest, AnEndlessLoginReplyIsSaidToBeMoreThanExpectedNotABlockedProgram) {
+  const std::string tooMuch =
+      "Cannot login to " + host + ". The server sent more than expected; the login was stopped.";
+  const auto endless = [](const standin::Request&) {
+    standin::Reply reply = standin::Reply::text(200, "pw=");
+    reply.fillerBytes = 8ull << 30;
+    return reply;
+  };
+  struct Case {
+    const char* path;  // the reply that does not end
+    bool showMessage;
+    std::vector<std::string> messages;
+  } cases[] = {
+      // The handshake is refused, and the check whether the site is up gets no end; then
+      // the handshake itself gets none.
+      {"/infofromweb/IsWebSiteUp.ashx", true, {tooMuch}},
+      {standin::OnlineServices::kLoginPath, true, {tooMuch}},
+      {standin::OnlineServices::kLoginPath, false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    prompter.messages.clear();
+    services.wrongLoginPassword = true;
+    server.route(c.path, endless);
+    setting(settings::lasttimecustomerfiledownloaded, "19000101000000");
+    const auto start = std::chrono::steady_clock::now();
+    const LoginResult result = login("backup", c.showMessage);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.errorCode, 4);
+    EXPECT_EQ(messages(), c.messages);
+    if (!c.messages.empty()) {
+      EXPECT_EQ(prompter.messages[0].title, "Error cannot connect to " + host);
+    }
+  }
+}
+
 TEST_F(CustomerLoginTest, AnEmptyOrCancelledPasswordEndsTheLoginQuietly) {
   typed = "";
   LoginResult result;

@@ -113,6 +113,18 @@ TEST_F(XlsReaderFailureTest, AHelperThatCrashesHangsOrWritesNonsenseLeavesTheShe
   EXPECT_FALSE(fs::exists(programFolder / "ILOGFILE.TXT"));
 }
 
+TEST_F(XlsReaderFailureTest, AReaderEndedByTheWaitingSideChangesNothingAndTellsNothing) {
+  body().SetText(1, 1, "kept");
+  reader("exec sleep 30");
+  prompter.fileAnswers.push_back(folder.write("book.xls", testing::XlsFileWriter().bytes()).string());
+  const auto started = std::chrono::steady_clock::now();
+  const auto waited = [&] { return std::chrono::steady_clock::now() - started < std::chrono::milliseconds(200); };
+  EXPECT_FALSE(importSpreadsheet(document, programFolder.path(), readerFolder.path(), waited));
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+  EXPECT_TRUE(prompter.messages.empty());
+  EXPECT_EQ(body().Text(1, 1), "kept");
+}
+
 TEST_F(XlsReaderFailureTest, AMissingHelperIsNamed) {
   prompter.fileAnswers.push_back(folder.write("book.xls", "x").string());
   EXPECT_FALSE(importSpreadsheet(document, programFolder.path(), readerFolder.path()));

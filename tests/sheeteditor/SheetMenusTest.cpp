@@ -56,6 +56,7 @@ TEST(SheetMenus, ItemsFollowTheModeAndTheGridInUse) {
   }
   EXPECT_EQ(stateOf(FileMenu, {true, false, kBody, "X"}).caption, " Sheet ");
   EXPECT_EQ(stateOf(FileMenu, {false, false, kBody, "X"}).caption, " &File ");
+  EXPECT_EQ(stateOf(ImportSpreadsheet, {false, false, kBody, "X"}).caption, "Import &Excel file into sheet");
   EXPECT_EQ(stateOf(Undo, {false, false, kBody, "X"}).caption, "Can't Undo");
   EXPECT_EQ(stateOf(Undo, {false, false, kBody, "Paste"}).caption, "&Undo Paste");
 }

@@ -7,6 +7,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include "platform/net/HttpClient.h"
 #include "platform/prompt/ScriptedPrompter.h"
 #include "support/TempFolder.h"
 #include "support/standin/StandInServer.h"
@@ -227,7 +228,8 @@ TEST_F(UpdateStepsTest, AnUpdateWritesNoDataSettingsOrCustomerFile) {
   for (const Case& c :
        {Case{"KRGOLFER.K9D", "krdata\\"}, Case{"KRGOLFER.K9D", "KRDATA\\"}, Case{"a.AV5", "avdata\\"},
         Case{"b.dat", "pndata\\"}, Case{"c.webs", "VNData\\"}, Case{"signups.txt", "XML\\"}, Case{"customer.xml", ""},
-        Case{"GlobalMachineConfig.xml", ""}, Case{"Internet.fil", ""}, Case{"x.zip", "updates\\"}}) {
+        Case{"GlobalMachineConfig.xml", ""}, Case{"Internet.fil", ""}, Case{"x.zip", "updates\\"},
+        Case{"LASTBACK.TXT", ""}, Case{"ILOGFILE.TXT", ""}, Case{"Published.htm", ""}}) {
     SCOPED_TRACE(std::string(c.destination) + c.name);
     prompter.messages.clear();
     serveFileList(krLine() + line("replaced", "bad", c.name, c.destination));
@@ -245,6 +247,83 @@ TEST_F(UpdateStepsTest, AnUpdateWritesNoDataSettingsOrCustomerFile) {
   ASSERT_TRUE(checkAndDownload()) << lastMessage();
   EXPECT_EQ(TempFolder::read(home / "navigator" / "start.htm"), "<html/>");
   EXPECT_EQ(TempFolder::read(home / "kr.chm"), "help");
+}
+
+// Ends the requests for a path once they have waited the given time, as Cancel in the
+// waiting window does.
+class CancellingWatcher : public platform::WaitWatcher {
+ public:
+  CancellingWatcher(std::string path, double afterSeconds) : path_(std::move(path)), after_(afterSeconds) {
+    platform::setWaitWatcher(this);
+  }
+  ~CancellingWatcher() override { platform::setWaitWatcher(nullptr); }
+  void started(platform::HttpClient& client, const std::string& url) override {
+    watched_ = url.ends_with(path_) ? &client : nullptr;
+  }
+  void waiting(platform::HttpClient& client, double elapsedSeconds) override {
+    if (&client == watched_ && elapsedSeconds >= after_) client.cancel();
+  }
+  void ended(platform::HttpClient&) override { watched_ = nullptr; }
+
+ private:
+  std::string path_;
+  double after_;
+  platform::HttpClient* watched_ = nullptr;
+};
+
+TEST_F(UpdateStepsTest, ARefusedOrCancelledUpdateLeavesNothingInUpdatesAndAnEndlessListIsSaidAtOnce) {
+  const auto filesIn = [](const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+      if (entry.is_regular_file()) names.push_back(entry.path().filename().string());
+    return names;
+  };
+  const std::string slowBytes(200000, 's');
+  Reply slow = Reply::text(200, slowBytes);
+  slow.paceBytes = 2000;
+  slow.pace = std::chrono::milliseconds(50);
+  struct Case {
+    const char* name;
+    std::function<void()> serve;
+    const char* message;  // the start of the one message; none for a cancel
+  };
+  const Case cases[] = {
+      {"a refused line after a verified file",
+       [&] { serveFileList(line("help", "help", "kr.chm", "") + line("date", "date", "LASTBACK.TXT", "")); },
+       "The path \"LASTBACK.TXT\" is refused"},
+      {"a cancel during a download",
+       [&] {
+         serveFileList(line("help", "help", "kr.chm", "") + platform::sha256Hex(slowBytes) + "|" + server.address() +
+                       "/files/slow|KR.EXE||" + std::to_string(slowBytes.size()) + "|6\r\n");
+         server.route("/files/slow", slow);
+       },
+       nullptr},
+      {"an endless file list",
+       [&] {
+         server.route("/kr/files.txt", [&](const standin::Request&) {
+           Reply reply = Reply::text(200, line("help", "help", "kr.chm", ""));
+           reply.fillerBytes = 4ull << 30;
+           return reply;
+         });
+       },
+       "Error Msg: The server sent more than the 1048576 bytes"},
+  };
+  const CancellingWatcher cancelling("/files/slow", 0.5);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    prompter.messages.clear();
+    c.serve();
+    EXPECT_FALSE(checkAndDownload());
+    if (c.message) {
+      ASSERT_EQ(prompter.messages.size(), 1u);
+      EXPECT_EQ(lastMessage().rfind(c.message, 0), 0u) << lastMessage();
+    } else {
+      EXPECT_TRUE(prompter.messages.empty()) << lastMessage();
+    }
+    EXPECT_EQ(filesIn(home / "updates"), std::vector<std::string>{});
+    EXPECT_FALSE(fs::exists(home / "kr.chm"));
+    EXPECT_EQ(kr(), stamped("2012.00.0005"));
+  }
 }
 
 TEST_F(UpdateStepsTest, PlainHttpIsRefusedUnlessAllowed) {

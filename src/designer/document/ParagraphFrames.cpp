@@ -17,6 +17,13 @@ std::optional<long> pointsAsTwips(std::string_view text, long least) {
 
 }  // namespace
 
+FrameRoom frameRoom(int style, long lineWidth, long distance) {
+  if (!hasFrameLines(style)) return {};
+  const FrameChoice choice = frameChoice(style);
+  const long room = std::max(0L, distance) + std::max(20L, lineWidth) * (choice.doubleLines ? 3 : 1);
+  return {choice.top ? room : 0, choice.bottom ? room : 0};
+}
+
 int frameStyle(const FrameChoice& choice) {
   const std::pair<bool, int> parts[] = {{choice.left, kFrameLeft},
                                         {choice.right, kFrameRight},

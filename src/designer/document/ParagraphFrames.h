@@ -38,6 +38,17 @@ FrameChoice frameChoice(int style);
 // True when the style draws any line.
 bool hasFrameLines(int style);
 
+// The room a paragraph's frame lines take above and below its text (twips): on a side with a
+// line, the distance to the text and the line, at least a point wide (a double frame: both
+// lines and the gap between them). The paragraph's spacing grows by it, so that a line is
+// never drawn over the next paragraph.
+struct FrameRoom {
+  long top = 0;
+  long bottom = 0;
+  bool operator==(const FrameRoom&) const = default;
+};
+FrameRoom frameRoom(int style, long lineWidth, long distance);
+
 // The box text as twips: its number of points within 1..12 (width) or 0..12 (distance),
 // times 20; nothing for an empty box.  "20" -> 240, "-3" -> 0, " 3 pt" -> 60.
 std::optional<long> frameWidthTwips(std::string_view text);

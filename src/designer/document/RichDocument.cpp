@@ -53,7 +53,7 @@ std::string plainText(const RichDocument& document) {
   return text;
 }
 
-RichDocument documentOfText(const std::string& text) {
+std::optional<RichDocument> documentOfText(const std::string& text) {
   RichDocument document;
   std::string line;
   const auto endLine = [&] {
@@ -66,12 +66,16 @@ RichDocument documentOfText(const std::string& text) {
     const char c = text[i];
     if (c == '\r' || c == '\n') {
       if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      if (document.blocks.size() == kMaxDocumentParagraphs) return std::nullopt;
       endLine();
     } else {
       line += c;
     }
   }
-  if (!line.empty() || document.blocks.empty()) endLine();
+  if (!line.empty() || document.blocks.empty()) {
+    if (document.blocks.size() == kMaxDocumentParagraphs) return std::nullopt;
+    endLine();
+  }
   return document;
 }
 

@@ -51,6 +51,11 @@ struct ParagraphFrame {
 // Bounds of what a paragraph format takes from a file: lengths up to 22 inches, tab stops.
 inline constexpr long kMaxTwips = 31680;
 inline constexpr std::size_t kMaxTabStops = 64;
+// Bounds of what a document read from a file may hold, far beyond any page of a club's site
+// (some thousand pages of text): paragraphs (those of table cells too), runs and table rows.
+inline constexpr std::size_t kMaxDocumentParagraphs = 200000;
+inline constexpr std::size_t kMaxDocumentRuns = 400000;
+inline constexpr std::size_t kMaxDocumentTableRows = 20000;
 
 struct ParagraphFormat {
   Alignment alignment = Alignment::Left;
@@ -133,8 +138,9 @@ struct RichDocument {
 
 // The text of the document: paragraphs end in "\n", table cells are separated by "\t".
 std::string plainText(const RichDocument& document);
-// A document of one paragraph per line of the text ("\r\n", "\n" or "\r" end a line).
-RichDocument documentOfText(const std::string& text);
+// A document of one paragraph per line of the text ("\r\n", "\n" or "\r" end a line); none
+// for a text of more than kMaxDocumentParagraphs lines.
+std::optional<RichDocument> documentOfText(const std::string& text);
 // The picture type of a file's bytes by their signature; empty when not one of ours.
 std::string pictureTypeOf(const std::string& bytes);
 

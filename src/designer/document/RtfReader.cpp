@@ -99,16 +99,13 @@ class Reader {
 
   RtfRead run() {
     RtfRead result;
-    if (in_.size() > kRtfMaxBytes) {
-      result.error = "The file is too large to read.";
-      return result;
-    }
+    if (in_.size() > kRtfMaxBytes) return tooLarge(result);
     if (in_.substr(0, 5) != "{\\rtf") {
       result.error = "The file is not in Rich Text Format.";
       return result;
     }
     stack_.push_back(State{});
-    while (pos_ < in_.size()) {
+    while (pos_ < in_.size() && !overBounds_) {
       const char c = in_[pos_++];
       if (c == '{') {
         if (stack_.size() > static_cast<std::size_t>(kRtfMaxDepth)) {
@@ -135,6 +132,7 @@ class Reader {
     }
     endParagraph(false);
     flushTable();
+    if (overBounds_) return tooLarge(result);
     result.hasPage = hasPage_;
     result.leftOut.assign(leftOut_.begin(), leftOut_.end());
     result.document = std::move(document_);
@@ -510,7 +508,7 @@ class Reader {
     Run run = pictureRun(static_cast<int>(document_.pictures.size()), closed.character);
     run.field = closed.field;
     run.target = closed.target;
-    paragraph_.runs.push_back(std::move(run));
+    addRun(std::move(run));
     picture_ = PictureData{};
   }
 
@@ -600,7 +598,23 @@ class Reader {
         return;
       }
     }
-    paragraph_.runs.push_back(linkRun(text, s.character, s.field, s.target));
+    addRun(linkRun(text, s.character, s.field, s.target));
+  }
+
+  // Counts one more of what a document holds a bounded number of; past the bound the reading
+  // stops and the file is refused.
+  bool counted(std::size_t& count, std::size_t bound) {
+    if (++count > bound) overBounds_ = true;
+    return !overBounds_;
+  }
+  void addRun(Run run) {
+    if (counted(runs_, kMaxDocumentRuns)) paragraph_.runs.push_back(std::move(run));
+  }
+
+  static RtfRead tooLarge(RtfRead& result) {
+    result.error = "The file is too large to read.";
+    result.tooLarge = true;
+    return std::move(result);
   }
 
   ParagraphFormat currentParagraphFormat() {
@@ -624,7 +638,7 @@ class Reader {
   }
 
   void endParagraph(bool explicitEnd) {
-    if (!explicitEnd && paragraph_.runs.empty()) return;
+    if ((!explicitEnd && paragraph_.runs.empty()) || !counted(paragraphs_, kMaxDocumentParagraphs)) return;
     paragraph_.format = currentParagraphFormat();
     if (pageBreakPending_ && !state().inTable) {
       paragraph_.format.pageBreakBefore = true;
@@ -640,6 +654,7 @@ class Reader {
   }
 
   void endCell() {
+    if (!counted(paragraphs_, kMaxDocumentParagraphs)) return;
     paragraph_.format = currentParagraphFormat();
     cell_.paragraphs.push_back(std::move(paragraph_));
     paragraph_ = Paragraph{};
@@ -657,6 +672,7 @@ class Reader {
   }
 
   void endRow() {
+    if (!counted(tableRows_, kMaxDocumentTableRows)) return;
     table_.border = std::max(table_.border, rowBorder_);
     if (!row_.empty()) table_.rows.push_back(std::move(row_));
     row_.clear();
@@ -699,6 +715,10 @@ class Reader {
   PictureData picture_;
   bool pageBreakPending_ = false;
   std::set<std::string> leftOut_;
+  std::size_t paragraphs_ = 0;
+  std::size_t runs_ = 0;
+  std::size_t tableRows_ = 0;
+  bool overBounds_ = false;
 };
 
 }  // namespace

@@ -8,9 +8,10 @@
 // `leftOut`. Text in "\'hh" is Windows-1252; "\u" with
 // its fallback characters is read as Unicode.
 //
-// Bounded: a file larger than kRtfMaxBytes, or groups nested deeper than kRtfMaxDepth,
-// is refused rather than read in part; a table row keeps at most kRtfMaxTableColumns cells
-// (the text of further cells goes into its last one).
+// Bounded: a file larger than kRtfMaxBytes, groups nested deeper than kRtfMaxDepth, or more
+// paragraphs, runs or table rows than a document may hold (RichDocument.h) are refused
+// rather than read in part; a table row keeps at most kRtfMaxTableColumns cells (the text of
+// further cells goes into its last one).
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -27,7 +28,8 @@ inline constexpr int kRtfMaxTableColumns = 63;
 
 struct RtfRead {
   std::optional<RichDocument> document;
-  std::string error;  // why the file was refused
+  std::string error;      // why the file was refused
+  bool tooLarge = false;  // refused for its size or for what it would make
   // True when the page size and margins were given (the import takes them only then).
   bool hasPage = false;
   // What the file held that the document leaves out, e.g. "footnotes", in order of name.

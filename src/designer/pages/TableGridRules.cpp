@@ -81,7 +81,7 @@ void tidyTableGrid(GridModel& grid, long heightLimit) {
 void autoSetColumnWidths(GridModel& grid) {
   const long limit = grid.Width() > 0 ? static_cast<long>(grid.Width() / 1.7) : 0;
   for (long col = kTableFirstDataCol; col <= grid.MaxCols(); ++col) {
-    long width = grid.widestText(col);
+    long width = grid.widestText(col) + 2 * platform::kCellPaddingTwips;
     if (limit > 0) width = std::min(width, limit);
     grid.SetColWidth(col, std::max(width, 800L));
   }

@@ -241,6 +241,9 @@ std::string WebSiteXML::PageComments() { return page_->data("*", "comments"); }
 void WebSiteXML::SetPageComments(std::string_view value) { setPageField("comments", value); }
 std::string WebSiteXML::PageType() { return page_->data("*", "type"); }
 void WebSiteXML::SetPageType(std::string_view value) { setPageField("type", value); }
+void WebSiteXML::TypeInsertedItem() {
+  if (platform::Trim(PageType()).empty()) SetPageType("SPREADSHEET");
+}
 std::string WebSiteXML::PageMenuname() { return page_->data("*", "menuname"); }
 void WebSiteXML::SetPageMenuname(std::string_view value) { setPageField("menuname", value); }
 std::string WebSiteXML::PageOnweb() { return page_->data("*", "onweb"); }

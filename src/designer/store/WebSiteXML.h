@@ -96,6 +96,9 @@ class WebSiteXML {
   void SetPageComments(std::string_view value);
   std::string PageType();
   void SetPageType(std::string_view value);
+  // For a saved item inserted as a page: a record without a type is a sheet (the sheet editor
+  // saved new sheets without one before its blank template was laid).
+  void TypeInsertedItem();
   std::string PageMenuname();
   void SetPageMenuname(std::string_view value);
   std::string PageOnweb();

@@ -67,6 +67,11 @@ std::string filterStartingAt(const std::string& filter, int entry) {
 
 void showError(const std::string& text) { platform::showMessage(text, "Notice"); }
 
+// Why a file's RTF was refused: the editor's size message for what is too large to hold.
+std::string rtfError(const RtfRead& read, const fs::path& file) {
+  return read.tooLarge ? documentTooLarge(file.string()) : read.error;
+}
+
 }  // namespace
 
 fs::path DocumentEditor::pageFile() const { return dataPath_ / (fileName_ + ".dcw"); }
@@ -216,7 +221,7 @@ bool DocumentEditor::importFile(const fs::path& file) {
       }
       const RtfRead read = readRtf(rtf);
       if (!read.document) {
-        showError(read.error);
+        showError(rtfError(read, file));
         return false;
       }
       loaded = *read.document;
@@ -234,7 +239,15 @@ bool DocumentEditor::importFile(const fs::path& file) {
     case DocumentFormat::Xml:
     case DocumentFormat::Css:
     case DocumentFormat::Pdf: showError(kFormatRefused); return false;
-    case DocumentFormat::PlainText: loaded = documentOfText(textOfFile(*bytes)); break;
+    case DocumentFormat::PlainText: {
+      const auto text = documentOfText(textOfFile(*bytes));
+      if (!text) {
+        showError(documentTooLarge(file.string()));
+        return false;
+      }
+      loaded = *text;
+      break;
+    }
   }
   loaded.page = takePage ? pageSetupWithinLimits(loaded.page, page_) : page_;
   setDocument(loaded);
@@ -358,7 +371,7 @@ void DocumentEditor::insertTextFile() {
   if (!bytes) return showError(error);
   if (documentFormatOf(*chosen) == DocumentFormat::Rtf) {
     const RtfRead read = readRtf(*bytes);
-    if (!read.document) return showError(read.error);
+    if (!read.document) return showError(rtfError(read, *chosen));
     insertDocumentAtCursor(*read.document);
     if (!read.leftOut.empty()) showError(leftOutNotice(read.leftOut));
     return;

@@ -74,7 +74,7 @@ void DocumentEditor::paragraphFrames() {
   format.setProperty(kFrameStyleProperty, dialog.style());
   if (const auto chosen = dialog.lineWidth()) format.setProperty(kFrameWidthProperty, static_cast<int>(*chosen));
   if (const auto chosen = dialog.distance()) format.setProperty(kFrameDistanceProperty, static_cast<int>(*chosen));
-  edit(kParagraphFormatting, [&] { cursor.mergeBlockFormat(format); });
+  edit(kParagraphFormatting, [&] { mergeParagraphFormat(cursor, format); });
   TXTextControl1->viewport()->update();
 }
 
@@ -88,7 +88,11 @@ void DocumentEditor::insertTable() {
   format.setCellPadding(4);
   format.setCellSpacing(0);
   format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
-  edit(kInsertTable, [&] { TXTextControl1->textCursor().insertTable(dialog.rows(), dialog.columns(), format); });
+  edit(kInsertTable, [&] {
+    QTextCursor cursor = TXTextControl1->textCursor();
+    const QTextTable* table = cursor.insertTable(dialog.rows(), dialog.columns(), format);
+    TXTextControl1->setTextCursor(table->cellAt(0, 0).firstCursorPosition());
+  });
 }
 
 void DocumentEditor::applyList(DocItem item) {
@@ -231,7 +235,7 @@ void DocumentEditor::paragraphDialog() {
   QTextCursor cursor = TXTextControl1->textCursor();
   const auto format = paragraphFormatDialog(this, cursor.blockFormat());
   if (!format) return;
-  edit(kParagraphFormatting, [&] { cursor.mergeBlockFormat(*format); });
+  edit(kParagraphFormatting, [&] { mergeParagraphFormat(cursor, *format); });
 }
 
 void DocumentEditor::tabsDialog() {
@@ -240,7 +244,7 @@ void DocumentEditor::tabsDialog() {
   if (!tabs) return;
   QTextBlockFormat format;
   format.setTabPositions(*tabs);
-  edit(kParagraphFormatting, [&] { cursor.mergeBlockFormat(format); });
+  edit(kParagraphFormatting, [&] { mergeParagraphFormat(cursor, format); });
 }
 
 void DocumentEditor::stylesDialog() {
@@ -248,7 +252,7 @@ void DocumentEditor::stylesDialog() {
   const auto applied = namedStylesDialog(this, styles_, cursor);
   if (!applied) return;
   edit(kStyle, [&] {
-    cursor.mergeBlockFormat(applied->first);
+    mergeParagraphFormat(cursor, applied->first);
     QTextCursor block = cursor;
     block.select(QTextCursor::BlockUnderCursor);
     block.mergeCharFormat(applied->second);

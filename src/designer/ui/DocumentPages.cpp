@@ -42,8 +42,9 @@ void paintParagraphFrames(QPainter& painter, const QTextDocument& document) {
     const double width = std::max(1.0, pixels(format.intProperty(kFrameWidthProperty)));
     const double distance = pixels(format.intProperty(kFrameDistanceProperty));
     const double out = distance + width / 2;
-    const QRectF box = layout->blockBoundingRect(block).adjusted(
-        format.leftMargin() - out, -out + format.topMargin(), -format.rightMargin() + out, out - format.bottomMargin());
+    // The block's rectangle holds its lines only: the room above and below lies in its margins.
+    const QRectF box =
+        layout->blockBoundingRect(block).adjusted(format.leftMargin() - out, -out, -format.rightMargin() + out, out);
     painter.save();
     painter.setPen(QPen(Qt::black, width));
     if (choice.left) drawLine(painter, box.topLeft(), box.bottomLeft(), choice.doubleLines, width, {-1, 0});

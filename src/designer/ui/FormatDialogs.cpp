@@ -80,8 +80,8 @@ std::optional<QTextBlockFormat> paragraphFormatDialog(QWidget* parent, const QTe
   auto* right = inches(&dialog, current.rightMargin());
   auto* first = inches(&dialog, current.textIndent());
   first->setMinimum(-22);
-  auto* before = inches(&dialog, current.topMargin());
-  auto* after = inches(&dialog, current.bottomMargin());
+  auto* before = inches(&dialog, current.topMargin() - current.doubleProperty(kFrameRoomTopProperty));
+  auto* after = inches(&dialog, current.bottomMargin() - current.doubleProperty(kFrameRoomBottomProperty));
   form->addRow("Alignment:", alignment);
   form->addRow("Indent left:", left);
   form->addRow("Indent right:", right);
@@ -98,6 +98,8 @@ std::optional<QTextBlockFormat> paragraphFormatDialog(QWidget* parent, const QTe
   format.setTextIndent(first->value() * kPixelsPerInch);
   format.setTopMargin(before->value() * kPixelsPerInch);
   format.setBottomMargin(after->value() * kPixelsPerInch);
+  format.setProperty(kFrameRoomTopProperty, 0.0);  // the margins given are the paragraph's own spacing
+  format.setProperty(kFrameRoomBottomProperty, 0.0);
   return format;
 }
 

@@ -11,6 +11,8 @@
 #include <QTextTable>
 #include <QUrl>
 
+#include "designer/document/ParagraphFrames.h"
+
 #include <cstdlib>
 #include <map>
 
@@ -89,7 +91,31 @@ QTextBlockFormat textBlockFormat(const ParagraphFormat& format) {
     result.setTabPositions(tabs);
   }
   if (format.pageBreakBefore) result.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+  fitFrameRoom(result);
   return result;
+}
+
+void fitFrameRoom(QTextBlockFormat& format) {
+  const FrameRoom room = frameRoom(format.intProperty(kFrameStyleProperty), format.intProperty(kFrameWidthProperty),
+                                   format.intProperty(kFrameDistanceProperty));
+  const double spaceBefore = format.topMargin() - format.doubleProperty(kFrameRoomTopProperty);
+  const double spaceAfter = format.bottomMargin() - format.doubleProperty(kFrameRoomBottomProperty);
+  format.setTopMargin(spaceBefore + pixels(room.top));
+  format.setBottomMargin(spaceAfter + pixels(room.bottom));
+  format.setProperty(kFrameRoomTopProperty, pixels(room.top));
+  format.setProperty(kFrameRoomBottomProperty, pixels(room.bottom));
+}
+
+void mergeParagraphFormat(QTextCursor& cursor, const QTextBlockFormat& format) {
+  cursor.mergeBlockFormat(format);
+  QTextDocument* document = cursor.document();
+  const QTextBlock last = document->findBlock(cursor.selectionEnd());
+  for (QTextBlock block = document->findBlock(cursor.selectionStart()); block.isValid(); block = block.next()) {
+    QTextBlockFormat fitted = block.blockFormat();
+    fitFrameRoom(fitted);
+    if (fitted != block.blockFormat()) QTextCursor(block).setBlockFormat(fitted);
+    if (block == last) break;
+  }
 }
 
 ParagraphFormat paragraphFormatOf(const QTextBlockFormat& format) {
@@ -102,8 +128,8 @@ ParagraphFormat paragraphFormatOf(const QTextBlockFormat& format) {
   result.leftIndent = twips(format.leftMargin());
   result.rightIndent = twips(format.rightMargin());
   result.firstIndent = twips(format.textIndent());
-  result.spaceBefore = twips(format.topMargin());
-  result.spaceAfter = twips(format.bottomMargin());
+  result.spaceBefore = twips(format.topMargin() - format.doubleProperty(kFrameRoomTopProperty));
+  result.spaceAfter = twips(format.bottomMargin() - format.doubleProperty(kFrameRoomBottomProperty));
   result.style = format.stringProperty(kStyleProperty).toStdString();
   result.frame = {format.intProperty(kFrameStyleProperty), format.intProperty(kFrameWidthProperty),
                   format.intProperty(kFrameDistanceProperty)};

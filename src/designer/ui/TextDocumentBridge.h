@@ -7,6 +7,7 @@
 
 #include "designer/document/RichDocument.h"
 
+class QTextCursor;
 class QTextDocument;
 
 namespace kr::designer::ui {
@@ -16,6 +17,10 @@ inline constexpr int kStyleProperty = QTextFormat::UserProperty + 2;
 inline constexpr int kFrameStyleProperty = QTextFormat::UserProperty + 3;
 inline constexpr int kFrameWidthProperty = QTextFormat::UserProperty + 4;
 inline constexpr int kFrameDistanceProperty = QTextFormat::UserProperty + 5;
+// The room of the frame lines that the top and bottom margins hold besides the paragraph's own
+// spacing (pixels).
+inline constexpr int kFrameRoomTopProperty = QTextFormat::UserProperty + 6;
+inline constexpr int kFrameRoomBottomProperty = QTextFormat::UserProperty + 7;
 
 // The document's lengths are pixels of 15 twips (96 to the inch).
 inline constexpr double kTwipsPerPixel = 15.0;
@@ -33,6 +38,12 @@ QTextCharFormat textCharFormat(const CharFormat& format);
 CharFormat charFormatOf(const QTextCharFormat& format);
 QTextBlockFormat textBlockFormat(const ParagraphFormat& format);
 ParagraphFormat paragraphFormatOf(const QTextBlockFormat& format);
+// Makes the top and bottom margins the paragraph's own spacing plus the room its frame lines
+// take now.
+void fitFrameRoom(QTextBlockFormat& format);
+// Merges a paragraph format into the blocks of the cursor's selection, then fits each
+// block's frame room.
+void mergeParagraphFormat(QTextCursor& cursor, const QTextBlockFormat& format);
 
 // Adds the picture bytes as a resource and answers its name.
 QString addPictureResource(QTextDocument& document, const Picture& picture);

@@ -24,6 +24,7 @@
 #include "designer/ui/InfoForm.h"
 #include "designer/ui/PageTypeEditor.h"
 #include "designer/ui/ShippedTemplates.h"
+#include "sheeteditor/BlankSheetTemplate.h"
 #include "services/OnlineSettings.h"
 #include "platform/prompt/Prompter.h"
 #include "platform/runtime/BasicText.h"
@@ -203,6 +204,7 @@ void WebDesign::loadWindow() {
   shared::OpenConfigFiles("vn", folders_.data);
   shared::ApplyFonts(this);
   layShippedTemplates(folders_.templates);
+  sheeteditor::layBlankSheetTemplate(folders_.templates);
   ConvertOldData conversion(folders_.data, this);
   conversion.exec();
   site_.SetActiveProgram(ActiveProgram());

@@ -219,6 +219,7 @@ void WebDesign::InsertMenuItem(bool asMenuItem, bool asSubItem) {
     if (store.ReportDiskFile().empty()) return;
     pageId = fs::path(store.ReportDiskFile()).stem().string();
     if (!isPageId(pageId)) return;
+    if (site_.OpenPage(pageId)) site_.TypeInsertedItem();
   } else if (kind) {
     pageName = nextPageName(*kind, counters_);
   } else if (result == "100") {

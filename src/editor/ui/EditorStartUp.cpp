@@ -5,6 +5,7 @@
 #include "designer/convert/OldPageHeaders.h"
 #include "editor/EditorCommandLine.h"
 #include "platform/runtime/ProgramFolder.h"
+#include "sheeteditor/BlankSheetTemplate.h"
 #include "shared/GlobalXMLFileRoutines.h"
 
 namespace kr::editor::ui {
@@ -25,6 +26,7 @@ std::unique_ptr<SpreadSheetEditorForm> startEditor(const std::filesystem::path& 
   shared::OpenConfigFiles("", dataFolder);
   fonts.GetMasterRecord();
   designer::convertOldPageHeaders(dataFolder);
+  sheeteditor::layBlankSheetTemplate(dataFolder / "templates");
 
   auto window =
       std::make_unique<SpreadSheetEditorForm>(sheeteditor::UploadCaller{command->productCode, command->customerNumber},

@@ -51,13 +51,14 @@ TeeEntry readTee(model::CourseClass& course, int t) {
   return tee;
 }
 
-TeeSums teeSums(const TeeEntry& tee) {
+TeeSums teeSums(const TeeEntry& tee, CourseHoles holes) {
+  const bool front = holes != CourseHoles::BackNine, back = holes != CourseHoles::FrontNine;
   TeeSums sums;
-  sums.yardOut = sum(tee.yardage, 1, 9);
-  sums.yardIn = sum(tee.yardage, 10, 18);
+  sums.yardOut = front ? sum(tee.yardage, 1, 9) : 0;
+  sums.yardIn = back ? sum(tee.yardage, 10, 18) : 0;
   sums.yardTotal = sums.yardOut + sums.yardIn;
-  sums.parOut = sum(tee.par, 1, 9);
-  sums.parIn = sum(tee.par, 10, 18);
+  sums.parOut = front ? sum(tee.par, 1, 9) : 0;
+  sums.parIn = back ? sum(tee.par, 10, 18) : 0;
   sums.parTotal = sums.parOut + sums.parIn;
   return sums;
 }
@@ -132,7 +133,7 @@ TeeHoleValues strokeSequence(const TeeEntry& tee, CourseHoles holes) {
 }
 
 void acceptTee(TeeEntry& tee, CourseHoles holes) {
-  tee.sums = teeSums(tee);
+  tee.sums = teeSums(tee, holes);
   tee.sequence = strokeSequence(tee, holes);
   if (!tee.active || holes != CourseHoles::BackNine) return;
   for (int h = 1; h <= 9; ++h) {

@@ -47,8 +47,10 @@ struct TeeEntry {
 // Tee t of the course in the buffer, ticked as active whatever its state.
 TeeEntry readTee(model::CourseClass& course, int t);
 
-// Sums of the boxes: out = positions 1..9, in = 10..18, total = out + in.
-TeeSums teeSums(const TeeEntry& tee);
+// Sums of the boxes of the holes the course plays: out = positions 1..9, in = 10..18, total =
+// out + in. A nine's other boxes count nothing: a back nine keeps a copy of itself in the front
+// boxes once it was accepted.
+TeeSums teeSums(const TeeEntry& tee, CourseHoles holes);
 
 // Choosing the first number of a nine numbers the other eight positions after it.
 void renumberNine(TeeEntry& tee, bool backNine, int firstNumber);

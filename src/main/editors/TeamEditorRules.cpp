@@ -1,9 +1,7 @@
 #include "main/editors/TeamEditorRules.h"
 
-#include <cmath>
-
 #include "platform/runtime/Basic.h"
-#include "platform/runtime/BasicText.h"
+#include "platform/runtime/BasicDate.h"
 #include "platform/runtime/Format.h"
 
 namespace kr::main {
@@ -16,13 +14,16 @@ std::string twoDigits(double value) { return platform::Format(value, "00"); }
 
 }  // namespace
 
-TeeTimeParts teeTimePartsOf(std::string_view hhmmampm, double value) {
-  const double minutes = std::round(std::fmod(value, 1.0) * 24 * 60);
-  TeeTimeParts parts;
-  parts.hour = twoDigits(Val(platform::Left(hhmmampm, 2)));
-  parts.minute = twoDigits(std::fmod(minutes, 60));
-  parts.ampm = platform::EqualsText(platform::Right(hhmmampm, 2), "am") ? "AM" : "PM";
-  return parts;
+TeeTimeParts teeTimePartsOf(double value) {
+  const int hour = platform::Hour(value);
+  return {twoDigits(hour % 12 == 0 ? 12 : hour % 12), twoDigits(platform::Minute(value)), hour < 12 ? "AM" : "PM"};
+}
+
+bool teeTimeEdited(const TeeTimeParts& shown, const TeeTimeParts& typed) {
+  const auto inRange = [](const TeeTimeParts& parts) {
+    return TeeTimeParts{clampTeeHour(parts.hour), clampTeeMinute(parts.minute), parts.ampm == "AM" ? "AM" : "PM"};
+  };
+  return inRange(shown) != inRange(typed);
 }
 
 std::string clampTeeHour(std::string_view text) {

@@ -11,10 +11,14 @@ struct TeeTimeParts {
   std::string hour;    // "01".."12"
   std::string minute;  // "00".."59"
   std::string ampm;    // "AM" or "PM"
+  friend bool operator==(const TeeTimeParts&, const TeeTimeParts&) = default;
 };
-// The parts shown for a stored tee time: the hour from the time's text ("hh:mm am/pm"), the
-// minute from its value (a fraction of a day).
-TeeTimeParts teeTimePartsOf(std::string_view hhmmampm, double value);
+// The parts shown for a stored tee time (a fraction of a day), the time taken to the second as
+// the sheet shows it: 0.75 is 06:00 PM, 07:59:57 is 07:59 AM.
+TeeTimeParts teeTimePartsOf(double value);
+// OK stores the time of the parts only when they differ from those shown, so that an
+// unchanged dialog keeps the time it read to the second.
+bool teeTimeEdited(const TeeTimeParts& shown, const TeeTimeParts& typed);
 
 // The hour box when it is left: above 12 becomes "12", 1 or less "01".
 std::string clampTeeHour(std::string_view text);

@@ -78,7 +78,9 @@ bool isLaterRoundColumn(std::string_view key, int activeRound) {
   return !key.empty() && key.front() == 'T' && platform::Val(key.substr(key.size() - 1)) > activeRound;
 }
 
-bool isTeamRowOnlyColumn(std::string_view key) { return startsWith(key, "TCourse"); }
+bool isTeamRowOnlyColumn(std::string_view key) {
+  return startsWith(key, "TCourse") || startsWith(key, "TTeeTim") || startsWith(key, "TStartH");
+}
 
 TeamColumnKey teamColumnKey(std::string_view key, int activeRound) {
   if (key.empty() || key.front() != 'T') return {std::string(key), activeRound};

@@ -26,8 +26,7 @@ SheetColumns findSheetColumns(const reports::GridClass& view, int lastColumn);
 
 // A round column ("T..." whose last character is a round) of a round after the active one.
 bool isLaterRoundColumn(std::string_view key, int activeRound);
-// The course shows on the team row only in team mode; a player row shows its team's tee time
-// and start hole, "None" when the player is on no team.
+// Course, tee time and start hole show on the team row only in team mode.
 bool isTeamRowOnlyColumn(std::string_view key);
 
 // A team row's column: the key without its round digit, and the round it names.

@@ -71,10 +71,10 @@ CopyFromRoundToRoundOptions::CopyFromRoundToRoundOptions(model::DataContext& dat
   (played ? skip : copy)->setDefault(true);
   auto* layout = new QVBoxLayout(this);
   if (played) {
-    auto* warning = new QLabel(QString::fromStdString("Round #" + std::to_string(round) +
-                                                      " already holds scores. Copying replaces its checked items "
-                                                      "with those of round #" +
-                                                      std::to_string(round - 1) + "."),
+    auto* warning = new QLabel(platform::qs("Round #" + std::to_string(round) +
+                                            " already holds scores. Copying replaces its checked items "
+                                            "with those of round #" +
+                                            std::to_string(round - 1) + "."),
                                this);
     warning->setObjectName("PlayedWarning");
     warning->setWordWrap(true);

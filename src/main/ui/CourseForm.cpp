@@ -132,6 +132,7 @@ CourseTee& CourseForm::teeWindow() {
 
 void CourseForm::fillForAdd() {
   setWindowTitle("Add Course");
+  record_ = 0;
   setTexts({});
   setHolesOption(newCourseOption(course_.Allow18HoleCourses()));
   refresh();
@@ -139,6 +140,7 @@ void CourseForm::fillForAdd() {
 
 void CourseForm::fillForEdit() {
   setWindowTitle("Edit Course");
+  record_ = course_.currentRecord();
   setTexts(readCourseTexts(course_));
   setHolesOption(holesOptionOf(course_.HoleNumFlag()));
   refresh();
@@ -216,7 +218,7 @@ void CourseForm::followActiveRow() {
 void CourseForm::EditTeeButton_Click() {
   const int tee = activeTee();
   CourseTee& window = teeWindow();
-  window.fill(tee, courseHolesOf(holesOption()), texts_[0]->text().toStdString());
+  window.fill(tee, courseHolesOf(holesOption()), texts_[0]->text().toStdString(), record_);
   window.exec();
   if (window.Tag() == "OK") SaveTeeData(course_, tee, window.accepted());
   refresh();

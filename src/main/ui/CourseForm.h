@@ -59,6 +59,7 @@ class CourseForm : public QDialog {
   int activeTee() const;
 
   model::CourseClass& course_;
+  long record_ = 0;                       // the course's number in the library; 0 for a new course
   std::unique_ptr<CourseTee> teeWindow_;  // made on first use, kept until the library closes
   std::string tag_;
 

@@ -11,6 +11,7 @@
 
 #include "main/RosterListRules.h"
 #include "main/courses/CourseFormRules.h"
+#include "main/courses/CourseUse.h"
 #include "main/ui/CourseForm.h"
 #include "main/ui/DialogButton.h"
 #include "model/CourseClass.h"
@@ -182,6 +183,7 @@ void CourseTable::DeleteButton_Click() {
   if (!row) return;
   const CourseListRow course = *row;
   if (handicapProduct_ && course.avCourse == "Yes" && !continueWithTransferredCourse("delete")) return;
+  if (!mayDeleteCourse(course_.dataFolder(), course.course, course.name)) return;
   const std::optional<std::string> answer = platform::prompter().input(
       {.prompt = deleteCoursePrompt(course.name), .title = "DELETE COURSE?", .defaultText = "NO"});
   if (!answer || !confirmsByTypedYes(*answer)) return;

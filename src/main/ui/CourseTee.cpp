@@ -10,10 +10,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "main/RosterListRules.h"
+#include "main/courses/CourseUse.h"
 #include "main/ui/DialogButton.h"
 #include "model/CourseClass.h"
 #include "platform/prompt/Prompter.h"
@@ -208,8 +210,11 @@ QLineEdit* CourseTee::holeBox(HoleRow row, int position) const {
   return boxes[at(position)];
 }
 
-void CourseTee::fill(int t, CourseHoles holes, const std::string& courseName) {
+void CourseTee::fill(int t, CourseHoles holes, const std::string& courseName, long courseRecord) {
   holes_ = holes;
+  teeNumber_ = t;
+  courseRecord_ = courseRecord;
+  wasActive_ = course_.ActiveTees(t);
   tag_.clear();
   tee_ = readTee(course_, t);
   courseName_->setText(qs(courseName));
@@ -235,9 +240,29 @@ void CourseTee::fill(int t, CourseHoles holes, const std::string& courseName) {
   TotalFrame->setVisible(holes == CourseHoles::Eighteen);
   showSums();
   applyActive();
+  // As small as the frames now shown allow: the layout sets the minimum anew, and the window
+  // takes its full size however narrow the screen (adjustSize would cut it to two thirds).
   setMinimumSize(0, 0);
-  adjustSize();
+  layout()->invalidate();
+  layout()->activate();
+  resize(sizeHint());
+  centreOverCourseWindow();
   OKButton->setFocus();
+}
+
+// Each opening, wherever the course window stands now (a dialog shown again keeps its place),
+// the title bar kept on the screen.
+void CourseTee::centreOverCourseWindow() {
+  QWidget* over = parentWidget() ? parentWidget()->window() : nullptr;
+  if (!over) return;
+  QRect frame(QPoint(), frameGeometry().size());
+  frame.moveCenter(over->frameGeometry().center());
+  if (const QScreen* screen = over->screen()) {
+    const QRect area = screen->availableGeometry();
+    frame.moveLeft(std::max(area.left(), std::min(frame.left(), area.right() - frame.width() + 1)));
+    frame.moveTop(std::max(area.top(), std::min(frame.top(), area.bottom() - frame.height() + 1)));
+  }
+  move(frame.topLeft());
 }
 
 void CourseTee::showHoleNumbers(bool backNine) {
@@ -246,7 +271,7 @@ void CourseTee::showHoleNumbers(bool backNine) {
 }
 
 void CourseTee::showSums() {
-  const TeeSums sums = teeSums(gather());
+  const TeeSums sums = teeSums(gather(), holes_);
   YardOut->setText(QString::number(sums.yardOut));
   YardIn->setText(QString::number(sums.yardIn));
   YardTotal->setText(QString::number(sums.yardTotal));
@@ -352,10 +377,19 @@ void CourseTee::OKButton_Click() {
             checkTeeHoles(entry, holes_, course_.RequirePars(), course_.RequireHoleHandicaps())) {
       platform::showMessage(refusal->message, refusal->title, platform::MessageButtons::Ok,
                             platform::MessageIcon::Critical);
-      if (refusal->box) holeBox(refusal->box->row, refusal->box->position)->setFocus();
+      if (refusal->box) {
+        // Selected even when the box kept the focus, so that the right value typed replaces it.
+        QLineEdit* box = holeBox(refusal->box->row, refusal->box->position);
+        box->setFocus();
+        box->selectAll();
+      }
       return;
     }
   }
+  if (wasActive_ && !entry.active &&
+      !maySwitchOffTee(course_.dataFolder(), courseRecord_, teeNumber_, tee_.oldName,
+                       courseName_->text().toStdString()))
+    return;
   acceptTee(entry, holes_);
   accepted_ = entry;
   tag_ = "OK";

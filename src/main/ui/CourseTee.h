@@ -34,8 +34,9 @@ class CourseTee : public QDialog {
 
   explicit CourseTee(model::CourseClass& course, QWidget* parent = nullptr);
 
-  // Fills the window with tee t of the course buffer for a course of the given holes.
-  void fill(int t, CourseHoles holes, const std::string& courseName);
+  // Fills the window with tee t of the course buffer for a course of the given holes; the
+  // course's number in the library (0 for a new course) finds the tournaments that play it.
+  void fill(int t, CourseHoles holes, const std::string& courseName, long courseRecord = 0);
   const std::string& Tag() const { return tag_; }
   // The tee as accepted with OK.
   const TeeEntry& accepted() const { return accepted_; }
@@ -55,6 +56,7 @@ class CourseTee : public QDialog {
   void build();
   QGroupBox* buildNine(bool backNine);
   TeeEntry gather();
+  void centreOverCourseWindow();
   void showHoleNumbers(bool backNine);
   void showSums();
   void applyActive();
@@ -63,7 +65,10 @@ class CourseTee : public QDialog {
 
   model::CourseClass& course_;
   CourseHoles holes_ = CourseHoles::Eighteen;
-  TeeEntry tee_;  // as filled: the old name and the stored hole numbers
+  int teeNumber_ = 1;
+  long courseRecord_ = 0;
+  bool wasActive_ = false;  // the tee's state in the course buffer
+  TeeEntry tee_;            // as filled: the old name and the stored hole numbers
   TeeEntry accepted_;
   std::string tag_;
   bool askingName_ = false;

@@ -166,6 +166,8 @@ class KRMain : public QMainWindow {
   std::string chooseView(const std::string& extension, const std::string& listType, const std::string& caption);
   bool viewLoads(const std::string& name, const std::string& extension) const;
   void MFontSetup_Click();
+  // The course library; the sheet then shows the handicaps of the courses as they now are.
+  void MCourseLibrary_Click();
   // The team places renumbered, then the report viewer, not modal (raised when it is open).
   void MenuReports_Click();
   // ---- companion programs (KRMainCompanions.cpp)

@@ -196,8 +196,7 @@ void KRMain::createMenus() {
          Options options(program_.data->program(), this);
          options.exec();
        }},
-      {1, "MCourseLibrary", "&Course Library...", "F2", kAllTabs,
-       [this] { ui::openCourseLibrary(program_.data->course(), this); }},
+      {1, "MCourseLibrary", "&Course Library...", "F2", kAllTabs, [this] { MCourseLibrary_Click(); }},
       {1, "MFontSetup", "Fonts...", "", kAllTabs, [this] { MFontSetup_Click(); }},
       {0, nullptr, "&Help"},
       {1, "MHelpTopics", "&Help Manual - View manual", "F1", kAllTabs, [] { platform::showHelpTopic(kManualTopic); }},
@@ -278,10 +277,15 @@ void KRMain::MenuIconBar_ToolBarButtonClick(int index) {
   if (index == 6 && MGrid->isVisible()) MSortRoster_Click();
   if (index == 6 && !MGrid->isVisible() && tgrid->isVisible()) sheetPane_->TSortSheet_Click();
   if (index == 4) MenuReports_Click();
-  if (index == 8) ui::openCourseLibrary(program_.data->course(), this);
+  if (index == 8) MCourseLibrary_Click();
   if (index == 9 && MGrid->isVisible()) MCustomViews_Click();
   if (index == 9 && !MGrid->isVisible() && tgrid->isVisible()) TCustomViews_Click();
   if (index == 10) showHelpForCurrentTab();
+}
+
+void KRMain::MCourseLibrary_Click() {
+  ui::openCourseLibrary(program_.data->course(), this);
+  if (program_.data->program().ActiveTournament() > 0) refillSheet();
 }
 
 // ---- Views ------------------------------------------------------------------------------------

@@ -249,10 +249,15 @@ void TGolfer::Form_Activate() {
   Index->SetEnabled(!several);
   Handicap->SetEnabled(!several);
   Quota->SetEnabled(!several);
+  // Several players have no one handicap: the worked-out ones are as blank as the index.
+  GrossHcpButton->setEnabled(!several);
+  TourHcpButton->setEnabled(!several);
   if (several) {
     Index->SetIndexText("");
     Handicap->SetHcpText("");
     Quota->SetHcpText("");
+    GrossHcp->clear();
+    TourHcp->clear();
   }
   ScoreCardButton->setVisible(!several);
   if (!several) Timer1.start();
@@ -345,6 +350,7 @@ void TGolfer::showHandicapsAsTyped() {
 }
 
 void TGolfer::GrossHcp_Click() {
+  if (severalMode()) return;
   model::PlayerClass& player = data_.player();
   player.GetRecord(records().front(), true);
   shared::TipBox& tip = shared::TipBox::instance();
@@ -355,6 +361,7 @@ void TGolfer::GrossHcp_Click() {
 }
 
 void TGolfer::TourHcp_Click() {
+  if (severalMode()) return;
   model::PlayerClass& player = data_.player();
   model::TournamentClass& tournament = data_.tournament();
   player.GetRecord(records().front(), true);

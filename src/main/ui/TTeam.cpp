@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "main/editors/TeamEditorRules.h"
 #include "main/editors/TournamentPlayerRules.h"
 #include "main/ui/EditorControls.h"
 #include "model/DataContext.h"
@@ -52,7 +51,7 @@ TTeam::TTeam(model::DataContext& data, QWidget* parent) : QDialog(parent), data_
     part->setFixedWidth(part->fontMetrics().horizontalAdvance("000") + 12);
   }
   TeeTimeAMPM = named(new QComboBox(this), "TeeTimeAMPM");
-  TeeTimeAMPM->addItems({"AM", "PM"});
+  setComboItems(TeeTimeAMPM, {"AM", "PM"});
   StartHole = box(this, "StartHole", 3);
   Cart[0] = box(this, "Cart(1)", 5);
   Cart[1] = box(this, "Cart(2)", 5);
@@ -124,10 +123,10 @@ void TTeam::Form_Activate() {
   TeamName->setText(qs(team.TeamName()));
   Sponsor->setText(qs(team.Sponsor()));
   selectComboText(Flight, team.Flight());
-  const TeeTimeParts time = teeTimePartsOf(team.TeeTimeHHMMAMPM(), team.TeeTimeValue());
-  TeeTimeHour->setText(qs(time.hour));
-  TeeTimeMinute->setText(qs(time.minute));
-  selectComboText(TeeTimeAMPM, time.ampm);
+  shownTime_ = teeTimePartsOf(team.TeeTimeValue());
+  TeeTimeHour->setText(qs(shownTime_.hour));
+  TeeTimeMinute->setText(qs(shownTime_.minute));
+  selectComboText(TeeTimeAMPM, shownTime_.ampm);
   StartHole->setText(qs(team.TeeStartHole()));
   Cart[0]->setText(qs(team.Cart1()));
   Cart[1]->setText(qs(team.Cart2()));
@@ -148,7 +147,7 @@ void TTeam::OKButton_Click() {
   const TeeTimeParts time{clampTeeHour(text(TeeTimeHour)), clampTeeMinute(text(TeeTimeMinute)), comboText(TeeTimeAMPM)};
   TeeTimeHour->setText(qs(time.hour));
   TeeTimeMinute->setText(qs(time.minute));
-  team.SetTeeTimeValue(teeTimeText(time));
+  if (teeTimeEdited(shownTime_, time)) team.SetTeeTimeValue(teeTimeText(time));
   team.SetTeeStartHole(text(StartHole));
   team.SetCart1(text(Cart[0]));
   team.SetCart2(text(Cart[1]));

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "main/editors/TeamEditorRules.h"
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -45,6 +47,7 @@ class TTeam : public QDialog {
   model::DataContext& data_;
   std::int16_t team_ = 0;
   std::string action_;
+  TeeTimeParts shownTime_;
 
   QLabel* RoundLabel = nullptr;
   QLineEdit* TeamName = nullptr;

@@ -35,6 +35,7 @@
 #include "platform/ui/Twips.h"
 #include "shared/ui/ApplyFonts.h"
 #include "shared/ui/DateBox.h"
+#include "shared/ui/LimitedSpinBox.h"
 
 namespace kr::main::ui {
 namespace {
@@ -259,10 +260,10 @@ void TourParameters::buildTeeGrid() {
       for (int g = 1; g <= kTeeGroups; ++g) {
         const std::size_t s = static_cast<std::size_t>(sex), gi = static_cast<std::size_t>(g - 1);
         auto* tee = new QComboBox(teeGrid_);
-        auto* allowance = new QSpinBox(teeGrid_);
+        auto* allowance = new shared::LimitedSpinBox(teeGrid_);
         allowance->setRange(10, 200);
         allowance->setSingleStep(5);
-        auto* adjustment = new QSpinBox(teeGrid_);
+        auto* adjustment = new shared::LimitedSpinBox(teeGrid_);
         adjustment->setRange(-49, 49);
         for (QWidget* w : std::initializer_list<QWidget*>{tee, allowance, adjustment})
           w->setStyleSheet("color: " + colour + ";");
@@ -415,12 +416,40 @@ void TourParameters::fillCourseList(int round) {
   }
 }
 
-// Both tee lists of every tee group of the round from the round's course, first tee selected.
+namespace {
+
+// Marks the entry of a stored course or tee that the list no longer offers.
+constexpr int kMissingRole = Qt::UserRole + 1;
+
+std::vector<int> entryNumbers(const QComboBox* list) {
+  std::vector<int> numbers;
+  for (int i = 0; i < list->count(); ++i) numbers.push_back(list->itemData(i).toInt());
+  return numbers;
+}
+
+bool isMissing(const QComboBox* list) { return list->currentIndex() >= 0 && list->currentData(kMissingRole).toBool(); }
+
+// Selects the entry of a stored number; a number the list lacks is added as missing, and kept.
+void selectStored(QComboBox* list, int number, const std::string& missingCaption) {
+  if (const std::optional<int> index = storedEntryIndex(entryNumbers(list), number)) {
+    list->setCurrentIndex(*index);
+    return;
+  }
+  list->addItem(qs(missingCaption), number);
+  list->setItemData(list->count() - 1, true, kMissingRole);
+  list->setCurrentIndex(list->count() - 1);
+}
+
+}  // namespace
+
+// Both tee lists of every tee group of the round from the round's course, first tee selected;
+// a missing course keeps the tees stored with it.
 void TourParameters::loadTees(int round) {
   model::CourseClass& course = context_.course();
+  const bool courseMissing = isMissing(courseCell(round));
   const int courseNumber = courseCell(round)->currentData().toInt();
   if (courseNumber > 0) course.GetRecord(courseNumber);
-  const long tees = courseNumber > 0 ? course.TeeNumberofTees() : 0;
+  const long tees = courseNumber > 0 && !courseMissing ? course.TeeNumberofTees() : 0;
   for (int sex = 0; sex <= 1; ++sex) {
     for (int g = 1; g <= kTeeGroups; ++g) {
       QComboBox* list = teeCell(sex, g, round);
@@ -429,26 +458,24 @@ void TourParameters::loadTees(int round) {
         const std::string entry = sex == 0 ? course.TeeMensTees(i) : course.TeeLadiesTees(i);
         list->addItem(qs(listEntryCaption(entry, kTeeNumberDigits)), listEntryNumber(entry, kTeeNumberDigits));
       }
-      list->setCurrentIndex(list->count() > 0 ? 0 : -1);
+      if (!courseMissing) {
+        list->setCurrentIndex(list->count() > 0 ? 0 : -1);
+        continue;
+      }
+      const int stored = loaded_.rounds[static_cast<std::size_t>(round - 1)]
+                             .groups[static_cast<std::size_t>(sex)][static_cast<std::size_t>(g - 1)]
+                             .tee;
+      selectStored(list, stored, missingTeeCaption(course.TeeName(stored)));
     }
   }
 }
 
-namespace {
-
-std::vector<int> entryNumbers(const QComboBox* list) {
-  std::vector<int> numbers;
-  for (int i = 0; i < list->count(); ++i) numbers.push_back(list->itemData(i).toInt());
-  return numbers;
-}
-
-}  // namespace
-
 // ---- Load and save ------------------------------------------------------------------------------
 
-void TourParameters::load() {
+void TourParameters::load(StoredChoices stored) {
   loading_ = true;
-  const TourParameterValues v = readParameters(context_.tournament());
+  loaded_ = readParameters(context_.tournament());
+  const TourParameterValues& v = loaded_;
   roundType_ = v.roundType == 9 ? 9 : 18;
   TName->setText(qs(v.name));
   NumRounds->setCurrentIndex(std::clamp(v.numRounds, 1, 5) - 1);
@@ -477,13 +504,23 @@ void TourParameters::load() {
     const RoundChoice& round = v.rounds[static_cast<std::size_t>(r - 1)];
     dateCell(r)->SetDateValue(round.date);
     fillCourseList(r);
-    courseCell(r)->setCurrentIndex(entryIndexFor(entryNumbers(courseCell(r)), round.course));
+    const bool keepMissing = stored == StoredChoices::KeepMissing;
+    if (keepMissing)
+      selectStored(courseCell(r), round.course, missingCourseCaption(courseName(round.course)));
+    else
+      courseCell(r)->setCurrentIndex(entryIndexFor(entryNumbers(courseCell(r)), round.course));
     loadTees(r);
+    model::CourseClass& course = context_.course();  // the round's course, as loadTees read it
+    // On the course the round keeps, a stored tee that is no longer offered is shown as missing.
+    const bool courseKept = round.course != 0 && courseCell(r)->currentData().toInt() == round.course;
     for (int sex = 0; sex <= 1; ++sex) {
       for (int g = 1; g <= kTeeGroups; ++g) {
         const TeeGroupChoice& choice = round.groups[static_cast<std::size_t>(sex)][static_cast<std::size_t>(g - 1)];
         QComboBox* tee = teeCell(sex, g, r);
-        tee->setCurrentIndex(entryIndexFor(entryNumbers(tee), choice.tee));
+        if (keepMissing && courseKept && !isMissing(courseCell(r)))
+          selectStored(tee, choice.tee, missingTeeCaption(course.TeeName(choice.tee)));
+        else if (!isMissing(courseCell(r)))
+          tee->setCurrentIndex(entryIndexFor(entryNumbers(tee), choice.tee));
         allowanceCell(sex, g, r)->setValue(clampAllowance(choice.allowance));
         adjustmentCell(sex, g, r)->setValue(clampAdjustment(choice.adjustment));
       }
@@ -589,7 +626,44 @@ bool TourParameters::save() {
 
 // ---- Buttons ------------------------------------------------------------------------------------
 
+std::string TourParameters::courseName(int number) {
+  if (number <= 0) return {};
+  context_.course().GetRecord(number);
+  return context_.course().Name();
+}
+
+MissingChoices TourParameters::missingChoices() const {
+  MissingChoices missing;
+  for (int r = 1; r <= 7; ++r) {
+    const std::size_t round = static_cast<std::size_t>(r - 1);
+    missing.course[round] = isMissing(courseCell(r));
+    for (int sex = 0; sex <= 1; ++sex)
+      for (int g = 1; g <= kTeeGroups; ++g)
+        missing.tee[round][static_cast<std::size_t>(sex)][static_cast<std::size_t>(g - 1)] =
+            isMissing(teeCell(sex, g, r));
+  }
+  return missing;
+}
+
+// A course or tee shown as missing in a round or tee group played must be chosen first.
+bool TourParameters::missingChoiceShown() {
+  const std::optional<MissingChoice> missing = firstMissingChoice(
+      missingChoices(), NumRounds->currentIndex() + 1, {TeesMenPlay->currentIndex(), TeesLadiesPlay->currentIndex()});
+  if (!missing) return false;
+  platform::prompter().message({.text = missingChoiceMessage(*missing),
+                                .title = missingChoiceTitle(*missing),
+                                .icon = platform::MessageIcon::Information,
+                                .defaultButton = std::nullopt});
+  const int row =
+      missing->group == 0 ? teeRow(TeeRow::Course, 0, 0) : teeRow(TeeRow::Tee, missing->group, missing->sex);
+  tabs_->setCurrentIndex(0);
+  teeGrid_->scrollTo(teeGrid_->model()->index(row - 1, missing->round - 1));
+  teeGrid_->cellWidget(row - 1, missing->round - 1)->setFocus();
+  return true;
+}
+
 void TourParameters::OKButton_Click() {
+  if (missingChoiceShown()) return;
   if (save()) {
     accept();
     return;
@@ -655,7 +729,7 @@ void TourParameters::CourseType_Click(int option) {
     return;
   }
   save();
-  load();
+  load(StoredChoices::TakeListDefaults);
   save();
   load();
 }

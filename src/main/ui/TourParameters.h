@@ -9,6 +9,7 @@
 #include <array>
 
 #include "main/TourParametersRecord.h"
+#include "main/TourParametersRules.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -79,17 +80,24 @@ class TourParameters : public QDialog {
   QWidget* buildAdvancedPage();
   QWidget* buildAdvancedPage2();
   void buildTeeGrid();
-  void load();
+  // How a stored course or tee that the lists lack is shown: as missing and kept (unless the
+  // user chooses another), or replaced by the lists' default as the 9/18 switch does.
+  enum class StoredChoices { KeepMissing, TakeListDefaults };
+  void load(StoredChoices stored = StoredChoices::KeepMissing);
   void fillCourseList(int round);
   void loadTees(int round);
   void fitRoundColumns();
   void applyVisibility();
   void teeGroupsChanged(bool menChanged);
   void openCourseLibrary();
+  std::string courseName(int number);
+  MissingChoices missingChoices() const;
+  bool missingChoiceShown();
 
   model::DataContext& context_;
   bool loading_ = false;
   int roundType_ = 18;
+  TourParameterValues loaded_;  // as the last load read the record
 
   QTabWidget* tabs_ = nullptr;
   QLineEdit* TName = nullptr;

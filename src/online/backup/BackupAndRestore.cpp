@@ -3,6 +3,7 @@
 #include "services/HTTPServices.h"
 #include "online/OnlineSettings.h"
 #include "online/backup/RestoreLimit.h"
+#include "online/backup/StagedRestore.h"
 #include "online/StartUp.h"
 #include "platform/process/ProgramNames.h"
 #include "platform/process/ProgramVersion.h"
@@ -212,8 +213,10 @@ BackupAndRestore::Outcome BackupAndRestore::Restore(BackupOptions& options, serv
   if (internet && !fetchArchive(host, *name, expectedSize, http)) return Outcome::Stopped;
 
   showProgress("Restore...", 60);
-  if (!replaceData(*product, archive)) {
+  if (!replaceData(*product, archive, *name)) {
     showProgress("", 0);
+    // A downloaded archive that was not restored is not kept.
+    if (internet) removeQuietly(archive);
     return Outcome::Stopped;
   }
   restored_[index] = *name;
@@ -254,8 +257,8 @@ bool BackupAndRestore::fetchArchive(const std::string& host, const std::string& 
   const fs::path archive = context_.programFolder / "WebRestore.zzp";
   std::string problem;
   std::error_code sizeError;
-  // The list gives the size: the download may not pass it, nor a size no restore would take.
-  const bool sane = expectedSize > 0 && static_cast<std::uint64_t>(expectedSize) <= restoreLimitBytes(0);
+  // The list gives the size: the download may not pass it, nor the free space of the disk.
+  const bool sane = expectedSize > 0 && static_cast<std::uint64_t>(expectedSize) <= freeBytes(context_.programFolder);
   const std::string result = sane ? http.DownLoadFile(host, "WebData/" + context_.customerNumber + "/backup", name,
                                                       archive, static_cast<std::uint64_t>(expectedSize))
                                   : std::string();
@@ -267,22 +270,26 @@ bool BackupAndRestore::fetchArchive(const std::string& host, const std::string& 
     problem = "Bad download, try again: " + name;
   }
   if (problem.empty()) return true;
+  removeQuietly(archive);
   showProgress("", 0);
   platform::showMessage(problem, "Error");
   error(kNotRestored);
   return false;
 }
 
-bool BackupAndRestore::replaceData(const BackupProduct& product, const fs::path& archive) {
+bool BackupAndRestore::replaceData(const BackupProduct& product, const fs::path& archive, const std::string& name) {
   const fs::path folder = dataFolder(product);
-  const std::uint64_t limit = restoreLimitBytes(folderBytes(folder));
+  const auto refuse = [](const std::string& why) {
+    error(why, "Cannot Restore");
+    error(kNotRestored);
+    return false;
+  };
   const platform::ZipTotals totals = platform::zipTotals(archive);
   if (totals.code == platform::ZipCode::Ok) {
-    std::error_code ec;
-    const fs::space_info space = fs::space(fs::exists(folder, ec) ? folder : context_.programFolder, ec);
-    const std::uint64_t freeBytes = ec ? std::numeric_limits<std::uint64_t>::max() : space.available;
-    if (const auto refusal = restoreSizeRefusal(archive.filename().string(), totals, limit, freeBytes)) {
-      error(*refusal, "Cannot Restore");
+    if (const auto refusal = restoreSizeRefusal(name, totals, freeBytes(folder))) return refuse(*refusal);
+    if (const auto question = restoreSizeQuestion(totals.unpackedBytes, folderBytes(folder));
+        question && platform::showMessage(*question, "Restore?", platform::MessageButtons::YesNo,
+                                          platform::MessageIcon::Question) != platform::MessageResult::Yes) {
       error(kNotRestored);
       return false;
     }
@@ -290,19 +297,27 @@ bool BackupAndRestore::replaceData(const BackupProduct& product, const fs::path&
   const fs::path allFiles = folder / "*.*";
   if (files_.FilesLocked(allFiles)) return false;
   const fs::path safety = context_.programFolder / (std::string(product.code) + "Backup.zzp");
-  const bool saved = files_.FilesGetCount(allFiles) > 0;
-  if (saved) {
-    // Zip adds to an existing archive: a stale one would bring old files back on roll-back.
+  if (files_.FilesGetCount(allFiles) > 0) {
+    // Zip adds to an existing archive: a stale one would hold files the data no longer has.
     removeQuietly(safety);
     if (!zip_.Zip(allFiles, safety)) {
       platform::showMessage("Could not save TEMPORARY Backup", kProgramTitle);
       return false;
     }
   }
-  if (zip_.UnZip(archive, folder, limit)) return true;
-  if (saved) zip_.UnZip(safety, folder);
-  error(kNotRestored);
-  return false;
+  StagedRestore staged(folder);
+  if (!staged.prepare()) return refuse(restoreRefusal(name, "the data folder could not be copied beside itself."));
+  const platform::ZipCode unpacked = zip_.unpack(archive, staged.folder(), freeBytes(folder));
+  if (unpacked != platform::ZipCode::Ok)
+    return refuse(restoreRefusal(name, services::ZIPServices::refusalReason(unpacked)));
+  if (!staged.swapIn()) return refuse(restoreRefusal(name, "the data folder could not be replaced."));
+  return true;
+}
+
+std::uint64_t BackupAndRestore::freeBytes(const fs::path& folder) const {
+  std::error_code ec;
+  const fs::space_info space = fs::space(fs::exists(folder, ec) ? folder : context_.programFolder, ec);
+  return ec ? std::numeric_limits<std::uint64_t>::max() : space.available;
 }
 
 }  // namespace kr::online

@@ -6,8 +6,9 @@
 //
 // Files: the data folders are <program folder>/<code>data (found without case); the
 // product's programs are looked for in `programsFolder` (the running executable's folder).
-// A restore first saves the data folder into <program folder>/<code>Backup.zzp and unzips
-// that back when the restore fails.
+// A restore first saves the data folder into <program folder>/<code>Backup.zzp, then unpacks
+// the archive beside the data folder and puts it in the data folder's place only when every
+// entry came out whole (StagedRestore): a refused or failed restore changes nothing.
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -100,7 +101,10 @@ class BackupAndRestore {
                                            services::HTTPServices& http, std::string& host, long long& expectedSize);
   bool fetchArchive(const std::string& host, const std::string& name, long long expectedSize,
                     services::HTTPServices& http);
-  bool replaceData(const BackupProduct& product, const std::filesystem::path& archive);
+  // Restores the archive (the backup `name` the user chose) into the product's data folder.
+  bool replaceData(const BackupProduct& product, const std::filesystem::path& archive, const std::string& name);
+  // The bytes free on the disk of the folder (of the program folder while it is missing).
+  std::uint64_t freeBytes(const std::filesystem::path& folder) const;
   void showProgress(const std::string& title, int range) const;
 
   Context context_;

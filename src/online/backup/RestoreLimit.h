@@ -1,14 +1,10 @@
 #pragma once
-// How much a restore may write into a product's data folder. A backup archive comes from a
-// disk or from the backup service, so what it unpacks to is checked against its directory
-// before anything is written: no more than 20 times the data folder as it is now (the
-// largest backup this program would make of it), and never less than kRestoreFloorBytes, so
-// that a club's data can still be moved onto a computer whose folder is empty. 512 MiB holds
-// about 280,000 golfer records or 170,000 tournament-player records, far beyond any club.
-// The archive must also fit into the free space of the disk.
-//
-// The share of packed to unpacked bytes is not judged: deflate stops near 1:1030, and the
-// suite's blank-padded record files reach some hundreds to one; the ceiling is what bounds.
+// How a restore judges a backup archive before it writes anything. The total its directory
+// gives is trusted: no entry is unpacked past its listed size and no archive of more than
+// platform::kMaxArchiveEntries entries is unpacked at all. What does not fit into the free
+// space of the disk is refused; a backup that unpacks to far more than the data folder holds
+// today (20 times as much, and more than kRestoreQuestionFloorBytes) is restored only when
+// the user says so, as after a loss of data or on a new computer.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -18,18 +14,22 @@
 
 namespace kr::online {
 
-inline constexpr std::uint64_t kRestoreFloorBytes = 512ull << 20;
+inline constexpr std::uint64_t kRestoreQuestionFloorBytes = 512ull << 20;
 inline constexpr std::uint64_t kRestoreGrowth = 20;
 
-// The most a restore may unpack into a data folder that now holds `dataBytes`.
-std::uint64_t restoreLimitBytes(std::uint64_t dataBytes);
-
-// The bytes of the files directly in the folder (0 when it is missing).
+// The bytes of the files in the folder and its sub-folders (0 when it is missing).
 std::uint64_t folderBytes(const std::filesystem::path& folder);
 
-// Why the archive may not be restored (its totals against the limit and the free space);
-// none when it may. The text names the archive and both figures in MB.
-std::optional<std::string> restoreSizeRefusal(const std::string& archiveName, const platform::ZipTotals& totals,
-                                              std::uint64_t limitBytes, std::uint64_t freeBytes);
+// Why the archive may not be restored (too many entries, or more than the free space); none
+// when it may. The text names the backup the user chose.
+std::optional<std::string> restoreSizeRefusal(const std::string& backupName, const platform::ZipTotals& totals,
+                                              std::uint64_t freeBytes);
+
+// The question before a restore that unpacks to far more than the folder holds; none when
+// the restore goes ahead without one.
+std::optional<std::string> restoreSizeQuestion(std::uint64_t unpackedBytes, std::uint64_t dataBytes);
+
+// "Backup <name> cannot be restored: <reason> Nothing was changed."
+std::string restoreRefusal(const std::string& backupName, const std::string& reason);
 
 }  // namespace kr::online

@@ -5,7 +5,9 @@
 #include <system_error>
 #include <vector>
 
+#include "services/HTTPServices.h"
 #include "services/ZIPServices.h"
+#include "platform/runtime/BoundedRead.h"
 #include "platform/runtime/AtomicFile.h"
 #include "platform/runtime/Basic.h"
 #include "platform/runtime/BasicDate.h"
@@ -97,10 +99,13 @@ bool WebTransactions::ApplyTransactions() {
     // The text of an earlier archive must not be applied again when this one lacks it.
     fs::remove(platform::resolveInFolder(xmlFolder_, kTransactionText), error);
     bool opened = false;
-    if (services::ZIPServices().UnZip(archive, xmlFolder_)) {
+    // The archive is no larger than a downloaded service file; neither is what it holds.
+    if (services::ZIPServices().UnZip(archive, xmlFolder_, services::HTTPServices::kMaxServiceFileBytes)) {
       fs::remove(documentPath, error);
       const std::optional<std::string> lines =
-          shared::ReadWholeFile(platform::resolveInFolder(xmlFolder_, kTransactionText));
+          platform::readFileUpTo(platform::resolveInFolder(xmlFolder_, kTransactionText),
+                                 services::HTTPServices::kMaxServiceFileBytes)
+              .bytes;
       XMLClass document;
       opened = lines && platform::writeFileAtomically(documentPath, wrappedDocument(*lines)) &&
                document.OpenFile(documentPath);

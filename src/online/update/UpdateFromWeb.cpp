@@ -29,15 +29,7 @@ constexpr std::uint64_t kMaxCatalogueBytes = 1u << 20;
 constexpr std::uint64_t kMaxUpdateBytes = 1ull << 30;
 
 std::string refusedText(platform::ZipCode code) {
-  std::string why;
-  switch (code) {
-    case platform::ZipCode::Skipped:
-      why = "it holds entries that would be written outside its folder (\"..\", absolute, drive or link entries).";
-      break;
-    case platform::ZipCode::TooLarge: why = "it unpacks to more than an update can be."; break;
-    default: why = services::ZIPServices::noticeFor(static_cast<int>(code), "unpacking").text; break;
-  }
-  return kUpdateRefused + why + " Nothing of it was kept.";
+  return kUpdateRefused + services::ZIPServices::refusalReason(code) + " Nothing of it was kept.";
 }
 
 std::optional<std::string> readWhole(const fs::path& file) {
@@ -97,6 +89,7 @@ std::string UpdateFromWeb::check(std::string& programToUpdate, const std::string
         http.DownLoadFile(site, "infofromweb", base + ".zip", archive, static_cast<std::uint64_t>(listedSize));
       if (!archiveMatches(archive, catalogue)) {
         fs::remove(archive, ignored);
+        fs::remove(catalogueFile, ignored);
         return "Downloaded bad ZIP file";
       }
       const fs::path target = updates / programToUpdate;

@@ -109,7 +109,7 @@ void GridModel::SetMaxRows(long count) {
   if (count < old) {
     rows_.resize(count + 1);
     rowLines_.resize(count + 1);
-    std::erase_if(spans_, [&](const CellSpan& s) { return s.row > count; });
+    spans_.deleteRows(count + 1, old - count);
   } else {
     rows_.resize(count + 1);
     rowLines_.resize(count + 1, newRowLine());
@@ -125,7 +125,7 @@ void GridModel::SetMaxCols(long count) {
   cols_.resize(count + 1, newColLine());
   for (auto& row : rows_)
     if (!row.empty()) row.resize(count + 1, GridCell{{}, sheetStyle_, nullptr});
-  if (count < old) std::erase_if(spans_, [&](const CellSpan& s) { return s.col > count; });
+  if (count < old) spans_.deleteCols(count + 1, old - count);
   clampView();
   notify(Change::Structure);
 }
@@ -239,7 +239,7 @@ void GridModel::ClearRange(const GridRange& range, bool dataOnly) {
     }
   });
   if (!dataOnly) {
-    std::erase_if(spans_, [&](const CellSpan& s) {
+    spans_.removeIf([&](const CellSpan& s) {
       return (range.wholeRows() || (s.col >= range.col1 && s.col <= range.col2)) &&
              (range.wholeCols() || (s.row >= range.row1 && s.row <= range.row2));
     });
@@ -300,8 +300,7 @@ void GridModel::InsertRows(long row, long count) {
   if (count <= 0 || row < 1 || row > MaxRows() + 1) return;
   rows_.insert(rows_.begin() + row, count, {});
   rowLines_.insert(rowLines_.begin() + row, count, newRowLine());
-  for (auto& s : spans_)
-    if (s.row >= row) s.row += count;
+  spans_.insertRows(row, count);
   notify(Change::Structure);
 }
 
@@ -311,9 +310,7 @@ void GridModel::DeleteRows(long row, long count) {
   if (count <= 0) return;
   rows_.erase(rows_.begin() + row, rows_.begin() + row + count);
   rowLines_.erase(rowLines_.begin() + row, rowLines_.begin() + row + count);
-  std::erase_if(spans_, [&](const CellSpan& s) { return s.row >= row && s.row < row + count; });
-  for (auto& s : spans_)
-    if (s.row >= row + count) s.row -= count;
+  spans_.deleteRows(row, count);
   clampView();
   notify(Change::Structure);
 }
@@ -323,8 +320,7 @@ void GridModel::InsertCols(long col, long count) {
   cols_.insert(cols_.begin() + col, count, newColLine());
   for (auto& row : rows_)
     if (!row.empty()) row.insert(row.begin() + col, count, GridCell{{}, sheetStyle_, nullptr});
-  for (auto& s : spans_)
-    if (s.col >= col) s.col += count;
+  spans_.insertCols(col, count);
   notify(Change::Structure);
 }
 
@@ -335,9 +331,7 @@ void GridModel::DeleteCols(long col, long count) {
   cols_.erase(cols_.begin() + col, cols_.begin() + col + count);
   for (auto& row : rows_)
     if (!row.empty()) row.erase(row.begin() + col, row.begin() + col + count);
-  std::erase_if(spans_, [&](const CellSpan& s) { return s.col >= col && s.col < col + count; });
-  for (auto& s : spans_)
-    if (s.col >= col + count) s.col -= count;
+  spans_.deleteCols(col, count);
   clampView();
   notify(Change::Structure);
 }
@@ -366,26 +360,18 @@ bool GridModel::addSpan(const CellSpan& span) {
   if (span.cols < 1 || span.rows < 1 || span.col < 1 || span.row < 1 || span.col + span.cols - 1 > MaxCols() ||
       span.row + span.rows - 1 > MaxRows())
     return false;
-  for (const auto& s : spans_)
-    if (s.col < span.col + span.cols && span.col < s.col + s.cols && s.row < span.row + span.rows &&
-        span.row < s.row + s.rows)
-      return false;
-  spans_.push_back(span);
+  if (!spans_.add(span)) return false;
   notify(Change::Layout);
   return true;
 }
 
 bool GridModel::removeSpan(const CellSpan& span) {
-  if (std::erase(spans_, span) == 0) return false;
+  if (!spans_.remove(span)) return false;
   notify(Change::Layout);
   return true;
 }
 
-const CellSpan* GridModel::spanAt(long col, long row) const {
-  for (const auto& s : spans_)
-    if (s.contains(col, row)) return &s;
-  return nullptr;
-}
+const CellSpan* GridModel::spanAt(long col, long row) const { return spans_.at(col, row); }
 
 // ---- Current cell and selection
 

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/grid/GridSpans.h"
 #include "platform/grid/GridTypes.h"
 
 namespace kr::platform {
@@ -132,13 +133,14 @@ class GridModel {
   long dataColCount() const;
 
   // ---- Joined cells
-  // Joins a block into one cell; refused (false) when it overlaps another span.
+  // Joins a block into one cell; refused (false) when it overlaps another span. Inserted and
+  // deleted rows and columns grow and shrink the spans they fall inside.
   bool addSpan(const CellSpan& span);
   // Splits a span into its cells again; false when there is no such span.
   bool removeSpan(const CellSpan& span);
   // The span the cell belongs to, or null.
   const CellSpan* spanAt(long col, long row) const;
-  const std::vector<CellSpan>& spans() const { return spans_; }
+  const std::vector<CellSpan>& spans() const { return spans_.all(); }
 
   // ---- Current cell, scroll position and selection
   long ActiveCol() const { return activeCol_; }
@@ -209,7 +211,7 @@ class GridModel {
   std::vector<Line> rowLines_;
   std::vector<Line> cols_;
   CellStylePtr sheetStyle_;  // look of cells in new columns
-  std::vector<CellSpan> spans_;
+  GridSpans spans_;
   std::vector<GridRange> selections_;
   GridPrintSettings print_;
   Listener listener_;

@@ -55,7 +55,7 @@ constexpr bool kAddressSpaceLimited = true;
 
 ProgramRun runProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments,
                       const std::filesystem::path& folder, const std::filesystem::path& standardOutput,
-                      const ProgramLimits& limits, const std::function<void()>& whileWaiting) {
+                      const ProgramLimits& limits, const std::function<bool()>& whileWaiting) {
   ProgramRun run;
   if (program.empty() || ::access(program.c_str(), X_OK) != 0) {
     run.result = ProgramResult::NotFound;
@@ -81,14 +81,14 @@ ProgramRun runProgram(const std::filesystem::path& program, const std::vector<st
     const pid_t done = ::waitpid(pid, &status, WNOHANG);
     if (done == pid) break;
     if (done < 0 && errno != EINTR) return run;
-    if (std::chrono::steady_clock::now() >= deadline) {
+    const bool timedOut = std::chrono::steady_clock::now() >= deadline;
+    if (timedOut || (whileWaiting && !whileWaiting())) {
       ::kill(-pid, SIGKILL);
       ::kill(pid, SIGKILL);
       ::waitpid(pid, &status, 0);
-      run.result = ProgramResult::TimedOut;
+      run.result = timedOut ? ProgramResult::TimedOut : ProgramResult::Cancelled;
       return run;
     }
-    if (whileWaiting) whileWaiting();
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -13,7 +13,7 @@
 
 namespace kr::platform {
 
-enum class ProgramResult { Ran, NotFound, TimedOut, Failed };
+enum class ProgramResult { Ran, NotFound, TimedOut, Cancelled, Failed };
 
 struct ProgramRun {
   ProgramResult result = ProgramResult::Failed;
@@ -27,10 +27,10 @@ struct ProgramLimits {
 };
 
 // `whileWaiting`, when given, is called every few milliseconds until the child ends (a
-// window repaints there).
+// window repaints there); when it answers false, the child is ended (Cancelled).
 ProgramRun runProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments,
                       const std::filesystem::path& folder, const std::filesystem::path& standardOutput,
-                      const ProgramLimits& limits, const std::function<void()>& whileWaiting = {});
+                      const ProgramLimits& limits, const std::function<bool()>& whileWaiting = {});
 
 // The folder of the running executable, where the suite's programs and helpers are installed.
 std::filesystem::path runningExecutableFolder();

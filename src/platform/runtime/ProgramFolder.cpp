@@ -63,6 +63,10 @@ fs::path resolveInFolder(const fs::path& folder, std::string_view name) {
 }
 
 fs::path mapWindowsPath(const fs::path& base, std::string_view windowsPath) {
+  return mapWindowsPath(base, windowsPath, resolveInFolder);
+}
+
+fs::path mapWindowsPath(const fs::path& base, std::string_view windowsPath, const StepResolver& resolveStep) {
   if (windowsPath.empty() || windowsPath.front() == '\\' || windowsPath.front() == '/') return {};
   fs::path result = base;
   std::size_t start = 0;
@@ -72,7 +76,7 @@ fs::path mapWindowsPath(const fs::path& base, std::string_view windowsPath) {
     start = end + 1;
     if (step.empty() || step == ".") continue;
     if (!isSafeFileName(step)) return {};
-    result = resolveInFolder(result, step);
+    result = resolveStep(result, step);
   }
   return result;
 }

@@ -2,6 +2,7 @@
 // Where the suite keeps its data, and how the Windows-style file names stored in its
 // settings and data map onto it.
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 namespace kr::platform {
@@ -23,6 +24,10 @@ std::filesystem::path resolveInFolder(const std::filesystem::path& folder, std::
 // folder: each step is resolved case-insensitively. Drive letters, absolute paths and ".."
 // steps are refused (empty result), so a stored name never reaches outside the base.
 std::filesystem::path mapWindowsPath(const std::filesystem::path& base, std::string_view windowsPath);
+// The same with each step found by `resolveStep(folder, name)` in place of resolveInFolder.
+using StepResolver = std::function<std::filesystem::path(const std::filesystem::path&, std::string_view)>;
+std::filesystem::path mapWindowsPath(const std::filesystem::path& base, std::string_view windowsPath,
+                                     const StepResolver& resolveStep);
 
 // True when `name` can be used as a single file name: not empty, no "/" or "\", not "." or
 // "..", no control characters and none of  < > : " | ? *.

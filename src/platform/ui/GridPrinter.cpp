@@ -71,7 +71,7 @@ bool printersInstalled() { return !QPrinterInfo::availablePrinterNames().isEmpty
 
 void proposePrintFile(QPrinter& printer, const std::string& name) {
   if (printer.outputFormat() != QPrinter::PdfFormat && printersInstalled()) return;
-  QString file = QString::fromStdString(name).trimmed();
+  QString file = platform::qs(name).trimmed();
   for (QChar& c : file)
     if (c.unicode() < 32 || QStringLiteral("<>:\"/\\|?*").contains(c)) c = '_';
   if (file.isEmpty() || file == "." || file == "..") file = "Kestrun";

@@ -1,24 +1,18 @@
 #pragma once
-// The window "Waiting for the server": shown when a network request has waited a second,
-// above every other window of the program (which may be disabled while it works), with the
-// host, the seconds waited and a Cancel button that ends the request at once. It hides when
-// the request ends. A program installs one for all its requests (platform::setWaitWatcher).
-#include <QWidget>
+// The window "Waiting for the server" (a WaitWindow) for the program's network requests: the
+// host and the seconds waited, and a Cancel that ends the request at once. A program
+// installs one for all its requests (platform::setWaitWatcher).
 #include <string>
 
 #include "platform/net/HttpClient.h"
-
-class QLabel;
-class QPushButton;
+#include "platform/ui/WaitWindow.h"
 
 namespace kr::platform {
 
-class NetworkWait : public QWidget, public WaitWatcher {
+class NetworkWait : public WaitWindow, public WaitWatcher {
   Q_OBJECT
 
  public:
-  static constexpr double kShowAfterSeconds = 1.0;
-
   NetworkWait();
   ~NetworkWait() override;
 
@@ -30,13 +24,8 @@ class NetworkWait : public QWidget, public WaitWatcher {
   class Installed;
 
  private:
-  void cancelRequest();
-
-  QLabel* text_;
-  QPushButton* cancel_;
   HttpClient* client_ = nullptr;
   std::string host_;
-  int shownSeconds_ = -1;
 };
 
 class NetworkWait::Installed {

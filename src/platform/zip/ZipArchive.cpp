@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <map>
 #include <memory>
 #include <system_error>
 
 #include "platform/runtime/AtomicFile.h"
 #include "platform/runtime/ProgramFolder.h"
+#include "platform/zip/FolderNames.h"
 #include "platform/zip/ZipHandles.h"
 
 namespace kr::platform {
@@ -64,19 +66,17 @@ bool isLinkEntry(zip_t* archive, zip_uint64_t index) {
   return system == ZIP_OPSYS_UNIX && ((attributes >> 16) & S_IFMT) == S_IFLNK;
 }
 
-// True when `path` lies inside `folder` once the links on the way are followed.
-bool staysInside(const fs::path& folder, const fs::path& path) {
+// True when `path` lies inside the folder `base` (canonical) once the links on the way are followed.
+bool staysInside(const fs::path& base, const fs::path& path) {
   std::error_code error;
-  const fs::path base = fs::weakly_canonical(folder, error);
-  if (error) return false;
   const fs::path target = fs::weakly_canonical(path, error);
   if (error) return false;
   const auto mismatch = std::mismatch(base.begin(), base.end(), target.begin(), target.end());
   return mismatch.first == base.end();
 }
 
-// Writes the entry through the atomic writer: the target appears whole and on disk, or not at
-// all. More than `claimedBytes` is a corrupt entry.
+// Writes the entry through the atomic writer: a new file that appears whole and on disk, or not
+// at all. More than `claimedBytes` stops it.
 ZipCode extractEntry(zip_file_t* entry, const fs::path& target, std::uint64_t claimedBytes) {
   const auto writeFailure = [] { return errno == ENOSPC ? ZipCode::DiskFull : ZipCode::CannotAccess; };
   AtomicFileWriter out(target);
@@ -86,7 +86,7 @@ ZipCode extractEntry(zip_file_t* entry, const fs::path& target, std::uint64_t cl
   std::uint64_t total = 0;
   while ((got = zip_fread(entry, buffer, sizeof buffer)) > 0) {
     total += static_cast<std::uint64_t>(got);
-    if (total > claimedBytes) return ZipCode::Corrupted;
+    if (total > claimedBytes) return ZipCode::EntryOverrun;
     if (!out.write(std::string_view(buffer, static_cast<std::size_t>(got)))) return writeFailure();
   }
   if (got < 0) return codeFor(zip_file_get_error(entry));
@@ -161,6 +161,7 @@ ZipCode unzipAll(const fs::path& archivePath, const fs::path& folder, std::uint6
   if (!archive) return codeForNumber(openError);
   const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
   if (count <= 0) return ZipCode::Empty;
+  if (static_cast<std::uint64_t>(count) > kMaxArchiveEntries) return ZipCode::TooManyEntries;
   std::vector<std::uint64_t> claimed(static_cast<std::size_t>(count), 0);
   std::uint64_t claimedTotal = 0;
   for (zip_int64_t index = 0; index < count; ++index) {
@@ -173,18 +174,33 @@ ZipCode unzipAll(const fs::path& archivePath, const fs::path& folder, std::uint6
   }
   fs::create_directories(folder, error);
   if (error) return ZipCode::CannotAccess;
+  const fs::path base = fs::weakly_canonical(folder, error);
+  if (error) return ZipCode::CannotAccess;
 
+  FolderNames names;
+  const StepResolver resolve = [&names](const fs::path& in, std::string_view step) { return names.resolve(in, step); };
+  // Each folder entries go into, checked and made once: inside the folder or not. A file is
+  // renamed into place, so a link in its own name's place is replaced, never followed.
+  std::map<fs::path, bool> folders;
   bool skipped = false;
   for (zip_uint64_t index = 0; index < static_cast<zip_uint64_t>(count); ++index) {
     const char* rawName = zip_get_name(archive.get(), index, ZIP_FL_ENC_GUESS);
     const std::string name = rawName ? rawName : "";
-    const fs::path target = safeEntryPath(folder, name);
-    if (target.empty() || isLinkEntry(archive.get(), index) || !staysInside(folder, target)) {
+    const fs::path target = name.empty() ? fs::path() : mapWindowsPath(folder, name, resolve);
+    if (target.empty() || isLinkEntry(archive.get(), index)) {
       skipped = true;
       continue;
     }
-    fs::create_directories(isFolderEntry(name) ? target : target.parent_path(), error);
-    if (error) return ZipCode::CannotAccess;
+    const fs::path parent = isFolderEntry(name) ? target : target.parent_path();
+    const auto [checked, first] = folders.try_emplace(parent, false);
+    if (first && (checked->second = staysInside(base, parent))) {
+      fs::create_directories(parent, error);
+      if (error) return ZipCode::CannotAccess;
+    }
+    if (!checked->second) {
+      skipped = true;
+      continue;
+    }
     if (isFolderEntry(name) || target == folder) continue;
     Entry entry(zip_fopen_index(archive.get(), index, 0));
     if (!entry) return codeFor(zip_get_error(archive.get()));

@@ -20,6 +20,11 @@
 
 namespace kr::platform {
 
+// What any archive of the suite may hold: no backup, update or transaction archive has more
+// entries, and none unpacks to more than the default ceiling.
+inline constexpr std::uint64_t kMaxArchiveEntries = 20000;
+inline constexpr std::uint64_t kMaxUnpackedBytes = std::uint64_t{16} << 30;
+
 enum class ZipCode : int {
   Ok = 0,
   NothingToDo = 10,  // no file to add
@@ -27,11 +32,13 @@ enum class ZipCode : int {
   Empty = 50,        // the archive has no entries
   ArchiveMissing = 100,
   Corrupted = 110,
+  EntryOverrun = 115,  // an entry inflates to more than its listed size
   OutOfMemory = 120,
   DiskFull = 150,
   TemporaryFile = 280,
-  TooLarge = 130,      // the entries together pass the limit given for extraction
-  CannotAccess = 400,  // the archive or a file to add cannot be read or written
+  TooLarge = 130,        // the entries together pass the limit given for extraction
+  TooManyEntries = 135,  // more than kMaxArchiveEntries
+  CannotAccess = 400,    // the archive or a file to add cannot be read or written
   MultiDisk = 410,
   Failed = 1000,  // anything else (an unsupported method, an encrypted entry)
 };
@@ -50,12 +57,12 @@ ZipTotals zipTotals(const std::filesystem::path& archive);
 
 // Extracts every entry into the folder (created when missing), keeping the entries' folders.
 // Names are matched without case against what the folder holds, so an entry replaces the
-// file of the same name in another case. An archive whose entries claim more than
-// `maxUnpackedBytes` together is refused (TooLarge) before anything is written, and an entry
-// that inflates to more than it claims stops the extraction (Corrupted). Without a limit of
-// the caller's, no extraction writes more than 16 GiB.
+// file of the same name in another case. An archive of more than kMaxArchiveEntries entries
+// (TooManyEntries), or whose entries claim more than `maxUnpackedBytes` together (TooLarge),
+// is refused before anything is written, and an entry that inflates to more than it claims
+// stops the extraction (EntryOverrun).
 ZipCode unzipAll(const std::filesystem::path& archive, const std::filesystem::path& folder,
-                 std::uint64_t maxUnpackedBytes = std::uint64_t{16} << 30);
+                 std::uint64_t maxUnpackedBytes = kMaxUnpackedBytes);
 
 // The entry names of an archive as read for extraction; empty when it cannot be opened.
 std::vector<std::string> zipEntryNames(const std::filesystem::path& archive);

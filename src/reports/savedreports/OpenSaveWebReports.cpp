@@ -1,5 +1,6 @@
 #include "reports/savedreports/OpenSaveWebReports.h"
 
+#include <optional>
 #include <system_error>
 
 #include "platform/grid/GridFile.h"
@@ -47,8 +48,17 @@ void OpenSaveWebReports::FileInitilize() {
 }
 
 bool OpenSaveWebReports::FileSave(const fs::path& base, bool /*lookForChange*/, bool recordOnly) {
+  saveProblem_.clear();
+  std::optional<GridModel> storedBody;
+  if (!recordOnly && body_ != nullptr && !platform::EqualsText(type_, kTypeText)) {
+    storedBody = preparedBodySheet(*body_);
+    if (!storedBody) {
+      saveProblem_ = "The body of the sheet could not be copied for saving, so the saved files were kept as they were.";
+      return false;
+    }
+  }
   bool ok = saveRecord(itemFile(base, kRecordExtension));
-  if (!recordOnly) ok = saveSheets(base) && ok;
+  if (!recordOnly) ok = saveSheets(base, storedBody ? &*storedBody : nullptr) && ok;
   return ok;
 }
 
@@ -68,7 +78,7 @@ bool OpenSaveWebReports::saveRecord(const fs::path& record) const {
   return document.SaveFile();
 }
 
-bool OpenSaveWebReports::saveSheets(const fs::path& base) const {
+bool OpenSaveWebReports::saveSheets(const fs::path& base, const GridModel* storedBody) const {
   for (std::string_view extension : kSheetExtensions) {
     std::error_code ignored;
     fs::remove(itemFile(base, extension), ignored);
@@ -77,8 +87,8 @@ bool OpenSaveWebReports::saveSheets(const fs::path& base) const {
   ok = saveSheet(title_, defaultTitleSheet, itemFile(base, ".sst")) && ok;
   if (platform::EqualsText(type_, kTypeText)) {
     ok = platform::writeFileAtomically(itemFile(base, ".txt"), workingText_ + "\r\n") && ok;
-  } else if (body_ != nullptr) {
-    ok = platform::saveGridFile(preparedBodySheet(*body_), itemFile(base, ".ssb")).ok && ok;
+  } else if (storedBody != nullptr) {
+    ok = platform::saveGridFile(*storedBody, itemFile(base, ".ssb")).ok && ok;
   }
   return saveSheet(footer_, defaultFooterSheet, itemFile(base, ".ssf")) && ok;
 }

@@ -73,7 +73,9 @@ class OpenSaveWebReports {
   // are removed first, so a failed write never leaves an earlier item's sheet behind. A
   // record that exists but does not read is kept aside (".damaged-<stamp>") before a new
   // one is made. With recordOnly only the record is written. False when any file could not
-  // be written. lookForChange is taken from the callers and changes nothing.
+  // be written. A body that cannot be copied for storing stops the save before any file is
+  // touched; SaveProblem then says so. lookForChange is taken from the callers and changes
+  // nothing.
   bool FileSave(const std::filesystem::path& base, bool lookForChange = true, bool recordOnly = false);
   // Reads the record's program, name, type and comments into the four fields; false (the
   // fields unchanged) when the record is missing or does not read. compareText changes
@@ -81,10 +83,12 @@ class OpenSaveWebReports {
   bool FileLoad(const std::filesystem::path& base, std::string_view compareText = {});
   // Clears the four fields.
   void FileInitilize();
+  // Why the last FileSave wrote nothing, for the user; "" when it went as far as writing.
+  const std::string& SaveProblem() const { return saveProblem_; }
 
  private:
   bool saveRecord(const std::filesystem::path& record) const;
-  bool saveSheets(const std::filesystem::path& base) const;
+  bool saveSheets(const std::filesystem::path& base, const platform::GridModel* storedBody) const;
 
   std::string workingText_;
   const platform::GridModel* header_ = nullptr;
@@ -95,6 +99,7 @@ class OpenSaveWebReports {
   std::filesystem::path dataPath_;
   std::string fromProgram_, name_, type_, typeDetail_;
   std::string reportDiskFile_;
+  std::string saveProblem_;
 };
 
 // "<base><extension>" for a base path without extension (the base may hold dots or braces).

@@ -61,9 +61,9 @@ GridModel defaultTitleSheet() {
   return sheet;
 }
 
-GridModel preparedBodySheet(const GridModel& body) {
+std::optional<GridModel> preparedBodySheet(const GridModel& body) {
   GridModel copy;
-  platform::gridFromText(copy, platform::gridToText(body));
+  if (!platform::gridFromText(copy, platform::gridToText(body)).ok) return std::nullopt;
   for (long col = copy.MaxCols(); col >= 1; --col)
     if (copy.ColHidden(col) || copy.ColWidth(col) == 0) copy.DeleteCols(col, 1);
 
@@ -79,9 +79,11 @@ GridModel preparedBodySheet(const GridModel& body) {
         s.font.bold = true;
         s.backColour = kHeaderBackColour;
         s.foreColour = kHeaderTextColour;
+        s.multiLine = true;
       });
       copy.SetText(col, 1, copy.Text(col, 0));
     }
+    copy.SetRowHeight(1, std::max(copy.RowHeight(1), copy.tallestText(1)));
   }
 
   if (copy.MaxCols() > 0 && copy.MaxRows() > 0 &&

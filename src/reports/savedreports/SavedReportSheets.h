@@ -1,6 +1,8 @@
 #pragma once
 // The sheets of a saved item that do not come from the caller as they are: the default
 // header, title and footer, and the body copy that is stored instead of the caller's grid.
+#include <optional>
+
 #include "platform/grid/GridModel.h"
 
 namespace kr::reports {
@@ -14,10 +16,12 @@ platform::GridModel defaultFooterSheet();
 platform::GridModel defaultTitleSheet();
 
 // The body as stored: a copy of the grid without its hidden and zero-width columns; when
-// the grid shows column headers, they become a frozen bold first row in header colours;
+// the grid shows column headers, they become a frozen bold first row in header colours,
+// wrapping and as high as its tallest caption;
 // when the data area is smaller than the grid, a blank in the last cell keeps the size; row
-// and column headers hidden. The grid itself is not changed.
-platform::GridModel preparedBodySheet(const platform::GridModel& body);
+// and column headers hidden. The grid itself is not changed. Empty when the grid cannot be
+// copied (it is beyond what a grid file may hold).
+std::optional<platform::GridModel> preparedBodySheet(const platform::GridModel& body);
 
 // The colours a column header is drawn in.
 inline constexpr platform::GridColour kHeaderBackColour = 0xF0F0F0;

@@ -6,6 +6,7 @@
 #include "platform/ui/OleColor.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/Twips.h"
+#include "shared/ValueLimitNotice.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -89,9 +90,8 @@ bool NumberEntryBox::refuse(const std::string& message, const std::string& title
 void NumberEntryBox::tellLimited(const QString& typed, const QString& shown, const std::string& range) {
   if (!isVisible()) return;
   QApplication::beep();
-  platform::showMessage("\"" + typed.trimmed().toStdString() + "\" is outside " + range + "; the box now holds " +
-                            shown.trimmed().toStdString() + ".",
-                        "Value limited", platform::MessageButtons::Ok, platform::MessageIcon::Information);
+  platform::showMessage(valueLimitedNotice(typed.trimmed().toStdString(), range, "box", shown.trimmed().toStdString()),
+                        kValueLimitedTitle, platform::MessageButtons::Ok, platform::MessageIcon::Information);
 }
 
 void NumberEntryBox::selectLeadingText() { text1_->setSelection(0, selectOnFocus_); }

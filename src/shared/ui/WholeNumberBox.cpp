@@ -1,6 +1,7 @@
 #include "shared/ui/WholeNumberBox.h"
 
 #include "platform/runtime/Basic.h"
+#include "shared/ValueLimitNotice.h"
 #include "shared/ui/KeyRules.h"
 
 #include <algorithm>
@@ -42,7 +43,7 @@ void WholeNumberBox::leaveStep() {
     typed = max_;
   value_ = typed;
   setText(QString::number(value_));
-  if (limited) tellLimited(typedText, text(), "the numbers " + std::to_string(min_) + " to " + std::to_string(max_));
+  if (limited) tellLimited(typedText, text(), numbersRange(min_, max_));
 }
 
 }  // namespace kr::shared

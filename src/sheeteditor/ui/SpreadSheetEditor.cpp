@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <chrono>
 #include <QClipboard>
 #include <QComboBox>
 #include <QEvent>
@@ -33,6 +34,7 @@
 #include "sheeteditor/SheetFormatCommands.h"
 #include "sheeteditor/SheetHyperlink.h"
 #include "sheeteditor/SheetImport.h"
+#include "platform/ui/WaitWindow.h"
 #include "sheeteditor/SheetLayout.h"
 #include "sheeteditor/SheetPrint.h"
 #include "sheeteditor/SheetSelection.h"
@@ -741,9 +743,19 @@ void SpreadSheetEditor::handOver() {
 void SpreadSheetEditor::importFile(bool spreadsheet) {
   syncTextBody();
   if (spreadsheet) {
-    // The workbook is read by a helper program; the window repaints while it works.
-    importSpreadsheet(document_, platform::programFolder(), {},
-                      [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+    // The workbook is read by a helper program: the window repaints while it works, and after
+    // a second the waiting window offers to end it.
+    bool cancelled = false;
+    platform::WaitWindow wait("Waiting for xlsreader", [&cancelled] { cancelled = true; });
+    const auto started = std::chrono::steady_clock::now();
+    importSpreadsheet(document_, platform::programFolder(), readerFolder_, [&] {
+      wait.waited(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(),
+                  "xlsreader to read the workbook");
+      // Until the waiting window shows (modal), the sheet takes no input meanwhile.
+      QCoreApplication::processEvents(wait.isVisible() ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+      return !cancelled;
+    });
+    wait.ended();
   } else
     importTextFile(document_);
   showLoaded();

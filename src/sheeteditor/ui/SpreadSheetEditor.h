@@ -52,6 +52,8 @@ class SpreadSheetEditor : public QWidget {
   void SetUploadCaller(UploadCaller caller) { uploadCaller_ = std::move(caller); }
   // The editor program offers no links: the Insert menu then hides "&Hyperlink...".
   void SetHyperlinksOffered(bool on);
+  // Where the .xls reader program is looked for (empty: beside the running program).
+  void SetReaderFolder(std::filesystem::path folder) { readerFolder_ = std::move(folder); }
   int FileTypeIsWhat() const { return document_.FileTypeIsWhat(); }
   void SetFileTypeIsWhat(int kind);
   void SetAsWebPage(bool hosted);
@@ -146,6 +148,7 @@ class SpreadSheetEditor : public QWidget {
   UploadCaller uploadCaller_;
   bool hyperlinks_ = true;
   bool showing_ = false;  // filling the controls from the sheet
+  std::filesystem::path readerFolder_;
   bool fontBoxesEdited_ = false;
 };
 

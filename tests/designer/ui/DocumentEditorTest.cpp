@@ -18,9 +18,11 @@
 #include "designer/document/RtfReader.h"
 #include "designer/ui/DocumentEditor.h"
 #include "designer/ui/PictureEncoding.h"
+#include "designer/ui/frmTableDlg.h"
 #include "platform/prompt/ScriptedPrompter.h"
 #include "support/PdfText.h"
 #include "support/TempFolder.h"
+#include "support/WhenShown.h"
 
 namespace kr::designer::ui {
 namespace {
@@ -188,6 +190,22 @@ TEST_F(DocumentEditorTest, TabGoesFromCellToCellAndAddsARowAfterTheLast) {
   EXPECT_EQ(area->toPlainText().count('\t'), 0);
 }
 
+TEST_F(DocumentEditorTest, InsertTablePutsTheCaretInTheFirstCell) {
+  QTextEdit* area = editor_.textArea();
+  area->setPlainText("Draw for Saturday");
+  area->moveCursor(QTextCursor::End);
+  kr::testing::whenShown<frmTableDlg>([](frmTableDlg& dialog) {
+    dialog.rowsBox()->setCurrentText("3");
+    dialog.columnsBox()->setCurrentText("2");
+    dialog.accept();
+  });
+  editor_.runItem(DocItem::InsertTable);
+  QTextTable* table = area->textCursor().currentTable();
+  ASSERT_NE(table, nullptr);
+  const QTextTableCell cell = table->cellAt(area->textCursor());
+  EXPECT_EQ(std::pair(cell.row(), cell.column()), std::pair(0, 0));
+}
+
 TEST_F(DocumentEditorTest, PicturesAreSizeCheckedAndCopiedUnderFreeNames) {
   editor_.LoadDocument(folder_.path(), "{a}", "Pictures");
   const auto small = folder_.write("small.png", pngOfSize(153600));
@@ -290,6 +308,24 @@ TEST_F(DocumentEditorTest, AFileTooLongToReadIsRefusedAndTheDocumentKept) {
     EXPECT_FALSE(editor_.importFile(huge)) << name;
     ASSERT_EQ(prompter_.messages.size(), 1u) << name;
     EXPECT_EQ(prompter_.messages[0].text, documentTooLarge(huge.string()));
+  }
+  EXPECT_EQ(plainText(editor_.document()), "kept\n");
+}
+
+TEST_F(DocumentEditorTest, AFileThatWouldMakeMoreParagraphsThanADocumentHoldsIsRefusedAndTheDocumentKept) {
+  editor_.textArea()->textCursor().insertText("kept");
+  std::string paragraphs = "{\\rtf1 ", lines;
+  for (std::size_t i = 0; i <= kMaxDocumentParagraphs; ++i) {
+    paragraphs += "\\par ";
+    lines += "\n";
+  }
+  for (const auto& [name, bytes] :
+       {std::pair{"empty paragraphs.rtf", paragraphs + "}"}, std::pair{"lines.txt", lines}}) {
+    const auto file = folder_.write(name, bytes);
+    prompter_.messages.clear();
+    EXPECT_FALSE(editor_.importFile(file)) << name;
+    ASSERT_EQ(prompter_.messages.size(), 1u) << name;
+    EXPECT_EQ(prompter_.messages[0].text, documentTooLarge(file.string()));
   }
   EXPECT_EQ(plainText(editor_.document()), "kept\n");
 }

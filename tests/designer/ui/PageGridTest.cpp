@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QMenu>
 #include <functional>
 #include <vector>
 
 #include "designer/pages/PageGridFile.h"
+#include "designer/pages/PageGridLooks.h"
 #include "designer/store/WebSiteXML.h"
 #include "designer/ui/PageGrid.h"
 #include "platform/prompt/ScriptedPrompter.h"
+#include "platform/ui/GridView.h"
 #include "support/TempFolder.h"
 
 namespace kr::designer::ui {
@@ -79,6 +83,70 @@ TEST_F(PageGridTest, TableCommandsKeepThePageThroughAPageSwitch) {
     platform::GridModel file;
     ASSERT_TRUE(loadPageGrid(file, site.DataPath(), id));
     for (const char* text : {"Club results", "kept item", "table footer"}) EXPECT_TRUE(holdsText(file, text)) << text;
+  }
+}
+
+// A command of the Table menu, or of its submenu (an empty submenu: the menu itself).
+QAction* tableCommand(PageGrid& grid, const QString& submenu, const QString& text) {
+  for (QAction* action : grid.tableMenu()->actions())
+    if (submenu.isEmpty() && action->text() == text) return action;
+  for (QAction* action : grid.tableMenu()->actions())
+    if (action->menu() && action->text() == submenu)
+      for (QAction* sub : action->menu()->actions())
+        if (sub->text() == text) return sub;
+  return nullptr;
+}
+
+TEST_F(PageGridTest, DeletingAnyDataColumnThroughTheTableMenuKeepsThePageAndItsSpans) {
+  const std::string first = page("TABLE");
+  grid.pageAction("TABLE", 0, first);
+  const long columns = grid.grid().MaxCols();
+  for (long col = kTableFirstDataCol; col <= columns; ++col) {
+    SCOPED_TRACE(col);
+    const std::string id = page("TABLE");
+    grid.pageAction("TABLE", 0, id);
+    platform::GridModel& g = grid.grid();
+    g.SetText(3, 1, "Club results");
+    g.SetText(col == kTableFirstDataCol ? 4 : 3, 6, "kept item");
+    g.SetText(3, g.MaxRows(), "table footer");
+    g.SetActiveCell(col, 6);
+    prompter.messageAnswers.push_back(platform::MessageResult::Yes);
+    QAction* deleteColumn = tableCommand(grid, "&Delete", "&Column");
+    ASSERT_NE(deleteColumn, nullptr);
+    deleteColumn->trigger();
+    ASSERT_EQ(g.MaxCols(), columns - 1);
+    for (const platform::CellSpan& span : g.spans()) EXPECT_LE(span.col + span.cols - 1, g.MaxCols());
+
+    grid.pageAction("TABLE", 1, id);  // a page switch saves the page
+    platform::GridModel file;
+    ASSERT_TRUE(loadPageGrid(file, site.DataPath(), id));
+    EXPECT_EQ(file.MaxCols(), columns - 1);
+    for (const char* text : {"Club results", "kept item", "table footer"}) EXPECT_TRUE(holdsText(file, text)) << text;
+    const platform::CellSpan* title = file.spanAt(3, 1);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->col + title->cols - 1, file.MaxCols());
+    grid.pageAction("TABLE", 0, id);  // and back: no notice of a damaged file
+    EXPECT_TRUE(holdsText(grid.grid(), "Club results"));
+  }
+}
+
+TEST_F(PageGridTest, AutoSetColumnWidthsShowsEveryTextWhole) {
+  const std::string id = page("TABLE");
+  grid.resize(1200, 700);
+  grid.show();
+  grid.pageAction("TABLE", 0, id);
+  platform::GridModel& g = grid.grid();
+  const char* texts[] = {"WWWWWWWWWWWWWWWWWW", "Tournament Fees", "MMMM", "iiiiiiiiiiii"};
+  for (long col = kTableFirstDataCol; col <= g.MaxCols(); ++col)
+    g.SetText(col, 6, texts[(col - kTableFirstDataCol) % 4]);
+  tableCommand(grid, "", "&Auto set Column Widths")->trigger();
+  QApplication::processEvents();
+  platform::GridView* view = grid.view();
+  for (long col = kTableFirstDataCol; col <= g.MaxCols(); ++col) {
+    const QModelIndex index = view->model()->index(5, static_cast<int>(col - 1));
+    const QFont font = view->model()->data(index, Qt::FontRole).value<QFont>();
+    const int needed = QFontMetrics(font).horizontalAdvance(QString::fromStdString(g.Text(col, 6)));
+    EXPECT_GE(view->columnWidth(static_cast<int>(col - 1)), needed + 3) << g.Text(col, 6);
   }
 }
 

@@ -18,6 +18,7 @@
 #include "designer/ui/SitePages.h"
 #include "designer/ui/WebDesign.h"
 #include "designer/ui/WebNewPage.h"
+#include "platform/grid/GridFile.h"
 #include "platform/prompt/ScriptedPrompter.h"
 #include "platform/runtime/ProgramFolder.h"
 #include "platform/ui/ProgramStarter.h"
@@ -150,6 +151,46 @@ TEST_F(SitePagesTest, ASavedReportIsInsertedAsAMenuItem) {
   EXPECT_EQ(designer.currentPage(), pageIdOf('b'));
 }
 
+TEST_F(SitePagesTest, AnUntypedSheetFromTheEditorIsInsertedAsASheetPageThatTheBuildWrites) {
+  WebDesign& designer = *window;
+  const std::string id = pageIdOf('f');
+  std::ofstream(home / "VNData" / (id + ".webs"))
+      << "<?xml version=\"1.0\"?><webpage><onweb>N</onweb><file>" << id
+      << "</file><fromprogram></fromprogram><name>Club Sheet</name><comments></comments></webpage>";
+  platform::GridModel body(3, 2);
+  body.SetText(1, 1, "Spring foursomes");
+  ASSERT_TRUE(platform::saveGridFile(body, home / "VNData" / (id + ".ssb")).ok);
+  clickMenuItem(menuItemNumber("Announcements Page"));
+  testing::whenShown<WebNewPage>([&](WebNewPage& chooser) {
+    ASSERT_TRUE(chooser.selectType("1"));
+    testing::whenShown<reports::ui::OpenSaveWebReportsDialog>([&](reports::ui::OpenSaveWebReportsDialog& list) {
+      for (long row = 1; row <= list.list().MaxRows(); ++row)
+        if (list.list().Text(1, row) == "Club Sheet") list.list().SetActiveCell(1, row);
+      testing::whenShown<PageProperties>([](PageProperties& information) { information.accept(); });
+      list.OpenButton_Click();
+    });
+    chooser.insert();
+  });
+  designer.runCommand(DesignerCommand::InsertMenuItem);
+  ASSERT_EQ(designer.currentPage(), id);
+  ASSERT_TRUE(designer.site().OpenPage(id));
+  EXPECT_EQ(designer.site().PageType(), "SPREADSHEET");
+  auto* sheet = designer.findChild<sheeteditor::ui::SpreadSheetEditor*>();
+  ASSERT_NE(sheet, nullptr);
+  EXPECT_TRUE(sheet->isVisibleTo(&designer));
+
+  window->runCommand(DesignerCommand::Publish);
+  const std::string menu = website("menu.htm");
+  const std::regex href("href= ?\"([^\"]+)\"");
+  bool linked = false;
+  for (auto it = std::sregex_iterator(menu.begin(), menu.end(), href); it != std::sregex_iterator(); ++it) {
+    EXPECT_TRUE(fs::exists(home / "VNData/website" / (*it)[1].str())) << (*it)[1].str();
+    linked = linked || (*it)[1].str() == id + ".htm";
+  }
+  EXPECT_TRUE(linked);
+  EXPECT_NE(website(id + ".htm").find("Spring foursomes"), std::string::npos);
+}
+
 TEST_F(SitePagesTest, ANewSheetPageKeepsTheNameGivenInItsPageInformation) {
   WebDesign& designer = *window;
   clickMenuItem(menuItemNumber("Announcements Page"));
@@ -173,6 +214,52 @@ TEST_F(SitePagesTest, ANewSheetPageKeepsTheNameGivenInItsPageInformation) {
   ASSERT_NE(designer.currentPage(), sheetPage);
   ASSERT_TRUE(designer.site().OpenPage(sheetPage));
   EXPECT_EQ(designer.site().PageName(), "Winter League");
+}
+
+TEST_F(SitePagesTest, EveryReferenceOfABuiltSiteResolves) {
+  WebDesign& designer = *window;
+  record(pageIdOf('c'), "Scores", "SPREADSHEET");
+  platform::GridModel scores(3, 2);
+  scores.SetText(1, 1, "Round 1");
+  ASSERT_TRUE(platform::saveGridFile(scores, home / "VNData" / (pageIdOf('c') + ".ssb")).ok);
+  record(pageIdOf('e'), "Fees", "TABLE");
+  std::ofstream(home / "VNData" / (pageIdOf('g') + ".webs"))
+      << "<?xml version=\"1.0\"?><webpage><file>" << pageIdOf('g') << "</file><name>Draw</name></webpage>";
+  for (char letter : {'c', 'e'}) designer.site().NewMenuItem(1, SiteMenu::Place::Next, pageIdOf(letter));
+  designer.site().OpenPage(pageIdOf('g'));
+  designer.site().TypeInsertedItem();
+  designer.site().NewMenuItem(1, SiteMenu::Place::Next, pageIdOf('g'));
+  designer.refreshMenuTree();
+
+  clickMenuItem(menuItemNumber("Fees"));
+  auto* grid = designer.findChild<PageGrid*>("Grid1");
+  ASSERT_NE(grid, nullptr);
+  grid->grid().SetText(3, 1, "Green fees");
+  grid->grid().SetText(4, 6, "Members");
+  grid->grid().SetActiveCell(5, 6);
+  prompter.messageAnswers = {MessageResult::Yes};
+  grid->deleteColumn();
+  clickMenuItem(menuItemNumber("Announcements Page"));
+
+  window->runCommand(DesignerCommand::Publish);
+  const fs::path site = home / "VNData/website";
+  const std::regex reference("(?:href|src)= ?\"([^\"#?]+)[^\"]*\"", std::regex::icase);
+  int references = 0;
+  for (const auto& entry : fs::directory_iterator(site)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.ends_with(".htm") && !name.ends_with(".html")) continue;
+    const std::string page = testing::TempFolder::read(entry.path());
+    for (auto it = std::sregex_iterator(page.begin(), page.end(), reference); it != std::sregex_iterator(); ++it) {
+      const std::string target = (*it)[1].str();
+      if (target.find("://") != std::string::npos || target.starts_with("mailto:") || target.starts_with("javascript:"))
+        continue;
+      ++references;
+      EXPECT_TRUE(fs::exists(site / target)) << name << " -> " << target;
+    }
+  }
+  EXPECT_GE(references, 6);
+  EXPECT_NE(website(pageIdOf('e') + ".htm").find("Green fees"), std::string::npos);
+  EXPECT_NE(website(pageIdOf('e') + ".htm").find("Members"), std::string::npos);
 }
 
 // The visible menus of the menu bar by caption, and how many visible items answer to a key.

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -14,6 +15,7 @@
 #include "main/ui/CourseTee.h"
 #include "model/CourseClass.h"
 #include "model/DataContext.h"
+#include "model/TournamentClass.h"
 #include "platform/prompt/ScriptedPrompter.h"
 #include "shared/ui/RatingBox.h"
 #include "shared/ui/TypeKeys.h"
@@ -51,6 +53,45 @@ class CourseWindowsTest : public ::testing::Test {
       tee.holeBox(HoleRow::Handicap, h)->setText(QString::number(19 - h));
       tee.holeBox(HoleRow::Yardage, h)->setText("350");
     }
+  }
+
+  // Course 1 "Meadow" with the active tees Blue (1) and Red (2), listed in the library.
+  void addMeadow() {
+    course.BuildBlankRecord();
+    course.Setactiveflag(1);
+    course.SetName("Meadow");
+    course.SetHoleNumFlag(18);
+    const char* tees[2] = {"Blue", "Red"};
+    for (int t = 1; t <= 2; ++t) {
+      course.SetActiveTees(t, true);
+      course.SetTeeName(t, tees[t - 1]);
+      course.SetTeeNameAbv(t, std::string(1, tees[t - 1][0]));
+      course.SetRating(t, 0, 70.1);
+      course.SetRating(t, 1, 72.3);
+      for (int h = 1; h <= 18; ++h) {
+        course.SetHolePar(t, h, 4);
+        course.SetHoleHandicap(t, h, h);
+      }
+    }
+    course.SaveRecord(1);
+    course.rebuildIndexFiles({1});
+  }
+  // A tournament whose rounds play (course, tee of the men's tee group 1) each.
+  void addTournament(long number, const char* name, std::initializer_list<std::pair<int, int>> rounds) {
+    model::TournamentClass& tournament = context.tournament();
+    tournament.OpenTournamentControlFile(number);
+    tournament.GetRecord();
+    tournament.SetName(name);
+    tournament.SetNumRounds(static_cast<int>(rounds.size()));
+    tournament.SetNumTeesMenPlay(1);
+    tournament.SetNumTeesLadiesPlay(0);
+    int r = 0;
+    for (const auto& [playedCourse, tee] : rounds) {
+      tournament.SetCourseNumberPlayed(++r, playedCourse);
+      tournament.SetTeeNumberPlayed(0, 1, r, tee);
+    }
+    tournament.SaveRecord();
+    tournament.CloseTournamentControlFile();
   }
 
   TempFolder folder;
@@ -135,6 +176,100 @@ TEST_F(CourseWindowsTest, DeletingACourseFromTheHandicapProductAsksTwice) {
   EXPECT_EQ(course.CourseALLNumberofCourses(), 0);
 }
 
+// A course that tournaments play is deleted only after a question that names them and their rounds.
+TEST_F(CourseWindowsTest, DeletingACourseThatTournamentsPlayAsksFirst) {
+  addMeadow();
+  addTournament(1, "Club Cup", {{2, 1}, {1, 2}});
+  addTournament(3, "Spring Open", {{1, 1}, {2, 1}, {1, 2}});
+  addTournament(4, "Other Course", {{2, 1}});
+  CourseTable table(course, programs.path());
+  prompter_.messageAnswers.push_back(platform::MessageResult::No);
+  table.DeleteButton_Click();
+  ASSERT_EQ(prompter_.messages.size(), 1u);
+  EXPECT_TRUE(prompter_.inputs.empty());  // No: the typed confirmation is not asked
+  EXPECT_EQ(prompter_.messages[0].text,
+            "The course Meadow is played in:\n\n  Club Cup: round 2\n  Spring Open: rounds 1, 3\n\nDelete it anyway?");
+  EXPECT_EQ(prompter_.messages[0].title, "Course in use");
+  EXPECT_EQ(prompter_.messages[0].defaultButton, platform::MessageResult::No);
+  EXPECT_EQ(table.grid()->rowCount(), 1);
+
+  prompter_.messageAnswers.push_back(platform::MessageResult::Yes);
+  prompter_.inputAnswers.push_back("YES");
+  table.DeleteButton_Click();
+  EXPECT_EQ(prompter_.inputs.size(), 1u);
+  EXPECT_EQ(table.grid()->rowCount(), 0);
+  table.reject();
+}
+
+// Switching off a tee that a round plays asks first; No keeps the tee window open.
+TEST_F(CourseWindowsTest, SwitchingOffATeeThatARoundPlaysAsksFirst) {
+  addMeadow();
+  addTournament(1, "Club Cup", {{1, 2}});
+  CourseTable table(course, programs.path());
+  prompter_.messageAnswers = {platform::MessageResult::No, platform::MessageResult::Yes};
+  bool teeShown = false;
+  whenShown<CourseForm>([&teeShown](CourseForm& form) {
+    for (int row = 0; row < form.grid()->rowCount(); ++row)
+      if (form.grid()->item(row, 1)->text().startsWith("Red")) form.grid()->setCurrentCell(row, 0);
+    whenShown<CourseTee>([&teeShown](CourseTee& tee) {
+      teeShown = true;
+      tee.activeTee()->setChecked(false);
+      click(tee, "OKButton");
+      EXPECT_TRUE(tee.isVisible());
+      EXPECT_EQ(tee.Tag(), "");
+      click(tee, "OKButton");
+      EXPECT_EQ(tee.Tag(), "OK");
+    });
+    form.editTeeButton()->click();
+    click(form, "OKButton");
+  });
+  table.EditButton_Click();
+  EXPECT_TRUE(teeShown);
+  ASSERT_EQ(prompter_.messages.size(), 2u);
+  EXPECT_EQ(prompter_.messages[0].text,
+            "The tee Red of Meadow is played in:\n\n  Club Cup: round 1\n\nSwitch it off anyway?");
+  EXPECT_EQ(prompter_.messages[0].title, "Tee in use");
+  course.GetRecord(1);
+  EXPECT_FALSE(course.ActiveTees(2));
+  EXPECT_TRUE(course.ActiveTees(1));
+  table.reject();
+}
+
+// The tee window opens centred over the course window each time, wherever that window stands,
+// and at its full size: a nine-hole tee fits the test's small screen, an 18-hole one does not.
+TEST_F(CourseWindowsTest, TheTeeWindowOpensCentredOverTheCourseWindowAtItsFullSize) {
+  addMeadow();
+  CourseTable table(course, programs.path());
+  CourseForm& form = table.courseForm();
+  for (const int holes : {9, 18}) {
+    course.GetRecord(1);
+    course.SetHoleNumFlag(holes);
+    form.fillForEdit();
+    form.show();
+    const QPoint places[] = {{60, 40}, {250, 200}, {150, 100}};
+    for (const QPoint& place : places) {
+      form.move(place);
+      QApplication::processEvents();
+      QPoint offset;
+      QSize size, full;
+      whenShown<CourseTee>([&](CourseTee& tee) {
+        offset = tee.frameGeometry().center() - form.frameGeometry().center();
+        size = tee.size();
+        full = tee.layout()->totalMinimumSize();
+        tee.findChild<QPushButton*>("CancelButton")->click();
+      });
+      prompter_.messageAnswers.push_back(platform::MessageResult::Yes);  // "Cancel changes?"
+      form.editTeeButton()->click();
+      const std::string what = std::to_string(holes) + " holes at " + std::to_string(place.x());
+      EXPECT_GE(size.width(), full.width()) << what;
+      EXPECT_GE(size.height(), full.height()) << what;
+      // Centred to within the window frame's few pixels.
+      if (holes == 9) EXPECT_LE(offset.manhattanLength(), 6) << what << ": " << offset.x() << "," << offset.y();
+    }
+    form.hide();
+  }
+}
+
 class ShownTeeTest : public CourseWindowsTest {
  protected:
   void SetUp() override {
@@ -198,6 +333,28 @@ TEST_F(ShownTeeTest, ARefusedHandicapPutsTheFocusInItsBox) {
   EXPECT_EQ(QApplication::focusWidget(), tee.holeBox(HoleRow::Handicap, 16));
   ASSERT_FALSE(prompter_.messages.empty());
   EXPECT_EQ(prompter_.messages.back().icon, platform::MessageIcon::Critical);
+}
+
+// After a refused par the box has the focus with its text selected, so that the right par typed
+// replaces it, whether the typing had moved on to the next box or not.
+TEST_F(ShownTeeTest, ARefusedParIsSelectedForTheRightOne) {
+  const char* const refused[] = {"7", "0"};
+  for (const char* par : refused) {
+    typeTee(tee, "Blue");
+    QLineEdit* box = tee.holeBox(HoleRow::Par, 3);
+    focus(box);
+    kr::testing::typeKeys(box, par);
+    prompter_.messageAnswers.push_back(platform::MessageResult::Ok);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");  // the default button, OK
+    QApplication::sendEvent(QApplication::focusWidget(), &enter);
+    QApplication::processEvents();
+    ASSERT_FALSE(prompter_.messages.empty()) << par;
+    EXPECT_EQ(prompter_.messages.back().text, "Par must be between 1 and 6") << par;
+    EXPECT_EQ(QApplication::focusWidget(), box) << par;
+    EXPECT_EQ(box->selectedText().toStdString(), par);
+    kr::testing::typeKeys(box, "5");
+    EXPECT_EQ(box->text().toStdString(), "5") << par;
+  }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <algorithm>
 #include <array>
 #include <functional>
@@ -451,6 +452,42 @@ TEST_F(PlayerEditorsTest, EveryShownEntryBoxOfTheEditorsHasAUsableWidth) {
   click("EditTeamButton");
 }
 
+// Several players have no one index, gross or tournament handicap: all three are blank.
+TEST_F(PlayerEditorsTest, TournamentInfoForSeveralPlayersShowsNoOnesHandicaps) {
+  for (int indexToHandicap : {0, 1}) {
+    model::TournamentClass& tournament = program_.data->tournament();
+    tournament.SetIndextoHandicap(indexToHandicap);
+    tournament.SetHandicapMax(0, 99);
+    tournament.SaveRecord();
+    model::PlayerClass& player = tourPlayer(1);
+    player.SetTourIndex(12.4);
+    player.SetTourGrossHandicap(14);
+    player.SaveRecord(1, true);
+    toTab(KRMain::kSheetTab);
+    selectSheetRow(3);
+    window_->sheetPane().grid().selectBlock(platform::GridRange::rows(3, 4));
+    bool shown = false;
+    whenShown<ui::TGolfer>([&](ui::TGolfer& editor) {
+      shown = true;
+      EXPECT_EQ(editor.windowTitle(), "2 players selected");
+      EXPECT_EQ(control<QLabel>(editor, "GrossHcp")->text(), "") << indexToHandicap;
+      EXPECT_EQ(control<QLabel>(editor, "TourHcp")->text(), "") << indexToHandicap;
+      EXPECT_FALSE(control<QToolButton>(editor, "TourHcpButton")->isEnabled());
+      editor.reject();
+    });
+    click("EditTPlayer");
+    ASSERT_TRUE(shown);
+    // One player again: the worked-out handicaps are shown.
+    selectSheetRow(3);
+    whenShown<ui::TGolfer>([&](ui::TGolfer& editor) {
+      EXPECT_NE(control<QLabel>(editor, "TourHcp")->text(), "") << indexToHandicap;
+      EXPECT_TRUE(control<QToolButton>(editor, "TourHcpButton")->isEnabled());
+      editor.reject();
+    });
+    click("EditTPlayer");
+  }
+}
+
 TEST_F(PlayerEditorsTest, TheRosterInfoTabSavesAndOpensTheMembersRosterInfo) {
   toTab(KRMain::kSheetTab);
   selectSheetRow(4);
@@ -486,6 +523,42 @@ TEST_F(PlayerEditorsTest, TeamInformationStoresTheTeeTimeAndRewritesTheHeader) {
   EXPECT_NEAR(team.TeeTimeValue(), 19.5 / 24, 1e-6);
   SheetPane& sheet = window_->sheetPane();
   EXPECT_EQ(sheet.grid().Text(sheet.columns().name, 5), "Eagles");
+}
+
+// The AM/PM list shows the stored half of the day, and OK without a change keeps the time read,
+// to the second.
+TEST_F(PlayerEditorsTest, TeamInformationUnchangedKeepsTheTeeTime) {
+  struct Case {
+    const char* stored;
+    const char* hour;
+    const char* minute;
+    const char* ampm;
+  };
+  const Case cases[] = {
+      {"08:00 AM", "08", "00", "AM"}, {"01:30 PM", "01", "30", "PM"}, {"07:59:57", "07", "59", "AM"},
+      {"12:10 AM", "12", "10", "AM"}, {"12:10 PM", "12", "10", "PM"},
+  };
+  toTab(KRMain::kSheetTab);
+  model::TeamClass& team = program_.data->team();
+  for (const Case& c : cases) {
+    team.GetRecord(1);
+    team.SetTeeTimeValue(c.stored);
+    team.SaveRecord(1);
+    const float stored = team.TeeTimeValue();
+    selectSheetRow(2);
+    bool shown = false;
+    whenShown<ui::TTeam>([&](ui::TTeam& editor) {
+      shown = true;
+      EXPECT_EQ(control<QLineEdit>(editor, "TeeTimeHour")->text().toStdString(), c.hour) << c.stored;
+      EXPECT_EQ(control<QLineEdit>(editor, "TeeTimeMinute")->text().toStdString(), c.minute) << c.stored;
+      EXPECT_EQ(control<QComboBox>(editor, "TeeTimeAMPM")->currentText().toStdString(), c.ampm) << c.stored;
+      control<QPushButton>(editor, "OKButton")->click();
+    });
+    click("EditTeamButton");
+    ASSERT_TRUE(shown) << c.stored;
+    team.GetRecord(1);
+    EXPECT_EQ(team.TeeTimeValue(), stored) << c.stored;
+  }
 }
 
 // The bottom-bar buttons follow the active row, and a double click opens the editor of its kind.

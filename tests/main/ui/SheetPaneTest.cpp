@@ -17,9 +17,13 @@
 
 #include "main/ProgramValues.h"
 #include "main/ui/KRMain.h"
+#include "main/ui/CourseForm.h"
+#include "main/ui/CourseTable.h"
+#include "main/ui/CourseTee.h"
 #include "main/ui/KrTestFolder.h"
 #include "main/ui/ScoreCard.h"
 #include "support/WhenShown.h"
+#include "model/CourseClass.h"
 #include "model/PlayerClass.h"
 #include "model/TeamClass.h"
 #include "model/TournamentClass.h"
@@ -28,6 +32,7 @@
 #include "platform/prompt/ScriptedPrompter.h"
 #include "platform/ui/GridView.h"
 #include "shared/GlobalXMLFileRoutines.h"
+#include "shared/ui/SlopeBox.h"
 
 namespace kr::main {
 namespace {
@@ -137,6 +142,12 @@ class SheetPaneTest : public ::testing::Test {
       player.SetTourGrossHandicap(handicap);
       player.SaveRecord(record, true);
     }
+  }
+  // The sheet's column of that header; 0 when there is none.
+  long sheetColumn(const char* header) {
+    for (long col = 1; col <= sheet().grid().MaxCols(); ++col)
+      if (sheet().grid().Text(col, 0) == header) return col;
+    return 0;
   }
   void click(const char* button) { window_->findChild<QPushButton*>(button)->click(); }
   void toSignUpTab() {
@@ -350,9 +361,7 @@ TEST_F(SheetPaneTest, TeamRowsFollowAPlayerDraggedToAnotherTeam) {
   ASSERT_EQ(codes(), (std::vector<long>{N, H1, 1, 2, H2, V2, V2}));
   giveHandicaps({10, 20});
   sheet().FillTournamentSheet(false);
-  long handicap = 0;
-  for (long col = 1; col <= sheet().grid().MaxCols(); ++col)
-    if (sheet().grid().Text(col, 0) == "Tour Hcp") handicap = col;
+  const long handicap = sheetColumn("Tour Hcp");
   ASSERT_GT(handicap, 0);
   EXPECT_EQ(sheet().grid().Text(handicap, 2), "15");
   dropFrom(4);
@@ -360,6 +369,66 @@ TEST_F(SheetPaneTest, TeamRowsFollowAPlayerDraggedToAnotherTeam) {
   ASSERT_EQ(codes(), (std::vector<long>{N, H1, 1, V1, H2, 2, V2}));
   EXPECT_EQ(sheet().grid().Text(handicap, 2), "10");
   EXPECT_EQ(sheet().grid().Text(handicap, 5), "20");
+}
+
+// Handicaps worked out from the index follow the slope of the tee played: once the course library
+// closes, the sheet shows them from the course as edited.
+TEST_F(SheetPaneTest, ClosingTheCourseLibraryRefreshesTheHandicaps) {
+  model::CourseClass& course = program_.data->course();
+  course.BuildBlankRecord();
+  course.Setactiveflag(1);
+  course.SetName("Home Links");
+  course.SetHoleNumFlag(18);
+  course.SetActiveTees(1, true);
+  course.SetTeeName(1, "White");
+  course.SetTeeNameAbv(1, "W");
+  for (int sex = 0; sex <= 1; ++sex) {
+    course.SetRating(1, sex, 70.5);
+    course.SetSlope(1, sex, 124);
+  }
+  for (int h = 1; h <= 18; ++h) {
+    course.SetHolePar(1, h, 4);
+    course.SetHoleHandicap(1, h, h);
+  }
+  course.SaveRecord(1);
+  course.rebuildIndexFiles({1});
+  model::TournamentClass& tournament = program_.data->tournament();
+  tournament.SetCourseNumberPlayed(1, 1);
+  tournament.SetTeeNumberPlayed(0, 1, 1, 1);
+  tournament.SetIndextoHandicap(1);
+  tournament.SaveRecord();
+  toSignUpTab();
+  selectGolfers({4});
+  selectSheetRow(2);
+  click("SignUpButton");
+  ASSERT_EQ(codes(), (std::vector<long>{N, H1, 1, V1, H2, V2, V2}));
+  giveHandicaps({0});
+  model::PlayerClass& player = program_.data->player();
+  player.GetRecord(1, true);
+  player.SetTourIndex(17.3);  // 17.3 x 124 / 113 = 18.98; x 135 / 113 = 20.67
+  player.SaveRecord(1, true);
+  sheet().FillTournamentSheet(false);
+  const long handicap = sheetColumn("Tour Hcp");
+  ASSERT_GT(handicap, 0);
+  EXPECT_EQ(sheet().grid().Text(handicap, 3), "19");
+
+  bool edited = false;
+  kr::testing::whenShown<ui::CourseTable>([&edited](ui::CourseTable& library) {
+    kr::testing::whenShown<ui::CourseForm>([&edited](ui::CourseForm& form) {
+      kr::testing::whenShown<ui::CourseTee>([&edited](ui::CourseTee& tee) {
+        tee.findChild<shared::SlopeBox*>("MensSlope")->SetSlopeValue(135);
+        tee.findChild<QPushButton*>("OKButton")->click();
+        edited = tee.Tag() == "OK";
+      });
+      form.editTeeButton()->click();
+      form.findChild<QPushButton*>("OKButton")->click();
+    });
+    library.EditButton_Click();
+    library.reject();
+  });
+  window_->menuItem("MCourseLibrary")->trigger();
+  ASSERT_TRUE(edited);
+  EXPECT_EQ(sheet().grid().Text(handicap, 3), "21");
 }
 
 // Four golfers with gross handicaps 18, 4, 25 and 9 on two 2-somes: the two lowest make team 1.
@@ -412,8 +481,8 @@ TEST_F(SheetPaneTest, ACancelledTeamFlightWindowStillHasTheTournamentRecordSaved
   EXPECT_EQ(stored.tournament().NumTeamFlights(), 3);
 }
 
-// Every player row shows its team's tee time and start hole, with the teams shown or as a flat
-// list; a player on no team shows "None".
+// As a flat list every player row shows its team's tee time and start hole, "None" for a player
+// on no team; with the teams shown they stand on the team's own row.
 TEST_F(SheetPaneTest, PlayerRowsShowTheirTeamsTeeTimeAndStartHole) {
   model::TeamClass& team = program_.data->team();
   team.GetRecord(1);
@@ -446,9 +515,18 @@ TEST_F(SheetPaneTest, PlayerRowsShowTheirTeamsTeeTimeAndStartHole) {
       for (long r = 1; r <= sheet().rows().rows(); ++r)
         if (sheet().rows().code(r) == player.record) row = r;
       ASSERT_GT(row, 0) << player.record;
-      EXPECT_EQ(sheet().grid().Text(time, row), player.time) << "teams " << teams << " player " << player.record;
-      EXPECT_EQ(sheet().grid().Text(hole, row), player.hole) << "teams " << teams << " player " << player.record;
+      EXPECT_EQ(sheet().grid().Text(time, row), teams ? "" : player.time)
+          << "teams " << teams << " player " << player.record;
+      EXPECT_EQ(sheet().grid().Text(hole, row), teams ? "" : player.hole)
+          << "teams " << teams << " player " << player.record;
     }
+    if (!teams) continue;
+    long teamRow = 0;
+    for (long r = 1; r <= sheet().rows().rows(); ++r)
+      if (sheet().rows().code(r) == -1001) teamRow = r;
+    ASSERT_GT(teamRow, 0);
+    EXPECT_EQ(sheet().grid().Text(time, teamRow), "08:30 am");
+    EXPECT_EQ(sheet().grid().Text(hole, teamRow), "10");
   }
 }
 

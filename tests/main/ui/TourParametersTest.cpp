@@ -1,6 +1,7 @@
 #include "main/ui/CourseTable.h"
 #include "main/ui/TourParameters.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QComboBox>
@@ -22,6 +23,7 @@
 #include "model/TournamentClass.h"
 #include "platform/prompt/ScriptedPrompter.h"
 #include "support/TempFolder.h"
+#include "shared/ui/TypeKeys.h"
 #include "support/WhenShown.h"
 
 namespace kr::main::ui {
@@ -162,6 +164,109 @@ TEST_F(TourParametersTest, SwitchingTo9HolesAsksAndOffersThe9HoleCourses) {
   // Course 1 is no 9-hole course: the last course of the list stays selected and is saved.
   EXPECT_EQ(dialog.courseCell(1)->currentIndex(), 1);
   EXPECT_EQ(tournament.CourseNumberPlayed(1), dialog.courseCell(1)->currentData().toInt());
+}
+
+// A round whose course was deleted, or whose tee was switched off, keeps them until the user
+// chooses others: they are shown as missing, a save stores them unchanged, and OK asks for them.
+TEST_F(TourParametersTest, ARoundKeepsItsCourseAndTeeUntilTheUserChoosesOthers) {
+  addCourses({{"Alpha", 18}, {"Beta", 18}});
+  tournament.SetNumRounds(2);
+  tournament.SetNumTeesMenPlay(1);
+  tournament.SetNumTeesLadiesPlay(1);
+  const int played[3][3] = {{1, 2, 1}, {2, 1, 2}, {2, 2, 2}};  // course, men's and ladies' tee; round 3 not played
+  for (int r = 1; r <= 3; ++r) {
+    tournament.SetCourseNumberPlayed(r, played[r - 1][0]);
+    tournament.SetTeeNumberPlayed(0, 1, r, played[r - 1][1]);
+    tournament.SetTeeNumberPlayed(1, 1, r, played[r - 1][2]);
+  }
+  tournament.SaveRecord();
+  model::CourseClass& course = context.course();
+  course.GetRecord(1);
+  course.SetActiveTees(2, false);  // Red of Alpha switched off
+  course.SaveRecord(1);
+  course.GetRecord(2);
+  course.Setactiveflag(0);  // Beta deleted
+  course.SaveRecord(2);
+  course.rebuildIndexFiles({1});
+
+  TourParameters& dialog = open();
+  EXPECT_EQ(dialog.courseCell(1)->currentText(), "Alpha");
+  EXPECT_EQ(dialog.teeCell(0, 1, 1)->currentText(), "Missing tee: Red");
+  EXPECT_EQ(dialog.teeCell(1, 1, 1)->currentData().toInt(), 1);
+  EXPECT_EQ(dialog.courseCell(2)->currentText(), "Missing course: Beta");
+  EXPECT_EQ(dialog.teeCell(0, 1, 2)->currentText(), "Missing tee: Blue");
+  EXPECT_EQ(dialog.teeCell(1, 1, 2)->currentText(), "Missing tee: Red");
+
+  const auto stored = [this] {
+    tournament.GetRecord();
+    std::vector<int> numbers;
+    for (int r = 1; r <= 3; ++r)
+      numbers.insert(numbers.end(), {tournament.CourseNumberPlayed(r), tournament.TeeNumberPlayed(0, 1, r),
+                                     tournament.TeeNumberPlayed(1, 1, r)});
+    return numbers;
+  };
+  const std::vector<int> before = stored();
+  control<QLineEdit>("TName")->setText("Renamed");
+  EXPECT_TRUE(dialog.save());
+  EXPECT_EQ(stored(), before);
+  context.team().GetRecord(1);
+  EXPECT_EQ(context.team().CourseNumberPlayed(2), 2);
+
+  // OK asks for the missing choices of the rounds played, one at a time.
+  dialog.OKButton_Click();
+  EXPECT_NE(dialog.result(), QDialog::Accepted);
+  ASSERT_EQ(prompter.messages.size(), 1u);
+  EXPECT_EQ(prompter.messages.back().title, "Choose a tee");
+  dialog.teeCell(0, 1, 1)->setCurrentIndex(0);
+  dialog.OKButton_Click();
+  ASSERT_EQ(prompter.messages.size(), 2u);
+  EXPECT_EQ(prompter.messages.back().title, "Choose a course");
+  EXPECT_EQ(dialog.focusWidget(), dialog.courseCell(2));
+  dialog.courseCell(2)->setCurrentIndex(0);
+  emit dialog.courseCell(2)->activated(0);
+  dialog.OKButton_Click();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(stored(), (std::vector<int>{1, 1, 1, 1, 1, 1, 2, 2, 2}));
+}
+
+// A cell left with a number outside its range holds the nearest limit and says why.
+TEST_F(TourParametersTest, AnAllowanceOrAdjustmentTypedOutOfRangeIsLimitedWithANotice) {
+  TourParameters& dialog = open();
+  dialog.show();
+  QApplication::setActiveWindow(&dialog);
+  struct Case {
+    bool allowance;
+    const char* typed;
+    int value;
+    const char* notice;  // none: in range
+  };
+  const Case cases[] = {
+      {true, "250", 200, "\"250\" is outside the numbers 10 to 200; the cell now holds 200."},
+      {true, "5", 10, "\"5\" is outside the numbers 10 to 200; the cell now holds 10."},
+      {true, "85", 85, nullptr},
+      {false, "-60", -49, "\"-60\" is outside the numbers -49 to 49; the cell now holds -49."},
+      {false, "75", 49, "\"75\" is outside the numbers -49 to 49; the cell now holds 49."},
+      {false, "-7", -7, nullptr},
+  };
+  for (const Case& c : cases) {
+    QSpinBox* cell = c.allowance ? dialog.allowanceCell(1, 1, 1) : dialog.adjustmentCell(1, 1, 1);
+    cell->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    cell->selectAll();
+    prompter.messages.clear();
+    kr::testing::typeKeys(cell, c.typed);
+    control<QLineEdit>("TName")->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(cell->value(), c.value) << c.typed;
+    if (!c.notice) {
+      EXPECT_TRUE(prompter.messages.empty()) << c.typed;
+      continue;
+    }
+    ASSERT_EQ(prompter.messages.size(), 1u) << c.typed;
+    EXPECT_EQ(prompter.messages[0].text, c.notice);
+    EXPECT_EQ(prompter.messages[0].title, "Value limited");
+  }
+  dialog.hide();
 }
 
 TEST_F(TourParametersTest, SaveAsksAboutTeamsAboveTheNewCountAndAboutMissingIndexes) {

@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -18,6 +19,7 @@
 #include "platform/runtime/ProgramFolder.h"
 #include "shared/GlobalXMLFileRoutines.h"
 #include "shared/Settings.h"
+#include "support/ClaimingArchive.h"
 #include "support/exporter/StartTestExporter.h"
 
 namespace kr::online::testing {
@@ -261,6 +263,43 @@ TEST_F(WebSynchronizationTest, ArchiveNamesThatAreNotBareTransactionArchivesAreS
   EXPECT_NE(results.find("skipped (not transaction archives): ..\\x, KR.EXE"), std::string::npos) << results;
   EXPECT_FALSE(fs::exists(folder / "x"));
   EXPECT_FALSE(fs::exists(xml() / "KR.EXE"));
+}
+
+TEST_F(WebSynchronizationTest, ATransactionArchiveThatUnpacksPastAServiceFileWritesNothingOfIt) {
+  // 80 MB of blanks packed into some 80 KB: told in the directory, or understated there.
+  const std::string text(80u << 20, ' ');
+  struct Case {
+    const char* name;
+    std::uint32_t claimed;
+    const char* notice;
+  } cases[] = {
+      {"told", static_cast<std::uint32_t>(text.size()),
+       "The archive unpacks to more than this program accepts; nothing was written."},
+      {"understated", 1000,
+       "An entry of the archive unpacked to more than its listed size; the adding was stopped there."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    prompter.messages.clear();
+    prompter.inputAnswers.push_back("secret");
+    const fs::path archive = services.root() / "webdata" / kCustomer / "1AVTransactions.ZIP";
+    fs::create_directories(archive.parent_path());
+    kr::testing::writeClaimingArchive(archive, "AVTransactions.txt", text, c.claimed);
+    services.transactionFiles = {"1AVTransactions.ZIP"};
+    const std::string scoresBefore = scoreFile();
+
+    synchronize();
+    const auto shown = boxes();
+    EXPECT_NE(std::ranges::find(shown, c.notice), shown.end()) << ::testing::PrintToString(shown);
+    EXPECT_EQ(scoreFile(), scoresBefore);
+    std::uintmax_t largest = 0;
+    for (const auto& entry : fs::directory_iterator(xml())) {
+      EXPECT_EQ(entry.path().filename().string().rfind(".AVTransactions.txt", 0), std::string::npos);
+      largest = std::max(largest, entry.is_regular_file() ? entry.file_size() : 0);
+    }
+    EXPECT_FALSE(fs::exists(xml() / "AVTransactions.txt"));
+    EXPECT_LT(largest, 1u << 20);
+  }
 }
 
 TEST_F(WebSynchronizationTest, AnExporterThatNeverReportsIsGivenUpAfterTwentyReads) {

@@ -81,8 +81,9 @@ TEST(GridModel, InsertAndDeleteMoveTextsSpansAndLines) {
   grid.InsertCols(1, 1);
   EXPECT_EQ(grid.Text(2, 2), "r2");
   EXPECT_EQ(grid.MaxCols(), 4);
-  grid.DeleteCols(3, 1);  // the span's anchor column
-  EXPECT_TRUE(grid.spans().empty());
+  grid.DeleteCols(3, 1);  // the span's anchor column: the span keeps its other column
+  ASSERT_EQ(grid.spans().size(), 1u);
+  EXPECT_EQ(grid.spans()[0], (CellSpan{3, 3, 1, 2}));
   EXPECT_EQ(grid.MaxCols(), 3);
 }
 

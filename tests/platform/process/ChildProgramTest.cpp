@@ -53,8 +53,16 @@ TEST(ChildProgramTest, HowAChildEnds) {
   EXPECT_EQ(runProgram(folder / "missing", {}, folder.path(), {}, {}).result, ProgramResult::NotFound);
 
   int waits = 0;
-  runProgram("/bin/sh", {"-c", "sleep 0.2"}, folder.path(), {}, {}, [&waits] { ++waits; });
+  runProgram("/bin/sh", {"-c", "sleep 0.2"}, folder.path(), {}, {}, [&waits] { return ++waits > 0; });
   EXPECT_GT(waits, 5);
+
+  // The waiting side ends a child that would run on, with what it started.
+  const auto started = std::chrono::steady_clock::now();
+  const ProgramRun cancelled =
+      runProgram("/bin/sh", {"-c", "sleep 30 & sleep 30"}, folder.path(), {}, {std::chrono::seconds(60)},
+                 [&] { return std::chrono::steady_clock::now() - started < std::chrono::milliseconds(200); });
+  EXPECT_EQ(cancelled.result, ProgramResult::Cancelled);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
 }
 
 }  // namespace

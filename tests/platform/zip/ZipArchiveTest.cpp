@@ -5,6 +5,8 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <chrono>
+#include <fstream>
 
 #include "support/ClaimingArchive.h"
 #include "support/TempFolder.h"
@@ -178,7 +180,7 @@ TEST_F(ZipArchiveTest, AnArchiveThatUnpacksToMoreThanItsLimitOrItsClaimWritesNot
     ZipCode code;
   };
   for (const Case& c : {Case{"claims more than the limit", 0x40000000u, 1u << 20, ZipCode::TooLarge},
-                        Case{"inflates past its claim", 1000, 1u << 20, ZipCode::Corrupted}}) {
+                        Case{"inflates past its claim", 1000, 1u << 20, ZipCode::EntryOverrun}}) {
     SCOPED_TRACE(c.name);
     const fs::path archive = folder / "bomb.zip";
     kr::testing::writeClaimingArchive(archive, "KRGOLFER.K9D", zeros, c.claimed);
@@ -197,6 +199,73 @@ TEST_F(ZipArchiveTest, AnArchiveThatUnpacksToMoreThanItsLimitOrItsClaimWritesNot
   ASSERT_EQ(zipFiles({dataFile("KRGOLFER.K9D", zeros)}, fair), ZipCode::Ok);
   EXPECT_EQ(unzipAll(fair, target(), zeros.size() - 1), ZipCode::TooLarge);
   EXPECT_EQ(unzipAll(fair, target(), zeros.size()), ZipCode::Ok);
+}
+
+// An archive of `count` empty stored entries in a few folders, as hostile archives pack them,
+// written byte by byte (a zip library takes far longer to build one).
+void writeManyEntries(const fs::path& file, std::size_t count) {
+  std::string local, central;
+  const auto put = [](std::string& out, std::uint64_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
+  };
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::string name = "round" + std::to_string(i % 4) + "/card" + std::to_string(i) + ".dat";
+    const auto offset = static_cast<std::uint32_t>(local.size());
+    put(local, 0x04034b50, 4);
+    put(local, 20, 2);  // version needed
+    put(local, 0, 8);   // flags, method, time, date
+    put(local, 0, 4);   // crc
+    put(local, 0, 8);   // sizes
+    put(local, static_cast<std::uint32_t>(name.size()), 2);
+    put(local, 0, 2);
+    local += name;
+    put(central, 0x02014b50, 4);
+    put(central, 20, 2);
+    put(central, 20, 2);
+    put(central, 0, 8);
+    put(central, 0, 4);
+    put(central, 0, 8);
+    put(central, static_cast<std::uint32_t>(name.size()), 2);
+    for (int field = 0; field < 4; ++field) put(central, 0, 2);  // extra, comment, disk, internal attributes
+    put(central, 0, 4);                                          // external attributes
+    put(central, offset, 4);
+    central += name;
+  }
+  std::string end;
+  put(end, 0x06054b50, 4);
+  put(end, 0, 4);
+  put(end, static_cast<std::uint32_t>(count), 2);
+  put(end, static_cast<std::uint32_t>(count), 2);
+  put(end, static_cast<std::uint32_t>(central.size()), 4);
+  put(end, static_cast<std::uint32_t>(local.size()), 4);
+  put(end, 0, 2);
+  std::ofstream(file, std::ios::binary) << local << central << end;
+}
+
+TEST_F(ZipArchiveTest, ManyEntriesUnpackInLinearTimeAndTooManyAreRefusedAtOnce) {
+  using Clock = std::chrono::steady_clock;
+  const fs::path many = folder / "many.zip";
+  writeManyEntries(many, 5000);
+  fs::create_directories(target() / "ROUND1");  // an existing folder matched without case
+  auto start = Clock::now();
+  ASSERT_EQ(unzipAll(many, target()), ZipCode::Ok);
+  const auto unpacked = Clock::now() - start;
+  EXPECT_LT(unpacked, std::chrono::milliseconds(900));
+  EXPECT_EQ(filesUnder(target()).size(), 5000u);
+  EXPECT_TRUE(fs::exists(target() / "ROUND1" / "card1.dat"));
+  EXPECT_FALSE(fs::exists(target() / "round1"));
+
+  const fs::path tooMany = folder / "too-many.zip";
+  writeManyEntries(tooMany, kMaxArchiveEntries + 1);
+  EXPECT_EQ(zipTotals(tooMany).entries, kMaxArchiveEntries + 1);
+  start = Clock::now();
+  EXPECT_EQ(unzipAll(tooMany, folder / "refused"), ZipCode::TooManyEntries);
+  const auto refused = Clock::now() - start;
+  EXPECT_LT(refused, std::chrono::milliseconds(500));
+  EXPECT_FALSE(fs::exists(folder / "refused"));
+  RecordProperty("unpacked_ms",
+                 std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(unpacked).count()));
+  RecordProperty("refused_us", std::to_string(std::chrono::duration_cast<std::chrono::microseconds>(refused).count()));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QHeaderView>
 #include <QLabel>
@@ -11,18 +12,23 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolTip>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 #include "platform/grid/GridFile.h"
 #include "platform/prompt/ScriptedPrompter.h"
 #include "platform/ui/GridView.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/WaitWindow.h"
 #include "reports/savedreports/OpenSaveWebReports.h"
 #include "sheeteditor/SheetEditCommands.h"
 #include "sheeteditor/ui/SpreadSheetEditorFormatCells.h"
@@ -104,6 +110,62 @@ TEST_F(SpreadSheetEditorTest, HeadersShowLettersAndNumbersOnlyAlsoAfterInsertedR
     EXPECT_EQ(items->headerData(col, Qt::Horizontal, Qt::DisplayRole).toString(), QString(QChar('A' + col)));
   for (int row = 0; row < 5; ++row)
     EXPECT_EQ(items->headerData(row, Qt::Vertical, Qt::DisplayRole).toString(), QString::number(row + 1));
+}
+
+TEST_F(SpreadSheetEditorTest, DeletingColumnsInsideASpanToTheLastColumnKeepsTheSavedSheet) {
+  for (long deleted = 2; deleted <= 5; ++deleted) {
+    SCOPED_TRACE(deleted);
+    platform::GridModel saved(5, 3);
+    saved.SetText(2, 1, "Spring meeting");
+    saved.setNote(2, 1, platform::CellNote{"https://club.example/spring", ""});
+    ASSERT_TRUE(saved.addSpan({2, 1, 4, 1}));
+    saved.SetText(1, 2, "1 May");
+    saved.SetText(1, 3, "Fees due");
+    ASSERT_TRUE(platform::saveGridFile(saved, folder / "fees.ssb").ok);
+    folder.write("fees.webs", "<webpage><file>fees</file><name>Fees</name><type>SPREADSHEET</type></webpage>");
+    editor.LoadSpreadSheet(folder.path(), "fees");
+    editor.document().setActiveGrid(kBody);
+    grid(kBody).selectBlock(GridRange::cols(deleted, deleted));
+    grid(kBody).SetActiveCell(deleted, 1);
+    editor.runItem(SheetItem::DeleteColumns);
+    ASSERT_EQ(grid(kBody).MaxCols(), 4);
+
+    prompter.messageAnswers.push_back(platform::MessageResult::Yes);
+    ASSERT_TRUE(editor.SaveSheet(true));  // what a page switch does
+    platform::GridModel file;
+    ASSERT_TRUE(platform::loadGridFile(file, folder / "fees.ssb").ok);
+    EXPECT_EQ(file.MaxCols(), 4);
+    EXPECT_EQ(file.Text(1, 3), "Fees due");
+    EXPECT_EQ(file.spans(), (std::vector<platform::CellSpan>{{2, 1, 3, 1}}));
+    if (deleted != 2) {  // the span's first cell, which holds its text, stays
+      EXPECT_EQ(file.Text(2, 1), "Spring meeting");
+      EXPECT_EQ(file.note(2, 1).tag, "https://club.example/spring");
+    }
+  }
+}
+
+TEST_F(SpreadSheetEditorTest, TheCaptionsOfAHandedOverViewShowWhole) {
+  platform::GridModel view(3, 2);
+  const char* captions[] = {"Gross Score", "Tournament Name", "Net"};
+  for (long col = 1; col <= 3; ++col) {
+    view.SetText(col, 0, captions[col - 1]);
+    view.SetColWidth(col, 700);
+    view.SetText(col, 1, "x");
+  }
+  ASSERT_TRUE(reports::saveHandOverItem(folder / "working", "Results view", view));
+  editor.LoadSpreadSheet(folder.path(), "working");
+  QApplication::processEvents();
+  platform::GridView* body = editor.gridView(kBody);
+  ASSERT_EQ(grid(kBody).Text(2, 1), "Tournament Name");
+  for (long col = 1; col <= 3; ++col) {
+    const QModelIndex index = body->model()->index(0, static_cast<int>(col - 1));
+    const QFont font = body->model()->data(index, Qt::FontRole).value<QFont>();
+    const QRect text =
+        QFontMetrics(font).boundingRect(QRect(0, 0, body->columnWidth(static_cast<int>(col - 1)) - 4, 10000),
+                                        Qt::TextWordWrap, QString::fromStdString(grid(kBody).Text(col, 1)));
+    EXPECT_GE(body->rowHeight(0), text.height()) << grid(kBody).Text(col, 1);
+    EXPECT_TRUE(grid(kBody).style(col, 1).multiLine);
+  }
 }
 
 TEST_F(SpreadSheetEditorTest, HostedModeHidesNewOpenAndExit) {
@@ -287,4 +349,46 @@ TEST_F(SpreadSheetEditorTest, OnlyBodyCellsWithALinkShowATip) {
   EXPECT_EQ(QToolTip::text(), " Press CTRL+K to change or remove link to -->  - News\r");
 }
 
+}  // namespace kr::sheeteditor::ui
+
+namespace kr::sheeteditor::ui {
+namespace {
+
+TEST_F(SpreadSheetEditorTest, AReaderThatHangsShowsTheWaitingWindowWhoseCancelEndsItAtOnce) {
+  testing::TempFolder readers;
+  const auto reader = readers.write("xlsreader", "#!/bin/sh\nexec sleep 60\n");
+  std::filesystem::permissions(reader, std::filesystem::perms::owner_all);
+  editor.SetReaderFolder(readers.path());
+  grid(kBody).SetText(1, 1, "kept");
+  prompter.fileAnswers.push_back(folder.write("book.xls", "workbook").string());
+
+  const auto started = std::chrono::steady_clock::now();
+  double shownAfter = 0;
+  QString shownText;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (window->objectName() != "WaitWindow" || !window->isVisible() || !shownText.isEmpty()) continue;
+      shownAfter = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+      shownText = window->findChild<QLabel*>("WaitText")->text();
+      EXPECT_EQ(window->windowTitle(), "Waiting for xlsreader");
+      window->findChild<QPushButton*>("CancelButton")->click();
+    }
+  });
+  poll.start(100);
+  editor.action(SheetItem::ImportSpreadsheet)->trigger();
+  const auto took = std::chrono::steady_clock::now() - started;
+
+  EXPECT_GE(shownAfter, platform::WaitWindow::kShowAfterSeconds);
+  EXPECT_TRUE(shownText.startsWith("Waiting for xlsreader to read the workbook... 1 s")) << shownText.toStdString();
+  EXPECT_LT(took, std::chrono::seconds(5));
+  EXPECT_TRUE(prompter.messages.empty());  // the user ended it: nothing to tell
+  EXPECT_EQ(grid(kBody).Text(1, 1), "kept");
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window->objectName() == "WaitWindow") {
+      EXPECT_FALSE(window->isVisible());
+    }
+}
+
+}  // namespace
 }  // namespace kr::sheeteditor::ui

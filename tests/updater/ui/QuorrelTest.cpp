@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
+
+#include <chrono>
 
 #include "shared/AllProgramsClass.h"
 #include "platform/prompt/ScriptedPrompter.h"
+#include "platform/runtime/EventPump.h"
+#include "platform/ui/NetworkWait.h"
 #include "platform/ui/ProgramStarter.h"
 #include "support/TempFolder.h"
 #include "support/standin/StandInServer.h"
@@ -81,6 +87,34 @@ TEST_F(QuorrelTest, NextRunsTheCheckAndAnEmptyDownloadListEndsOnTheLastPage) {
   EXPECT_FALSE(window->isVisible());
   EXPECT_EQ(starts, (std::vector<platform::ProgramStart>{{"KR.EXE", "X"}}));
   EXPECT_EQ(ends, 1);
+}
+
+TEST_F(QuorrelTest, TheWaitingWindowOpensCentredOverTheWizardWhileItWaits) {
+  const platform::NetworkWait::Installed installed;
+  platform::setEventPump([] { QCoreApplication::processEvents(); });
+  Reply slow = Reply::text(200, catalogue("Kestrun"));
+  slow.delay = std::chrono::seconds(20);
+  server.route("/infofromweb/updates.txt", slow);
+  auto window = wizard();
+  window->move(500, 300);
+  QRect shownAt;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    for (QWidget* wait : QApplication::topLevelWidgets()) {
+      if (wait->objectName() != "NetworkWait" || !wait->isVisible() || shownAt.isValid()) continue;
+      shownAt = wait->frameGeometry();
+      wait->findChild<QPushButton*>("CancelButton")->click();
+    }
+  });
+  poll.start(100);
+  press(*window, "NextButton");
+  platform::setEventPump({});
+  ASSERT_TRUE(shownAt.isValid());
+  EXPECT_LE((shownAt.center() - window->frameGeometry().center()).manhattanLength(), 4)
+      << shownAt.x() << "," << shownAt.y() << " over " << window->frameGeometry().x() << ","
+      << window->frameGeometry().y();
+  EXPECT_EQ(window->page(), 1);  // the cancelled check shows nothing and stays on the first page
+  EXPECT_TRUE(prompter.messages.empty());
 }
 
 TEST_F(QuorrelTest, AFailedCheckStaysOnTheFirstPage) {
