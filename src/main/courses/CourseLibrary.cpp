@@ -20,6 +20,17 @@ std::string deleteCoursePrompt(std::string_view courseName) {
   return "Type 'YES' if you want to\ndelete course: " + std::string(courseName);
 }
 
+void saveCourse(model::CourseClass& course, long record, const CourseTexts& texts, int holesOption) {
+  storeCourse(course, texts, holesOption);
+  course.SaveRecord(record);
+}
+
+long addCourse(model::CourseClass& course, const CourseTexts& texts, int holesOption) {
+  const long record = course.CourseFileLength() + 1;
+  saveCourse(course, record, texts, holesOption);
+  return record;
+}
+
 void deleteCourse(model::CourseClass& course, long record) {
   course.GetRecord(record);
   course.Setactiveflag(0);

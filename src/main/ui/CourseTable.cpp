@@ -144,10 +144,7 @@ void CourseTable::AddButton_Click() {
   form.fillForAdd();
   form.exec();
   if (form.Tag() != "OK") return;
-  storeCourse(course_, form.texts(), form.holesOption());
-  const long record = course_.CourseFileLength() + 1;
-  course_.SaveRecord(record);
-  fillList(record);
+  fillList(addCourse(course_, form.texts(), form.holesOption()));
 }
 
 namespace {
@@ -173,8 +170,7 @@ void CourseTable::EditButton_Click() {
   form.fillForEdit();
   form.exec();
   if (form.Tag() != "OK") return;
-  storeCourse(course_, form.texts(), form.holesOption());
-  course_.SaveRecord(record);
+  saveCourse(course_, record, form.texts(), form.holesOption());
   fillList(record);
 }
 
