@@ -38,9 +38,15 @@ class MemberSaveTest : public ::testing::Test {
     f.email = "old@example.com";
     f.index = 20.5F;
     f.handicap = 22;
-    f.shared = {true, true,       {rosterItem("One", 1), rosterItem("Two", 2), rosterItem("Three", 3)},
-                "C",  "2",        "Late",
-                "XY", "Old text", {"o1", "o2", "o3", "o4", "o5"}};
+    f.shared = {.printPlayer = true,
+                .cart = true,
+                .rosters = {rosterItem("One", 1), rosterItem("Two", 2), rosterItem("Three", 3)},
+                .flight = "C",
+                .groupTee = "2",
+                .preferredTime = "Late",
+                .reportFlags = "XY",
+                .groupText = "Old text",
+                .misc = {"o1", "o2", "o3", "o4", "o5"}};
     f.dueDate = DateSerial(2020, 1, 1);
     f.dueAmount = Currency::fromDouble(10);
     f.dueComment = "Old due";
@@ -78,9 +84,15 @@ TEST_F(MemberSaveTest, EveryFieldIsSavedAsShown) {
   f.email = " ann@example.com ";
   f.index = 12.4F;
   f.handicap = -1.5F;
-  f.shared = {false, false,   {rosterItem("Ladies", 5), rosterItem("Seniors", 6), kNoOtherRosterItem},
-              "B",   "3",     "Early",
-              "AB",  "Group", {"m1", "m2", "m3", "m4", "m5"}};
+  f.shared = {.printPlayer = false,
+              .cart = false,
+              .rosters = {rosterItem("Ladies", 5), rosterItem("Seniors", 6), kNoOtherRosterItem},
+              .flight = "B",
+              .groupTee = "3",
+              .preferredTime = "Early",
+              .reportFlags = "AB",
+              .groupText = "Group",
+              .misc = {"m1", "m2", "m3", "m4", "m5"}};
   f.dueDate = DateSerial(2026, 5, 31);
   f.dueAmount = Currency::fromDouble(125.5);
   f.dueComment = "Spring dues";
