@@ -8,14 +8,8 @@
 #include <string_view>
 
 #include "main/courses/CourseFormRules.h"
-#include "model/CourseIndexes.h"
 
 namespace kr::main {
-
-using model::CourseListRow;
-using model::courseListRows;
-using model::listedCourses;
-using model::rebuildCourseIndexes;
 
 // The handicap product counts as installed for the main program when its program is in the
 // folder of the suite's executables, whatever the case of its name.
