@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "main/courses/CourseLibrary.h"
 #include "model/CourseClass.h"
+#include "model/CourseIndexes.h"
 #include "model/records/CourseRecord.h"
 #include "model/records/RecordIo.h"
 #include "platform/prompt/Prompter.h"
@@ -85,7 +85,7 @@ CourseTransferCounts AVCoursestoKRTransfer::run() {
   model::CourseClass& library = program_.objects.course2();
   library.SetActiveProgram("KR");
   library.OpenCourseFile();
-  main::rebuildCourseIndexes(library);
+  model::rebuildCourseIndexes(library);
   program_.ResetDataObjects();
   return counts;
 }

@@ -8,6 +8,7 @@
 #include "main/courses/CourseUse.h"
 #include "main/TourParametersRecord.h"
 #include "model/CourseClass.h"
+#include "model/CourseIndexes.h"
 #include "model/DataContext.h"
 #include "model/records/CourseRecord.h"
 #include "support/TempFolder.h"
@@ -355,7 +356,7 @@ TEST_F(CourseLibraryTest, ListShowsTheCoursesInTheLibraryByName) {
   const long deleted = addCourse("Old Course", 0);
   addCourse("lakes", 0);
   deleteCourse(course, deleted);
-  const std::vector<CourseListRow> rows = courseListRows(course);
+  const std::vector<model::CourseListRow> rows = model::courseListRows(course);
   ASSERT_EQ(rows.size(), 4u);
   EXPECT_EQ(rows[0].holes, "9F");
   EXPECT_EQ(rows[1].holes, "9B");
@@ -371,10 +372,10 @@ TEST_F(CourseLibraryTest, ClosingRebuildsTheIndexFilesFromTheList) {
   addCourse("Meadow", 0);
   addCourse("Lakes", 2);
   const long deleted = addCourse("Dunes", 0);
-  ASSERT_TRUE(course.rebuildIndexFiles(listedCourses(courseListRows(course))));
+  ASSERT_TRUE(course.rebuildIndexFiles(model::listedCourses(model::courseListRows(course))));
   EXPECT_EQ(course.Course18NumberofCourses(), 2);
   deleteCourse(course, deleted);
-  ASSERT_TRUE(course.rebuildIndexFiles(listedCourses(courseListRows(course))));
+  ASSERT_TRUE(course.rebuildIndexFiles(model::listedCourses(model::courseListRows(course))));
 
   model::DataContext again(folder.path());
   model::CourseClass& reread = again.course();

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "main/editors/MemberSave.h"
 #include "model/IDNumbersInUse.h"
 #include "model/DataContext.h"
 #include "model/PlayerClass.h"
@@ -256,11 +257,11 @@ TEST_F(SharedMemberFieldsTest, SavingSeveralWritesOnlyWhatWasSetForAll) {
   fields.rosters[2] = rosterItem("Roster 3", 3);
   fields.reportFlags = " ";  // a blank clears the flags
   fields.misc[1] = " ";      // a blank misc text is left alone
-  for (long record : {11L, 12L}) {
-    player.GetRecord(record, false);
-    writeSharedMemberFields(fields, player);
-    player.SaveRecord(record, false);
-  }
+  add(2, false, "A", 1, "None", "", {0, 0});
+  const std::vector<long> selected{11, 2, 12};
+  saveSharedMemberFields(player, selected, fields);
+  player.GetRecord(2, false);
+  EXPECT_EQ(player.Flight(), "A");  // a Blind Draw among them is left alone
   player.GetRecord(11, false);
   EXPECT_TRUE(player.PrintPlayer());  // grayed: each keeps its own
   EXPECT_EQ(player.Flight(), "D");

@@ -74,5 +74,36 @@ TEST(TeamEditorRules, OnlyPartsThatDifferFromThoseShownAreAnEditedTeeTime) {
     EXPECT_EQ(teeTimeEdited(shown, c.typed), c.edited) << c.typed.hour << ":" << c.typed.minute << " " << c.typed.ampm;
 }
 
+// OK saves the team's texts; the tee time read to the second stays unless its parts were
+// edited.
+TEST(TeamEditorRules, OkSavesTheTeamAndAnEditedTeeTimeOnly) {
+  const double stored = 8.0 / 24 + 20.0 / 86400;  // 08:00:20 AM
+  struct Case {
+    TeeTimeParts typed;
+    double saved;
+  };
+  for (const Case& c :
+       {Case{{"08", "00", "AM"}, stored}, Case{{"08", "00", "PM"}, 20.0 / 24}, Case{{"09", "15", "AM"}, 9.25 / 24}}) {
+    kr::testing::TempFolder folder;
+    model::DataContext context{folder.path()};
+    model::TeamClass& team = context.team();
+    team.OpenTeamFile(1);
+    team.BlankTeamRecord();
+    team.SetTeeTimeValue("08:00:20 AM");
+    team.SaveRecord(3);
+    const TeeTimeParts shown = teeTimePartsOf(team.TeeTimeValue());
+    saveTeam(team, 3, {"Eagles", "Acme", "B", shown, c.typed, "10", "12", "14"});
+
+    team.BlankTeamRecord();
+    team.GetRecord(3);
+    const std::string what = c.typed.hour + ":" + c.typed.minute + " " + c.typed.ampm;
+    EXPECT_NEAR(team.TeeTimeValue(), c.saved, 1e-6) << what;
+    const std::pair<std::string, std::string> texts[] = {{team.TeamName(), "Eagles"}, {team.Sponsor(), "Acme"},
+                                                         {team.Flight(), "B"},        {team.TeeStartHole(), "10"},
+                                                         {team.Cart1(), "12"},        {team.Cart2(), "14"}};
+    for (const auto& [saved, typed] : texts) EXPECT_EQ(saved, typed) << what;
+  }
+}
+
 }  // namespace
 }  // namespace kr::main

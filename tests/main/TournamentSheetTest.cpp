@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "model/GridSort.h"
+#include "model/ProgramClass.h"
 #include "model/ScoringFixture.h"
 #include "platform/grid/GridModel.h"
 
@@ -79,6 +80,95 @@ TEST(TournamentSheet, OnlyPlayerRowsAreRemoved) {
   EXPECT_EQ(sheet.rows().codes(), (std::vector<long>{N, H1, 1, V1}));
   EXPECT_TRUE(f.read(1).TourPlayerExists());
   EXPECT_TRUE(marks.isSignedUp(10));
+}
+
+// A tool changed the tournament record in memory: the record is saved whether or not a
+// tournament is active, the team places only for an active tournament showing its teams.
+TEST(TournamentSheet, AfterAToolTheTournamentAndTheTeamPlacesAreSaved) {
+  const struct {
+    const char* what;
+    int activeTournament;
+    bool showTeams;
+    std::vector<int> places;  // of players 1 and 2 afterwards
+  } cases[] = {{"teams shown", 1, true, {2, 1}}, {"flat list", 1, false, {0, 0}}, {"no tournament", 0, true, {0, 0}}};
+  for (const auto& c : cases) {
+    ScoringFixture f;
+    f.context.program().SetActiveTournament(c.activeTournament);
+    f.tournament().SetShowTeamsonSheet(c.showTeams ? 1 : 0);
+    for (int i = 0; i < 2; ++i) f.addPlayer("Player", [](model::PlayerClass& p) { p.SetTourTeamOn(1); });
+    platform::GridModel grid;
+    model::GridSort sort;
+    TournamentSheet sheet(f.context, grid, sort);
+    sheet.rows() = SheetRows({N, H1, 2, 1});
+    f.tournament().SetNumTrials(4);
+
+    sheet.saveTournamentAndPositions();
+    f.tournament().SetNumTrials(1);
+    f.tournament().GetRecord();
+    EXPECT_EQ(f.tournament().NumTrials(), 4) << c.what;
+    EXPECT_EQ((std::vector<int>{f.read(1).TourTeamPositionIn(), f.read(2).TourTeamPositionIn()}), c.places) << c.what;
+  }
+}
+
+// A drop on another team: the player goes first on it and is saved; the old team is named.
+TEST(TournamentSheet, APlayerMovedToATeamGoesFirstOnItOnFile) {
+  const struct { int from, to; } cases[] = {{1, 2}, {0, 3}, {2, 0}};
+  for (const auto& c : cases) {
+    ScoringFixture f;
+    const long record = f.addPlayer("Player", [&](model::PlayerClass& p) {
+      p.SetTourTeamOn(c.from);
+      p.SetTourTeamPositionIn(3);
+    });
+    platform::GridModel grid;
+    model::GridSort sort;
+    TournamentSheet sheet(f.context, grid, sort);
+    EXPECT_EQ(sheet.movePlayerToTeam(record, c.to), c.from);
+    EXPECT_EQ(f.read(record).TourTeamOn(), c.to) << c.from;
+    EXPECT_EQ(f.read(record).TourTeamPositionIn(), 1) << c.from;
+  }
+}
+
+TEST(TournamentSheet, OnlyAPlayerOnATeamIsLockedOrUnlocked) {
+  const struct {
+    int team;
+    const char* lockBefore;
+    bool changed;
+    int lockAfter;
+  } cases[] = {{1, "N", true, 1}, {1, "Y", true, 0}, {0, "N", false, 0}, {0, "Y", false, 1}};
+  for (const auto& c : cases) {
+    ScoringFixture f;
+    const long record = f.addPlayer("Player", [&](model::PlayerClass& p) {
+      p.SetTourTeamOn(c.team);
+      p.SetTourLockFlag(c.lockBefore);
+    });
+    platform::GridModel grid;
+    model::GridSort sort;
+    TournamentSheet sheet(f.context, grid, sort);
+    EXPECT_EQ(sheet.toggleLock(record), c.changed) << c.team << c.lockBefore;
+    EXPECT_EQ(f.read(record).TourLockFlag() != 0, c.lockAfter != 0) << c.team << c.lockBefore;
+  }
+}
+
+// Moving to another round stores the team places of the round left, then the active round.
+TEST(TournamentSheet, MovingToARoundStoresThePlacesAndTheRound) {
+  for (const int round : {2, 1}) {
+    ScoringFixture f;
+    f.context.program().SetActiveTournament(1);
+    f.tournament().SetShowTeamsonSheet(1);
+    f.tournament().SetActiveRound(round == 1 ? 3 : 1);
+    const int left = f.tournament().ActiveRound();
+    for (int i = 0; i < 2; ++i) f.addPlayer("Player", [&](model::PlayerClass& p) { p.SetTourTeamOn(1, left); });
+    platform::GridModel grid;
+    model::GridSort sort;
+    TournamentSheet sheet(f.context, grid, sort);
+    sheet.rows() = SheetRows({N, H1, 2, 1});
+
+    sheet.moveToRound(round);
+    f.tournament().GetRecord();
+    EXPECT_EQ(f.tournament().ActiveRound(), round);
+    EXPECT_EQ(f.read(2).TourTeamPositionIn(left), 1) << round;
+    EXPECT_EQ(f.read(1).TourTeamPositionIn(left), 2) << round;
+  }
 }
 
 TEST(SignUpMarks, MarksOnlyGolfersWithinItsRoom) {

@@ -47,6 +47,7 @@ TEST(TrialsTest, SelectingATrialPutsThePlayersOnItsTeams) {
     player.SaveRecord(i, true);
   }
   selectTrial(context, 2);
+  context.tournament().GetRecord();  // as saved
   EXPECT_EQ(context.tournament().ActiveTrial(), 2);
   const int expected[] = {4, 0, 7};
   for (long i = 1; i <= 3; ++i) {

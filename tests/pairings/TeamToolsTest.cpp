@@ -58,6 +58,7 @@ TEST(PlayWithAll, TrialsBeyondTheEventsPlayersBeyondTheScheduleAndGroupsBeyondTh
   TeamsFixture f({1, 1, 2, 2, 2}, 2, 2);
   const int groups[4][2] = {{1, 2}, {1, 3}, {2, 1}, {2, 2}};
   storePlayWithAll(f.context, 4, 2, [&](int x, int e) { return groups[x - 1][e - 1]; });
+  f.context.tournament().GetRecord();  // as saved
   EXPECT_EQ(f.context.tournament().NumTrials(), 2);
   const int expected[5][3] = {{1, 2, 0}, {1, 0, 0}, {2, 1, 0}, {2, 2, 0}, {0, 0, 0}};
   for (long r = 1; r <= 5; ++r) {
@@ -96,6 +97,7 @@ TEST(RemoveVacantTeams, UsedTeamsMoveDownIntoTheVacantOnes) {
   team.SetCart1("12", 1);
   team.SaveRecord(5);
   EXPECT_TRUE(removeVacantTeams(f.context));
+  f.context.tournament().GetRecord();  // as saved
   EXPECT_EQ(f.context.tournament().NumTeams(), 3);
   const int expected[] = {1, 2, 3, 3};
   for (long r = 1; r <= 4; ++r) EXPECT_EQ(f.team(r), expected[r - 1]) << r;

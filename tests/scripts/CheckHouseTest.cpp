@@ -27,7 +27,7 @@ kr_library(kr_main DIR ${D}/main EXCLUDE ui app DEPS kr_reports)
 kr_library(kr_main_ui DIR ${D}/main/ui QT
   DEPS kr_main kr_platform_ui)
 kr_library(kr_designer DIR ${D}/designer EXCLUDE ui DEPS kr_model)
-kr_library(kr_transfer DIR ${D}/transfer EXCLUDE ui DEPS kr_main)
+kr_library(kr_transfer DIR ${D}/transfer QT DEPS kr_main_ui)
 )";
 
 // A tree that keeps every rule, including what the rules allow.
@@ -44,14 +44,14 @@ Files houseInOrder() {
       {"src/model/Golfer.h", "#pragma once\n#include \"platform/Text.h\"\n"},
       {"src/reports/List.h", "#pragma once\n#include \"model/Golfer.h\"\n"},
       {"src/main/Sheet.h", "#pragma once\n#include \"reports/List.h\"\n"},
-      {"src/main/courses/CourseLibrary.h", "#pragma once\n"},
+      {"src/main/ui/LoadRosters.h", "#pragma once\n"},
       {"src/main/ui/Pane.cpp",
        "#include \"main/Sheet.h\"\n#include \"platform/ui/QtText.h\"\n"
        "// QString::fromStdString and std::ofstream in a comment are no call.\n"
        "void f() {\n  QBuffer buffer;\n  buffer.open(QIODevice::WriteOnly);\n"
        "  for (int i = 0; i < 2; ++i) show(qs(name));\n}\n"},
       {"src/designer/Site.cpp", "#include \"model/Golfer.h\"\nusing Page = model::Golfer;\n"},
-      {"src/transfer/Move.cpp", "#include \"main/courses/CourseLibrary.h\"\n"},
+      {"src/transfer/ui/Load.cpp", "#include \"main/ui/LoadRosters.h\"\n"},
   };
 }
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "LeagueFixture.h"
-#include "main/courses/CourseLibrary.h"
 #include "model/CourseClass.h"
+#include "model/CourseIndexes.h"
 #include "model/DataContext.h"
 #include "model/PlayerClass.h"
 #include "model/TournamentClass.h"
@@ -81,7 +81,7 @@ struct ScoreFixture : ProgramFolder {
       }
       course.SaveRecord(++n);
     }
-    main::rebuildCourseIndexes(course);
+    model::rebuildCourseIndexes(course);
   }
   void handicapLibrary(const std::vector<Course>& courses) const { library(avdata(), "AV", courses); }
 

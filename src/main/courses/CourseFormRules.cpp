@@ -27,11 +27,7 @@ int holeNumFlagOf(int option) {
   return 18;
 }
 
-CourseHoles courseHolesOf(int option) {
-  if (option == 1) return CourseHoles::FrontNine;
-  if (option == 2) return CourseHoles::BackNine;
-  return CourseHoles::Eighteen;
-}
+CourseHoles courseHolesOf(int option) { return model::courseHolesOfFlag(holeNumFlagOf(option)); }
 
 int newCourseOption(bool allow18HoleCourses) { return allow18HoleCourses ? 0 : 1; }
 

@@ -29,15 +29,6 @@ int sum(const TeeHoleValues& values, int from, int to) {
 
 }  // namespace
 
-std::string courseHolesText(CourseHoles holes) {
-  switch (holes) {
-    case CourseHoles::FrontNine: return "9F";
-    case CourseHoles::BackNine: return "9B";
-    case CourseHoles::Eighteen: break;
-  }
-  return "18";
-}
-
 int firstPosition(CourseHoles holes) { return holes == CourseHoles::BackNine ? 10 : 1; }
 int lastPosition(CourseHoles holes) { return holes == CourseHoles::FrontNine ? 9 : kTeeHoles; }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/CourseHoles.h"
+
 namespace kr::model {
 class CourseClass;
 }
@@ -17,9 +19,8 @@ namespace kr::main {
 inline constexpr int kTeeHoles = 18;
 using TeeHoleValues = std::array<int, kTeeHoles>;  // position 1..18 at index 0..17
 
-// The holes of a course: "18", "9F" (holes 1 to 9) or "9B" (holes 10 to 18).
-enum class CourseHoles { Eighteen, FrontNine, BackNine };
-std::string courseHolesText(CourseHoles holes);
+using model::CourseHoles;
+
 // The first and last position of the holes the course plays.
 int firstPosition(CourseHoles holes);
 int lastPosition(CourseHoles holes);

@@ -1,5 +1,7 @@
 #include "main/editors/TeamEditorRules.h"
 
+#include "model/TeamClass.h"
+
 #include "platform/runtime/Basic.h"
 #include "platform/runtime/BasicDate.h"
 #include "platform/runtime/Format.h"
@@ -43,6 +45,17 @@ std::string teeTimeText(const TeeTimeParts& parts) {
 double teeTimeFraction(const TeeTimeParts& parts) {
   const int hour = static_cast<int>(Val(clampTeeHour(parts.hour))) % 12 + (parts.ampm == "AM" ? 0 : 12);
   return (hour * 60 + Val(clampTeeMinute(parts.minute))) / (24.0 * 60);
+}
+
+void saveTeam(model::TeamClass& team, int number, const TeamFields& fields) {
+  team.SetTeamName(fields.name);
+  team.SetSponsor(fields.sponsor);
+  team.SetFlight(fields.flight);
+  if (teeTimeEdited(fields.shownTime, fields.typedTime)) team.SetTeeTimeValue(teeTimeText(fields.typedTime));
+  team.SetTeeStartHole(fields.startHole);
+  team.SetCart1(fields.cart1);
+  team.SetCart2(fields.cart2);
+  team.SaveRecord(number);
 }
 
 }  // namespace kr::main

@@ -1,9 +1,13 @@
 #pragma once
 // The rules of the team editor "Team Information" that need no window: the tee time shown
-// as hour, minute and AM/PM, its parts kept in range, and the time stored as a fraction of
-// a day.
+// as hour, minute and AM/PM, its parts kept in range, the time stored as a fraction of a day,
+// and what OK saves.
 #include <string>
 #include <string_view>
+
+namespace kr::model {
+class TeamClass;
+}
 
 namespace kr::main {
 
@@ -35,5 +39,16 @@ inline constexpr std::string_view kLastNamesTeamPattern = "[Player's Last Names]
 inline constexpr const char* kTeamNameFromPlayersNotice =
     "On Tournament Parameters (Advanced Options) you have told KR to automatically fill in player's last name as "
     "the team name. Any changes made here will not be saved.";
+
+// What the editor holds of a team when OK is pressed.
+struct TeamFields {
+  std::string name, sponsor, flight;
+  TeeTimeParts shownTime;  // as the editor opened
+  TeeTimeParts typedTime;  // its parts kept in range
+  std::string startHole, cart1, cart2;
+};
+// Stores the fields in the team in the buffer (the tee time only when edited) and saves it as
+// team `number`.
+void saveTeam(model::TeamClass& team, int number, const TeamFields& fields);
 
 }  // namespace kr::main

@@ -244,6 +244,18 @@ void TournamentSheet::RenumberTeamPositions(bool evenWhenHidden) {
   data.tournament().SaveRecord();
 }
 
+void TournamentSheet::saveTournamentAndPositions() {
+  data_.tournament().SaveRecord();
+  RenumberTeamPositions(false);
+}
+
+void TournamentSheet::moveToRound(int round) {
+  RenumberTeamPositions(false);
+  model::TournamentClass& tournament = data_.tournament();
+  tournament.SetActiveRound(round);
+  tournament.SaveRecord();
+}
+
 int TournamentSheet::playerTeam(long record) {
   model::PlayerClass& player = data_.player();
   player.GetRecord(record, true);
@@ -291,6 +303,25 @@ long TournamentSheet::removePlayer(long row, SignUpMarks& signUpMarks) {
   removePlayerRow(rows_, row, team, data_.tournament().NumPlayersPerTeam(), showTeams());
   syncGrid();
   return golfer;
+}
+
+int TournamentSheet::movePlayerToTeam(long record, int team) {
+  model::PlayerClass& player = data_.player();
+  player.GetRecord(record, true);
+  const int oldTeam = player.TourTeamOn();
+  player.SetTourTeamOn(team);
+  player.SetTourTeamPositionIn(1);
+  player.SaveRecord(record, true);
+  return oldTeam;
+}
+
+bool TournamentSheet::toggleLock(long record) {
+  model::PlayerClass& player = data_.player();
+  player.GetRecord(record, true);
+  if (player.TourTeamOn() <= 0) return false;
+  player.SetTourLockFlag(player.TourLockFlag() != 0 ? "N" : "Y");
+  player.SaveRecord(record, true);
+  return true;
 }
 
 }  // namespace kr::main

@@ -1,8 +1,9 @@
 #pragma once
 // The tournament sheet's work without a window: fills the sheet's grid from the tournament
 // in team mode or as a flat list, writes player, team and "Not on any team" rows through the
-// loaded sheet view, signs golfers up, takes players off the tournament and stores the players'
-// places on their teams. The rows follow SheetRows; the grid mirrors them.
+// loaded sheet view, signs golfers up, takes players off the tournament, moves and locks them on
+// their teams, stores the players' places on their teams and moves between rounds. The rows follow SheetRows; the grid
+// mirrors them.
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -52,6 +53,12 @@ class TournamentSheet {
   // The teams' grid the team order comes from: the tee-time window's grid of teams.
   void fillTeamGrid(platform::GridModel& teamGrid);
   void RenumberTeamPositions(bool evenWhenHidden);
+  // After a tool that may have changed the tournament record in memory: the record saved, then
+  // the team places stored.
+  void saveTournamentAndPositions();
+  // Makes `round` the active round; the team places of the round left are stored first and the
+  // tournament record is saved.
+  void moveToRound(int round);
   int playerTeam(long record);
 
   // Signs the golfers up onto the row target, in order; returns the row that ends active.
@@ -60,6 +67,12 @@ class TournamentSheet {
   // golfer no longer marked, its row gone (a team shown short of players keeps a vacant place
   // there). Returns the golfer record the player came from.
   long removePlayer(long row, SignUpMarks& signUpMarks);
+  // Puts tournament player `record` on `team` in the first place and saves it; returns the team
+  // it was on.
+  int movePlayerToTeam(long record, int team);
+  // Turns the lock of tournament player `record` over and saves it; false, and nothing changed,
+  // when the player is on no team.
+  bool toggleLock(long record);
 
  private:
   std::vector<int> teamOrder();

@@ -27,6 +27,7 @@ void selectTrial(model::DataContext& data, int trial) {
     if (team >= 0) player.SetTourTeamOn(team);
     player.SaveRecord(i, true);
   }
+  data.tournament().SaveRecord();
 }
 
 }  // namespace kr::main

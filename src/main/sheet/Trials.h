@@ -16,7 +16,7 @@ std::string selectTrialPrompt(int numTrials);
 std::optional<int> trialFromAnswer(std::string_view answer, int numTrials);
 
 // Makes `trial` the active trial: every tournament player whose team in that trial is 0 or
-// more is put on that team for the active round (and saved).
+// more is put on that team for the active round (and saved); the tournament record is saved.
 void selectTrial(model::DataContext& data, int trial);
 
 }  // namespace kr::main

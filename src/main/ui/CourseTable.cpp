@@ -94,14 +94,14 @@ CourseForm& CourseTable::courseForm() {
 }
 
 void CourseTable::fillList(long selectCourse) {
-  const CourseListRow* active = activeRow();
+  const model::CourseListRow* active = activeRow();
   if (selectCourse == 0 && active) selectCourse = active->course;
-  rows_ = courseListRows(course_);
+  rows_ = model::courseListRows(course_);
   CourseGrid->setRowCount(0);
   CourseGrid->setRowCount(static_cast<int>(rows_.size()));
   int selected = 0;
   for (int r = 0; r < CourseGrid->rowCount(); ++r) {
-    const CourseListRow& row = rows_[static_cast<std::size_t>(r)];
+    const model::CourseListRow& row = rows_[static_cast<std::size_t>(r)];
     const std::string cells[3] = {row.name, row.holes, row.avCourse};
     for (int c = 0; c < 3; ++c) {
       auto* item = new QTableWidgetItem(qs(cells[c]));
@@ -118,7 +118,7 @@ void CourseTable::fillList(long selectCourse) {
   CourseGrid->setFocus();
 }
 
-const CourseListRow* CourseTable::activeRow() const {
+const model::CourseListRow* CourseTable::activeRow() const {
   const int row = CourseGrid->currentRow();
   return row >= 0 && row < static_cast<int>(rows_.size()) ? &rows_[static_cast<std::size_t>(row)] : nullptr;
 }
@@ -144,10 +144,7 @@ void CourseTable::AddButton_Click() {
   form.fillForAdd();
   form.exec();
   if (form.Tag() != "OK") return;
-  storeCourse(course_, form.texts(), form.holesOption());
-  const long record = course_.CourseFileLength() + 1;
-  course_.SaveRecord(record);
-  fillList(record);
+  fillList(addCourse(course_, form.texts(), form.holesOption()));
 }
 
 namespace {
@@ -164,7 +161,7 @@ bool continueWithTransferredCourse(std::string_view action) {
 }  // namespace
 
 void CourseTable::EditButton_Click() {
-  const CourseListRow* row = activeRow();
+  const model::CourseListRow* row = activeRow();
   if (!row) return;
   const long record = row->course;
   course_.GetRecord(record);
@@ -173,15 +170,14 @@ void CourseTable::EditButton_Click() {
   form.fillForEdit();
   form.exec();
   if (form.Tag() != "OK") return;
-  storeCourse(course_, form.texts(), form.holesOption());
-  course_.SaveRecord(record);
+  saveCourse(course_, record, form.texts(), form.holesOption());
   fillList(record);
 }
 
 void CourseTable::DeleteButton_Click() {
-  const CourseListRow* row = activeRow();
+  const model::CourseListRow* row = activeRow();
   if (!row) return;
-  const CourseListRow course = *row;
+  const model::CourseListRow course = *row;
   if (handicapProduct_ && course.avCourse == "Yes" && !continueWithTransferredCourse("delete")) return;
   if (!mayDeleteCourse(course_.dataFolder(), course.course, course.name)) return;
   const std::optional<std::string> answer = platform::prompter().input(
@@ -192,7 +188,7 @@ void CourseTable::DeleteButton_Click() {
 }
 
 void CourseTable::reject() {
-  rebuildCourseIndexes(course_, rows_);
+  model::rebuildCourseIndexes(course_, rows_);
   QDialog::reject();
 }
 

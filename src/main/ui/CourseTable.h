@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "main/courses/CourseLibrary.h"
+#include "model/CourseIndexes.h"
 
 class QPushButton;
 class QTableWidget;
@@ -46,11 +47,11 @@ class CourseTable : public QDialog {
  private:
   void build();
   void fillList(long selectCourse = 0);
-  const CourseListRow* activeRow() const;
+  const model::CourseListRow* activeRow() const;
 
   model::CourseClass& course_;
   bool handicapProduct_ = false;
-  std::vector<CourseListRow> rows_;
+  std::vector<model::CourseListRow> rows_;
   std::unique_ptr<CourseForm> courseForm_;  // made on first use
   QTableWidget* CourseGrid = nullptr;
   QPushButton *EditButton = nullptr, *DeleteButton = nullptr;

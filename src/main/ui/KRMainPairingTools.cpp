@@ -10,7 +10,6 @@
 #include "main/ui/SheetPane.h"
 #include "model/DataContext.h"
 #include "model/ProgramClass.h"
-#include "model/TournamentClass.h"
 #include "pairings/HandicapTools.h"
 #include "pairings/ui/FlightDialog.h"
 #include "pairings/ui/IMatchIndividuals.h"
@@ -45,8 +44,8 @@ void KRMain::refillSheet() {
 }
 
 void KRMain::saveTournamentAndRefillSheet() {
-  program_.data->tournament().SaveRecord();
-  refillSheet();
+  sheetPane_->sheet().saveTournamentAndPositions();
+  sheetPane_->FillTournamentSheet(true);
 }
 
 void KRMain::openFlights(pairings::FlightKind kind) {

@@ -87,7 +87,6 @@ void KRMain::MPlayWithAll_Click() {
       pairings::storePlayWithAll(data, entities, *events,
                                  [&](int x, int e) { return scheduler.results().pTeeTime(x, e); });
     }
-    tournament.SaveRecord();
     AllTrialsButton_Click();
   }
   setEnabled(true);
@@ -123,7 +122,6 @@ void KRMain::MRemoveVacantTeams_Click() {
   if (!pairings::askRemoveVacantTeams(data)) return;
   sheetPane_->RenumberTeamPositions(false);
   if (pairings::removeVacantTeams(data)) {
-    data.tournament().SaveRecord();
     sheetPane_->FillTournamentSheet(true);
   } else {
     information("No vacant teams were found.", "");

@@ -19,10 +19,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "model/IDNumbersInUse.h"
+#include "main/editors/MemberSave.h"
 #include "main/editors/TournamentPlayerRules.h"
 #include "main/ui/EditorControls.h"
 #include "model/DataContext.h"
+#include "model/IDNumbersInUse.h"
 #include "model/PlayerClass.h"
 #include "model/ProgramClass.h"
 #include "model/records/GolferRecord.h"
@@ -446,6 +447,36 @@ SharedMemberFields MGolfer::sharedFieldsShown() const {
   return fields;
 }
 
+MemberFields MGolfer::memberFieldsShown() const {
+  MemberFields fields;
+  fields.idNumber = platform::CLng(platform::Val(text(IDNum)));
+  fields.nameFirst = text(FirstName);
+  fields.nameLast = text(LastName);
+  fields.sex = Sex[0]->isChecked() ? "M" : "F";
+  for (std::size_t i = 0; i < 3; ++i) {
+    fields.addressHome[i] = text(HAddress[i]);
+    fields.addressWork[i] = text(WAddress[i]);
+  }
+  fields.phoneHome = text(HomePhone);
+  fields.phoneWork = text(WorkPhone);
+  fields.phoneFax = text(FaxPhone);
+  fields.email = text(Email);
+  fields.index = Index->IndexValue();
+  fields.handicap = Handicap->HcpValue();
+  fields.shared = sharedFieldsShown();
+  fields.dueDate = DueDate->DateValue();
+  fields.dueAmount = DueAmount->CurrValue();
+  fields.dueComment = text(DueComment);
+  for (std::size_t i = 0; i < MiscD.size(); ++i) fields.miscDates[i] = MiscD[i]->DateValue();
+  fields.birthday = Birthday->DateValue();
+  for (std::size_t i = 0; i < MiscT.size(); ++i) {
+    fields.miscTexts[i] = text(MiscT[i]);
+    fields.miscCurrencies[i] = MiscC[i]->CurrValue();
+  }
+  fields.comments = Comments->toPlainText().toStdString();
+  return fields;
+}
+
 void MGolfer::refreshAge() { Age->setText(qs("Age: " + std::to_string(data_.player().Age()))); }
 
 // ---- OK, Cancel and the other controls -------------------------------------------------------
@@ -491,55 +522,12 @@ void MGolfer::saveOneMember() {
     }
     selected_.SetGolferRecordPt(1, static_cast<std::int16_t>(record));
   }
-  player.SetPrintPlayer(PrintFlag->isChecked() ? "Y" : "N");
-  const long id = platform::CLng(platform::Val(text(IDNum)));
-  player.SetIDNum(id);
-  model::IDNumbersInUse(2, static_cast<std::int32_t>(id));
-  player.SetNameFirst(text(FirstName));
-  player.SetNameLast(text(LastName));
-  player.SetSex(Sex[0]->isChecked() ? "M" : "F");
-  for (int i = 1; i <= 3; ++i) {
-    player.SetAddressHomeLine(i, text(HAddress[static_cast<std::size_t>(i - 1)]));
-    player.SetAddressWorkLine(i, text(WAddress[static_cast<std::size_t>(i - 1)]));
-  }
-  player.SetPhoneHome(text(HomePhone));
-  player.SetEmail(emailToSave(text(Email)));
-  player.SetPhoneWork(text(WorkPhone));
-  player.SetPhoneFax(text(FaxPhone));
-  for (int i = 1; i <= 3; ++i)
-    player.SetRosters(i, rosterSlotNumber(comboText(RosterCombo[static_cast<std::size_t>(i - 1)])));
-  player.SetIndex(Index->IndexValue());
-  player.SetHandicap(Handicap->HcpValue());
-  player.SetFlight(comboText(Flight));
-  player.SetGroupTee(static_cast<int>(platform::Val(comboText(Group))));
-  player.SetReportFlags(text(ReportFlags));
-  player.SetCart(Cart->isChecked());
-  player.SetPreferredTime(comboText(PreferredTeeTime));
-  player.SetGroupText(text(GroupText));
-  for (int i = 1; i <= 5; ++i) player.SetMiscInTourText(i, text(Misc[static_cast<std::size_t>(i - 1)]));
-  player.SetDueDate(DueDate->DateValue());
-  player.SetDueAmount(DueAmount->CurrValue().toDouble());
-  player.SetDueComment(text(DueComment));
-  for (int i = 1; i <= 2; ++i) player.SetMiscDate(i, MiscD[static_cast<std::size_t>(i - 1)]->DateValue());
-  player.SetBirthday(Birthday->DateValue());
-  for (int i = 1; i <= 5; ++i) {
-    player.SetMiscText(i, text(MiscT[static_cast<std::size_t>(i - 1)]));
-    player.SetMiscCurrency(i, MiscC[static_cast<std::size_t>(i - 1)]->CurrValue().toDouble());
-  }
-  player.SetComments(Comments->toPlainText().toStdString());
-  player.SaveRecord(records().front(), false);
+  saveMember(player, records().front(), memberFieldsShown());
   accept();
 }
 
 void MGolfer::saveSeveralMembers() {
-  model::PlayerClass& player = data_.player();
-  const SharedMemberFields fields = sharedFieldsShown();
-  for (const long record : records()) {
-    if (isBlindDraw(record)) continue;
-    player.GetRecord(record, false);
-    writeSharedMemberFields(fields, player);
-    player.SaveRecord(record, false);
-  }
+  saveSharedMemberFields(data_.player(), records(), sharedFieldsShown());
   accept();
 }
 

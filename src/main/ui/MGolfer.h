@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "main/editors/MemberEditorRules.h"
+#include "main/editors/MemberSave.h"
 #include "main/editors/SelectedPlayers.h"
 
 class QCheckBox;
@@ -81,6 +82,7 @@ class MGolfer : public QDialog {
   void fillForm();
   void showSharedFields(const SharedMemberFields& fields);
   SharedMemberFields sharedFieldsShown() const;
+  MemberFields memberFieldsShown() const;
   void saveOneMember();
   void saveSeveralMembers();
   void refreshAge();

@@ -10,6 +10,7 @@
 #include "main/ProgramValues.h"
 #include "main/WorkTab.h"
 #include "main/editors/MemberEditorRules.h"
+#include "main/editors/MemberSave.h"
 #include "main/sheet/SignUpMarks.h"
 #include "main/ui/MGolfer.h"
 #include "main/ui/TypeAheadBox.h"
@@ -336,10 +337,7 @@ void RosterPane::searchRoster(int keyAscii) {
 // the row is built again from the saved record, so its box shows what the file holds.
 void RosterPane::togglePrintMark(long row) {
   const long record = static_cast<long>(mGrid_.Value(0, row));
-  model::PlayerClass& player = program_.data->player();
-  if (row < 1 || record < 1 || !player.GetRecord(record, false)) return;
-  player.SetPrintPlayer(player.PrintPlayer() ? "N" : "Y");
-  player.SaveRecord();
+  if (row < 1 || record < 1 || !toggleMemberPrintMark(program_.data->player(), record)) return;
   mGrid_.SetActiveCell(kFirstViewColumn, row);
   if (rosterView_) rosterView_->BuildRowList(mGrid_, kFirstViewColumn);
   mGrid_.SetActiveCell(0, row);

@@ -224,7 +224,6 @@ void SheetPane::SelectTrialButton_Click() {
   if (!trial) return;
   RenumberTeamPositions(false);
   selectTrial(*program_.data, *trial);
-  tournament.SaveRecord();
   FillTournamentSheet(true);
   emit statusLineOutdated();
 }
@@ -348,7 +347,6 @@ void SheetPane::TSortSheet_Click() {
   program_.gridSort.SetGridToSort(&tGrid_);
   const std::string action = sortWhat_->Action();
   if (action.empty()) return;
-  tournament.SaveRecord();
   if (action == "OKT") {
     ShowTeams_Click(true);
   } else if (action == "OKPT") {
@@ -470,9 +468,7 @@ void SheetPane::moveToRound(int clickedRound) {
                               platform::MessageIcon::Question) != platform::MessageResult::Yes ||
         next > tournament.NumRounds())
       return;
-    RenumberTeamPositions(false);
-    tournament.SetActiveRound(next);
-    tournament.SaveRecord();
+    sheet_.moveToRound(next);
     CopyFromRoundToRoundOptions copy(*program_.data, program_.dataFolder, window_);
     copy.exec();
     FillTournamentSheet(true);
@@ -489,9 +485,7 @@ void SheetPane::moveToRound(int clickedRound) {
       round =
           static_cast<int>(platform::Val(platform::inputBox("Type ROUND number to move to.", "", "1").substr(0, 2)));
     if (round >= active || round < 1) return;
-    RenumberTeamPositions(false);
-    tournament.SetActiveRound(round);
-    tournament.SaveRecord();
+    sheet_.moveToRound(round);
     FillTournamentSheet(true);
   }
 }
@@ -638,15 +632,7 @@ void SheetPane::dropOnSheet(long row, DragOrigin origin) {
   const Moved moved = dragOnSheet(
       rows(), source, row, [this](long r) { return sheet_.playerTeam(r); },
       program_.data->tournament().NumPlayersPerTeam());
-  int oldTeam = 0;
-  if (moved.changedTeam) {
-    model::PlayerClass& player = program_.data->player();
-    player.GetRecord(record, true);
-    oldTeam = player.TourTeamOn();
-    player.SetTourTeamOn(moved.newTeam);
-    player.SetTourTeamPositionIn(1);
-    player.SaveRecord(record, true);
-  }
+  const int oldTeam = moved.changedTeam ? sheet_.movePlayerToTeam(record, moved.newTeam) : 0;
   sheet_.syncGrid();
   if (moved.changedTeam) sheet_.writeTeamRows({oldTeam, moved.newTeam});
   selectRow(moved.row);
@@ -735,12 +721,7 @@ void SheetPane::tgrid_KeyPress(int keyAscii, bool* swallow) {
 
 void SheetPane::toggleLock(long row) {
   const long record = rows().code(row);
-  if (columns().lock == 0 || record <= 0) return;
-  model::PlayerClass& player = program_.data->player();
-  player.GetRecord(record, true);
-  if (player.TourTeamOn() <= 0) return;
-  player.SetTourLockFlag(player.TourLockFlag() != 0 ? "N" : "Y");
-  player.SaveRecord(record, true);
+  if (columns().lock == 0 || record <= 0 || !sheet_.toggleLock(record)) return;
   sheet_.WritePlayerRow(row, record);
 }
 

@@ -82,18 +82,10 @@ void SortWhat::OKButton_Click() {
 
   const SortWhatOutcome outcome = sortWhatOutcome(chosen, sort_.Action());
   action_ = outcome.action;
-  for (int i = 1; i <= model::GridSort::kKeys; ++i) {
-    const int column = static_cast<int>(sort_.ColumnSorted(i));
-    const bool ascending = sort_.ColumnSortedHow(i);
-    if (outcome.storeTeamKeys) {
-      tournament_.SetTeamSheetColumnSorted(i, column);
-      tournament_.SetTeamSheetColumnSortedHow(i, ascending);
-    }
-    if (outcome.storeSheetKeys) {
-      tournament_.SetSheetColumnSorted(i, column);
-      tournament_.SetSheetColumnSortedHow(i, ascending);
-    }
-  }
+  SortKeys keys;
+  for (int i = 1; i <= model::GridSort::kKeys; ++i)
+    keys[static_cast<std::size_t>(i - 1)] = {static_cast<int>(sort_.ColumnSorted(i)), sort_.ColumnSortedHow(i)};
+  storeSortKeys(tournament_, outcome, keys);
   QDialog::accept();
 }
 

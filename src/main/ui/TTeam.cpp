@@ -141,18 +141,12 @@ void TTeam::TeamName_KeyPress() {
 }
 
 void TTeam::OKButton_Click() {
-  model::TeamClass& team = data_.team();
-  team.SetTeamName(text(TeamName));
-  team.SetSponsor(text(Sponsor));
-  team.SetFlight(comboText(Flight));
   const TeeTimeParts time{clampTeeHour(text(TeeTimeHour)), clampTeeMinute(text(TeeTimeMinute)), comboText(TeeTimeAMPM)};
   TeeTimeHour->setText(qs(time.hour));
   TeeTimeMinute->setText(qs(time.minute));
-  if (teeTimeEdited(shownTime_, time)) team.SetTeeTimeValue(teeTimeText(time));
-  team.SetTeeStartHole(text(StartHole));
-  team.SetCart1(text(Cart[0]));
-  team.SetCart2(text(Cart[1]));
-  team.SaveRecord(team_);
+  saveTeam(data_.team(), team_,
+           {text(TeamName), text(Sponsor), comboText(Flight), shownTime_, time, text(StartHole), text(Cart[0]),
+            text(Cart[1])});
   accept();
 }
 

@@ -77,6 +77,7 @@ void storePlayWithAll(model::DataContext& data, int entities, int events, const 
     return true;
   });
   data.tournament().SetNumTrials(events);
+  data.tournament().SaveRecord();
 }
 
 std::optional<int> swapTeamsAnswer(const std::string& answer, int numTeams) {
@@ -163,6 +164,7 @@ bool removeVacantTeams(model::DataContext& data) {
     tournament.SetNumTeams(highest);
     changed = true;
   }
+  if (changed) tournament.SaveRecord();
   return changed;
 }
 

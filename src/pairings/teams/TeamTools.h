@@ -25,7 +25,8 @@ std::optional<int> askPlayWithAll(model::DataContext& data);
 
 // Gives the i-th existing player (record order) his group of each event as his team in that
 // trial; players beyond `entities`, groups above the tournament's teams and trials beyond the
-// events get 0. Trial 1 is also the active round's team. Sets the trial count to the events.
+// events get 0. Trial 1 is also the active round's team. Sets the trial count to the events
+// and saves the tournament record.
 void storePlayWithAll(model::DataContext& data, int entities, int events,
                       const std::function<int(int entity, int event)>& groupOf);
 
@@ -38,7 +39,8 @@ void swapTeams(model::DataContext& data, int a, int b);
 // nothing when the user did not answer yes.
 bool askRemoveVacantTeams(model::DataContext& data);
 // Fills every vacant team with the next used team above it, its players in every round moving
-// along, and sets the teams to the highest used one. True when anything changed.
+// along, and sets the teams to the highest used one. True when anything changed; the
+// tournament record is then saved.
 bool removeVacantTeams(model::DataContext& data);
 
 }  // namespace kr::pairings
