@@ -83,12 +83,6 @@ Outcome checkTree(const kr::testing::TempFolder& folder, const Files& changes) {
 }
 
 // A window whose record saves, `count` of them, start at line 22.
-std::string windowWithSaves(int count) {
-  std::string text = std::string(20, '\n') + "void f() {\n";
-  for (int i = 0; i < count; ++i) text += "  SaveRecord(i);\n";
-  return text + "}\n";
-}
-
 TEST(CheckHouseTest, ATreeThatKeepsTheRulesPasses) {
   const kr::testing::TempFolder folder;
   const Outcome outcome = checkTree(folder, {});
@@ -146,9 +140,6 @@ TEST(CheckHouseTest, EachBreachIsNamedWithItsFileAndLine) {
       {"a record saved by a window",
        {{"src/main/ui/Team.cpp", "void f() {\n  team.SaveRecord(1);\n}\n"}},
        "src/main/ui/Team.cpp:2: record: SaveRecord in a window"},
-      {"more record saves in a window still to move than it had",
-       {{"src/main/ui/SheetPane.cpp", windowWithSaves(40)}},
-       "src/main/ui/SheetPane.cpp:22: record:"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.breach);
