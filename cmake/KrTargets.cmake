@@ -67,9 +67,10 @@ function(kr_library name)
 endfunction()
 
 # kr_test_dir(<folder under tests/> LIBS <targets>... [QT])
-# Every test folder holding .cpp files is one GoogleTest program run through CTest.
+# Every test folder holding .cpp files is one GoogleTest program run through CTest; SERIAL
+# runs its tests while no other test runs (for tests that time their work).
 function(kr_test_dir dir)
-  cmake_parse_arguments(ARG "QT" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "QT;SERIAL" "" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${dir}/*.cpp)
   if(NOT sources)
     return()
@@ -89,8 +90,13 @@ function(kr_test_dir dir)
     target_link_libraries(${exe} PRIVATE GTest::gtest_main)
     target_precompile_headers(${exe} REUSE_FROM kr_pch_test)
   endif()
+  if(ARG_SERIAL)
+    set(serial TRUE)
+  else()
+    set(serial FALSE)
+  endif()
   gtest_discover_tests(${exe}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120 RUN_SERIAL ${serial})
 endfunction()
 include(GoogleTest)
