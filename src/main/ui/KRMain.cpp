@@ -17,10 +17,10 @@
 #include <functional>
 
 #include "main/BlindDraws.h"
+#include "main/ProgramValues.h"
 #include "main/RosterGrid.h"
 #include "shared/StatusLevelText.h"
 #include "main/TournamentList.h"
-#include "main/ui/Kestrun.h"
 #include "main/ui/LoadTournament.h"
 #include "main/ui/TourParameters.h"
 #include "main/ui/RosterPane.h"
@@ -128,16 +128,32 @@ void KRMain::createControls() {
   auto* central = new QWidget(this);
   central->setObjectName("KRMainClient");
   setCentralWidget(central);
+  createToolBar(*central);
+  createWorkTabs(*central);
+  createRosterLists(*central);
+  const SignUpButtons signUpButtons = createSignUpFrame(*central);
+  createStatusBar(*central);
+  createPanes(*central);
+  createRosterKeys();
+  connectSignUpButtons(signUpButtons);
+  connectRosterPane();
+  connectSheetPane();
+  for (QWidget* w : std::initializer_list<QWidget*>{SignUpFrame, ComboRosters, ComboViews, ComboSex}) w->hide();
+}
 
-  MenuIconBar = new ToolBar(central);
+void KRMain::createToolBar(QWidget& central) {
+  MenuIconBar = new ToolBar(&central);
   MenuIconBar->setObjectName("MenuIconBar");
   connect(MenuIconBar, &ToolBar::ToolBarButtonClick, this, &KRMain::MenuIconBar_ToolBarButtonClick);
 
-  ComboTournaments = new QComboBox(central);
+  ComboTournaments = new QComboBox(&central);
   ComboTournaments->setObjectName("ComboTournaments");
   ComboTournaments->setStyleSheet("QComboBox { background: green; color: white; font-weight: bold; }");
+  ComboTournaments->installEventFilter(this);
+}
 
-  TabforActiveSheet = new QTabBar(central);
+void KRMain::createWorkTabs(QWidget& central) {
+  TabforActiveSheet = new QTabBar(&central);
   TabforActiveSheet->setObjectName("TabforActiveSheet");
   for (const char* caption : {"Membership Roster", "Change Active Tournament", "Tournament Parameters",
                               "Sign Up Players", "Tournament Sheet"})
@@ -146,14 +162,16 @@ void KRMain::createControls() {
     if (switchingTab_) return;
     TabforActiveSheet_Click(currentTab_);
   });
+}
 
-  ComboRosters = new QComboBox(central);
+void KRMain::createRosterLists(QWidget& central) {
+  ComboRosters = new QComboBox(&central);
   ComboRosters->setObjectName("ComboRosters");
-  for (QComboBox* locked : {ComboTournaments, ComboRosters}) locked->installEventFilter(this);
-  ComboViews = new QComboBox(central);
+  ComboRosters->installEventFilter(this);
+  ComboViews = new QComboBox(&central);
   ComboViews->setObjectName("ComboViews");
   new LockedList(ComboViews, [this] { ComboViews_GotFocus(); });
-  ComboSex = new QComboBox(central);
+  ComboSex = new QComboBox(&central);
   ComboSex->setObjectName("ComboSex");
   ComboSex->addItems({"Both", "Men only", "Ladies only"});
   ComboSex->setCurrentIndex(-1);
@@ -161,8 +179,10 @@ void KRMain::createControls() {
     rosterPane_->setSexFilter(static_cast<SexFilter>(sex));
     if (!isLoading()) LoadMembershipRoster();
   });
+}
 
-  SignUpFrame = new QFrame(central);
+KRMain::SignUpButtons KRMain::createSignUpFrame(QWidget& central) {
+  SignUpFrame = new QFrame(&central);
   SignUpFrame->setObjectName("SignUpFrame");
   SignUpFrame->setFrameShape(QFrame::StyledPanel);
   SignUpFrame->setCursor(Qt::SizeHorCursor);
@@ -179,8 +199,11 @@ void KRMain::createControls() {
   placeInTwips(spaceLabel, 60, 1200, 780, 240);
   placeInTwips(removeLabel, 60, 1800, 780, 240);
   placeInTwips(unSignUpButton, 60, 2040, 780, 360);
+  return {signUpButton, unSignUpButton};
+}
 
-  BottomBar = new QFrame(central);
+void KRMain::createStatusBar(QWidget& central) {
+  BottomBar = new QFrame(&central);
   BottomBar->setObjectName("BottomBar");
   StatusFrame = new QFrame(BottomBar);
   StatusFrame->setObjectName("StatusFrame");
@@ -188,8 +211,12 @@ void KRMain::createControls() {
   Working1->setObjectName("Working1");
   StatusBar = new platform::TextLabel(BottomBar);
   StatusBar->setObjectName("StatusBar");
+}
 
-  rosterPane_ = std::make_unique<RosterPane>(central, BottomBar, program_, values_, *Working1, signUpMarks_);
+// The panes put their controls on the client area and the bottom bar; the frame keeps its
+// handles on them.
+void KRMain::createPanes(QWidget& central) {
+  rosterPane_ = std::make_unique<RosterPane>(&central, BottomBar, program_, values_, *Working1, signUpMarks_);
   MGrid = &rosterPane_->view();
   MSearchText = &rosterPane_->searchBox();
   AddPlayer = &rosterPane_->addButton();
@@ -197,7 +224,7 @@ void KRMain::createControls() {
   DeletePlayer = &rosterPane_->deleteButton();
 
   sheetPane_ =
-      std::make_unique<SheetPane>(central, BottomBar, *rosterPane_, program_, values_, *Working1, signUpMarks_);
+      std::make_unique<SheetPane>(&central, BottomBar, *rosterPane_, program_, values_, *Working1, signUpMarks_);
   tgrid = &sheetPane_->view();
   TSearchText = &sheetPane_->searchBox();
   RoundTab = &sheetPane_->roundTabs();
@@ -207,8 +234,10 @@ void KRMain::createControls() {
   ShowTeams = &sheetPane_->showTeamsBox();
   SelectTrialButton = &sheetPane_->selectTrialButton();
   AllTrialsButton = &sheetPane_->allTrialsButton();
+}
 
-  // The roster keys; Alt+N and Alt+I are the buttons' own access keys.
+// The roster keys; Alt+N and Alt+I are the buttons' own access keys.
+void KRMain::createRosterKeys() {
   const auto rosterKey = [this](QKeySequence key, QPushButton* target) {
     auto* shortcut = new QShortcut(key, this);
     connect(shortcut, &QShortcut::activated, this, [this, target] {
@@ -218,12 +247,16 @@ void KRMain::createControls() {
   rosterKey(Qt::Key_F10, EditPlayer);
   rosterKey(Qt::Key_Insert, AddPlayer);
   rosterKey(Qt::Key_Delete, DeletePlayer);
+}
 
-  connect(signUpButton, &QPushButton::clicked, sheetPane_.get(), &SheetPane::SignUpButton_Click);
-  connect(unSignUpButton, &QPushButton::clicked, sheetPane_.get(), &SheetPane::UNSignUpButton_Click);
-  connect(rosterPane_.get(), &RosterPane::signUpAsked, signUpButton, &QPushButton::click);
-  for (TypeAheadBox* box : {MSearchText, TSearchText})
-    connect(box, &TypeAheadBox::keyTyped, this, &KRMain::searchKeyTyped);
+void KRMain::connectSignUpButtons(const SignUpButtons& buttons) {
+  connect(buttons.signUp, &QPushButton::clicked, sheetPane_.get(), &SheetPane::SignUpButton_Click);
+  connect(buttons.remove, &QPushButton::clicked, sheetPane_.get(), &SheetPane::UNSignUpButton_Click);
+  connect(rosterPane_.get(), &RosterPane::signUpAsked, buttons.signUp, &QPushButton::click);
+}
+
+void KRMain::connectRosterPane() {
+  connect(MSearchText, &TypeAheadBox::keyTyped, this, &KRMain::searchKeyTyped);
   connect(rosterPane_.get(), &RosterPane::statusLineOutdated, this, &KRMain::RefreshStatusLine);
   connect(rosterPane_.get(), &RosterPane::tipOutdated, this, &KRMain::hideTip);
   connect(rosterPane_.get(), &RosterPane::emailAsked, this, &KRMain::EmailPlayers);
@@ -232,6 +265,10 @@ void KRMain::createControls() {
     program_.data->player().IndexPlayersByTeam();
     sheetPane_->FillTournamentSheet(false);
   });
+}
+
+void KRMain::connectSheetPane() {
+  connect(TSearchText, &TypeAheadBox::keyTyped, this, &KRMain::searchKeyTyped);
   connect(sheetPane_.get(), &SheetPane::statusLineOutdated, this, &KRMain::RefreshStatusLine);
   connect(sheetPane_.get(), &SheetPane::statusSectionChanged, this,
           [this](int level, const std::string& text) { StatusBar->setText(qs(shared::StatusLevelText(level, text))); });
@@ -241,8 +278,6 @@ void KRMain::createControls() {
   connect(sheetPane_.get(), &SheetPane::allTrialsAsked, this, &KRMain::AllTrialsButton_Click);
   connect(sheetPane_.get(), &SheetPane::showTeamsChanged, this,
           [this](bool shown) { menuItem("MShowTeams")->setChecked(shown); });
-
-  for (QWidget* w : std::initializer_list<QWidget*>{SignUpFrame, ComboRosters, ComboViews, ComboSex}) w->hide();
 }
 
 // ---- Load, deferred load and close ------------------------------------------------------------

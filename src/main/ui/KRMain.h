@@ -123,6 +123,21 @@ class KRMain : public QMainWindow {
  private:
   // ---- frame
   void createControls();
+  // The controls by group, in the order they stack on the client area.
+  struct SignUpButtons {
+    QPushButton* signUp;
+    QPushButton* remove;
+  };
+  void createToolBar(QWidget& central);
+  void createWorkTabs(QWidget& central);
+  void createRosterLists(QWidget& central);
+  SignUpButtons createSignUpFrame(QWidget& central);
+  void createStatusBar(QWidget& central);
+  void createPanes(QWidget& central);
+  void createRosterKeys();
+  void connectSignUpButtons(const SignUpButtons& buttons);
+  void connectRosterPane();
+  void connectSheetPane();
   void createMenus();
   void deferredLoad();
   bool stopForUnwritableDataFiles();

@@ -73,7 +73,22 @@ SheetPane::SheetPane(QWidget* client, QWidget* bottomBar, RosterPane& roster, Pr
       progress_(progress),
       signUpMarks_(signUpMarks),
       sheet_(*program.data, tGrid_, program.gridSort) {
-  tgrid = new platform::GridView(tGrid_, client);
+  createGrid(*client);
+  createSearchBox(*client);
+  createRoundTabs(*client);
+  createButtons(*bottomBar);
+  createPopupMenus();
+  watchDrags();
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{tgrid, TSearchText, RoundTab, ScoreCardButton, EditTPlayer, EditTeamButton,
+                                       SelectTrialButton, AllTrialsButton, ShowTeams})
+    control->hide();
+}
+
+SheetPane::~SheetPane() = default;
+
+void SheetPane::createGrid(QWidget& client) {
+  tgrid = new platform::GridView(tGrid_, &client);
   tgrid->setObjectName("tgrid");
   tgrid->setCellEditing(false);  // the editors and the score card change what the sheet shows
   tgrid->setTextTipProvider([this](long col, long row) {
@@ -95,13 +110,17 @@ SheetPane::SheetPane(QWidget* client, QWidget* bottomBar, RosterPane& roster, Pr
   connect(tgrid, &platform::GridView::ColWidthChange, this, [this](long col) {
     if (col <= columns().name) placeSearchBox();
   });
+}
 
-  TSearchText = new TypeAheadBox("TSearchText", client);
+void SheetPane::createSearchBox(QWidget& client) {
+  TSearchText = new TypeAheadBox("TSearchText", &client);
   connect(TSearchText, &TypeAheadBox::keyDown, this,
           [this](int key, bool* swallow) { tgrid_KeyDown(key, 0, swallow); });
   connect(TSearchText, &TypeAheadBox::keyPress, this, &SheetPane::tgrid_KeyPress);
+}
 
-  RoundTab = new QTabBar(client);
+void SheetPane::createRoundTabs(QWidget& client) {
+  RoundTab = new QTabBar(&client);
   RoundTab->setObjectName("RoundTab");
   RoundTab->setToolTip("Click the event number to move to.");
   RoundTab->setExpanding(false);
@@ -110,13 +129,15 @@ SheetPane::SheetPane(QWidget* client, QWidget* bottomBar, RosterPane& roster, Pr
     RoundTab_Click(index);
     tgrid->setFocus();
   });
+}
 
-  ScoreCardButton = namedButton("ScoreCardButton", "Score Card", bottomBar);
-  EditTPlayer = namedButton("EditTPlayer", "Edit Player", bottomBar);
-  EditTeamButton = namedButton("EditTeamButton", "Edit Team", bottomBar);
-  SelectTrialButton = namedButton("SelectTrialButton", "&Select Trial", bottomBar);
-  AllTrialsButton = namedButton("AllTrialsButton", "&View All Trials", bottomBar);
-  ShowTeams = new QCheckBox("Show Teams", bottomBar);
+void SheetPane::createButtons(QWidget& bottomBar) {
+  ScoreCardButton = namedButton("ScoreCardButton", "Score Card", &bottomBar);
+  EditTPlayer = namedButton("EditTPlayer", "Edit Player", &bottomBar);
+  EditTeamButton = namedButton("EditTeamButton", "Edit Team", &bottomBar);
+  SelectTrialButton = namedButton("SelectTrialButton", "&Select Trial", &bottomBar);
+  AllTrialsButton = namedButton("AllTrialsButton", "&View All Trials", &bottomBar);
+  ShowTeams = new QCheckBox("Show Teams", &bottomBar);
   ShowTeams->setObjectName("ShowTeams");
   ShowTeams->setChecked(true);
   connect(ScoreCardButton, &QPushButton::clicked, this, &SheetPane::ScoreCardButton_Click);
@@ -126,19 +147,23 @@ SheetPane::SheetPane(QWidget* client, QWidget* bottomBar, RosterPane& roster, Pr
   connect(SelectTrialButton, &QPushButton::clicked, this, &SheetPane::SelectTrialButton_Click);
   connect(AllTrialsButton, &QPushButton::clicked, this, &SheetPane::allTrialsAsked);
   connect(this, &SheetPane::showTeamsChanged, ShowTeams, &QCheckBox::setChecked);
+}
 
+// The pop-up menus of a player row and of a team header; their items press the bottom-bar
+// buttons while those are enabled.
+void SheetPane::createPopupMenus() {
   const auto clickWhenEnabled = [](QPushButton* target) {
     return [target] {
       if (target->isEnabled()) target->click();
     };
   };
-  MenuTPopup = new QMenu(window_);
-  MenuTPopup->setObjectName("MenuTPopup");
   const auto addItem = [](QMenu* menu, const char* name, const char* caption) {
     QAction* item = menu->addAction(caption);
     item->setObjectName(name);
     return item;
   };
+  MenuTPopup = new QMenu(window_);
+  MenuTPopup->setObjectName("MenuTPopup");
   connect(addItem(MenuTPopup, "MTPopupRemove", "Remove from tournament"), &QAction::triggered, this,
           &SheetPane::UNSignUpButton_Click);
   connect(addItem(MenuTPopup, "MTPopupEditPlayer", "Edit player's tournament info..."), &QAction::triggered, this,
@@ -151,7 +176,9 @@ SheetPane::SheetPane(QWidget* client, QWidget* bottomBar, RosterPane& roster, Pr
   MenuTPopup2->setObjectName("MenuTPopup2");
   connect(addItem(MenuTPopup2, "MTPopupEditTeam", "Edit team info..."), &QAction::triggered, this,
           clickWhenEnabled(EditTeamButton));
+}
 
+void SheetPane::watchDrags() {
   DragTimer.setInterval(130);
   connect(&DragTimer, &QTimer::timeout, this, &SheetPane::DragTimer_Timer);
   // A drag carries the row where the button went down, however far the pointer has moved since.
@@ -179,14 +206,7 @@ SheetPane::SheetPane(QWidget* client, QWidget* bottomBar, RosterPane& roster, Pr
       surface->installEventFilter(this);
     }
   }
-
-  for (QWidget* control :
-       std::initializer_list<QWidget*>{tgrid, TSearchText, RoundTab, ScoreCardButton, EditTPlayer, EditTeamButton,
-                                       SelectTrialButton, AllTrialsButton, ShowTeams})
-    control->hide();
 }
-
-SheetPane::~SheetPane() = default;
 
 void SheetPane::stopWatchingViews() {
   for (platform::GridView* target : {tgrid, &roster_.view()})

@@ -141,6 +141,13 @@ class SheetPane : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The controls by group; the drags watch both grids.
+  void createGrid(QWidget& client);
+  void createSearchBox(QWidget& client);
+  void createRoundTabs(QWidget& client);
+  void createButtons(QWidget& bottomBar);
+  void createPopupMenus();
+  void watchDrags();
   void resetView();
   bool showTeams();
   void selectRow(long row);
