@@ -45,6 +45,15 @@ class CustomTeamResultsTest : public TeamReportFixture {
   XReportParameterValues options{2};
 };
 
+TEST_F(CustomTeamResultsTest, ANewLayoutIsTitledWithItsNameOnScreenAndOnPaper) {
+  addTeam("Eagles", "A", {{"Ames", 4}});
+  ASSERT_TRUE(run());
+  EXPECT_EQ(viewer.HeaderGrid().Text(2, 1), "BestBall");
+  const std::string& printHeader = viewer.BodyGrid().printSettings().header;
+  EXPECT_NE(printHeader.find("BestBall"), std::string::npos) << printHeader;
+  EXPECT_EQ(printHeader.find("Report Name"), std::string::npos) << printHeader;
+}
+
 TEST_F(CustomTeamResultsTest, GrossAndNetTotalsShowTheHandicapForm) {
   addTeam("Eagles", "A",
           {{"Ames",
