@@ -197,6 +197,19 @@ TEST(TeamResultsOptionsFile, RoundTripWith278Lines) {
   EXPECT_EQ(loadTeamResultsOptions(file, 2).controls.number("T1List(0)"), 0);
 }
 
+TEST(TeamResultsOptionsFile, WithoutAStoredRangeTheReportRunsFromRoundOneToTheActiveRound) {
+  testing::TempFolder folder;
+  const auto missing = teamResultsOptionsFile(folder.path(), "Fresh");
+  const struct { int rounds, active, to; } cases[] = {{3, 3, 2}, {3, 2, 1}, {3, 1, 0}, {2, 5, 1}, {1, 0, 0}};
+  for (const auto& c : cases) {
+    for (const XReportParameterValues& values :
+         {XReportParameterValues(c.rounds, c.active), loadTeamResultsOptions(missing, c.rounds, c.active)}) {
+      EXPECT_EQ(values.controls.number("T1List(0)"), 0) << c.rounds << " rounds, active " << c.active;
+      EXPECT_EQ(values.controls.number("T1List(1)"), c.to) << c.rounds << " rounds, active " << c.active;
+    }
+  }
+}
+
 TEST(TeamResultsOptionsFile, SortColumnsAndWidthsAreCheckedAgainstTheGrid) {
   XReportParameterValues values(3);
   values.sortKeys = {{{5, -1}, {40, 0}, {-2, -1}}};

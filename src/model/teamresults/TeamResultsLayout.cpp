@@ -8,7 +8,7 @@ TeamResultsLayout TeamResultsLayout::newLayout() {
   TeamResultsLayout layout;
   layout.SetPlayersPerTeam(4);
   for (int i = 1; i <= kScoreIndexes; ++i) layout.rules_[0][i - 1].players = kAllPlayers;
-  layout.headerTexts[0] = "Report Name";
+  layout.headerTexts[0] = kNewLayoutTitle;
   layout.pageNumber = true;
   layout.reportDate = true;
   layout.fonts = {LayoutFont{"Arial", 16, 1}, LayoutFont{"Arial", 10, 1}, LayoutFont{"Arial", 10, 0}};

@@ -13,6 +13,8 @@ namespace kr::model::teamresults {
 
 inline constexpr int kScoreIndexes = 90;
 inline constexpr int kSelections = 2;
+// Title line 1 of a new layout; the report shows the layout's name in its place.
+inline constexpr const char* kNewLayoutTitle = "Report Name";
 
 struct BallRule {
   std::string players{kNoPlayers};

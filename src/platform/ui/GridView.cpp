@@ -166,12 +166,15 @@ class GridCellDelegate : public QStyledItemDelegate {
   GridCellDelegate(GridModel& grid, QObject* parent) : QStyledItemDelegate(parent), grid_(grid) {}
 
   // A row with room for one line shows one line, cut with an ellipsis, never the top of a
-  // second; taller rows wrap their text.
+  // second; taller rows wrap their text. A text too wide for its cell first loses the blanks
+  // around it, as the printed page clips them first.
   void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
     QStyledItemDelegate::initStyleOption(option, index);
     if (option->rect.height() < 2 * option->fontMetrics.lineSpacing()) {
       option->features &= ~QStyleOptionViewItem::WrapText;
       option->textElideMode = Qt::ElideRight;
+      if (option->fontMetrics.horizontalAdvance(option->text) > option->rect.width() - 2 * kTextMargin)
+        option->text = option->text.trimmed();
     }
   }
 

@@ -66,9 +66,11 @@ std::vector<std::string> teamResultsOptionListEntries(std::string_view list, int
   return {};
 }
 
-XReportParameterValues::XReportParameterValues(int numRounds) : controls(kControls) {
-  controls.setListSize("T1List(0)", std::max(1, numRounds));
-  controls.setListSize("T1List(1)", std::max(1, numRounds));
+XReportParameterValues::XReportParameterValues(int numRounds, int activeRound) : controls(kControls) {
+  const int rounds = std::max(1, numRounds);
+  controls.setListSize("T1List(0)", rounds);
+  controls.setListSize("T1List(1)", rounds);
+  controls.setNumber("T1List(1)", std::clamp(activeRound, 1, rounds) - 1);
 }
 
 std::int16_t XReportParameterValues::ColumnSorted(int k) const {
@@ -100,8 +102,8 @@ std::filesystem::path teamResultsOptionsFile(const std::filesystem::path& folder
   return platform::resolveInFolder(folder, std::string(layout) + std::string(kTeamResultsOptionsExtension));
 }
 
-XReportParameterValues loadTeamResultsOptions(const std::filesystem::path& file, int numRounds) {
-  XReportParameterValues values(numRounds);
+XReportParameterValues loadTeamResultsOptions(const std::filesystem::path& file, int numRounds, int activeRound) {
+  XReportParameterValues values(numRounds, activeRound);
   auto reader = shared::CommaFileReader::Open(file);
   if (!reader) return values;
   for (auto& key : values.sortKeys) {

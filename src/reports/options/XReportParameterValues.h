@@ -28,8 +28,8 @@ struct XReportParameterValues {
     std::int16_t how = 0;  // -1 ascending, 0 descending
   };
 
-  // Rounds fill the From and To lists ("Round #1" ...).
-  explicit XReportParameterValues(int numRounds = 1);
+  // Rounds fill the From and To lists ("Round #1" ...); the range ends at the active round.
+  explicit XReportParameterValues(int numRounds = 1, int activeRound = 1);
 
   std::array<SortKey, 3> sortKeys{};
   std::array<std::int32_t, kTeamResultsWidths> widths{};
@@ -52,7 +52,7 @@ struct XReportParameterValues {
 // "<folder>/<layout>.rr4"
 std::filesystem::path teamResultsOptionsFile(const std::filesystem::path& folder, std::string_view layout);
 // Reads the file over the design values: what is missing or does not read keeps its value.
-XReportParameterValues loadTeamResultsOptions(const std::filesystem::path& file, int numRounds);
+XReportParameterValues loadTeamResultsOptions(const std::filesystem::path& file, int numRounds, int activeRound = 1);
 bool saveTeamResultsOptions(const XReportParameterValues& values, const std::filesystem::path& file);
 
 }  // namespace kr::reports

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "model/GridSort.h"
+#include "model/TournamentClass.h"
 #include "model/teamresults/TeamResultsLayoutFile.h"
 #include "platform/ui/QtText.h"
 #include "reports/ui/XReportsCustomTeamResults.h"
@@ -60,8 +61,9 @@ XReportParameters::XReportParameters(model::DataContext& context, model::GridSor
       sorter_(sorter),
       reportFileName_(std::move(reportFileName)),
       values_(model::teamresults::isSafeLayoutName(reportFileName_)
-                  ? loadTeamResultsOptions(teamResultsOptionsFile(context.dataFolder(), reportFileName_), numRounds)
-                  : XReportParameterValues(numRounds)),
+                  ? loadTeamResultsOptions(teamResultsOptionsFile(context.dataFolder(), reportFileName_), numRounds,
+                                           context.tournament().ActiveRound())
+                  : XReportParameterValues(numRounds, context.tournament().ActiveRound())),
       controls_([numRounds](std::string_view list) { return teamResultsOptionListEntries(list, numRounds); }) {
   setObjectName("XReportParameters");
   setWindowTitle(platform::qs(reportFileName_.empty() ? std::string(" ") : reportFileName_));

@@ -546,6 +546,41 @@ TEST(GridViewCells, OneLineRowsCutLongTextsInsteadOfWrappingThem) {
   EXPECT_GT(inkOf(view, 1, 2).height(), metrics.lineSpacing());  // two lines
 }
 
+// A value written with a blank on each side ("R 24" of a score card at 9 point) loses its
+// blanks, as the printed page does, before a narrow cell cuts it with an ellipsis.
+TEST(GridViewCells, ANarrowCellDropsAValuesBlanksBeforeCuttingIt) {
+  for (const HAlign align : {HAlign::Centre, HAlign::Left}) {
+    GridModel grid(2, 1);
+    grid.SetColWidth(1, 465);
+    grid.SetColWidth(2, 1500);
+    grid.SetRowHeight(1, 240);
+    for (long col = 1; col <= 2; ++col) {
+      grid.SetText(col, 1, col == 1 ? " R 24 " : "R 24");
+      grid.applyStyle(GridRange::cell(col, 1), [align](CellStyle& s) {
+        s.font.size = 9;
+        s.hAlign = align;
+      });
+    }
+    GridView view(grid);
+    view.resize(300, 80);
+    view.show();
+    QApplication::processEvents();
+    // "R …" is about as wide as "R 24" but holds far less ink.
+    const auto inkPixels = [&view](long col) {
+      const QImage image =
+          view.viewport()->grab(view.visualRect(view.model()->index(0, static_cast<int>(col - 1)))).toImage();
+      int dark = 0;
+      for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y) dark += qGray(image.pixel(x, y)) < 100 ? 1 : 0;
+      return dark;
+    };
+    const int whole = inkPixels(2);
+    ASSERT_GT(whole, 0);
+    EXPECT_NEAR(inkPixels(1), whole, whole / 10) << static_cast<int>(align);
+    EXPECT_EQ(inkOf(view, 1, 1).width(), inkOf(view, 2, 1).width()) << static_cast<int>(align);
+  }
+}
+
 TEST(GridPictures, APictureLargerThanItsCellIsScaledDownInProportionInsideIt) {
   QImage picture(96, 48, QImage::Format_RGB32);  // about 1440 x 720 twips at 96 dots an inch
   picture.setDotsPerMeterX(3780);

@@ -7,6 +7,7 @@
 
 #include "TeamReportFixture.h"
 #include "model/teamresults/TeamResultsLayoutFile.h"
+#include "platform/grid/GridTextMeasure.h"
 
 namespace kr::reports::testing {
 namespace {
@@ -44,6 +45,51 @@ class CustomTeamResultsTest : public TeamReportFixture {
 
   XReportParameterValues options{2};
 };
+
+TEST_F(CustomTeamResultsTest, ANewLayoutIsTitledWithItsNameOnScreenAndOnPaper) {
+  addTeam("Eagles", "A", {{"Ames", 4}});
+  ASSERT_TRUE(run());
+  EXPECT_EQ(viewer.HeaderGrid().Text(2, 1), "BestBall");
+  const std::string& printHeader = viewer.BodyGrid().printSettings().header;
+  EXPECT_NE(printHeader.find("BestBall"), std::string::npos) << printHeader;
+  EXPECT_EQ(printHeader.find("Report Name"), std::string::npos) << printHeader;
+}
+
+TEST_F(CustomTeamResultsTest, EveryShownCellOfEveryRoundHasRoomForItsText) {
+  data.tournament().SetNumRounds(3);
+  data.tournament().SetActiveRound(3);
+  addTeam("Eagles", "A", {{"Ames", 8, 20}, {"Baker", 5, 12}});
+  for (long record : {1L, 2L}) {
+    model::PlayerClass& p = data.read(record);
+    for (int r = 2; r <= 3; ++r) {
+      p.SetTourTeamOn(1, r);
+      p.SetTourTeamPositionIn(static_cast<int>(record), r);
+      p.SetTourGrossHandicap(record == 1 ? 20 : 12, r);
+      model::testing::ScoringFixture::card(p, r, record == 1 ? 8 : 5, {});
+    }
+    p.SaveRecord(record, true);
+  }
+  options = XReportParameterValues(3, 3);
+  check("T1Check(2)");
+  check("T1Check(3)");
+  check("T1List(3)", 2);  // gross and net totals
+  ASSERT_TRUE(run());
+  const platform::GridModel& body = viewer.BodyGrid();
+  const platform::GridTextMeasure& measure = platform::GridTextMeasure::current();
+  long checked = 0;
+  for (long col = 1; col <= body.MaxCols(); ++col) {
+    if (body.ColHidden(col)) continue;
+    for (long row = 1; row <= body.MaxRows(); ++row) {
+      const std::string& cell = body.Text(col, row);
+      if (cell.empty() || body.spanAt(col, row) != nullptr) continue;
+      ++checked;
+      EXPECT_GE(body.ColWidth(col),
+                measure.measure(cell, body.style(col, row).font, 0).width + 2 * platform::kCellPaddingTwips)
+          << "\"" << cell << "\" in column " << col << ", row " << row;
+    }
+  }
+  EXPECT_GT(checked, 0);
+}
 
 TEST_F(CustomTeamResultsTest, GrossAndNetTotalsShowTheHandicapForm) {
   addTeam("Eagles", "A",

@@ -197,6 +197,20 @@ TEST_F(IndividualResultsTest, ColumnsHiddenByRoundType) {
   }
 }
 
+TEST_F(IndividualResultsTest, EachHeaderNamesTheTournamentTheReportAndTheRound) {
+  data.tournament().SetName("Spring Open");
+  data.tournament().SetNumRounds(3);
+  data.tournament().SetActiveRound(2);
+  for (const IndividualReport& report : individualReports()) {
+    SCOPED_TRACE(report.layout);
+    run(report.code);
+    const platform::GridModel& header = viewer.HeaderGrid();
+    EXPECT_EQ(header.Text(2, 1), "Spring Open");
+    EXPECT_TRUE(header.Text(2, 2).starts_with("Individual ")) << header.Text(2, 2);
+    EXPECT_TRUE(header.Text(2, 3).starts_with("Round #2 on ")) << header.Text(2, 3);
+  }
+}
+
 TEST_F(IndividualResultsTest, APlayerWithoutAScoreComesLastWithoutAPosition) {
   addPlayer("Cole", "A", 0);  // withdrew: no card
   data.context.program().SetActiveTournament(1);

@@ -94,6 +94,16 @@ TEST_F(TeamResultsReportTest, RoundKeyOutsideTheRoundColumnsRanksOnColumn23) {
   EXPECT_EQ(text(23, rowOf("Yankee")), "2");
 }
 
+TEST_F(TeamResultsReportTest, TheSortSentenceNamesAHoleKeyByItsDescription) {
+  addTeam("Zulu", "A", {{"Ames", 4}});
+  addTeam("Yankee", "A", {{"Baker", 5}});
+  for (const auto& [col, hole] : {std::pair{4, "2"}, std::pair{16, "13"}}) {
+    sortLayoutBy(")TeamAggregateStrokeGross", col, true);
+    TeamResultsReport(run, 0, true);
+    EXPECT_EQ(text(2, 2).rfind("Sorted by Hole Score " + std::string(hole) + " then by ", 0), 0u) << text(2, 2);
+  }
+}
+
 TEST_F(TeamResultsReportTest, PointsKindsRankTheHighestFirst) {
   addTeam("Pars", "A", {{"Ames", 4}});
   addTeam("Birdies", "A", {{"Baker", 3}});

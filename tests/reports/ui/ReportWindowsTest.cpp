@@ -14,6 +14,7 @@
 
 #include <filesystem>
 
+#include "model/TournamentClass.h"
 #include "model/DataContext.h"
 #include "model/GridSort.h"
 #include "platform/grid/GridModel.h"
@@ -291,6 +292,15 @@ TEST_F(OptionWindows, BlankCardsHideThePlayerChoicesAndValuesAreKeptAtUnload) {
   EXPECT_EQ(kept.number("T6Check3"), 1);  // ticked is 1 in the file
   ReportParameters again(folder.path(), sorter);
   EXPECT_EQ(again.findChild<QCheckBox*>("T6Check3")->checkState(), Qt::Checked);
+}
+
+TEST_F(OptionWindows, ANewTeamResultsLayoutOpensOnTheRangeUpToTheActiveRound) {
+  model::DataContext context(folder.path());
+  context.tournament().SetNumRounds(4);
+  context.tournament().SetActiveRound(3);
+  XReportParameters window(context, sorter, "Fresh", 4, nullptr);
+  EXPECT_EQ(window.findChild<QComboBox*>("T1List(0)")->currentText(), "Round #1");
+  EXPECT_EQ(window.findChild<QComboBox*>("T1List(1)")->currentText(), "Round #3");
 }
 
 TEST_F(OptionWindows, TeamResultsOkPutsToAfterFromAndShowsPlayerChoicesByRule) {

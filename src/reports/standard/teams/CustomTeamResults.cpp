@@ -490,7 +490,7 @@ class CustomTeamResults {
       for (long k = 1; k <= kUsedCols; ++k) {
         const long col = blockCol(r, k);
         body_.SetColWidth(col, options_.columnwidth(static_cast<int>(col)));
-        const long widest = body_.widestText(col);
+        const long widest = body_.widestText(col) + 2 * platform::kCellPaddingTwips;
         if (k == 2) {
           if (body_.ColWidth(col) < kNarrowName || body_.ColWidth(col) > widest) body_.SetColWidth(col, widest);
         } else if (body_.ColWidth(col) < widest) {

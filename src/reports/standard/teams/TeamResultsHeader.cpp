@@ -1,5 +1,6 @@
 // The report header of a custom team-results layout.
 #include "model/teamresults/TeamResultsLayout.h"
+#include "platform/runtime/BasicText.h"
 #include "reports/standard/viewer/ReportHeaderLines.h"
 #include "reports/standard/viewer/ReportViewerCore.h"
 
@@ -8,6 +9,8 @@ namespace kr::reports {
 void ReportViewerCore::BuildTeamResultsHeader(const model::teamresults::TeamResultsLayout& layout) {
   HeaderSettings settings;
   settings.titles = layout.headerTexts;
+  for (std::string& title : settings.titles)
+    if (platform::Trim(title) == model::teamresults::kNewLayoutTitle) title = fields_.layoutName;
   settings.reportNumber = layout.reportNumber;
   settings.pageNumber = layout.pageNumber;
   settings.reportDate = layout.reportDate;

@@ -1,6 +1,8 @@
 #include "reports/standard/viewer/ReportViewerCore.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <utility>
 
 #include "model/DataContext.h"
@@ -9,6 +11,8 @@
 #include "model/TeamClass.h"
 #include "model/TournamentClass.h"
 #include "platform/runtime/Basic.h"
+#include "platform/runtime/BasicText.h"
+#include "reports/GridColumnClass.h"
 #include "reports/standard/viewer/LayoutKeys.h"
 #include "reports/standard/viewer/ReportStyles.h"
 
@@ -90,7 +94,23 @@ bool ReportViewerCore::readRecord(long number, RecordKind kind) {
   return false;
 }
 
+// The sort keys are named by the sort grid's column headers; a bare hole number ("2", "13")
+// names no column, so such a key takes the column's description ("Hole Score 2") there.
+void ReportViewerCore::titleSortColumns() {
+  const long headerRow = sort_.RowsFrozen();
+  for (long col = 1; col <= sort_.MaxCols(); ++col) {
+    const std::string header = platform::Trim(sort_.Text(col, headerRow));
+    if (header.empty() || !std::all_of(header.begin(), header.end(), [](unsigned char c) { return std::isdigit(c); }))
+      continue;
+    const GridColumnClass* definition =
+        layout_->GridColProp().GridColumns.Find(layout_->ColumnOrder(static_cast<int>(col)));
+    if (definition != nullptr && !definition->ColumnDescription.empty())
+      sort_.SetText(col, headerRow, definition->ColumnDescription);
+  }
+}
+
 void ReportViewerCore::sortByLayoutKeys() {
+  titleSortColumns();
   sorter_.SetGridToSort(&sort_);
   std::array<std::optional<long>, 3> cols;
   std::array<std::optional<bool>, 3> ascending;

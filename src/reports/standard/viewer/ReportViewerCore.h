@@ -138,6 +138,7 @@ class ReportViewerCore {
  private:
   enum class RecordKind { Team, Golfer, TournamentPlayer };
   // Presets the grid sort with the layout's keys on the sort grid and sorts it.
+  void titleSortColumns();
   void sortByLayoutKeys();
   // Takes the grid sort's last keys as the report's own. The grid sort is the program's: the
   // main window's sheets sort with it while the report stays on screen.
