@@ -1,5 +1,4 @@
 #include "designer/ui/TextDocumentBridge.h"
-#include "platform/ui/QtText.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -12,6 +11,7 @@
 #include <QUrl>
 
 #include "designer/document/ParagraphFrames.h"
+#include "platform/ui/QtText.h"
 
 #include <cstdlib>
 #include <map>

@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -24,6 +23,7 @@
 #include "platform/ui/HelpTopic.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/TextLabel.h"
+#include "platform/ui/WindowPlacement.h"
 #include "shared/KeyFilters.h"
 #include "shared/ui/ApplyFonts.h"
 #include "shared/ui/RatingBox.h"
@@ -256,14 +256,8 @@ void CourseTee::fill(int t, CourseHoles holes, const std::string& courseName, lo
 void CourseTee::centreOverCourseWindow() {
   QWidget* over = parentWidget() ? parentWidget()->window() : nullptr;
   if (!over) return;
-  QRect frame(QPoint(), frameGeometry().size());
-  frame.moveCenter(over->frameGeometry().center());
-  if (const QScreen* screen = over->screen()) {
-    const QRect area = screen->availableGeometry();
-    frame.moveLeft(std::max(area.left(), std::min(frame.left(), area.right() - frame.width() + 1)));
-    frame.moveTop(std::max(area.top(), std::min(frame.top(), area.bottom() - frame.height() + 1)));
-  }
-  move(frame.topLeft());
+  platform::centreOn(this, over->frameGeometry());
+  platform::keepOnScreen(this);
 }
 
 void CourseTee::showHoleNumbers(bool backNine) {

@@ -1,7 +1,5 @@
 #include "online/ui/PasswordDialog.h"
 
-#include "platform/ui/QtText.h"
-#include "services/OnlineSettings.h"
 #include <QApplication>
 #include <QDesktopServices>
 #include <QHBoxLayout>
@@ -11,10 +9,13 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "platform/ui/QtText.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/ui/WindowPlacement.h"
+#include "services/OnlineSettings.h"
 #include "shared/Settings.h"
 #include "shared/TextRoutines.h"
 #include "shared/ui/ApplyFonts.h"
-#include "platform/ui/TextLabel.h"
 
 namespace kr::online {
 
@@ -108,7 +109,7 @@ std::string PasswordDialog::ask(const std::string& customerNumber) {
   dialog->setWindowModality(Qt::ApplicationModal);
   dialog->setEnabled(true);
   if (QWidget* over = QApplication::activeWindow(); over && over != dialog)
-    dialog->move(over->geometry().center() - dialog->rect().center());
+    platform::centreOn(dialog, over->frameGeometry());
   dialog->passwordBox_->clear();
   dialog->passwordBox_->setFocus();
   dialog->SetVQID(customerNumber);

@@ -1,7 +1,7 @@
-#include "platform/ui/TextLabel.h"
 #include "platform/ui/TipWindow.h"
 
 #include "platform/ui/QtText.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/ui/Twips.h"
 
 #include <QCheckBox>

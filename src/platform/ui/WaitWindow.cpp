@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/TextLabel.h"
+#include "platform/ui/WindowPlacement.h"
 
 namespace kr::platform {
 
@@ -43,7 +44,7 @@ void WaitWindow::waited(double elapsedSeconds, const QString& what) {
   if (!isVisible()) {
     adjustSize();
     const QRect over = waitingWindowArea();
-    if (over.isValid()) move(over.center() - rect().center());
+    if (over.isValid()) centreOn(this, over);
     show();
     raise();
   }
