@@ -2,6 +2,7 @@
 
 #include "platform/runtime/BasicText.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <mutex>
 #include <pwd.h>
@@ -81,13 +82,25 @@ fs::path mapWindowsPath(const fs::path& base, std::string_view windowsPath, cons
   return result;
 }
 
+namespace {
+
+bool fileNameCanHold(char c) {
+  return static_cast<unsigned char>(c) >= 0x20 && c != 0x7F &&
+         std::string_view("/\\<>:\"|?*").find(c) == std::string_view::npos;
+}
+
+}  // namespace
+
 bool isSafeFileName(std::string_view name) {
   if (name.empty() || name == "." || name == "..") return false;
-  for (char c : name) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
-    if (std::string_view("/\\<>:\"|?*").find(c) != std::string_view::npos) return false;
-  }
-  return true;
+  return std::all_of(name.begin(), name.end(), fileNameCanHold);
+}
+
+std::string safeFileNameFrom(std::string_view text, std::string_view fallback) {
+  std::string name = Trim(text);
+  for (char& c : name)
+    if (!fileNameCanHold(c)) c = '_';
+  return isSafeFileName(name) ? name : std::string(fallback);
 }
 
 bool windowsCanStore(std::string_view name) {

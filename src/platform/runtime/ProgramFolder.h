@@ -32,6 +32,9 @@ std::filesystem::path mapWindowsPath(const std::filesystem::path& base, std::str
 // True when `name` can be used as a single file name: not empty, no "/" or "\", not "." or
 // "..", no control characters and none of  < > : " | ? *.
 bool isSafeFileName(std::string_view name);
+// `text` trimmed, each character a file name cannot hold as "_"; `fallback` when nothing
+// usable is left ("Gross: Day 1" -> "Gross_ Day 1").
+std::string safeFileNameFrom(std::string_view text, std::string_view fallback);
 // True when a Windows server can store a file of this name: a safe file name that does not
 // end in a dot or blank and is not a device name (CON, PRN, AUX, NUL, COM1..9, LPT1..9),
 // with or without an extension.

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/runtime/ProgramFolder.h"
 #include "platform/ui/GridPagePainter.h"
 #include "platform/ui/QtGridTextMeasure.h"
 #include "platform/ui/QtText.h"
@@ -71,10 +72,7 @@ bool printersInstalled() { return !QPrinterInfo::availablePrinterNames().isEmpty
 
 void proposePrintFile(QPrinter& printer, const std::string& name) {
   if (printer.outputFormat() != QPrinter::PdfFormat && printersInstalled()) return;
-  QString file = platform::qs(name).trimmed();
-  for (QChar& c : file)
-    if (c.unicode() < 32 || QStringLiteral("<>:\"/\\|?*").contains(c)) c = '_';
-  if (file.isEmpty() || file == "." || file == "..") file = "Kestrun";
+  const QString file = qs(safeFileNameFrom(name, "Kestrun"));
   const QString last = printer.outputFileName();
   const QDir folder = last.isEmpty() ? QDir::home() : QFileInfo(last).dir();
   printer.setOutputFormat(QPrinter::PdfFormat);

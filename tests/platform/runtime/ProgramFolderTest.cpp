@@ -99,6 +99,19 @@ TEST(ProgramFolderNames, SafeFileNames) {
     EXPECT_FALSE(isSafeFileName(bad)) << bad;
 }
 
+TEST(ProgramFolderNames, SafeFileNamesMadeFromTitles) {
+  const struct {
+    const char* text;
+    const char* name;
+  } cases[] = {{"Gross: Day 1", "Gross_ Day 1"},
+               {"  a/b\\c  ", "a_b_c"},
+               {"é <x>", "é _x_"},
+               {"", "Kestrun"},
+               {"   ", "Kestrun"},
+               {"..", "Kestrun"}};
+  for (const auto& c : cases) EXPECT_EQ(safeFileNameFrom(c.text, "Kestrun"), c.name) << c.text;
+}
+
 TEST(ProgramFolderNames, NamesAWindowsServerCanStore) {
   for (const char* good : {"small & x.txt", "Müller (1).pdf", "console.txt", "COM0.txt", "LPT10", "a.b.c", "nul-1.txt"})
     EXPECT_TRUE(windowsCanStore(good)) << good;
