@@ -243,7 +243,6 @@ TEST_F(OptionWindows, AlignmentPanelsShowEveryControlAtItsSize) {
       QApplication::processEvents();
       // A screen narrower than the form cannot show it whole, maximised or not.
       if (maximised && window.minimumSizeHint().width() > window.screen()->availableGeometry().width()) continue;
-      window.grab().save(QString("/tmp/i71/panel%1%2.png").arg(panel).arg(maximised ? "max" : ""));
       QWidget* page = window.findChild<QStackedWidget*>("ReportTabs")->currentWidget();
       std::vector<QWidget*> shown;
       for (QWidget* w : page->findChildren<QWidget*>())
