@@ -57,7 +57,9 @@ Calxsome::Calxsome(model::DataContext& data, char tag, QWidget* parent)
   showOptions();
 }
 
-Calxsome::~Calxsome() = default;
+// The box that has the focus loses it while the window is taken down, after this class's part
+// of it is gone: its "editing finished" must not reach NumTrials_LostFocus then.
+Calxsome::~Calxsome() { NumTrials->disconnect(this); }
 
 void Calxsome::buildControls() {
   auto* layout = new QVBoxLayout(this);
